@@ -1,0 +1,18 @@
+#pragma once
+
+// The daily log: one UTF-8 text file per local calendar day, "<yyyyMMdd>.log", in the folder
+// "log" of the program's temporary folder. Each line is "yyyy.MM.dd hh:mm:ss " and the
+// message. Every call opens, appends one whole line and closes, so the GUI thread and the
+// print-job thread may both write without a lock.
+
+#include <QString>
+#include <string>
+
+// Path of today's log file; creates the log folder when missing. With removeOtherLogs set
+// (once at start-up) every other daily log file of the folder is deleted.
+QString logFilePath(bool removeOtherLogs);
+
+// Appends one line to the file, or to today's log file when file is empty. A file that
+// cannot be opened loses the line silently.
+void writeLog(const QString& message, const QString& file = QString());
+void writeLog(const std::wstring& message);

@@ -1,0 +1,38 @@
+#pragma once
+
+// Small shared helpers: material rules, temperature units, folders and file copy.
+
+#include <QStandardPaths>
+#include <QString>
+#include <memory>
+
+// 9 when the two materials may not be printed together, 1 for a difficult pair, else 0.
+// Materials are compared case-sensitively.
+int checkMaterialCombination(const QString& materialA, const QString& materialB);
+// The name shown and used in file names: "FLEXIBLE" becomes "FLEX".
+QString materialDisplayName(const QString& material);
+// Rank used to pick the cartridge whose values all cartridges share; highest wins.
+int materialPriority(const QString& material);
+
+double celsiusToFahrenheit(double celsius);
+double fahrenheitToCelsius(double fahrenheit);
+
+// Creates the folder with its missing parents; an existing folder is left alone.
+void makeFolderIfMissing(const QString& path);
+// The folder that holds the executable.
+QString applicationFolderPath();
+// The writable standard location of that kind, made absolute and created when missing.
+QString standardFolderPath(QStandardPaths::StandardLocation kind);
+// The per-user application data folder.
+QString dataFolderPath();
+// The program's temporary folder (temporary G-code, thumbnail, log, work files). It is a
+// per-user folder only its owner can enter; an empty text when it cannot be made safe.
+QString tempFolderPath();
+
+// Copies the source's bytes exactly to the target. The target is replaced only when the whole
+// copy succeeded; a source that cannot be read leaves the target untouched. Prints
+// "File copying error!!" when writing fails. Returns whether the copy succeeded.
+bool copyFileBytes(const QString& sourcePath, const QString& targetPath);
+
+// The text as a NUL-terminated wide-character array, for the wide-character file calls.
+std::unique_ptr<wchar_t[]> toWideCharArray(const QString& text);

@@ -1,0 +1,144 @@
+#include "platform/file_io.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace platform {
+
+FILE* openFile(const QString& path, const char* mode) {
+    if (path.isEmpty()) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    const QByteArray encoded = QFile::encodeName(path);
+    return std::fopen(encoded.constData(), mode);
+}
+
+namespace {
+
+// A text-mode stream on top of a binary one, built with glibc's fopencookie: the cookie owns
+// the binary FILE* and translates line ends in both directions.
+struct TextCookie {
+    FILE* file = nullptr;
+    bool pendingCr = false;  // reading: a CR ended the last buffer, its meaning is not known yet
+};
+
+ssize_t cookieWrite(void* c, const char* buf, size_t size) {
+    auto* cookie = static_cast<TextCookie*>(c);
+    // Translate in chunks so one large write does not need a second large buffer.
+    char out[8192];
+    size_t used = 0;
+    for (size_t i = 0; i < size; ++i) {
+        if (used + 2 > sizeof(out)) {
+            if (std::fwrite(out, 1, used, cookie->file) != used) return -1;
+            used = 0;
+        }
+        if (buf[i] == '\n') out[used++] = '\r';
+        out[used++] = buf[i];
+    }
+    if (used > 0 && std::fwrite(out, 1, used, cookie->file) != used) return -1;
+    return static_cast<ssize_t>(size);
+}
+
+ssize_t cookieRead(void* c, char* buf, size_t size) {
+    auto* cookie = static_cast<TextCookie*>(c);
+    size_t produced = 0;
+    while (produced < size) {
+        int ch = std::fgetc(cookie->file);
+        if (cookie->pendingCr) {
+            cookie->pendingCr = false;
+            if (ch == '\n') {
+                buf[produced++] = '\n';
+                continue;
+            }
+            buf[produced++] = '\r';
+            if (produced == size) {
+                if (ch != EOF) std::ungetc(ch, cookie->file);
+                break;
+            }
+        }
+        if (ch == EOF) break;
+        if (ch == '\r') {
+            cookie->pendingCr = true;
+            continue;
+        }
+        buf[produced++] = static_cast<char>(ch);
+        // Hand back what is there once a line is complete, as a terminal-style reader would.
+        if (ch == '\n') break;
+    }
+    if (produced == 0 && std::ferror(cookie->file)) return -1;
+    return static_cast<ssize_t>(produced);
+}
+
+int cookieClose(void* c) {
+    std::unique_ptr<TextCookie> cookie(static_cast<TextCookie*>(c));
+    const bool hadError = std::ferror(cookie->file) != 0;
+    const int closed = std::fclose(cookie->file);
+    return (hadError || closed != 0) ? -1 : 0;
+}
+
+}  // namespace
+
+FILE* openTextFile(const QString& path, const char* mode) {
+    char base = mode[0];
+    if (base != 'r' && base != 'w' && base != 'a') {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const bool plus = std::strchr(mode, '+') != nullptr;
+    std::string binaryMode(1, base);
+    binaryMode += 'b';
+    if (plus) binaryMode += '+';
+    FILE* file = openFile(path, binaryMode.c_str());
+    if (!file) return nullptr;
+
+    auto* cookie = new TextCookie;
+    cookie->file = file;
+    cookie_io_functions_t functions{};
+    functions.read = cookieRead;
+    functions.write = cookieWrite;
+    functions.seek = nullptr;
+    functions.close = cookieClose;
+    std::string cookieMode(1, base);
+    if (plus) cookieMode += '+';
+    FILE* text = fopencookie(cookie, cookieMode.c_str(), functions);
+    if (!text) {
+        std::fclose(file);
+        delete cookie;
+        return nullptr;
+    }
+    return text;
+}
+
+QByteArray toCrlf(const QByteArray& text) {
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 32 + 2);
+    char previous = 0;
+    for (char ch : text) {
+        if (ch == '\n' && previous != '\r') out.append('\r');
+        out.append(ch);
+        previous = ch;
+    }
+    return out;
+}
+
+void stripLineEnd(std::string& line) {
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+void stripLineEnd(QByteArray& line) {
+    if (line.endsWith('\n')) line.chop(1);
+    if (line.endsWith('\r')) line.chop(1);
+}
+
+QString withoutLineEnd(const QString& line) {
+    QString out = line;
+    if (out.endsWith(QLatin1Char('\n'))) out.chop(1);
+    if (out.endsWith(QLatin1Char('\r'))) out.chop(1);
+    return out;
+}
+
+}  // namespace platform

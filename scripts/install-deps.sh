@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs every Debian package the program, its tests and its benchmarks need.
+# Run as root (or with sudo available) on Debian 12.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config python3
+  qtbase5-dev qtbase5-dev-tools libqt5opengl5-dev libqt5webkit5-dev qttools5-dev qttools5-dev-tools
+  libqglviewer-dev-qt5 libgl-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
+  libpolyclipping-dev libcgal-dev libgmp-dev libmpfr-dev libtinyxml-dev libminizip-dev zlib1g-dev
+  libqcustomplot-dev libsnmp-dev snmpd snmp xvfb xauth fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev locales
+)
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ "${#missing[@]}" -eq 0 ]; then
+  echo "All required packages are installed."
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
