@@ -24,7 +24,6 @@ if(NOT TARGET QGLViewer::QGLViewer)
 endif()
 
 set(CMAKE_AUTOMOC ON)
-include(GoogleTest)
 
 set(VELTA_WARNINGS -Wall -Wextra)
 if(VELTA_SANITIZE)
@@ -52,8 +51,8 @@ function(velta_tests name)
   target_compile_definitions(${name} PRIVATE
     VELTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VELTA_MODELS_DIR="${PROJECT_SOURCE_DIR}/../shared/models")
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 30
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "OMP_NUM_THREADS=2")
+  # One ctest entry per program: starting a Qt application per test case would cost more than
+  # most tests take. The program's own output names every failing case.
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 1800 ENVIRONMENT "OMP_NUM_THREADS=2")
 endfunction()

@@ -262,29 +262,31 @@ bool PolygonSet::containsPoint(int64_t x, int64_t y, bool borderResult) const {
 void PolygonSet::simplify() {
     for (Polygon& poly : *this) {
         if (poly.empty()) continue;
+        // Kept points are compacted to the front in place: the list being thinned is always
+        // poly[0, kept) followed by poly[i, n), exactly as if removed points were erased.
+        const size_t n = poly.size();
+        size_t kept = 0;
         IntPoint lastKept = poly.back();
-        size_t i = 0;
-        while (i < poly.size()) {
+        for (size_t i = 0; i < n; ++i) {
             const IntPoint current = poly[i];
             const IntPoint d(lastKept.X - current.X, lastKept.Y - current.Y);
             bool remove = false;
             if (isShorterThan(d, 10)) {
                 remove = true;
             } else if (isShorterThan(d, 500)) {
-                const IntPoint& next = (i + 1 < poly.size()) ? poly[i + 1] : poly[0];
-                const IntPoint u = scaleToLength(IntPoint(current.X - lastKept.X, current.Y - lastKept.Y),
-                                                 10000000);
+                const IntPoint& next = (i + 1 < n) ? poly[i + 1] : (kept > 0 ? poly[0] : current);
+                const IntPoint u =
+                    scaleToLength(IntPoint(current.X - lastKept.X, current.Y - lastKept.Y), 10000000);
                 const IntPoint w = scaleToLength(IntPoint(current.X - next.X, current.Y - next.Y), 10000000);
                 // Opposite directions within integer rounding: the point lies on a straight run.
                 remove = u.X * w.X + u.Y * w.Y <= -100000000000000LL;
             }
-            if (remove) {
-                poly.erase(poly.begin() + static_cast<std::ptrdiff_t>(i));
-            } else {
+            if (!remove) {
+                poly[kept++] = current;
                 lastKept = current;
-                ++i;
             }
         }
+        poly.resize(kept);
     }
     erase(std::remove_if(begin(), end(), [](const Polygon& p) { return p.size() < 3; }), end());
 }

@@ -6,19 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/mesh_layer.h"
+#include "engine/mesh_slicer.h"
+#include "model/int_point3.h"
 #include "scene/vbo_volume.h"
-
-// A point in whole micrometres. 32 bits cover +-2 km, far beyond any build plate.
-struct IntPoint3 {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t z = 0;
-};
-
-inline bool operator==(const IntPoint3& a, const IntPoint3& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-inline bool operator!=(const IntPoint3& a, const IntPoint3& b) { return !(a == b); }
 
 // A position in millimetres as doubles (the world positions written before slicing).
 struct Point3d {
@@ -49,20 +40,21 @@ struct MeshFace {
 };
 
 struct MeshPart {
-    std::int32_t materialId = -1;           // -1: the file named no material
-    QColor colour = QColor(0, 0, 0, 0);     // alpha 0: the part has no colour of its own
-    std::int32_t faceEnd = 0;               // one past the part's last face
-    std::int32_t cartridgeIndex = 0;        // cartridge that prints and colours this part
-    QString name;                           // the model's file path or the part's name
+    std::int32_t materialId = -1;        // -1: the file named no material
+    QColor colour = QColor(0, 0, 0, 0);  // alpha 0: the part has no colour of its own
+    std::int32_t faceEnd = 0;            // one past the part's last face
+    std::int32_t cartridgeIndex = 0;     // cartridge that prints and colours this part
+    QString name;                        // the model's file path or the part's name
 };
 
-// One loaded model: mesh, part table, placement record and (later) the engine's per-model data.
-// The placement record points back at the model, so a copy must be relinked before use and a
-// model stored in the scene must never move in memory.
+// One loaded model: mesh, part table, placement record and the engine's per-model layers.
+// The placement record and the slicer point back at the model, so a copy must be relinked
+// before use and a model stored in the scene must never move in memory.
 class zelkVolume {
 public:
     zelkVolume();
-    // Deep copy; the placement record starts detached, so call relink() on the copy.
+    // Deep copy; the placement record starts detached and the slicer still points at other, so
+    // call relink() on the copy.
     zelkVolume(const zelkVolume& other);
     // Assigning whole models would leave the placement record pointing at the wrong model.
     zelkVolume& operator=(const zelkVolume&) = delete;
@@ -73,9 +65,9 @@ public:
     IntPoint3 minCorner();
     IntPoint3 maxCorner();
 
-    // Marks the model changed and re-attaches the placement record to this model, which
-    // rebuilds its centre, bounds and display buffers. Call after every copy, split, merge
-    // or load.
+    // Marks the model changed, points the slicer at this model and re-attaches the placement
+    // record to it, which rebuilds its centre, bounds and display buffers. Call after every
+    // copy, split, merge or load.
     void relink();
 
     // Appends other's vertices, faces and parts, shifting their indices by the counts already
@@ -106,8 +98,10 @@ public:
     // Valid only after minCorner() / maxCorner() ran.
     IntPoint3 cornerMin;
     IntPoint3 cornerMax;
-    // The engine's per-model layer list and its mesh slicer (whose model pointer relink()
-    // repoints) are added here together with the engine's layer types.
+    // The engine's layers of this model, one per plane, replaced by every slicing run.
+    std::vector<MeshLayer> layers;
+    // The engine's planes of this model; relink() points it at this model.
+    MeshSlicer slicer;
     VboVolume placement;
     std::vector<MeshPart> parts;  // in face order; the last faceEnd equals faces.size()
     // Vertex positions on the build plate in millimetres, one per vertex; written by the

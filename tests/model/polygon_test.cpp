@@ -223,3 +223,61 @@ TEST(Rotation, ApplyUnapplyAndDirection) {
     set.applyMatrix(quarter);
     EXPECT_EQ(set[0][1], IntPoint(0, 1000));
 }
+
+namespace {
+// The thinning rule written the plain way, erasing points from the list as it goes.
+void simplifyByErasing(Polygon& poly) {
+    if (poly.empty()) return;
+    IntPoint lastKept = poly.back();
+    size_t i = 0;
+    while (i < poly.size()) {
+        const IntPoint current = poly[i];
+        const IntPoint d(lastKept.X - current.X, lastKept.Y - current.Y);
+        bool remove = isShorterThan(d, 10);
+        if (!remove && isShorterThan(d, 500)) {
+            const IntPoint next = i + 1 < poly.size() ? poly[i + 1] : poly[0];
+            const IntPoint u =
+                scaleToLength(IntPoint(current.X - lastKept.X, current.Y - lastKept.Y), 10000000);
+            const IntPoint w =
+                scaleToLength(IntPoint(current.X - next.X, current.Y - next.Y), 10000000);
+            remove = u.X * w.X + u.Y * w.Y <= -100000000000000LL;
+        }
+        if (remove) {
+            poly.erase(poly.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            lastKept = current;
+            ++i;
+        }
+    }
+}
+}  // namespace
+
+TEST(Simplify, MatchesErasingOneByOneOnDenseRandomOutlines) {
+    uint64_t seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int64_t>((seed >> 33) % static_cast<uint64_t>(range));
+    };
+    for (int round = 0; round < 300; ++round) {
+        Polygon poly;
+        const int count = 1 + static_cast<int>(next(40));
+        int64_t x = 0, y = 0;
+        for (int k = 0; k < count; ++k) {
+            // Mostly short steps, some along an axis, so every rule gets exercised.
+            const int kind = static_cast<int>(next(3));
+            x += kind == 0 ? next(30) - 15 : next(900) - 300;
+            y += kind == 1 ? 0 : next(900) - 300;
+            poly.push_back(IntPoint(x, y));
+        }
+        Polygon expected = poly;
+        simplifyByErasing(expected);
+        PolygonSet set{poly};
+        set.simplify();
+        if (expected.size() < 3) {
+            EXPECT_TRUE(set.empty()) << "round " << round;
+        } else {
+            ASSERT_EQ(set.size(), 1u) << "round " << round;
+            EXPECT_EQ(set[0], expected) << "round " << round;
+        }
+    }
+}

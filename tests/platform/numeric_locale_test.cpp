@@ -15,30 +15,43 @@ namespace {
 // one is compiled from the system's locale sources into a private folder when needed.
 class CommaLocale : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = std::setlocale(LC_NUMERIC, nullptr);
-        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
-            ASSERT_TRUE(dir_.isValid());
-            const QString target = dir_.filePath(QStringLiteral("de_DE.UTF-8"));
+    // Compiling a locale takes seconds: done once for the whole suite.
+    static void SetUpTestSuite() {
+        const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+            available_ = true;
+        } else {
+            dir_ = new QTemporaryDir;
+            const QString target = dir_->filePath(QStringLiteral("de_DE.UTF-8"));
             const int rc = QProcess::execute(QStringLiteral("localedef"),
                                              {QStringLiteral("-i"), QStringLiteral("de_DE"),
                                               QStringLiteral("-f"), QStringLiteral("UTF-8"), target});
-            if (rc < 0) GTEST_SKIP() << "localedef is not available";
-            setenv("LOCPATH", dir_.path().toLocal8Bit().constData(), 1);
-            ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
-                << "no comma-decimal locale could be made";
+            if (rc >= 0) {
+                setenv("LOCPATH", dir_->path().toLocal8Bit().constData(), 1);
+                available_ = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+            }
         }
+        std::setlocale(LC_NUMERIC, saved.c_str());
+    }
+    static void TearDownTestSuite() {
+        unsetenv("LOCPATH");
+        delete dir_;
+        dir_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(available_) << "no comma-decimal locale could be made (is localedef there?)";
+        previous_ = std::setlocale(LC_NUMERIC, nullptr);
+        ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
         char probe[16];
         std::snprintf(probe, sizeof(probe), "%0.1f", 1.5);
         ASSERT_STREQ(probe, "1,5") << "the test locale does not use a decimal comma";
     }
-    void TearDown() override {
-        std::setlocale(LC_NUMERIC, previous_.c_str());
-        unsetenv("LOCPATH");
-    }
+    void TearDown() override { std::setlocale(LC_NUMERIC, previous_.c_str()); }
 
     std::string previous_;
-    QTemporaryDir dir_;
+    static inline QTemporaryDir* dir_ = nullptr;
+    static inline bool available_ = false;
 };
 
 }  // namespace

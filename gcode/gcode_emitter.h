@@ -1,0 +1,234 @@
+#pragma once
+
+// The one place where motion commands of the G-code body are formatted. The emitter turns
+// moves, retractions, cartridge ("tool") switches, fan changes and comments into lines of the
+// body file and keeps the machine state those lines imply, totals filament and print time,
+// records every written move for the layer preview, and offers a dry run that writes nothing
+// for timing paths ahead of writing them.
+//
+// Units: positions and heights in micrometres (32-bit), extrusion values in mm of filament,
+// speeds in whole mm/s (every F word carries speed x 60, mm/min), times in seconds.
+//
+// Every byte of the body goes through this class (writeText for lines built elsewhere), so the
+// size report and the write-error check see all of it. The emitter runs on the GUI thread only.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "gcode/motion_time_estimator.h"
+#include "model/polygon.h"
+
+// Path type codes of the preview and of the emitter's pathType, named after the path styles.
+enum PathTypeCode : std::uint8_t {
+    kPathTravel = 0,
+    kPathSkirt = 1,
+    kPathSkin = 2,
+    kPathWallInner = 3,
+    kPathWallOuter = 4,
+    kPathFill = 5,
+    kPathSupport = 6,
+    kPathPreRetract0 = 7,
+    kPathOverMove0 = 8,
+    kPathPreRetractX = 9,
+    kPathOverMoveX = 10,
+    kPathRaft = 11,
+    kPathSupportSkin = 12,
+    kPathWipeTower = 13,
+};
+
+// The code of a path style name ("travel", "SKIRT", ... "WIPE_TOWER"); a name outside the table
+// gives the code passed as unchanged.
+std::uint8_t pathTypeForStyle(const std::string& styleName, std::uint8_t unchanged);
+
+struct PreviewPoint {
+    double x = 0.0;  // mm
+    double y = 0.0;
+    double z = 0.0;
+};
+
+// One run of moves of one path type within a layer, starting where the head was before it.
+struct PreviewPath {
+    std::vector<PreviewPoint> points;
+    std::uint8_t pathType = kPathTravel;
+    std::int32_t extruder = 0;
+};
+
+// A nozzle position in micrometres.
+struct NozzlePosition {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t z = 0;
+};
+
+class GcodeEmitter {
+public:
+    static constexpr int kMaxCartridges = 8;
+    // The "no cartridge selected yet" tool number of a print that starts without a raft.
+    static constexpr int kNoTool = 100;
+
+    GcodeEmitter();
+    ~GcodeEmitter();
+    GcodeEmitter(const GcodeEmitter&) = delete;
+    GcodeEmitter& operator=(const GcodeEmitter&) = delete;
+
+    // Configuration. Lengths in micrometres, speeds in mm/s; an index outside 0..7 is ignored.
+    void configureRetraction(int amount, int speed, int minimalExtrusion, int zHopHeight, int prime,
+                             int cartridge);
+    void configureToolChange(int amount, int speed, int extraRestart, int extraRestartSpeed,
+                             int cartridge);
+    void useFlavor(int flavorNumber);
+    // The two tool-switch texts of a cartridge (the engine settings' layerUpCode and
+    // layerDownCode), kept for the writers of the tool switch.
+    void configureToolSwitchCodes(const std::string& upCode, const std::string& downCode,
+                                  int cartridge) {
+        if (!isCartridge(cartridge)) return;
+        layerUpCode[cartridge] = upCode;
+        layerDownCode[cartridge] = downCode;
+    }
+    // Filament per mm of path and mm of line width for the layer thickness and filament
+    // diameter (both µm), per cartridge flow (%, at most 8 values) and at the wipe-tower flow.
+    void configureFlow(int layerThicknessUm, int filamentDiameterUm, const std::vector<int>& flows,
+                       int wipeTowerFlow);
+
+    // Output. openOutput discards any existing content; on failure nothing further is written
+    // anywhere and the closing step reports the failure.
+    bool openOutput(const QString& path);
+    // The start of a run: position, totals, fans, tool 0, flavor 0, standard output, and also
+    // the dry run, the head lift and the last-switch memory, so every run starts alike. The
+    // cartridge settings stay.
+    void resetState();
+    void setZ(int z);
+    void writeMove(const IntPoint& target, int speed, int lineWidth);
+    // As writeMove without the head lowering and with the cartridge's own flow also for the wipe
+    // tower; returns the XY length (mm) of the extrusion written, 0 otherwise.
+    double writeMoveMeasured(const IntPoint& target, int speed, int lineWidth);
+    void writeRetraction(bool force);
+    void switchExtruder(int newTool);
+    void resetExtrusionValue();
+    void emitFan(int cartridge, double percent);
+    void writeComment(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void writeText(const std::string& text);
+    void writeNewline();
+    IntPoint currentXY() const;
+    IntPoint startXY() const;
+    void clearStartXY();
+    double filamentLengthOf(int cartridge) const;
+    double printSeconds() const;
+    void clearTimeEstimate();
+    void reportFileSize();
+    // Closes the body file and prints the totals to standard output. False when the file could
+    // not be opened or a write or the close failed.
+    bool closeAndReport();
+    // Closes the body file without the totals (the cancel path); the same result as above. The
+    // stream is closed once; later calls find standard output and do nothing.
+    bool closeOutput();
+
+    // Dry run: the same rules on a separate state, writing nothing.
+    void dryRunMove(const IntPoint& target, int speed, int lineWidth);
+    void dryRunRetraction(bool force);
+    void resetDryRunExtrusionValue();
+    void clearDryRunTime();
+    void clearToolTimes();
+
+    // State read and set by the processor, the layer path buffer and the body writer.
+    double supportFilament = 0.0;
+    double extrusionValue = 0.0;
+    double dryRunExtrusionValue = 0.0;
+    std::array<double, kMaxCartridges> extrusionPerMm{};
+    double fullFlowExtrusionPerMm = 0.0;
+    std::array<double, kMaxCartridges> retractionAmount{};
+    std::array<double, kMaxCartridges> retractionPrime{};
+    std::array<std::int32_t, kMaxCartridges> zHop{};
+    std::array<double, kMaxCartridges> minimalExtrusionBeforeRetraction{};
+    std::array<std::int32_t, kMaxCartridges> retractionSpeed{};
+    // -10000 after a reset, so the first retraction is never held back by the minimal rule.
+    double lastRetractionE = -10000.0;
+    double dryRunLastRetractionE = -10000.0;
+    std::array<double, kMaxCartridges> toolChangeRetraction{};
+    std::array<std::int32_t, kMaxCartridges> toolChangeRetractionSpeed{};
+    std::array<double, kMaxCartridges> toolChangeExtraRestart{};
+    std::array<std::int32_t, kMaxCartridges> toolChangeExtraRestartSpeed{};
+    double toolSwitchLiftZ = 0.0;        // µm
+    double toolChangeLoweringBed = 0.0;  // µm
+    std::array<bool, kMaxCartridges> toolSeen{};
+    std::int32_t adhesionType = 0;     // 3 = raft
+    double layerThickness = 0.0;       // µm
+    double printSpeed = 0.0;           // mm/s, of every head lift and lowering line
+    double bottomLayerSpeed = 0.0;     // mm/s
+    double firstLayerLineWidth = 0.0;  // µm
+    bool multiCartridge = false;
+    std::array<double, kMaxCartridges> printTemperature{};
+    std::array<double, kMaxCartridges> standbyTemperature{};
+    std::array<bool, kMaxCartridges> standbyEnabled{};
+    std::array<bool, kMaxCartridges> preheatEnabled{};
+    std::array<double, kMaxCartridges> preheatThresholdTime{};
+    std::array<double, kMaxCartridges> coolingRate{};  // °C per s
+    std::array<double, kMaxCartridges> heatingRate{};  // °C per s
+    std::vector<double> toolEndTimes;
+    std::vector<double> toolCoolHeatTimes;
+    std::vector<double> preheatStartTimes;
+    std::int32_t cartridgeCount = 0;
+    double raftBaseSpeed = 0.0;  // mm/s
+    bool raftBaseFanControl = false;
+    bool firstMovePending = true;
+    bool previousToolWas100 = false;
+    bool firstLayerOverRaft = false;
+    bool headLifted = false;
+    bool wipeTowerMode = false;
+    NozzlePosition position;
+    NozzlePosition dryRunPosition;
+    char extrusionLetter = 'E';
+    std::int32_t currentFeed = 0;
+    std::int32_t targetZ = 0;
+    bool retracted = false;
+    bool dryRunRetracted = false;
+    std::int32_t currentTool = 0;
+    std::array<std::int32_t, kMaxCartridges> fanPercent{};
+    std::int32_t flavor = 0;
+    std::vector<PreviewPath> previewPaths;
+    std::uint8_t pathType = kPathTravel;
+    std::array<double, kMaxCartridges> usedFilament{};
+    double printTime = 0.0;
+    double dryRunTime = 0.0;
+    std::vector<double> toolTimes;
+    std::vector<double> toolTimesCopy;
+    MotionTimeEstimator moveEstimator;
+    MotionTimeEstimator dryRunEstimator;
+    // Settings the processor hands over with the others and the writers read; resetState
+    // leaves them alone.
+    std::array<std::string, kMaxCartridges> layerUpCode{};
+    std::array<std::string, kMaxCartridges> layerDownCode{};
+    double moveSpeed = 0.0;                                         // mm/s, first cartridge
+    double raftBaseLinewidth = 0.0;                                 // µm, first cartridge
+    bool colourByLayer = false;                                     // the window's switch
+    std::array<double, kMaxCartridges> initialStandbyTemperature{};  // °C
+    bool noAdhesion = true;                                         // adhesionType is 0
+
+private:
+    static bool isCartridge(int index) { return index >= 0 && index < kMaxCartridges; }
+    // A per-cartridge setting of a tool; a tool number outside 0..7 (kNoTool before the first
+    // switch) has no cartridge and reads as zero.
+    template <typename T>
+    static T settingOf(const std::array<T, kMaxCartridges>& values, int tool) {
+        return isCartridge(tool) ? values[tool] : T{};
+    }
+
+    double moveImpl(const IntPoint& target, int speed, int lineWidth, bool measured);
+    void unretract(double extrusionBefore, bool& supportCounted);
+    void planAtPosition(MotionTimeEstimator& estimator, const NozzlePosition& at, double e,
+                        double speed);
+    void emitLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void put(const std::string& text);
+
+    // The body stream: standard output until openOutput succeeds, null after a failed open.
+    FILE* output = stdout;
+    bool outputIsFile = false;
+    bool outputFailed = false;        // the open, a write or the close failed
+    std::int64_t outputBytes = 0;     // bytes stored so far, line ends as CR LF
+    std::int32_t startX = INT32_MIN;  // XY of the last written move, or INT32_MIN when cleared
+    std::int32_t startY = INT32_MIN;
+};

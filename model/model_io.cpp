@@ -1,0 +1,159 @@
+#include "model/model_io.h"
+
+#include <cstdio>
+
+#include "model/buffered_file.h"
+#include "model/mesh_repair.h"
+
+namespace {
+
+enum class ModelFormat { Amf, Stl, Ply, Obj, Unknown };
+
+// The extension is everything from the last "." of the path, compared without regard to case;
+// a path without "." has none.
+ModelFormat formatOf(const QString& path) {
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return ModelFormat::Unknown;
+    const QString extension = path.mid(dot);
+    const auto is = [&extension](const char* name) {
+        return extension.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    if (is(".amf")) return ModelFormat::Amf;
+    if (is(".stl")) return ModelFormat::Stl;
+    if (is(".ply")) return ModelFormat::Ply;
+    if (is(".obj")) return ModelFormat::Obj;
+    return ModelFormat::Unknown;
+}
+
+}  // namespace
+
+ModelIO::ModelIO(QObject* parent) : QObject(parent) {}
+
+ModelIO::~ModelIO() = default;
+
+void ModelIO::LoadCancel() { cancel_ = true; }
+
+void ModelIO::emitProgress(int value) {
+    if (value <= lastProgress_) return;
+    lastProgress_ = value;
+    emit fileCurrentLocate(value);
+}
+
+void ModelIO::updateReadProgress(std::int64_t position) {
+    currentProgress_ =
+        static_cast<int>(static_cast<double>(position) * fileSizeReciprocal_ * kReadingEnd);
+    emitProgress(currentProgress_);
+}
+
+bool ModelIO::LoadModel(const QString& path, ModelList& models) {
+    cancel_ = false;
+    {
+        BufferedFile file;
+        if (!file.open(path)) {
+            std::printf("Wrong file path\n");
+            return false;
+        }
+        fileSize_ = file.size();
+    }
+    // An empty file reads nothing; its progress simply stays at 0.
+    fileSizeReciprocal_ = fileSize_ > 0 ? 1.0 / static_cast<double>(fileSize_) : 0.0;
+
+    emit fileLoadingState(tr("File Loading.."));
+    emit fileMaxSize(kProgressMaximum);
+    currentProgress_ = 0;
+    lastProgress_ = 0;
+
+    const ModelFormat format = formatOf(path);
+    const std::size_t modelsBefore = models.size();
+    if (format != ModelFormat::Amf && format != ModelFormat::Unknown) {
+        models.push_back(std::make_unique<zelkVolume>());
+        currentModel_ = models.back().get();
+    }
+
+    bool loaded = false;
+    switch (format) {
+        case ModelFormat::Stl:
+            // Both attempts fill the same model: faces added by a failed first attempt stay.
+            if (isBinaryStl(path))
+                loaded = readBinaryStl(path) || readAsciiStl(path);
+            else
+                loaded = readAsciiStl(path) || readBinaryStl(path);
+            break;
+        case ModelFormat::Ply:
+            if (plyHeaderSaysBinary(path))
+                loaded = readBinaryPly(path) || readAsciiPly(path);
+            else
+                loaded = readAsciiPly(path) || readBinaryPly(path);
+            break;
+        case ModelFormat::Obj:
+            loaded = readObj(path);
+            break;
+        case ModelFormat::Amf:
+            loaded = readAmf(path, models);
+            break;
+        case ModelFormat::Unknown:
+            loaded = false;
+            break;
+    }
+
+    if (!loaded) {
+        models.resize(modelsBefore);
+        currentModel_ = nullptr;
+        mergeTable_.clear();
+        return false;
+    }
+
+    if (format != ModelFormat::Amf) {
+        MeshPart part;
+        part.faceEnd = static_cast<std::int32_t>(currentModel_->faces.size());
+        currentModel_->parts.push_back(part);
+    }
+    reportLoaded(path);
+    return true;
+}
+
+bool ModelIO::postProcess() {
+    cancel_ = false;
+    emit fileLoadingState(tr("Post Processing.."));
+    // This step always reports its start, even when reading already ended at 80.
+    lastProgress_ = kReadingEnd;
+    emit fileCurrentLocate(kReadingEnd);
+
+    mergeTable_.clear();
+
+    zelkVolume& model = *currentModel_;
+    const auto faceCount = static_cast<std::int32_t>(model.faces.size());
+    if (faceCount > 0) {
+        const double step = static_cast<double>(kProgressMaximum - kReadingEnd) / faceCount;
+        for (std::int32_t i = 0; i < faceCount; ++i) {
+            prefetchNeighbourData(model, static_cast<std::size_t>(i));
+            MeshFace& face = model.faces[static_cast<std::size_t>(i)];
+            const auto [c0, c1, c2] = face.corners;
+            face.neighbours[0] = findNeighbour(c0, c1, i, model);
+            face.neighbours[1] = findNeighbour(c1, c2, i, model);
+            face.neighbours[2] = findNeighbour(c2, c0, i, model);
+            currentProgress_ = static_cast<int>(i * step + kReadingEnd);
+            emitProgress(currentProgress_);
+            if (cancel_) return false;
+        }
+    }
+
+    emit fileCurrentLocate(kProgressMaximum);
+    return !model.vertices.empty() && !model.faces.empty();
+}
+
+void ModelIO::flipFaces(zelkVolume& model) {
+    for (MeshFace& face : model.faces) std::swap(face.corners[1], face.corners[2]);
+}
+
+bool ModelIO::reportLoaded(const QString& path) {
+    const QByteArray text = path.toLocal8Bit();
+    if (hasHole(*currentModel_)) {
+        std::printf("%s has hole\n", text.constData());
+    } else if (signedVolume(*currentModel_) < 0) {
+        std::printf("%s : flip face normal\n", text.constData());
+        flipFaces(*currentModel_);
+    }
+    std::printf("%s is loaded\n", text.constData());
+    return true;
+}

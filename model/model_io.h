@@ -1,0 +1,91 @@
+#pragma once
+
+// Reading model files into model records, with progress and cancel for the loading dialog.
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/vertex_merge_table.h"
+#include "model/zelk_volume.h"
+
+// Reads STL (binary or ASCII), PLY (ASCII or binary little-endian), OBJ and AMF (plain or
+// zipped) files, and writes models as AMF or ASCII STL. One object serves one load on the GUI
+// thread: the caller connects the signals to a progress dialog and the dialog's cancel button
+// to LoadCancel(), which takes effect at the next progress step.
+class ModelIO : public QObject {
+    Q_OBJECT
+public:
+    // Models live behind pointers: the placement record of each points back at it, so a
+    // model must never move in memory.
+    using ModelList = std::vector<std::unique_ptr<zelkVolume>>;
+
+    explicit ModelIO(QObject* parent = nullptr);
+    ~ModelIO() override;
+
+    // Reads the file and appends its model(s) to the list; true on success. On failure or
+    // cancel every model appended by this call is removed again.
+    bool LoadModel(const QString& path, ModelList& models);
+
+    // Finishes the current model after reading: neighbours of every face (progress 80 to 100,
+    // cancellable). False when cancelled or when no vertex or no face was built.
+    bool postProcess();
+    // Turns every face around by swapping corners 1 and 2. The neighbour entries stay where
+    // they are.
+    static void flipFaces(zelkVolume& model);
+    // Reports an open mesh, or turns an inside-out closed mesh around, and prints the loaded
+    // line on standard output. Always true.
+    bool reportLoaded(const QString& path);
+
+    // Writes every model, where it stands on the build plate, into one AMF file; writes one
+    // model as an ASCII STL file. Both replace an existing file only when the whole file was
+    // written; false (leaving any earlier file alone) when it could not be, or when a model's
+    // placement record is not attached to that model.
+    static bool SaveAMF(const QString& path, const std::vector<const zelkVolume*>& models);
+    static bool SaveSTL(const QString& path, const zelkVolume& model);
+
+    // The progress scale: reading runs from 0 to kReadingEnd, post-processing up to
+    // kProgressMaximum.
+    static constexpr int kProgressMaximum = 100;
+    static constexpr int kReadingEnd = 80;
+
+signals:
+    void fileMaxSize(int maximum);
+    void fileCurrentLocate(int value);
+    void fileLoadingState(QString state);
+
+public slots:
+    void LoadCancel();
+
+private:
+    bool readBinaryStl(const QString& path);
+    bool readAsciiStl(const QString& path);
+    bool readBinaryPly(const QString& path);
+    bool readAsciiPly(const QString& path);
+    bool readObj(const QString& path);
+    // Appends one model per AMF object to the list and leaves the first of them current.
+    bool readAmf(const QString& path, ModelList& models);
+
+    // The reading progress at this byte position of the file.
+    void updateReadProgress(std::int64_t position);
+    // Emits fileCurrentLocate only when the value grew.
+    void emitProgress(int value);
+
+    VertexMergeTable mergeTable_;
+    zelkVolume* currentModel_ = nullptr;
+    bool cancel_ = false;
+    std::int64_t fileSize_ = 0;
+    double fileSizeReciprocal_ = 0.0;
+    int currentProgress_ = 0;
+    int lastProgress_ = 0;
+};
+
+// True when the file's size is exactly 84 + 50 × N bytes, N being the little-endian triangle
+// count at byte 80; every other file is taken as ASCII.
+bool isBinaryStl(const QString& path);
+
+// True when the PLY header says binary_little_endian, or ends ("end_header") without saying
+// which format; false for "ascii".
+bool plyHeaderSaysBinary(const QString& path);

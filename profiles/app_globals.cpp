@@ -1,0 +1,3 @@
+#include "profiles/app_globals.h"
+
+AppGlobals appGlobals;

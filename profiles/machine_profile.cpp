@@ -1,0 +1,319 @@
+#include "profiles/machine_profile.h"
+
+#include <QDir>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "model/utilities.h"
+#include "platform/file_io.h"
+#include "platform/numeric_locale.h"
+
+MachineProfile currentMachineProfile;
+
+namespace {
+
+using Values = MachineProfileValues;
+
+// One numeric key of the machine file. Exactly one of the three member pointers is set.
+struct NumericKey {
+    const char* key;
+    RangedInt Values::*intMember;
+    RangedDouble Values::*doubleMember;
+    bool Values::*boolMember;
+    bool valueOnly;       // the motion limits take no min and max from the file
+    bool mustBePositive;  // feed rates and accelerations: the print-time estimate divides by them
+};
+
+constexpr NumericKey intKey(const char* key, RangedInt Values::*member) {
+    return {key, member, nullptr, nullptr, false, false};
+}
+constexpr NumericKey rangedKey(const char* key, RangedDouble Values::*member) {
+    return {key, nullptr, member, nullptr, false, false};
+}
+constexpr NumericKey limitKey(const char* key, RangedDouble Values::*member, bool mustBePositive) {
+    return {key, nullptr, member, nullptr, true, mustBePositive};
+}
+constexpr NumericKey boolKey(const char* key, bool Values::*member) {
+    return {key, nullptr, nullptr, member, false, false};
+}
+
+// In the order of the record; the first key that begins the line's key word takes the line.
+const NumericKey kNumericKeys[] = {
+    intKey("machine_width(mm)", &Values::machine_width),
+    intKey("machine_depth(mm)", &Values::machine_depth),
+    intKey("machine_height", &Values::machine_height),
+    intKey("machine_width_offset", &Values::machine_width_offset),
+    intKey("machine_depth_offset", &Values::machine_depth_offset),
+    intKey("machine_shape", &Values::machine_shape),
+    boolKey("machine_center_is_zero", &Values::machine_center_is_zero),
+    limitKey("machine_max_feedrate_X", &Values::machine_max_feedrate_X, true),
+    limitKey("machine_max_feedrate_Y", &Values::machine_max_feedrate_Y, true),
+    limitKey("machine_max_feedrate_Z", &Values::machine_max_feedrate_Z, true),
+    limitKey("machine_max_feedrate_E", &Values::machine_max_feedrate_E, true),
+    limitKey("machine_min_feedrate", &Values::machine_min_feedrate, false),
+    limitKey("machine_acceleration", &Values::machine_acceleration, true),
+    limitKey("machine_max_acceleration_X", &Values::machine_max_acceleration_X, true),
+    limitKey("machine_max_acceleration_Y", &Values::machine_max_acceleration_Y, true),
+    limitKey("machine_max_acceleration_Z", &Values::machine_max_acceleration_Z, true),
+    limitKey("machine_max_acceleration_E", &Values::machine_max_acceleration_E, true),
+    limitKey("machine_max_jerk_XY", &Values::machine_max_jerk_XY, false),
+    limitKey("machine_max_jerk_Z", &Values::machine_max_jerk_Z, false),
+    limitKey("machine_max_jerk_E", &Values::machine_max_jerk_E, false),
+    boolKey("has_heated_bed", &Values::has_heated_bed),
+    boolKey("auto_center", &Values::auto_center),
+    intKey("extruder_count", &Values::extruder_count),
+    boolKey("cooling_control_enabled", &Values::cooling_control_enabled),
+    intKey("fan_speed_low_limit_value", &Values::fan_speed_low_limit_value),
+    boolKey("material_selection_enabled", &Values::material_selection_enabled),
+    boolKey("raft_base_fan_control_enabled", &Values::raft_base_fan_control_enabled),
+    rangedKey("raft_base_retraction_amount", &Values::raft_base_retraction_amount),
+    boolKey("raft_base_pathLengthLimit_enabled", &Values::raft_base_pathLengthLimit_enabled),
+    boolKey("restrict_frontUpperRegion_enabled", &Values::restrict_frontUpperRegion_enabled),
+    boolKey("restrict_rearQuadRegion_enabled", &Values::restrict_rearQuadRegion_enabled),
+    rangedKey("startcode_Z_leveling", &Values::startcode_Z_leveling),
+    rangedKey("startcode_Z_offsetFuction_value", &Values::startcode_Z_offsetFuction_value),
+    intKey("default_cam_distance", &Values::default_cam_distance),
+    intKey("thumbnail_image_width", &Values::thumbnail_image_width),
+    intKey("thumbnail_image_height", &Values::thumbnail_image_height),
+    intKey("company", &Values::company),
+    boolKey("has_web_camera", &Values::has_web_camera),
+    intKey("gcode_flavor", &Values::gcode_flavor),
+};
+
+bool startsWith(const std::string& word, const char* prefix) {
+    return word.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+
+// A decimal number in the "C" conventions; text that is not a number, and infinities or NaN,
+// read as 0.
+double parseNumber(const std::string& word) {
+    if (word.empty()) return 0;
+    const double value = platform::parseDoubleC(word.c_str());
+    return std::isfinite(value) ? value : 0;
+}
+
+// Truncation toward zero, held inside the int range so that no conversion overflows.
+int truncateToInt(double value) {
+    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+// Reads one line of any length without its line end; false at the end of the file.
+bool readLine(FILE* file, std::string& line) {
+    char* buffer = nullptr;
+    size_t capacity = 0;
+    const ssize_t length = getline(&buffer, &capacity, file);
+    if (length < 0) {
+        std::free(buffer);
+        return false;
+    }
+    line.assign(buffer, static_cast<size_t>(length));
+    std::free(buffer);
+    platform::stripLineEnd(line);
+    return true;
+}
+
+// Splits at whitespace into at most four words; returns how many were found.
+int splitWords(const std::string& line, std::string (&words)[4]) {
+    int count = 0;
+    size_t pos = 0;
+    const char* space = " \t\r\n\v\f";
+    while (count < 4) {
+        const size_t begin = line.find_first_not_of(space, pos);
+        if (begin == std::string::npos) break;
+        const size_t end = line.find_first_of(space, begin);
+        words[count++] =
+            line.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (end == std::string::npos) break;
+        pos = end;
+    }
+    return count;
+}
+
+QString wordText(const std::string& word) {
+    return QString::fromUtf8(word.data(), static_cast<int>(word.size()));
+}
+
+bool isCommentOrBlank(const std::string& key) {
+    return key.empty() || key[0] == ';' || key[0] == '#';
+}
+
+}  // namespace
+
+void setMachineProfileDefaults(MachineProfile& profile) {
+    profile.machine_width.value = 210;
+    profile.machine_depth.value = 200;
+    profile.machine_height.value = 195;
+    profile.machine_center_is_zero = false;
+    profile.machine_max_feedrate_X.value = 600.0;
+    profile.machine_max_feedrate_Y.value = 600.0;
+    profile.machine_max_feedrate_Z.value = 40.0;
+    profile.machine_max_feedrate_E.value = 25.0;
+    profile.machine_min_feedrate.value = 0.01;
+    profile.machine_acceleration.value = 2500.0;
+    profile.machine_max_acceleration_X.value = 2500.0;
+    profile.machine_max_acceleration_Y.value = 2500.0;
+    profile.machine_max_acceleration_Z.value = 100.0;
+    profile.machine_max_acceleration_E.value = 10000.0;
+    profile.machine_max_jerk_XY.value = 25.0;
+    profile.machine_max_jerk_Z.value = 0.4;
+    profile.machine_max_jerk_E.value = 5.0;
+    profile.has_heated_bed = true;
+    profile.auto_center = false;
+    profile.extruder_count.value = 1;
+    profile.machine_model = QStringLiteral("MK310");
+    profile.group_model = QStringLiteral("MK310");
+    profile.material_available_index = QStringLiteral("0_1");
+    profile.available_materials = QStringLiteral("PLA_ABS");
+    profile.cooling_control_enabled = true;
+    profile.fan_speed_low_limit_value.value = 3;
+    profile.material_selection_enabled = true;
+    profile.raft_base_fan_control_enabled = false;
+    profile.raft_base_retraction_amount.value = -6.0;
+    profile.raft_base_pathLengthLimit_enabled = false;
+    profile.restrict_frontUpperRegion_enabled = true;
+    profile.restrict_rearQuadRegion_enabled = true;
+    profile.startcode_Z_leveling.value = 3.0;
+    profile.startcode_Z_offsetFuction_value.value = -0.15;
+    profile.default_cam_distance.value = 420;
+    profile.thumbnail_image_width.value = 300;
+    profile.thumbnail_image_height.value = 360;
+    profile.has_web_camera = true;
+    profile.availableMaterialList = profile.available_materials.split(QLatin1Char('_'));
+    profile.openMaterialDetected = false;
+}
+
+bool loadMachineProfile(const QString& path, MachineProfile& profile) {
+    setMachineProfileDefaults(profile);
+
+    FILE* file = platform::openTextFile(path, "r");
+    if (!file) {
+        std::fputs("Default Machine profile loading failure!!\n\n", stdout);
+        return false;
+    }
+    std::fputs("Default Machine profile loading complete!!\n\n", stdout);
+
+    std::string line;
+    while (readLine(file, line)) {
+        std::string words[4];
+        const int count = splitWords(line, words);
+        const std::string& key = words[0];
+        if (isCommentOrBlank(key)) continue;
+
+        // Four words: value, min and max. Fewer: the value alone.
+        const bool ranged = count == 4;
+        const double value = parseNumber(words[1]);
+        const double min = ranged ? parseNumber(words[2]) : 0;
+        const double max = ranged ? parseNumber(words[3]) : 0;
+
+        bool used = false;
+        if (!ranged) {
+            if (startsWith(key, "machine_model")) {
+                profile.machine_model = wordText(words[1]);
+                if (!words[2].empty())
+                    profile.machine_model += QLatin1Char(' ') + wordText(words[2]);
+                used = true;
+            } else if (startsWith(key, "group_model")) {
+                profile.group_model = wordText(words[1]);
+                if (!words[2].empty()) profile.group_model += QLatin1Char(' ') + wordText(words[2]);
+                used = true;
+            } else if (startsWith(key, "material_available_index")) {
+                profile.material_available_index = wordText(words[1]);
+                used = true;
+            } else if (startsWith(key, "available_materials")) {
+                profile.available_materials = wordText(words[1]);
+                profile.availableMaterialList = profile.available_materials.split(QLatin1Char('_'));
+                used = true;
+            }
+        }
+
+        for (const NumericKey& entry : kNumericKeys) {
+            if (!startsWith(key, entry.key)) continue;
+            used = true;
+            if (entry.intMember) {
+                RangedInt& target = profile.*entry.intMember;
+                target.value = truncateToInt(value);
+                target.min = truncateToInt(min);
+                target.max = truncateToInt(max);
+            } else if (entry.boolMember) {
+                profile.*entry.boolMember = value != 0;
+            } else if (entry.mustBePositive && !(value > 0)) {
+                // A zero or negative limit would make the print-time estimate divide by zero
+                // or run backwards: keep the built-in value and say so.
+                std::printf("%s must be positive: %s ignored, %s kept\n", entry.key,
+                            words[1].c_str(),
+                            platform::formatC("%g", (profile.*entry.doubleMember).value).c_str());
+            } else {
+                RangedDouble& target = profile.*entry.doubleMember;
+                target.value = value;
+                if (!entry.valueOnly) {
+                    target.min = min;
+                    target.max = max;
+                }
+            }
+            break;
+        }
+        if (!used) std::printf("Machine profile line ignored: %s\n", line.c_str());
+    }
+    std::fclose(file);
+    return true;
+}
+
+void loadStartEndCode(const QString& path) {
+    currentMachineProfile.startCode.clear();
+    currentMachineProfile.endCode.clear();
+
+    FILE* file = platform::openTextFile(path, "r");
+    if (!file) {
+        std::fputs("Start_End file loading failure!!\n\n", stdout);
+        return;
+    }
+    std::fputs("Start_End file loading complete!!\n\n", stdout);
+
+    std::string line;
+    if (!readLine(file, line) || line != ";[START CODE]") {
+        std::fputs("check the ;[START CODE] tag!!\n", stdout);
+        std::fclose(file);
+        return;
+    }
+    std::fputs("ok\n", stdout);
+
+    QByteArray startCode;
+    QByteArray endCode;
+    bool inEndCode = false;
+    while (readLine(file, line)) {
+        if (!inEndCode && line == ";[END CODE]") {
+            inEndCode = true;
+            continue;
+        }
+        QByteArray& target = inEndCode ? endCode : startCode;
+        target.append(line.data(), static_cast<int>(line.size()));
+        target.append('\n');
+    }
+    std::fclose(file);
+    currentMachineProfile.startCode = startCode;
+    currentMachineProfile.endCode = endCode;
+}
+
+void readProfileListFiles(PrinterModelMap& map, const QString& profileFolder) {
+    const QString folderPath = profileFolder.isEmpty()
+                                   ? applicationFolderPath() + QStringLiteral("/profile")
+                                   : profileFolder;
+    const QDir folder(folderPath);
+    const QStringList models =
+        folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& model : models) {
+        const QString listPath = folder.absoluteFilePath(model + QStringLiteral("/list.ini"));
+        FILE* file = platform::openTextFile(listPath, "r");
+        if (!file) continue;
+        std::string line;
+        while (readLine(file, line)) map.append(qMakePair(wordText(line), model));
+        std::fclose(file);
+    }
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+// The description of the selected printer model: build volume, motion limits, cartridge
+// count, model names, accepted materials, printer-specific switches and the start and end
+// G-code. Read from the model folder's "machine_setting_value.ini" and
+// "profile_start_end_code.ini", which the program never writes.
+
+#include <QByteArray>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <atomic>
+
+#include "profiles/slice_profile.h"
+
+// The copyable values of the machine profile; MachineProfile adds the one flag that another
+// thread writes.
+struct MachineProfileValues {
+    RangedInt machine_width;         // mm
+    RangedInt machine_depth;         // mm
+    RangedInt machine_height;        // mm
+    RangedInt machine_width_offset;  // mm, X offset of the printable area
+    RangedInt machine_depth_offset;  // mm, Y offset of the printable area
+    RangedInt machine_shape;         // bed shape code, stored as read
+    bool machine_center_is_zero = false;
+    // Motion limits (mm/s, mm/s^2, mm/s); copied into the print-time estimator at every run.
+    RangedDouble machine_max_feedrate_X;
+    RangedDouble machine_max_feedrate_Y;
+    RangedDouble machine_max_feedrate_Z;
+    RangedDouble machine_max_feedrate_E;
+    RangedDouble machine_min_feedrate;
+    RangedDouble machine_acceleration;
+    RangedDouble machine_max_acceleration_X;
+    RangedDouble machine_max_acceleration_Y;
+    RangedDouble machine_max_acceleration_Z;
+    RangedDouble machine_max_acceleration_E;
+    RangedDouble machine_max_jerk_XY;
+    RangedDouble machine_max_jerk_Z;
+    RangedDouble machine_max_jerk_E;
+    bool has_heated_bed = false;
+    bool auto_center = false;
+    RangedInt extruder_count;  // number of cartridges
+    QString machine_model;
+    QString group_model;
+    QString material_available_index;  // stored as read
+    QString available_materials;       // materials joined by "_"
+    bool cooling_control_enabled = false;
+    RangedInt fan_speed_low_limit_value;  // percent
+    bool material_selection_enabled = false;
+    bool raft_base_fan_control_enabled = false;
+    RangedDouble raft_base_retraction_amount;  // E value before the raft base
+    bool raft_base_pathLengthLimit_enabled = false;
+    bool restrict_frontUpperRegion_enabled = false;
+    bool restrict_rearQuadRegion_enabled = false;
+    RangedDouble startcode_Z_leveling;             // mm
+    RangedDouble startcode_Z_offsetFuction_value;  // mm
+    RangedInt default_cam_distance;                // mm
+    bool replicationPrintMode = false;             // set by the main window, never by a file
+    RangedInt thumbnail_image_width;               // pixels
+    RangedInt thumbnail_image_height;              // pixels
+    RangedInt company;
+    bool has_web_camera = false;
+    RangedInt gcode_flavor;
+    QByteArray heatUpBeforeStartCode;
+    QByteArray heatUpAfterStartCode;
+    QByteArray startCode;
+    QByteArray endCode;
+    QStringList availableMaterialList;  // available_materials split at "_", empty parts kept
+};
+
+class MachineProfile : public MachineProfileValues {
+public:
+    // Every number 0, every switch off, every text empty.
+    MachineProfile() = default;
+    MachineProfile(const MachineProfile& other)
+        : MachineProfileValues(other), openMaterialDetected(other.openMaterialDetected.load()) {}
+    MachineProfile& operator=(const MachineProfile& other) {
+        MachineProfileValues::operator=(other);
+        openMaterialDetected.store(other.openMaterialDetected.load());
+        return *this;
+    }
+    ~MachineProfile() = default;
+
+    // Whether the last colour report of the printer marked a cartridge as holding open
+    // material. The cartridge-reading thread writes it while the GUI thread reads it.
+    std::atomic<bool> openMaterialDetected{false};
+};
+
+// The current printer model's description, shared by the whole program. Only the GUI thread
+// loads or changes it, except openMaterialDetected.
+extern MachineProfile currentMachineProfile;
+
+// Writes the built-in values (no limits; replicationPrintMode, the heat-up texts and the
+// start and end code stay as they are).
+void setMachineProfileDefaults(MachineProfile& profile);
+
+// Sets the defaults, then reads the machine file into the record. Returns false when the file
+// cannot be opened (the defaults stay in force).
+bool loadMachineProfile(const QString& path, MachineProfile& profile);
+
+// Fills startCode and endCode of currentMachineProfile from a start/end code file; both stay
+// empty when the file cannot be opened or does not begin with the start tag.
+void loadStartEndCode(const QString& path);
+
+// Pairs of (model name as a printer reports it, model folder name).
+using PrinterModelMap = QVector<QPair<QString, QString>>;
+
+// Appends the pairs of every model folder's "list.ini" below profileFolder (by default the
+// folder "profile" beside the program).
+void readProfileListFiles(PrinterModelMap& map, const QString& profileFolder = QString());

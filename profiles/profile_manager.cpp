@@ -1,0 +1,391 @@
+#include "profiles/profile_manager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <tuple>
+
+#include "gcode/profile_converter.h"
+#include "model/utilities.h"
+#include "profiles/app_globals.h"
+#include "profiles/machine_profile.h"
+#include "profiles/profile_list_file.h"
+#include "profiles/profile_text_format.h"
+
+const QString recentCommonProfileFileName = QStringLiteral("recent_profile_setting_common_value.ini");
+
+QString recentProfileFileName(int cartridgeNumber) {
+    return QStringLiteral("recent_profile_setting_value_%1.ini").arg(cartridgeNumber);
+}
+
+namespace {
+
+// The engine keeps per-cartridge data in fixed slots of this many.
+constexpr int kMaxCartridges =
+    static_cast<int>(std::tuple_size<decltype(ConfigSettingsValues::extruderOffset)>::value);
+
+const QString kShippedPrefix = QStringLiteral("profile_setting_value_");
+const QString kEasyNormalPrefix = QStringLiteral("profile_setting_easy_normal_");
+const QString kFallbackMaterial = QStringLiteral("PLA");
+
+QString inFolder(const QString& folder, const QString& name) {
+    return QDir(folder).filePath(name);
+}
+
+// File names are built from profile contents (a material, a list entry's file location):
+// such a text must name a file inside its folder, never a way out of it.
+bool staysInFolder(const QString& name) {
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QLatin1String(".."));
+}
+
+// Loads a file named by profile content, or refuses the name; a refused name leaves the
+// profile as a missing file would (defaults in place, false).
+bool loadNamedFile(SliceProfile& profile, const QString& folder, const QString& name) {
+    if (name.isEmpty() || !staysInFolder(name)) {
+        profiletext::report(QStringLiteral("[Warning] Refused profile file name - ") + name);
+        profile.setDefaults();
+        return false;
+    }
+    return profile.load(inFolder(folder, name), false);
+}
+
+// A cartridge index from a profile: -1 means cartridge 0, and so does an index that names no
+// profile of the list (a profile file may hold any number there).
+int resolveCartridge(int index, const std::vector<SliceProfile>& profiles) {
+    return index >= 0 && index < static_cast<int>(profiles.size()) ? index : 0;
+}
+
+QVector<int> allCartridgesIfEmpty(const QVector<int>& used, const std::vector<SliceProfile>& profiles) {
+    if (!used.isEmpty()) return used;
+    QVector<int> all;
+    for (int i = 0; i < static_cast<int>(profiles.size()); ++i) all.append(i);
+    return all;
+}
+
+}  // namespace
+
+ProfileManager::ProfileManager(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                               std::vector<ConfigSettings>* configs)
+    : profiles(profiles), common(common), configs(configs) {}
+
+int ProfileManager::cartridgeCount() {
+    return currentMachineProfile.extruder_count.value;
+}
+
+bool ProfileManager::loadShipped(SliceProfile& profile, const QString& prefix, const QString& material) const {
+    if (!staysInFolder(material)) {
+        profiletext::report(QStringLiteral("[Warning] Refused profile file name - ") + prefix + material);
+        profile.setDefaults();
+        return false;
+    }
+    return profile.load(inFolder(appGlobals.modelProfileFolder, prefix + materialDisplayName(material) + ".ini"),
+                        false);
+}
+
+bool ProfileManager::loadAllProfiles(const QString& mode, bool loadMachineFile) {
+    if (!profiles || !common || !configs) return false;
+    if (loadMachineFile &&
+        !loadMachineProfile(inFolder(appGlobals.modelProfileFolder, QStringLiteral("machine_setting_value.ini")),
+                            currentMachineProfile)) {
+        return false;
+    }
+    const int count = cartridgeCount();
+    if (count < 1 || count > kMaxCartridges) {
+        profiletext::report(QStringLiteral("[Error] Unsupported cartridge count - ") + QString::number(count));
+        return false;
+    }
+    profiles->resize(static_cast<size_t>(count));
+    configs->resize(static_cast<size_t>(count));
+    loadStartEndCode(inFolder(appGlobals.modelProfileFolder, QStringLiteral("profile_start_end_code.ini")));
+    return mode == QLatin1String("easy") ? loadEasyProfiles() : loadAdvancedProfiles();
+}
+
+bool ProfileManager::loadAdvancedProfiles() {
+    if (!profiles || !common || !configs || profiles->empty()) return false;
+    const int count = std::min(cartridgeCount(), static_cast<int>(profiles->size()));
+    for (int i = 0; i < count; ++i) {
+        SliceProfile& profile = (*profiles)[static_cast<size_t>(i)];
+        if (profile.load(inFolder(appGlobals.recentProfileFolder, recentProfileFileName(i + 1)), true)) continue;
+        if (!profile.load(inFolder(appGlobals.modelProfileFolder, kShippedPrefix + kFallbackMaterial + ".ini"),
+                          false)) {
+            return false;
+        }
+    }
+    if (!common->load(inFolder(appGlobals.recentProfileFolder, recentCommonProfileFileName))) {
+        const SliceProfile& first = profiles->front();
+        rebuildCommonProfile(*profiles, *common, first.platform_adhesion.value, first.adhesion_cartridge_index.value,
+                             first.support_placement.value, first.support_cartridge_index.value, {});
+    }
+    applyToConfigs();
+    return true;
+}
+
+bool ProfileManager::loadEasyProfiles() {
+    if (!profiles || !common || !configs || profiles->empty()) return false;
+    const int count = std::min(cartridgeCount(), static_cast<int>(profiles->size()));
+    for (int i = 0; i < count; ++i) {
+        SliceProfile& profile = (*profiles)[static_cast<size_t>(i)];
+        QString material = profile.filament_material;
+        if (material.isEmpty() || material == QLatin1String("ETC")) material = kFallbackMaterial;
+        if (!loadShipped(profile, kEasyNormalPrefix, material)) {
+            loadShipped(profile, kEasyNormalPrefix, kFallbackMaterial);
+            return false;
+        }
+    }
+    rebuildCommonProfile(*profiles, *common, -1, -1, -1, -1, {});
+    applyToConfigs();
+    return true;
+}
+
+bool ProfileManager::resetProfiles() {
+    if (!profiles || !common || !configs || profiles->empty()) return false;
+    const QVector<ProfileListEntry> entries = loadProfileList(true, false);
+    const int count = std::min(cartridgeCount(), static_cast<int>(profiles->size()));
+    for (int i = 0; i < count; ++i) {
+        SliceProfile& profile = (*profiles)[static_cast<size_t>(i)];
+        const QString name = profile.profile_name;
+        const QString material = profile.filament_material;
+        if (name.isEmpty() || name == unknownProfileName) {
+            if (!loadShipped(profile, kShippedPrefix, material)) return false;
+        }
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const ProfileListEntry& e) {
+            return e.name == profile.profile_name;
+        });
+        if (entry != entries.end()) {
+            const QString& folder = entry->isCustom ? appGlobals.recentProfileFolder : appGlobals.modelProfileFolder;
+            if (loadNamedFile(profile, folder, entry->fileLocation)) continue;
+        }
+        if (!loadShipped(profile, kShippedPrefix, material)) return false;
+    }
+    rebuildCommonProfile(*profiles, *common, -1, 0, -1, 0, {});
+    applyToConfigs();
+    return true;
+}
+
+bool ProfileManager::importProfile(const QString& path, int index) {
+    if (!profiles || !common || !configs) return false;
+    if (index < 0 || index >= static_cast<int>(profiles->size())) return false;
+    const bool oneCartridge = cartridgeCount() == 1;
+    const int supportCartridge = oneCartridge ? 0 : common->support_cartridge_index.value;
+    const int adhesionCartridge = oneCartridge ? 0 : common->adhesion_cartridge_index.value;
+
+    SliceProfile loaded;
+    if (!loaded.load(path, false)) return false;
+    SliceProfile& target = (*profiles)[static_cast<size_t>(index)];
+    // A printer without material selection only takes PLA cartridges.
+    if (!currentMachineProfile.material_selection_enabled && target.filament_material != QLatin1String("PLA"))
+        return false;
+    target = loaded;
+
+    if (profiles->size() == 1) {
+        common->takeFrom(profiles->front());
+    } else {
+        rebuildCommonProfile(*profiles, *common, -1, -1, -1, -1, {});
+    }
+    common->support_cartridge_index.value = supportCartridge;
+    common->adhesion_cartridge_index.value = adhesionCartridge;
+    applyToConfigs();
+    return true;
+}
+
+bool ProfileManager::exportProfile(const QString& path, int index) {
+    if (!profiles || !common) return false;
+    const int count = static_cast<int>(profiles->size());
+    if (count == 0) return false;
+
+    // The only cartridge carries the common values with it, so the file stands on its own.
+    if (count == 1) {
+        SliceProfile withCommon = profiles->front();
+        common->applyTo(withCommon);
+        return withCommon.save(path);
+    }
+    if (index == count) {
+        const QFileInfo chosen(path);
+        bool ok = true;
+        for (int i = 1; i <= count; ++i) {
+            const QString name = chosen.completeBaseName() + QStringLiteral("_%1.ini").arg(i);
+            if (!(*profiles)[static_cast<size_t>(i - 1)].save(chosen.dir().filePath(name))) ok = false;
+        }
+        return ok;
+    }
+    if (index < 0 || index > count) return false;
+    return (*profiles)[static_cast<size_t>(index)].save(path);
+}
+
+void ProfileManager::rebuildCommonProfile(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+                                          int adhesionType, int adhesionCartridge, int supportPlacement,
+                                          int supportCartridge, const QVector<int>& usedCartridges) {
+    if (profiles.empty()) return;
+    const int a = resolveCartridge(adhesionCartridge, profiles);
+    const int s = resolveCartridge(supportCartridge, profiles);
+    if (adhesionType == -1) adhesionType = profiles[static_cast<size_t>(a)].platform_adhesion.value;
+    if (supportPlacement == -1) supportPlacement = profiles[static_cast<size_t>(s)].support_placement.value;
+
+    // Every shared setting starts from cartridge 0; the groups below overwrite theirs.
+    common.takeFrom(profiles.front());
+    gatherAdhesionSettings(profiles, common, adhesionType, a);
+    gatherSupportSettings(profiles, common, supportPlacement, s);
+    gatherSharedSettings(profiles, common, allCartridgesIfEmpty(usedCartridges, profiles));
+}
+
+void ProfileManager::gatherAdhesionSettings(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+                                            int adhesionType, int adhesionCartridge) {
+    if (profiles.empty()) return;
+    const int a = resolveCartridge(adhesionCartridge, profiles);
+    const SliceProfile& source = profiles[static_cast<size_t>(a)];
+    const SliceProfile& first = profiles.front();
+    const int type = adhesionType == -1 ? source.platform_adhesion.value : adhesionType;
+
+    common.platform_adhesion.value = type;
+    common.adhesion_cartridge_index.value = a;
+
+    common.raft_margin = source.raft_margin;
+    common.raft_line_spacing = source.raft_line_spacing;
+    common.raft_incline_enabled = source.raft_incline_enabled;
+    common.raft_temperature_control = source.raft_temperature_control;
+    common.raft_airgap_layer0 = source.raft_airgap_layer0;
+    common.raft_base_thickness = source.raft_base_thickness;
+    common.raft_base_linewidth = source.raft_base_linewidth;
+    common.raft_base_speed = source.raft_base_speed;
+    common.raft_interface_thickness = source.raft_interface_thickness;
+    common.raft_interface_linewidth = source.raft_interface_linewidth;
+    common.raft_interface_speed = source.raft_interface_speed;
+    common.raft_surface_layers = source.raft_surface_layers;
+    common.raft_surface_thickness = source.raft_surface_thickness;
+    common.raft_surface_linewidth = source.raft_surface_linewidth;
+    common.raft_surface_speed = source.raft_surface_speed;
+    common.raft_inset_enabled = source.raft_inset_enabled;
+    common.raft_inset_offset = source.raft_inset_offset;
+
+    common.brim_line_count = first.brim_line_count;
+    common.skirt_line_count = first.skirt_line_count;
+    common.skirt_gap = first.skirt_gap;
+    common.skirt_minimal_length = first.skirt_minimal_length;
+
+    common.print_bed_temperature = source.print_bed_temperature;
+    common.layer0_width_factor = source.layer0_width_factor;
+
+    const bool heatedBed = currentMachineProfile.has_heated_bed;
+    if (!heatedBed) {
+        common.raft_temperature_control = false;
+        common.print_bed_temperature.value = 0;
+    } else if (type != 3) {
+        // Without a raft the bed must suit the hottest-bed material of any cartridge; the first
+        // of equal highest values wins.
+        RangedDouble hottest;
+        for (const SliceProfile& profile : profiles) {
+            if (profile.print_bed_temperature.value > hottest.value) hottest = profile.print_bed_temperature;
+        }
+        common.print_bed_temperature = hottest;
+    }
+
+    // The first-layer width follows the adhesion type unless the user's own profile sets it.
+    if (!first.isCustom) {
+        if (type == 2 || type == 3) {
+            common.layer0_width_factor.value = heatedBed ? 100 : 120;
+        } else {
+            common.layer0_width_factor.value = 200;
+        }
+    }
+}
+
+void ProfileManager::gatherSupportSettings(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+                                           int supportPlacement, int supportCartridge) {
+    if (profiles.empty()) return;
+    const int s = resolveCartridge(supportCartridge, profiles);
+    const SliceProfile& source = profiles[static_cast<size_t>(s)];
+    common.support_placement.value = supportPlacement == -1 ? source.support_placement.value : supportPlacement;
+    common.support_cartridge_index.value = s;
+
+    common.support_pattern = source.support_pattern;
+    common.support_xy_distance = source.support_xy_distance;
+    common.support_z_distance = source.support_z_distance;
+    common.support_interface_enabled = source.support_interface_enabled;
+    common.support_interface_count = source.support_interface_count;
+    common.support_interface_pattern = source.support_interface_pattern;
+    common.support_fill_rate = source.support_fill_rate;
+    common.support_angle = source.support_angle;
+    common.support_horizontal_expansion = source.support_horizontal_expansion;
+}
+
+void ProfileManager::gatherSharedSettings(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+                                          const QVector<int>& usedCartridges) {
+    if (profiles.empty()) return;
+    const QVector<int> used = allCartridgesIfEmpty(usedCartridges, profiles);
+    const SliceProfile& first = profiles.front();
+
+    common.layer_height = first.layer_height;
+    common.nozzle_size = first.nozzle_size;
+    common.brim_line_count = first.brim_line_count;
+    common.skirt_line_count = first.skirt_line_count;
+    common.skirt_gap = first.skirt_gap;
+    common.skirt_minimal_length = first.skirt_minimal_length;
+    common.toolchange_lowering_bed = first.toolchange_lowering_bed;
+    common.spiralize = first.spiralize;
+    common.simple_mode = first.simple_mode;
+    common.fix_horrible_union_all_type_a = first.fix_horrible_union_all_type_a;
+    common.fix_horrible_union_all_type_b = first.fix_horrible_union_all_type_b;
+    common.fix_horrible_use_open_bits = first.fix_horrible_use_open_bits;
+    common.fix_horrible_extensive_stitching = first.fix_horrible_extensive_stitching;
+    common.retraction_combing = first.retraction_combing;
+    common.overlap_dual = first.overlap_dual;
+    common.object_sink = first.object_sink;
+
+    // The wipe tower and the first layer follow the material that must not be printed badly:
+    // the used cartridge whose material ranks highest.
+    const SliceProfile& tower = profiles[static_cast<size_t>(wipeTowerCartridge(profiles, used))];
+    common.wipe_tower_enabled = tower.wipe_tower_enabled;
+    common.wipe_tower_position = tower.wipe_tower_position;
+    common.wipe_tower_fill_density = tower.wipe_tower_fill_density;
+    common.wipe_tower_raft_margin = tower.wipe_tower_raft_margin;
+    common.wipetower_outer_cartridge_index = tower.wipetower_outer_cartridge_index;
+    common.wipe_tower_base_size = tower.wipe_tower_base_size;
+    common.wipe_tower_outer_size = tower.wipe_tower_outer_size;
+    common.wipetower_inner_cartridge_index = tower.wipetower_inner_cartridge_index;
+    common.wipe_tower_inner_size = tower.wipe_tower_inner_size;
+    common.layer0_thickness = tower.layer0_thickness;
+    common.raft_airgap_all = tower.raft_airgap_all;
+}
+
+int ProfileManager::wipeTowerCartridge(const std::vector<SliceProfile>& profiles, const QVector<int>& usedCartridges) {
+    int bestRank = 0;
+    int result = 0;
+    for (int index : usedCartridges) {
+        if (index < 0 || index >= static_cast<int>(profiles.size())) continue;
+        const int rank = materialPriority(profiles[static_cast<size_t>(index)].filament_material);
+        if (rank > bestRank) {
+            bestRank = rank;
+            result = index;
+        }
+    }
+    return result;
+}
+
+void ProfileManager::applyToConfigs() {
+    if (!profiles || !common || !configs) return;
+    const int count = std::min({cartridgeCount(), static_cast<int>(profiles->size()), static_cast<int>(configs->size())});
+    const ProfileConverter converter;
+    for (int i = 0; i < count; ++i) {
+        converter.buildConfigSettings((*profiles)[static_cast<size_t>(i)], *common, (*configs)[static_cast<size_t>(i)]);
+    }
+}
+
+bool ProfileManager::saveRecentProfiles(const QString& mode, int cartridgeCount) {
+    // Easy mode always starts from the shipped presets: nothing of it is kept.
+    if (mode == QLatin1String("easy")) return true;
+    if (!profiles || !common) return false;
+    const QString folder = appGlobals.recentProfileFolder;
+    if (folder.isEmpty()) {
+        profiletext::report(QStringLiteral("Profile saving failure : no recent profile folder"));
+        return false;
+    }
+    makeFolderIfMissing(folder);
+    bool ok = true;
+    const int count = std::min(cartridgeCount, static_cast<int>(profiles->size()));
+    for (int n = 0; n < count; ++n) {
+        if (!(*profiles)[static_cast<size_t>(n)].save(inFolder(folder, recentProfileFileName(n + 1)))) ok = false;
+    }
+    if (!common->save(inFolder(folder, recentCommonProfileFileName))) ok = false;
+    return ok;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// Decides which profile files fill the cartridge profiles and how the common profile is
+// derived from them: loading for easy and advanced mode, reset to the shipped profiles,
+// import, export, the recent profiles, and the conversion of every profile into the engine's
+// settings. It owns nothing: the main window owns the three records and a manager is made on
+// the stack over them for each action. GUI thread only.
+
+#include <QString>
+#include <QVector>
+#include <vector>
+
+#include "engine/config_settings.h"
+#include "profiles/slice_profile.h"
+#include "profiles/slice_profile_for_common.h"
+
+class ProfileManager {
+public:
+    // Serves the operations that take their records as arguments.
+    ProfileManager() = default;
+    ProfileManager(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                   std::vector<ConfigSettings>* configs);
+
+    // extruder_count of the current machine profile.
+    static int cartridgeCount();
+
+    // Optionally reads the machine file of the model's default folder, sizes the profile and
+    // settings lists to the cartridge count, reads the start and end code, then loads the easy
+    // profiles (mode "easy") or the advanced ones.
+    bool loadAllProfiles(const QString& mode, bool loadMachineFile);
+    // Each cartridge's recent profile (version checked), else the shipped PLA profile; then the
+    // recent common profile or a rebuild; then the engine settings.
+    bool loadAdvancedProfiles();
+    // Each cartridge's shipped easy-mode profile of its material; then a rebuild and the
+    // engine settings.
+    bool loadEasyProfiles();
+    // Each cartridge back to the file its profile name names in the profile list, or to the
+    // shipped profile of its material.
+    bool resetProfiles();
+    // Loads a profile file into one cartridge. False, with nothing changed, when the file
+    // cannot be read or the printer only takes PLA and the cartridge holds another material.
+    bool importProfile(const QString& path, int index);
+    // Writes one cartridge's profile to path, or, with index equal to the number of profiles,
+    // every cartridge's to "<base name>_<n>.ini" beside path. Each file is replaced only by a
+    // complete write; false when any file could not be written.
+    bool exportProfile(const QString& path, int index);
+
+    // Rebuilds the common profile from the cartridge profiles. -1 for a cartridge means
+    // cartridge 0; -1 for the adhesion type or support placement takes it from the adhesion or
+    // support cartridge's profile; an empty used list means every cartridge.
+    static void rebuildCommonProfile(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+                                     int adhesionType, int adhesionCartridge, int supportPlacement,
+                                     int supportCartridge, const QVector<int>& usedCartridges);
+    static void gatherAdhesionSettings(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+                                       int adhesionType, int adhesionCartridge);
+    static void gatherSupportSettings(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+                                      int supportPlacement, int supportCartridge);
+    static void gatherSharedSettings(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+                                     const QVector<int>& usedCartridges);
+    // The used cartridge whose material ranks highest (the first of equal ranks); cartridge 0
+    // when none ranks above 0.
+    static int wipeTowerCartridge(const std::vector<SliceProfile>& profiles, const QVector<int>& usedCartridges);
+
+    // Converts every cartridge's profile, with the common settings, into its engine settings.
+    void applyToConfigs();
+
+    // What the main window's saveRecentProfile does: nothing in easy mode; otherwise writes
+    // "recent_profile_setting_value_<n>.ini" (n from 1) for the first cartridgeCount profiles
+    // and "recent_profile_setting_common_value.ini" into the recent profile folder, which is
+    // created when missing. False when a file could not be written (each failure is reported).
+    bool saveRecentProfiles(const QString& mode, int cartridgeCount);
+
+private:
+    bool loadShipped(SliceProfile& profile, const QString& prefix, const QString& material) const;
+
+    std::vector<SliceProfile>* profiles = nullptr;
+    SliceProfileForCommon* common = nullptr;
+    std::vector<ConfigSettings>* configs = nullptr;
+};
+
+// File names of the recent profiles in the recent profile folder.
+QString recentProfileFileName(int cartridgeNumber);
+extern const QString recentCommonProfileFileName;

@@ -1,0 +1,171 @@
+#include "profiles/profile_text_format.h"
+
+#include <QSaveFile>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "model/daily_log.h"
+#include "platform/file_io.h"
+#include "platform/numeric_locale.h"
+
+namespace profiletext {
+
+namespace {
+
+std::vector<std::string> splitWords(const std::string& text) {
+    std::vector<std::string> words;
+    const char* space = " \t\r\n\v\f";
+    size_t pos = 0;
+    for (;;) {
+        const size_t begin = text.find_first_not_of(space, pos);
+        if (begin == std::string::npos) break;
+        const size_t end = text.find_first_of(space, begin);
+        words.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+        if (end == std::string::npos) break;
+        pos = end;
+    }
+    return words;
+}
+
+// A word that is not a number, and infinities or NaN, read as 0: the conversion into engine
+// units truncates to integers and has no meaning for them.
+double toDouble(const std::string& word) {
+    bool ok = false;
+    const double value = fromUtf8(word).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+int toInt(const std::string& word) {
+    return fromUtf8(word).toInt(nullptr, 10);
+}
+
+// The value word, and with three or more words the limit words too; reports a value outside
+// its limits (compared as doubles) and keeps it all the same.
+struct RangedWords {
+    std::string value;
+    std::string min;
+    std::string max;
+};
+
+RangedWords splitRangedValue(const std::string& text, const RangeMessages& messages) {
+    const std::vector<std::string> words = splitWords(text);
+    RangedWords out;
+    if (!words.empty()) out.value = words[0];
+    if (words.size() < 3) return out;
+    out.min = words[1];
+    out.max = words[2];
+    const double value = toDouble(out.value);
+    if (toDouble(out.min) > value) {
+        report(QString::fromLatin1(messages.minPrefix) + fromUtf8(out.min) +
+               QStringLiteral("- current value - ") + fromUtf8(out.value));
+    } else if (value > toDouble(out.max)) {
+        report(QString::fromLatin1(messages.maxPrefix) + fromUtf8(out.max) +
+               QStringLiteral("- current value - ") + fromUtf8(out.value));
+    }
+    return out;
+}
+
+}  // namespace
+
+KeyValue splitLine(const std::string& line) {
+    KeyValue out;
+    const size_t cut = line.find_first_of(": ");
+    if (cut == std::string::npos) return out;
+    out.key = line.substr(0, cut);
+    if (cut + 2 <= line.size()) out.value = line.substr(cut + 2);
+    return out;
+}
+
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+
+bool readLine(FILE* file, std::string& line) {
+    char* buffer = nullptr;
+    size_t capacity = 0;
+    const ssize_t length = getline(&buffer, &capacity, file);
+    if (length < 0) {
+        std::free(buffer);
+        return false;
+    }
+    line.assign(buffer, static_cast<size_t>(length));
+    std::free(buffer);
+    platform::stripLineEnd(line);
+    return true;
+}
+
+void report(const QString& message) {
+    const QByteArray text = message.toUtf8() + '\n';
+    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+    writeLog(message);
+}
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+void storeDouble(RangedDouble& target, const std::string& value, const RangeMessages& messages) {
+    const RangedWords words = splitRangedValue(value, messages);
+    if (!words.value.empty()) target.value = toDouble(words.value);
+    if (!words.min.empty()) target.min = toDouble(words.min);
+    if (!words.max.empty()) target.max = toDouble(words.max);
+}
+
+void storeInt(RangedInt& target, const std::string& value, const RangeMessages& messages) {
+    const RangedWords words = splitRangedValue(value, messages);
+    if (!words.value.empty()) target.value = toInt(words.value);
+    if (!words.min.empty()) target.min = toInt(words.min);
+    if (!words.max.empty()) target.max = toInt(words.max);
+}
+
+void storeBool(bool& target, const std::string& value) {
+    const std::vector<std::string> words = splitWords(value);
+    if (!words.empty()) target = toInt(words[0]) != 0;
+}
+
+void storeText(QString& target, const std::string& value) {
+    target = fromUtf8(value).trimmed();
+}
+
+QByteArray doubleLine(const char* text, const RangedDouble& setting, bool withLimits) {
+    const std::string line =
+        withLimits ? platform::formatC("%s %g %g %g", text, setting.value, setting.min, setting.max)
+                   : platform::formatC("%s %g", text, setting.value);
+    return QByteArray::fromStdString(line);
+}
+
+QByteArray intLine(const char* text, const RangedInt& setting, bool withLimits) {
+    const std::string line =
+        withLimits ? platform::formatC("%s %d %d %d", text, setting.value, setting.min, setting.max)
+                   : platform::formatC("%s %d", text, setting.value);
+    return QByteArray::fromStdString(line);
+}
+
+QByteArray boolLine(const char* text, bool setting) {
+    return QByteArray(text) + (setting ? " 1" : " 0");
+}
+
+QByteArray textLine(const char* text, const QString& setting) {
+    return QByteArray(text) + ' ' + setting.toUtf8();
+}
+
+bool writeProfileText(const QString& path, const QByteArray& text) {
+    const QByteArray bytes = platform::toCrlf(text);
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) ok = file.write(bytes) == bytes.size();
+    if (ok) {
+        ok = file.commit();
+    } else {
+        file.cancelWriting();
+    }
+    if (!ok) {
+        std::printf("Profile saving failure!!\n%s\n", path.toUtf8().constData());
+        writeLog(QStringLiteral("Profile saving failure"));
+        writeLog(path);
+    }
+    return ok;
+}
+
+}  // namespace profiletext

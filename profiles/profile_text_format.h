@@ -1,0 +1,144 @@
+#pragma once
+
+// The line format shared by the per-cartridge and the common profile files: "key(legend): value"
+// with an optional minimum and maximum after the value, one setting a line, CR LF on writing
+// and CR LF or LF on reading. Keys are matched by prefix, so the legend is free text.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdio>
+#include <string>
+
+#include "profiles/slice_profile.h"
+
+namespace profiletext {
+
+// One setting of a record R as the file stores it. Exactly one member pointer is set.
+template <class R>
+struct FieldRef {
+    RangedDouble R::*doubleMember = nullptr;
+    RangedInt R::*intMember = nullptr;
+    bool R::*boolMember = nullptr;
+    QString R::*textMember = nullptr;
+};
+
+template <class R>
+constexpr FieldRef<R> field(RangedDouble R::*member) {
+    return {member, nullptr, nullptr, nullptr};
+}
+template <class R>
+constexpr FieldRef<R> field(RangedInt R::*member) {
+    return {nullptr, member, nullptr, nullptr};
+}
+template <class R>
+constexpr FieldRef<R> field(bool R::*member) {
+    return {nullptr, nullptr, member, nullptr};
+}
+template <class R>
+constexpr FieldRef<R> field(QString R::*member) {
+    return {nullptr, nullptr, nullptr, member};
+}
+
+// A line as written: the key with its legend and colon, the setting, and whether the limits
+// follow the value.
+template <class R>
+struct WrittenLine {
+    const char* text;
+    FieldRef<R> ref;
+    bool withLimits;
+};
+
+// A name that a line's key is matched against (by prefix), and the setting it fills.
+template <class R>
+struct ReadName {
+    const char* name;
+    FieldRef<R> ref;
+};
+
+// The two texts that open a range message; the limit word, "- current value - " and the
+// value word follow.
+struct RangeMessages {
+    const char* minPrefix;
+    const char* maxPrefix;
+};
+
+// Key and value of one line: the key ends at the first colon or blank, the value starts two
+// characters later (after ": ").
+struct KeyValue {
+    std::string key;
+    std::string value;
+};
+KeyValue splitLine(const std::string& line);
+
+bool startsWith(const std::string& text, const char* prefix);
+
+// Reads one line of any length without its line end; false at the end of the file or on a
+// read error (ferror tells which).
+bool readLine(FILE* file, std::string& line);
+
+// Writes the message and a newline to standard output and appends it to the daily log.
+void report(const QString& message);
+
+QString fromUtf8(const std::string& text);
+
+// Stores a value of the file into a setting, checking a ranged number against the limits that
+// come with it; see the definitions for the exact rules.
+void storeDouble(RangedDouble& target, const std::string& value, const RangeMessages& messages);
+void storeInt(RangedInt& target, const std::string& value, const RangeMessages& messages);
+void storeBool(bool& target, const std::string& value);
+void storeText(QString& target, const std::string& value);
+
+template <class R>
+void store(R& record, const FieldRef<R>& ref, const std::string& value, const RangeMessages& messages) {
+    if (ref.doubleMember) {
+        storeDouble(record.*ref.doubleMember, value, messages);
+    } else if (ref.intMember) {
+        storeInt(record.*ref.intMember, value, messages);
+    } else if (ref.boolMember) {
+        storeBool(record.*ref.boolMember, value);
+    } else if (ref.textMember) {
+        storeText(record.*ref.textMember, value);
+    }
+}
+
+// The first entry whose name begins the key, or null.
+template <class R, size_t N>
+const ReadName<R>* findName(const ReadName<R> (&names)[N], const std::string& key) {
+    for (const ReadName<R>& entry : names) {
+        if (startsWith(key, entry.name)) return &entry;
+    }
+    return nullptr;
+}
+
+// One written line without its line end: doubles in %g, integers in decimal, switches as 0
+// or 1, texts as UTF-8.
+QByteArray doubleLine(const char* text, const RangedDouble& setting, bool withLimits);
+QByteArray intLine(const char* text, const RangedInt& setting, bool withLimits);
+QByteArray boolLine(const char* text, bool setting);
+QByteArray textLine(const char* text, const QString& setting);
+
+template <class R, size_t N>
+QByteArray formatLines(const R& record, const WrittenLine<R> (&lines)[N]) {
+    QByteArray out;
+    for (const WrittenLine<R>& line : lines) {
+        const FieldRef<R>& ref = line.ref;
+        if (ref.doubleMember) {
+            out += doubleLine(line.text, record.*ref.doubleMember, line.withLimits);
+        } else if (ref.intMember) {
+            out += intLine(line.text, record.*ref.intMember, line.withLimits);
+        } else if (ref.boolMember) {
+            out += boolLine(line.text, record.*ref.boolMember);
+        } else {
+            out += textLine(line.text, record.*ref.textMember);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+// Replaces the file with the text, each "\n" written as CR LF. The file changes only when the
+// whole text reached the disk; otherwise "Profile saving failure" and the path are reported
+// and the result is false.
+bool writeProfileText(const QString& path, const QByteArray& text);
+
+}  // namespace profiletext

@@ -1,0 +1,153 @@
+#pragma once
+
+// The print profile of one cartridge and the value types of its settings. Lengths are in
+// millimetres, speeds in mm/s, temperatures in degrees Celsius, times in seconds and
+// percentages in percent; enumerations are plain integers.
+
+#include <QString>
+
+// A setting value with the limits that the profile file carries with it and that the settings
+// dialogs use as their range.
+struct RangedDouble {
+    double min = 0;
+    double max = 0;
+    double value = 0;
+};
+
+struct RangedInt {
+    int min = 0;
+    int max = 0;
+    int value = 0;
+};
+
+// "Unknown Profile": the name of a profile that was never given one.
+extern const QString unknownProfileName;
+// The profile format version written into and compared with every profile file: "1.8".
+extern const QString profileVersion;
+
+class SliceProfile {
+public:
+    // Every setting starts at 0, false or empty; the defaults come from setDefaults.
+    SliceProfile() = default;
+
+    // Sets the built-in values. Limits stay as they are (those of the last file read into the
+    // record), except the fixed range of support_horizontal_expansion; the settings that have
+    // no built-in value and profile_version are left alone.
+    void setDefaults();
+
+    // Writes the profile file (one setting a line, CR LF) with the current profileVersion,
+    // which the record keeps afterwards. The file is replaced only by a complete write; a
+    // failure is reported and gives false.
+    bool save(const QString& path);
+    // Applies the defaults, then reads a profile file. False when the file cannot be read or,
+    // with checkVersion, when its version line is missing or names another version.
+    bool load(const QString& path, bool checkVersion);
+
+    QString profile_version;
+    bool isCustom = false;
+    QString profile_name;
+    RangedDouble layer_height;
+    RangedDouble wall_thickness;
+    bool retraction_enable = false;
+    RangedDouble solid_layer_thickness;
+    RangedDouble fill_density;
+    RangedDouble nozzle_size;
+    RangedDouble printer_speed;
+    RangedDouble print_temperature;
+    RangedDouble print_bed_temperature;
+    bool standby_temperature_enabled = false;
+    RangedDouble operating_standby_temperature;
+    RangedDouble initial_standby_temperature;
+    bool preheat_enabled = false;
+    RangedDouble preheat_threshold_time;
+    QString filament_material;
+    RangedInt support_placement;  // 0 None, 1 Touching_buildplate, 2 Everywhere
+    RangedInt platform_adhesion;  // 0 None, 1 Skirt, 2 Brim, 3 Raft
+    bool wipe_tower_enabled = false;
+    RangedDouble wipe_tower_outer_size;
+    RangedDouble wipe_tower_base_size;
+    RangedDouble wipe_tower_fill_density;
+    RangedInt wipe_tower_position;
+    RangedDouble wipe_tower_raft_margin;
+    RangedDouble wipe_tower_inner_size;
+    RangedInt wipetower_outer_cartridge_index;
+    RangedInt wipetower_inner_cartridge_index;
+    bool ooze_shield = false;
+    RangedDouble filament_diameter;
+    RangedDouble filament_flow;
+    RangedDouble retraction_speed;
+    RangedDouble retraction_amount;
+    RangedDouble retraction_min_travel;
+    RangedInt retraction_combing;  // 0 Off, 1 All, 2 No_Skin
+    RangedDouble retraction_minimal_extrusion;
+    RangedDouble retraction_hop;
+    RangedDouble toolchange_retraction_amount;
+    RangedDouble toolchange_retraction_speed;
+    RangedDouble toolchange_lowering_bed;
+    RangedDouble toolchange_extra_restart_amount;
+    RangedDouble toolchange_extra_restart_speed;
+    RangedDouble layer0_thickness;
+    RangedDouble layer0_width_factor;  // percent of the line width
+    RangedDouble object_sink;
+    RangedDouble overlap_dual;
+    RangedDouble travel_speed;
+    RangedDouble bottom_layer_speed;
+    RangedDouble infill_speed;
+    RangedDouble solidarea_speed;
+    RangedDouble inset0_speed;
+    RangedDouble insetx_speed;
+    RangedDouble cool_min_layer_time;
+    bool fan_enabled = false;
+    RangedDouble fan_full_height;
+    RangedDouble fan_speed_regular;
+    RangedDouble fan_speed_max;
+    RangedDouble cool_min_feedrate;
+    bool cool_head_lift = false;
+    bool solid_top = false;
+    bool solid_bottom = false;
+    bool skin_outline = false;
+    RangedInt skin_type;  // 0 Line, 1 Concentric
+    RangedInt infill_overlap;
+    // 0 Automatic, 1 Grid, 2 Lines, 3 Concentric, 4 Crystal(I), 5 Crystal(II)
+    RangedInt infill_pattern;
+    bool infill_before_wall = false;
+    RangedInt support_cartridge_index;
+    RangedInt support_pattern;  // 0 Grid, 1 Line, 2 Zigzag
+    RangedDouble support_angle;
+    RangedInt support_fill_rate;
+    RangedDouble support_xy_distance;
+    RangedDouble support_z_distance;
+    RangedDouble support_horizontal_expansion;
+    bool support_interface_enabled = false;
+    RangedDouble support_interface_count;  // a layer count held as a double
+    RangedInt support_interface_pattern;   // 0 Lines, 1 Concentric
+    bool spiralize = false;
+    bool simple_mode = false;
+    RangedInt adhesion_cartridge_index;
+    RangedInt brim_line_count;
+    RangedInt skirt_line_count;
+    RangedDouble skirt_gap;
+    RangedDouble skirt_minimal_length;
+    RangedDouble raft_margin;
+    RangedDouble raft_line_spacing;
+    RangedDouble raft_base_thickness;
+    RangedDouble raft_base_linewidth;
+    RangedDouble raft_base_speed;
+    RangedDouble raft_interface_thickness;
+    RangedDouble raft_interface_linewidth;
+    RangedDouble raft_interface_speed;
+    RangedDouble raft_airgap_all;
+    RangedDouble raft_airgap_layer0;
+    RangedDouble raft_surface_layers;  // a layer count held as a double
+    RangedDouble raft_surface_thickness;
+    RangedDouble raft_surface_linewidth;
+    RangedDouble raft_surface_speed;
+    bool raft_inset_enabled = false;
+    RangedDouble raft_inset_offset;
+    bool raft_temperature_control = false;
+    bool raft_incline_enabled = false;
+    bool fix_horrible_union_all_type_a = false;
+    bool fix_horrible_union_all_type_b = false;
+    bool fix_horrible_use_open_bits = false;
+    bool fix_horrible_extensive_stitching = false;
+};

@@ -1,0 +1,308 @@
+// Reading and writing the per-cartridge profile file.
+
+#include <QVector>
+#include <cstdio>
+
+#include "model/daily_log.h"
+#include "platform/file_io.h"
+#include "profiles/profile_list_file.h"
+#include "profiles/profile_text_format.h"
+#include "profiles/slice_profile.h"
+
+using namespace profiletext;
+
+namespace {
+
+// The lines of a profile file in written order.
+const WrittenLine<SliceProfile> kWrittenLines[] = {
+    {"profile_version:", field(&SliceProfile::profile_version), false},
+    {"layer_height(mm):", field(&SliceProfile::layer_height), true},
+    {"wall_thickness(mm):", field(&SliceProfile::wall_thickness), true},
+    {"retraction_enable(0=Disable,1=Enable):", field(&SliceProfile::retraction_enable), false},
+    {"solid_layer_thickness(mm):", field(&SliceProfile::solid_layer_thickness), true},
+    {"fill_density(%):", field(&SliceProfile::fill_density), true},
+    {"nozzle_size(mm):", field(&SliceProfile::nozzle_size), true},
+    {"printer_speed(mm/s):", field(&SliceProfile::printer_speed), true},
+    {"print_temperature:", field(&SliceProfile::print_temperature), true},
+    {"print_bed_temperature(C):", field(&SliceProfile::print_bed_temperature), true},
+    {"standby_temperature_enabled:", field(&SliceProfile::standby_temperature_enabled), false},
+    {"operating_standby_temperature(C):", field(&SliceProfile::operating_standby_temperature), true},
+    {"initial_standby_temperature(C):", field(&SliceProfile::initial_standby_temperature), true},
+    {"preheat_enabled(0=Disable,1=Enable):", field(&SliceProfile::preheat_enabled), false},
+    {"preheat_threshold_time(sec):", field(&SliceProfile::preheat_threshold_time), true},
+    {"support_placement(0=None,1=Touching_buildplate,2=Everywhere):", field(&SliceProfile::support_placement), false},
+    {"support_cartridge_index:", field(&SliceProfile::support_cartridge_index), false},
+    {"support_pattern(0=Grid,1=Line,2=Zigzag):", field(&SliceProfile::support_pattern), false},
+    {"support_angle(deg):", field(&SliceProfile::support_angle), true},
+    {"support_fill_rate(%):", field(&SliceProfile::support_fill_rate), true},
+    {"support_xy_distance(mm):", field(&SliceProfile::support_xy_distance), true},
+    {"support_z_distance(mm):", field(&SliceProfile::support_z_distance), true},
+    {"support_horizontal_expansion(mm):", field(&SliceProfile::support_horizontal_expansion), true},
+    {"support_interface_enabled(0=False,1=True):", field(&SliceProfile::support_interface_enabled), false},
+    {"support_interface_count:", field(&SliceProfile::support_interface_count), true},
+    {"support_interface_pattern(0=Lines,1=Concentric):", field(&SliceProfile::support_interface_pattern), false},
+    {"platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft):", field(&SliceProfile::platform_adhesion), false},
+    {"wipe_tower_enabled(0=False,1=True):", field(&SliceProfile::wipe_tower_enabled), false},
+    {"wipe_tower_position:", field(&SliceProfile::wipe_tower_position), false},
+    {"wipe_tower_fill_density(%):", field(&SliceProfile::wipe_tower_fill_density), true},
+    {"wipe_tower_raft_margin(mm):", field(&SliceProfile::wipe_tower_raft_margin), true},
+    {"wipe_tower_base_size(mm):", field(&SliceProfile::wipe_tower_base_size), true},
+    {"wipe_tower_outer_size(mm):", field(&SliceProfile::wipe_tower_outer_size), true},
+    {"wipe_tower_inner_size(mm):", field(&SliceProfile::wipe_tower_inner_size), true},
+    {"filament_diameter(mm):", field(&SliceProfile::filament_diameter), true},
+    {"filament_flow(%):", field(&SliceProfile::filament_flow), true},
+    {"retraction_speed(mm/s):", field(&SliceProfile::retraction_speed), true},
+    {"retraction_amount(mm):", field(&SliceProfile::retraction_amount), true},
+    {"retraction_min_travel(mm):", field(&SliceProfile::retraction_min_travel), true},
+    {"retraction_combing(0=Off,1=All,2=No_Skin):", field(&SliceProfile::retraction_combing), false},
+    {"retraction_minimal_extrusion(mm):", field(&SliceProfile::retraction_minimal_extrusion), true},
+    {"retraction_hop(mm):", field(&SliceProfile::retraction_hop), true},
+    {"toolchange_retraction_amount(mm):", field(&SliceProfile::toolchange_retraction_amount), true},
+    {"toolchange_retraction_speed(mm/s):", field(&SliceProfile::toolchange_retraction_speed), true},
+    {"toolchange_lowering_bed(mm):", field(&SliceProfile::toolchange_lowering_bed), true},
+    {"toolchange_extra_restart_amount(mm):", field(&SliceProfile::toolchange_extra_restart_amount), true},
+    {"toolchange_extra_restart_speed(mm/s):", field(&SliceProfile::toolchange_extra_restart_speed), true},
+    {"layer0_thickness(mm):", field(&SliceProfile::layer0_thickness), true},
+    {"layer0_width_factor(%):", field(&SliceProfile::layer0_width_factor), true},
+    {"object_sink(mm):", field(&SliceProfile::object_sink), false},
+    {"overlap_dual(mm):", field(&SliceProfile::overlap_dual), false},
+    {"travel_speed(mm/s):", field(&SliceProfile::travel_speed), true},
+    {"bottom_layer_speed(mm/s):", field(&SliceProfile::bottom_layer_speed), true},
+    {"infill_speed(mm/s):", field(&SliceProfile::infill_speed), true},
+    {"solidarea_speed(mm/s):", field(&SliceProfile::solidarea_speed), true},
+    {"inset0_speed(mm/s):", field(&SliceProfile::inset0_speed), true},
+    {"insetx_speed(mm/s):", field(&SliceProfile::insetx_speed), true},
+    {"cool_min_layer_time(sec):", field(&SliceProfile::cool_min_layer_time), true},
+    {"fan_enabled(0=False,1=True):", field(&SliceProfile::fan_enabled), false},
+    {"skirt_line_count:", field(&SliceProfile::skirt_line_count), true},
+    {"skirt_gap(mm):", field(&SliceProfile::skirt_gap), true},
+    {"skirt_minimal_length(mm):", field(&SliceProfile::skirt_minimal_length), true},
+    {"fan_full_height(mm):", field(&SliceProfile::fan_full_height), true},
+    {"fan_speed_regular(%):", field(&SliceProfile::fan_speed_regular), true},
+    {"fan_speed_max(%):", field(&SliceProfile::fan_speed_max), true},
+    {"cool_min_feedrate(%):", field(&SliceProfile::cool_min_feedrate), true},
+    {"cool_head_lift(0=False,1=True):", field(&SliceProfile::cool_head_lift), false},
+    {"solid_top(0=False,1=True):", field(&SliceProfile::solid_top), false},
+    {"solid_bottom(0=False,1=True):", field(&SliceProfile::solid_bottom), false},
+    {"skin_outline(0=False,1=True):", field(&SliceProfile::skin_outline), false},
+    {"skin_type(0=Line,1=Concentric):", field(&SliceProfile::skin_type), false},
+    {"infill_before_wall(0=False,1=True):", field(&SliceProfile::infill_before_wall), false},
+    {"infill_overlap(%):", field(&SliceProfile::infill_overlap), true},
+    {"infill_pattern(0=Automatic,1=Grid,2=Lines,3=Concentric,4=Crystal(I),5=Crystal(II)):", field(&SliceProfile::infill_pattern), false},
+    {"spiralize(0=False,1=True):", field(&SliceProfile::spiralize), false},
+    {"simple_mode(0=False,1=True):", field(&SliceProfile::simple_mode), false},
+    {"brim_line_count:", field(&SliceProfile::brim_line_count), true},
+    {"adhesion_cartridge_index:", field(&SliceProfile::adhesion_cartridge_index), false},
+    {"raft_margin(mm):", field(&SliceProfile::raft_margin), true},
+    {"raft_line_spacing(mm):", field(&SliceProfile::raft_line_spacing), true},
+    {"raft_airgap_all(mm):", field(&SliceProfile::raft_airgap_all), true},
+    {"raft_airgap_layer0(mm):", field(&SliceProfile::raft_airgap_layer0), true},
+    {"raft_inset_enabled(0=Disabled,1=Enabled):", field(&SliceProfile::raft_inset_enabled), false},
+    {"raft_inset_offset(0mm~1mm):", field(&SliceProfile::raft_inset_offset), true},
+    {"raft_temperature_control(0=Disabled,1=Enabled):", field(&SliceProfile::raft_temperature_control), false},
+    {"raft_incline_enabled(0=Disabled,1=Enabled):", field(&SliceProfile::raft_incline_enabled), false},
+    {"raft_base_thickness(mm):", field(&SliceProfile::raft_base_thickness), true},
+    {"raft_base_linewidth(mm):", field(&SliceProfile::raft_base_linewidth), true},
+    {"raft_base_speed(mm/s):", field(&SliceProfile::raft_base_speed), true},
+    {"raft_interface_thickness(mm):", field(&SliceProfile::raft_interface_thickness), true},
+    {"raft_interface_linewidth(mm):", field(&SliceProfile::raft_interface_linewidth), true},
+    {"raft_interface_speed(mm/s):", field(&SliceProfile::raft_interface_speed), true},
+    {"raft_surface_layers:", field(&SliceProfile::raft_surface_layers), true},
+    {"raft_surface_thickness(mm):", field(&SliceProfile::raft_surface_thickness), true},
+    {"raft_surface_linewidth(mm):", field(&SliceProfile::raft_surface_linewidth), true},
+    {"raft_surface_speed(mm):", field(&SliceProfile::raft_surface_speed), true},
+    {"fix_horrible_union_all_type_a(0=False,1=True):", field(&SliceProfile::fix_horrible_union_all_type_a), false},
+    {"fix_horrible_union_all_type_b(0=False,1=True):", field(&SliceProfile::fix_horrible_union_all_type_b), false},
+    {"fix_horrible_use_open_bits(0=False,1=True):", field(&SliceProfile::fix_horrible_use_open_bits), false},
+    {"fix_horrible_extensive_stitching(0=False,1=True):", field(&SliceProfile::fix_horrible_extensive_stitching), false},
+    {"filament_material:", field(&SliceProfile::filament_material), false},
+    {"profile_name:", field(&SliceProfile::profile_name), false},
+};
+
+// The names a line's key is matched against, first match wins. The version line is handled
+// before this list because of its check. No name is a prefix of a later one, so every written
+// line reaches its own setting; "raft_incline" stands for raft_incline_enabled.
+const ReadName<SliceProfile> kReadNames[] = {
+    {"filament_material", field(&SliceProfile::filament_material)},
+    {"profile_name", field(&SliceProfile::profile_name)},
+    {"layer_height", field(&SliceProfile::layer_height)},
+    {"wall_thickness", field(&SliceProfile::wall_thickness)},
+    {"retraction_enable", field(&SliceProfile::retraction_enable)},
+    {"solid_layer_thickness", field(&SliceProfile::solid_layer_thickness)},
+    {"fill_density", field(&SliceProfile::fill_density)},
+    {"nozzle_size", field(&SliceProfile::nozzle_size)},
+    {"printer_speed", field(&SliceProfile::printer_speed)},
+    {"print_temperature", field(&SliceProfile::print_temperature)},
+    {"print_bed_temperature", field(&SliceProfile::print_bed_temperature)},
+    {"standby_temperature_enabled", field(&SliceProfile::standby_temperature_enabled)},
+    {"operating_standby_temperature", field(&SliceProfile::operating_standby_temperature)},
+    {"initial_standby_temperature", field(&SliceProfile::initial_standby_temperature)},
+    {"preheat_enabled", field(&SliceProfile::preheat_enabled)},
+    {"preheat_threshold_time", field(&SliceProfile::preheat_threshold_time)},
+    {"platform_adhesion", field(&SliceProfile::platform_adhesion)},
+    {"wipe_tower_enabled", field(&SliceProfile::wipe_tower_enabled)},
+    {"wipe_tower_position", field(&SliceProfile::wipe_tower_position)},
+    {"wipe_tower_fill_density", field(&SliceProfile::wipe_tower_fill_density)},
+    {"wipe_tower_raft_margin", field(&SliceProfile::wipe_tower_raft_margin)},
+    {"wipe_tower_base_size", field(&SliceProfile::wipe_tower_base_size)},
+    {"wipe_tower_outer_size", field(&SliceProfile::wipe_tower_outer_size)},
+    {"wipe_tower_inner_size", field(&SliceProfile::wipe_tower_inner_size)},
+    {"ooze_shield", field(&SliceProfile::ooze_shield)},
+    {"filament_diameter", field(&SliceProfile::filament_diameter)},
+    {"filament_flow", field(&SliceProfile::filament_flow)},
+    {"retraction_speed", field(&SliceProfile::retraction_speed)},
+    {"retraction_amount", field(&SliceProfile::retraction_amount)},
+    {"retraction_min_travel", field(&SliceProfile::retraction_min_travel)},
+    {"retraction_combing", field(&SliceProfile::retraction_combing)},
+    {"retraction_minimal_extrusion", field(&SliceProfile::retraction_minimal_extrusion)},
+    {"retraction_hop", field(&SliceProfile::retraction_hop)},
+    {"layer0_thickness", field(&SliceProfile::layer0_thickness)},
+    {"layer0_width_factor", field(&SliceProfile::layer0_width_factor)},
+    {"object_sink", field(&SliceProfile::object_sink)},
+    {"overlap_dual", field(&SliceProfile::overlap_dual)},
+    {"toolchange_retraction_amount", field(&SliceProfile::toolchange_retraction_amount)},
+    {"toolchange_retraction_speed", field(&SliceProfile::toolchange_retraction_speed)},
+    {"toolchange_lowering_bed", field(&SliceProfile::toolchange_lowering_bed)},
+    {"toolchange_extra_restart_amount", field(&SliceProfile::toolchange_extra_restart_amount)},
+    {"toolchange_extra_restart_speed", field(&SliceProfile::toolchange_extra_restart_speed)},
+    {"travel_speed", field(&SliceProfile::travel_speed)},
+    {"bottom_layer_speed", field(&SliceProfile::bottom_layer_speed)},
+    {"infill_speed", field(&SliceProfile::infill_speed)},
+    {"solidarea_speed", field(&SliceProfile::solidarea_speed)},
+    {"inset0_speed", field(&SliceProfile::inset0_speed)},
+    {"insetx_speed", field(&SliceProfile::insetx_speed)},
+    {"cool_min_layer_time", field(&SliceProfile::cool_min_layer_time)},
+    {"fan_enabled", field(&SliceProfile::fan_enabled)},
+    {"skirt_line_count", field(&SliceProfile::skirt_line_count)},
+    {"skirt_gap", field(&SliceProfile::skirt_gap)},
+    {"skirt_minimal_length", field(&SliceProfile::skirt_minimal_length)},
+    {"fan_full_height", field(&SliceProfile::fan_full_height)},
+    {"fan_speed_regular", field(&SliceProfile::fan_speed_regular)},
+    {"fan_speed_max", field(&SliceProfile::fan_speed_max)},
+    {"cool_min_feedrate", field(&SliceProfile::cool_min_feedrate)},
+    {"cool_head_lift", field(&SliceProfile::cool_head_lift)},
+    {"solid_top", field(&SliceProfile::solid_top)},
+    {"solid_bottom", field(&SliceProfile::solid_bottom)},
+    {"skin_outline", field(&SliceProfile::skin_outline)},
+    {"skin_type", field(&SliceProfile::skin_type)},
+    {"infill_before_wall", field(&SliceProfile::infill_before_wall)},
+    {"infill_overlap", field(&SliceProfile::infill_overlap)},
+    {"infill_pattern", field(&SliceProfile::infill_pattern)},
+    {"support_placement", field(&SliceProfile::support_placement)},
+    {"support_cartridge_index", field(&SliceProfile::support_cartridge_index)},
+    {"support_pattern", field(&SliceProfile::support_pattern)},
+    {"support_angle", field(&SliceProfile::support_angle)},
+    {"support_fill_rate", field(&SliceProfile::support_fill_rate)},
+    {"support_xy_distance", field(&SliceProfile::support_xy_distance)},
+    {"support_z_distance", field(&SliceProfile::support_z_distance)},
+    {"support_horizontal_expansion", field(&SliceProfile::support_horizontal_expansion)},
+    {"support_interface_enabled", field(&SliceProfile::support_interface_enabled)},
+    {"support_interface_count", field(&SliceProfile::support_interface_count)},
+    {"support_interface_pattern", field(&SliceProfile::support_interface_pattern)},
+    {"spiralize", field(&SliceProfile::spiralize)},
+    {"simple_mode", field(&SliceProfile::simple_mode)},
+    {"brim_line_count", field(&SliceProfile::brim_line_count)},
+    {"adhesion_cartridge_index", field(&SliceProfile::adhesion_cartridge_index)},
+    {"raft_margin", field(&SliceProfile::raft_margin)},
+    {"raft_line_spacing", field(&SliceProfile::raft_line_spacing)},
+    {"raft_airgap_all", field(&SliceProfile::raft_airgap_all)},
+    {"raft_airgap_layer0", field(&SliceProfile::raft_airgap_layer0)},
+    {"raft_inset_offset", field(&SliceProfile::raft_inset_offset)},
+    {"raft_inset_enabled", field(&SliceProfile::raft_inset_enabled)},
+    {"raft_temperature_control", field(&SliceProfile::raft_temperature_control)},
+    {"raft_incline", field(&SliceProfile::raft_incline_enabled)},
+    {"raft_base_thickness", field(&SliceProfile::raft_base_thickness)},
+    {"raft_base_linewidth", field(&SliceProfile::raft_base_linewidth)},
+    {"raft_base_speed", field(&SliceProfile::raft_base_speed)},
+    {"raft_interface_thickness", field(&SliceProfile::raft_interface_thickness)},
+    {"raft_interface_linewidth", field(&SliceProfile::raft_interface_linewidth)},
+    {"raft_interface_speed", field(&SliceProfile::raft_interface_speed)},
+    {"raft_surface_layers", field(&SliceProfile::raft_surface_layers)},
+    {"raft_surface_thickness", field(&SliceProfile::raft_surface_thickness)},
+    {"raft_surface_linewidth", field(&SliceProfile::raft_surface_linewidth)},
+    {"raft_surface_speed", field(&SliceProfile::raft_surface_speed)},
+    {"fix_horrible_union_all_type_a", field(&SliceProfile::fix_horrible_union_all_type_a)},
+    {"fix_horrible_union_all_type_b", field(&SliceProfile::fix_horrible_union_all_type_b)},
+    {"fix_horrible_use_open_bits", field(&SliceProfile::fix_horrible_use_open_bits)},
+    {"fix_horrible_extensive_stitching", field(&SliceProfile::fix_horrible_extensive_stitching)},
+};
+
+const RangeMessages kRangeMessages = {
+    "[Error] Profile min/max value error : min value - ",
+    "[Error] Profile min/max value error : max value - ",
+};
+
+}  // namespace
+
+bool SliceProfile::save(const QString& path) {
+    profile_version = profileVersion;
+    return writeProfileText(path, formatLines(*this, kWrittenLines));
+}
+
+bool SliceProfile::load(const QString& path, bool checkVersion) {
+    setDefaults();
+
+    const QByteArray pathText = path.toUtf8();
+    FILE* file = platform::openFile(path, "rb");
+    if (!file) {
+        std::printf("Default profile loading failure!!\n%s\n", pathText.constData());
+        writeLog(QStringLiteral("Profile loading failure"));
+        writeLog(path);
+        return false;
+    }
+    std::printf("Default profile loading complete!!\n%s\n", pathText.constData());
+    writeLog(QStringLiteral("Profile loading complete."));
+    writeLog(path);
+
+    bool versionPending = checkVersion;
+    std::string line;
+    while (readLine(file, line)) {
+        const KeyValue kv = splitLine(line);
+        if (startsWith(kv.key, "profile_version")) {
+            storeText(profile_version, kv.value);
+            if (!versionPending) continue;
+            if (profile_version != profileVersion) {
+                report(QStringLiteral("[Warning] Missmatch profile version - old profile version [ ") +
+                       profile_version + QStringLiteral(" ] : current profile version [ ") +
+                       profileVersion + QStringLiteral(" ]"));
+                std::fclose(file);
+                return false;
+            }
+            report(QStringLiteral("[OK] current profile version [ ") + profileVersion + QStringLiteral(" ]"));
+            versionPending = false;
+            continue;
+        }
+        if (const ReadName<SliceProfile>* entry = findName(kReadNames, kv.key)) {
+            store(*this, entry->ref, kv.value, kRangeMessages);
+        } else {
+            report(QStringLiteral("[Warning] Missing slice profile - ") + fromUtf8(kv.key) +
+                   QStringLiteral(": ") + fromUtf8(kv.value));
+        }
+    }
+    // A read error is not the end of the file: the record would hold only part of it.
+    const bool readFailed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (readFailed) {
+        std::printf("Default profile loading failure!!\n%s\n", pathText.constData());
+        writeLog(QStringLiteral("Profile loading failure"));
+        writeLog(path);
+        return false;
+    }
+
+    if (versionPending) {
+        report(QStringLiteral("[Warning] no profile version : current profile version [ ") + profileVersion +
+               QStringLiteral(" ]"));
+        return false;
+    }
+
+    if (!profile_name.isEmpty()) {
+        const QVector<ProfileListEntry> entries = loadProfileList(true, true);
+        for (const ProfileListEntry& entry : entries) {
+            if (entry.name == profile_name) {
+                isCustom = entry.isCustom;
+                break;
+            }
+        }
+    }
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <list>
+
+#include <vector>
+
+#include "engine/support_grid.h"
+#include "engine/support_layer.h"
+#include "model/zelk_volume.h"
+
+// The scene: the ordered list of loaded models, the scene's corners in whole micrometres and
+// the support data the engine keeps for the scene. GUI thread only; the engine's parallel
+// loops read the stored models while the GUI thread drives a slicing run.
+class VolumeContainer {
+public:
+    VolumeContainer() = default;
+    VolumeContainer(const VolumeContainer&) = delete;
+    VolumeContainer& operator=(const VolumeContainer&) = delete;
+
+    // The model at index, counted from the front; null for any index outside 0 .. count - 1.
+    zelkVolume* getVolume(int index);
+    // Stores a copy at the end. The caller then relinks the stored copy (getVolume(count - 1)).
+    void appendVolume(const zelkVolume& model);
+    // Destroys the model at index; the models behind it move down one index. False, changing
+    // nothing, for an index outside 0 .. count - 1.
+    bool removeVolume(int index);
+    // Destroys every model; always true.
+    bool clear();
+    // Drops the support results that depend on the models.
+    void discardSupport();
+    // Name of the last part of the last model; empty without a model or part.
+    QString getLastMeshName() const;
+    // Recompute, store and return the scene corners; an empty scene keeps the stored ones.
+    IntPoint3 getMaxCorner();
+    IntPoint3 getMinCorner();
+    // Refreshes every model's corners, folds changed models into the dirty flag and recomputes
+    // the scene corners and size.
+    void updateBounds();
+
+    // A stored model never moves in memory: its placement record points back at it and the
+    // engine keeps pointers to stored models during a run.
+    std::list<zelkVolume> volumes;
+    int count = 0;
+    // The support raster with the user's brush edits; its hasSupport is the scene's support
+    // flag. Rebuilt by the engine only when the models or the support settings changed.
+    SupportGrid supportGrid;
+    // One entry per layer index, emptied and refilled by every slicing run.
+    std::vector<SupportLayer> supportLayers;
+    // The largest layer count over all models, written by every slicing run.
+    int layerCount = 0;
+    // The engine's skirt, raft and wipe-tower stores join here with the engine's types.
+    IntPoint3 sceneSize;  // maxCorner - minCorner per axis
+    IntPoint3 minCorner;
+    IntPoint3 maxCorner;
+    // The scene changed since the engine last built the support grid.
+    bool dirty = false;
+};
+
+// The main window's world-coordinate update, kept here because the engine slices its result:
+// writes every vertex's placed position (millimetres) into the model's world vertices and, as
+// whole micrometres truncated toward zero, into its micrometre positions; then refreshes the
+// model's and the scene's corners. An index outside the scene is ignored.
+void update_VBO_to_Volume(VolumeContainer& scene, int index);
+// update_VBO_to_Volume for every model, then updateBounds; prints the time it took.
+void update_VBO_to_Volume_All(VolumeContainer& scene);

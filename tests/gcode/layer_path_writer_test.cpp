@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "gcode/layer_path_buffer.h"
+#include "tests/gcode/layer_buffer_fixture.h"
+
+namespace {
+
+using LayerWriteTest = LayerBufferTest;
+
+// Both cartridges stand by at 180 °C without preheat; the print starts with no tool selected.
+class ToolChangeTest : public LayerBufferTest {
+protected:
+    void SetUp() override {
+        LayerBufferTest::SetUp();
+        emitter.standbyEnabled = {true, true};
+        emitter.currentTool = GcodeEmitter::kNoTool;
+        emitter.firstMovePending = true;
+        open();
+    }
+
+    // One layer of cartridge c: a travel to (x, 10 mm), then a 10 mm wall along +X.
+    void writeLayerOf(int cartridge, int layer, std::int64_t x) {
+        emitter.setZ(200 * (layer + 1));
+        auto buffer = makeBuffer();
+        buffer->extruder = cartridge;
+        buffer->addTravel(IntPoint(x, 10000));
+        buffer->addExtrusionMove(IntPoint(x + 10000, 10000), cartridge == 0 ? wall0 : wall1);
+        buffer->writeLayer(false, 200, layer, firstUse, {}, {-1.0, -1.0}, false);
+    }
+
+    std::vector<int> firstUse;
+};
+
+TEST_F(ToolChangeTest, FirstUsesPrimeTwentyMillimetresAndLaterSwitchesRestart) {
+    writeLayerOf(0, 0, 10000);
+    writeLayerOf(1, 1, 30000);
+    emitter.toolChangeExtraRestart[0] = 1.5;
+    emitter.toolChangeExtraRestartSpeed[0] = 20;
+    writeLayerOf(0, 2, 50000);
+
+    EXPECT_EQ(body(),
+              // Layer 0: selecting the first cartridge is its first use. The very first move
+              // is an extrusion at the first-layer speed from wherever the head is, and no
+              // restart lines follow it.
+              "M104 T0 S210\t\t;Heat up the 0th nozzle - print temperature(first tool change)\r\n"
+              "M104 T1 S180\t\t;Heat up the 1th nozzle - standby temperature(first tool change)\r\n"
+              "\r\n"
+              "\r\n"
+              "G0 F3600 Z2.000\r\n"
+              "T0\r\n"
+              "\r\n"
+              ";first toolchange setting\r\n"
+              "G92 E-20.00000\r\n"
+              "\r\n"
+              "G1 F2400 E0.00000\r\n"
+              "G1 F1200 X10.000 Y10.000 Z0.200 E1.41421\r\n"
+              ";TYPE:WALL-OUTER\r\n"
+              ";EXTRUDER : 0\r\n"
+              "G1 F1800 X20.000 Y10.000 E2.41421\r\n"
+              // Layer 1: the first change to the second cartridge; no G92 with the tool-change
+              // retraction after its first move, only the lowering back to the layer.
+              "M104 T1 S210\t\t;Heat up the 1th nozzle - print temperature(first tool change)\r\n"
+              "M104 T0 S180\t\t;Heat up the 0th nozzle - standby temperature(first tool change)\r\n"
+              "\r\n"
+              "G92 E0\r\n"
+              "\r\n"
+              "G0 F3600 Z2.200\r\n"
+              "T1\r\n"
+              "\r\n"
+              ";first toolchange setting\r\n"
+              "G92 E-20.00000\r\n"
+              "\r\n"
+              "G0 F6000 X30.000 Y10.000 Z0.400\r\n"
+              "G0 F3600 Z0.400\r\n"
+              ";TYPE:WALL-OUTER\r\n"
+              ";EXTRUDER : 1\r\n"
+              "G1 F2400 E0.00000\r\n"
+              "G1 F1800 X40.000 Y10.000 E1.00000\r\n"
+              // Layer 2: an ordinary switch back: heat-up and standby lines, the tool-change
+              // retraction, and after the first move the restart lines.
+              "\r\n"
+              "M104 T0 S210\t\t;Heat up the 0th nozzle - print temperature\r\n"
+              "M104 T1 S180\t\t;Heat up the 1th nozzle - standby temperature\r\n"
+              "\r\n"
+              "G92 E0\r\n"
+              "G1 F3000 E-10.00000\r\n"
+              "\r\n"
+              "G0 F3600 Z2.400\r\n"
+              "T0\r\n"
+              "\r\n"
+              "G0 F6000 X50.000 Y10.000 Z0.600\r\n"
+              "G92 E-10.00000\r\n"
+              "G1 F1200 E1.50000\r\n"
+              "G92 E0\r\n"
+              "G0 F3600 Z0.600\r\n"
+              ";TYPE:WALL-OUTER\r\n"
+              ";EXTRUDER : 0\r\n"
+              "G1 F2400 E0.00000\r\n"
+              "G1 F1800 X60.000 Y10.000 E1.00000\r\n");
+    EXPECT_EQ(firstUse, (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_TRUE(emitter.toolSeen[0]);
+    EXPECT_TRUE(emitter.toolSeen[1]);
+    EXPECT_FALSE(emitter.firstMovePending);
+}
+
+TEST_F(ToolChangeTest, StandbyLineIsLeftOutForAPreheatingCartridgeWithoutPreheatStart) {
+    emitter.preheatEnabled = {true, true};
+    writeLayerOf(0, 0, 10000);
+    writeLayerOf(1, 1, 30000);
+    const std::string text = body();
+    EXPECT_EQ(text.find("standby temperature"), std::string::npos) << text;
+    EXPECT_NE(text.find("M104 T1 S210\t\t;Heat up the 1th nozzle - print temperature(first tool "
+                        "change)\r\n\r\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(ToolChangeTest, RestartLinesDeclareTheEAxisToTheEstimator) {
+    writeLayerOf(0, 0, 10000);
+    writeLayerOf(1, 1, 30000);
+    emitter.setZ(600);
+    auto buffer = makeBuffer();
+    buffer->extruder = 0;
+    buffer->addTravel(IntPoint(0, 0));
+    buffer->writeLayer(false, 200, 2, firstUse, {}, {-1.0, -1.0}, false);
+    // The estimator's E axis follows the G92 line, so the next extrusion is timed with the
+    // 10 mm the printer pushes back.
+    EXPECT_EQ(emitter.moveEstimator.position[3], -10.0);
+    EXPECT_NE(body().find("T0\r\n\r\nG0 F6000 X0.000 Y0.000 Z0.600\r\nG92 E-10.00000\r\n"
+                          "G0 F3600 Z0.600\r\n"),
+              std::string::npos);
+}
+
+TEST_F(LayerWriteTest, FirstMoveWritesTheRaftBaseFanLine) {
+    open();
+    emitter.raftBaseFanControl = true;
+    emitter.firstMovePending = true;
+    emitter.adhesionType = 3;
+    emitter.setZ(300);
+    auto buffer = makeBuffer();
+    buffer->extruder = 0;
+    buffer->addTravel(IntPoint(5000, 0));
+    buffer->addExtrusionMove(IntPoint(15000, 0), wall0);
+    std::vector<int> firstUse;
+    buffer->writeLayer(false, 300, 0, firstUse, {}, {}, false);
+    EXPECT_EQ(body(),
+              "G1 F900 X5.000 Y0.000 Z0.300 E0.50000\r\n"
+              "M106 T0 S31\r\n"
+              ";TYPE:WALL-OUTER\r\n"
+              ";EXTRUDER : 0\r\n"
+              "G1 F1800 X15.000 Y0.000 E1.50000\r\n");
+    EXPECT_EQ(emitter.fanPercent[0], 12);
+    EXPECT_TRUE(firstUse.empty());
+}
+
+TEST_F(LayerWriteTest, RetractionTypeCommentsAndSpeedFactor) {
+    open();
+    emitter.setZ(200);
+    auto buffer = makeBuffer();
+    buffer->extruder = 0;
+    buffer->retractWithoutCombing = true;
+    buffer->addPolygon(Polygon{IntPoint(0, 0), IntPoint(10000, 0)}, 0, wall0);
+    buffer->addPolygon(Polygon{IntPoint(10000, 5000), IntPoint(0, 5000)}, 0, wall0);
+    buffer->addPolygon(Polygon{IntPoint(0, 10000), IntPoint(10000, 10000)}, 0, fill0);
+    buffer->extrusionSpeedFactor = 50;
+    std::vector<int> firstUse;
+    buffer->writeLayer(false, 200, 3, firstUse, {}, {}, false);
+    EXPECT_EQ(body(),
+              "G0 F6000 Z0.200\r\n"
+              ";TYPE:WALL-OUTER\r\n"
+              ";EXTRUDER : 0\r\n"
+              "G1 F900 X10.000 Y0.000 E1.00000\r\n"
+              "G1 F2400 E-1.00000\r\n"
+              "G0 F6000 X10.000 Y5.000\r\n"
+              "G1 F2400 E1.00000\r\n"
+              "G1 F900 X0.000 Y5.000 E2.00000\r\n"
+              "G1 F2400 E0.00000\r\n"
+              "G0 F6000 X0.000 Y10.000\r\n"
+              ";TYPE:FILL\r\n"
+              ";EXTRUDER : 0\r\n"
+              "G1 F2400 E2.00000\r\n"
+              "G1 F900 X10.000 Y10.000 E3.00000\r\n");
+    EXPECT_EQ(emitter.pathType, kPathFill);
+}
+
+TEST_F(LayerWriteTest, WipeTowerModeFollowsTheStyleOfModelLayersOnly) {
+    open();
+    PathStyle tower{30, 400, "WIPE_TOWER"};
+    std::vector<int> firstUse;
+    auto towerLayer = makeBuffer();
+    towerLayer->addExtrusionMove(IntPoint(10000, 0), fill0);
+    towerLayer->addExtrusionMove(IntPoint(20000, 0), tower);
+    towerLayer->writeLayer(false, 200, 1, firstUse, {}, {}, false);
+    EXPECT_TRUE(emitter.wipeTowerMode);
+    EXPECT_EQ(emitter.pathType, kPathWipeTower);
+
+    auto raftLayer = makeBuffer();
+    raftLayer->addExtrusionMove(IntPoint(30000, 0), fill0);
+    raftLayer->writeRaftLayer(false, 200, false);
+    EXPECT_TRUE(emitter.wipeTowerMode);
+
+    auto plainLayer = makeBuffer();
+    plainLayer->addExtrusionMove(IntPoint(40000, 0), fill0);
+    plainLayer->writeLayer(false, 200, 2, firstUse, {}, {}, false);
+    EXPECT_FALSE(emitter.wipeTowerMode);
+}
+
+// One-point paths of close points, as fine infill leaves them.
+class MergingTest : public LayerBufferTest {
+protected:
+    void addPoints(LayerPathBuffer& buffer, const std::vector<IntPoint>& points) {
+        for (const IntPoint& p : points) {
+            buffer.addExtrusionMove(p, fill0);
+            buffer.forceNewPathStart();
+        }
+    }
+
+    struct Move {
+        double x, y, e;
+    };
+    std::vector<Move> moves(const std::string& text) {
+        std::vector<Move> result;
+        size_t at = 0;
+        while ((at = text.find("G1 ", at)) != std::string::npos) {
+            const size_t x = text.find(" X", at);
+            const size_t end = text.find('\n', at);
+            Move m{};
+            if (x < end && std::sscanf(text.c_str() + x, " X%lf Y%lf E%lf", &m.x, &m.y, &m.e) == 3)
+                result.push_back(m);
+            at = end;
+        }
+        return result;
+    }
+};
+
+TEST_F(MergingTest, FourClosePointsBecomeTwoMidpointsAndTheLastPoint) {
+    open();
+    auto buffer = makeBuffer();
+    addPoints(*buffer, {IntPoint(300, 0), IntPoint(600, 0), IntPoint(900, 100), IntPoint(1200, 0)});
+    std::vector<int> firstUse;
+    buffer->writeLayer(false, 200, 1, firstUse, {}, {}, false);
+    const std::vector<Move> written = moves(body());
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[0].x, 0.45);
+    EXPECT_EQ(written[0].y, 0.0);
+    EXPECT_EQ(written[1].x, 1.05);
+    EXPECT_EQ(written[1].y, 0.05);
+    EXPECT_EQ(written[2].x, 1.2);
+    EXPECT_EQ(written[2].y, 0.0);
+    // Widths scaled by old / new length: 400 * 300 / 450 = 266, 400 * 316 / 602 = 209; the
+    // last move keeps the full 400.
+    const double d1 = 0.45;
+    const double d2 = std::hypot(0.6, 0.05);
+    const double d3 = std::hypot(0.15, 0.05);
+    EXPECT_NEAR(written[0].e, d1 * 0.266 * 0.25, 1e-5);
+    EXPECT_NEAR(written[1].e - written[0].e, d2 * 0.209 * 0.25, 2e-5);
+    EXPECT_NEAR(written[2].e - written[1].e, d3 * 0.4 * 0.25, 2e-5);
+}
+
+TEST_F(MergingTest, RunsOfTwoAndFarPointsAreWrittenAsTheyAre) {
+    open();
+    auto buffer = makeBuffer();
+    addPoints(*buffer, {IntPoint(300, 0), IntPoint(600, 0)});
+    buffer->addTravel(IntPoint(5000, 0));
+    buffer->forceNewPathStart();
+    addPoints(*buffer, {IntPoint(6000, 0), IntPoint(6300, 0), IntPoint(6600, 0)});  // 1 mm away
+    std::vector<int> firstUse;
+    buffer->writeLayer(false, 200, 1, firstUse, {}, {}, false);
+    const std::vector<Move> written = moves(body());
+    ASSERT_EQ(written.size(), 5u);
+    const double xs[] = {0.3, 0.6, 6.0, 6.3, 6.6};
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(written[i].x, xs[i]);
+}
+
+TEST_F(LayerWriteTest, SpiralClimbsOneLayerAlongTheLength) {
+    open();
+    emitter.position.z = 200;  // the head is still on the layer below
+    emitter.setZ(400);
+    PathStyle spiral{30, 400, "WALL-OUTER", true};
+    auto buffer = makeBuffer(true);
+    buffer->extruder = 0;
+    buffer->addTravel(IntPoint(0, 0));  // no length to climb along: stays down
+    buffer->addExtrusionMove(IntPoint(10000, 0), spiral);
+    buffer->addExtrusionMove(IntPoint(10000, 30000), spiral);
+    std::vector<int> firstUse;
+    buffer->writeLayer(false, 200, 5, firstUse, {}, {}, false);
+    EXPECT_EQ(body(),
+              ";TYPE:WALL-OUTER\r\n"
+              ";EXTRUDER : 0\r\n"
+              "G1 F1800 X10.000 Y0.000 Z0.250 E1.00000\r\n"
+              "G1 X10.000 Y30.000 Z0.400 E4.00000\r\n");
+}
+
+TEST_F(LayerWriteTest, SpiralStopsWhenALaterPathIsNotSpiralized) {
+    open();
+    emitter.position.z = 200;
+    emitter.setZ(400);
+    PathStyle spiral{30, 400, "WALL-OUTER", true};
+    auto buffer = makeBuffer(false);
+    buffer->extruder = 0;
+    buffer->addExtrusionMove(IntPoint(10000, 0), spiral);
+    buffer->addTravel(IntPoint(0, 30000));
+    std::vector<int> firstUse;
+    buffer->writeLayer(false, 200, 5, firstUse, {}, {}, false);
+    EXPECT_EQ(body(),
+              ";TYPE:WALL-OUTER\r\n"
+              ";EXTRUDER : 0\r\n"
+              "G1 F1800 X10.000 Y0.000 Z0.400 E1.00000\r\n"
+              "G0 F6000 X0.000 Y30.000\r\n");
+}
+
+// 60 mm of wall at 30 mm/s that must last 10 s at no less than 10 mm/s: 33 %, 4 s delay.
+class SmallLayerTest : public LayerBufferTest {
+protected:
+    double writeSmallLayer(GcodeEmitter& e, bool liftHead) {
+        e.setZ(200);
+        LayerPathBuffer buffer(e, {100, 100}, {1000, 1000}, false);
+        buffer.extruder = 0;
+        buffer.addExtrusionMove(IntPoint(60000, 0), wall0);
+        buffer.forceMinimalLayerTime({10.0, 10.0}, {10, 10});
+        EXPECT_EQ(buffer.extrusionSpeedFactor, 33);
+        EXPECT_EQ(buffer.extraDelay, 4.0);
+        std::vector<int> firstUse;
+        const double before = e.printTime;
+        buffer.writeLayer(liftHead, 200, 1, firstUse, {}, {}, false);
+        return e.printTime - before;
+    }
+};
+
+TEST_F(SmallLayerTest, LiftsParksAndDwells) {
+    open();
+    const double withLift = writeSmallLayer(emitter, true);
+    EXPECT_EQ(body(),
+              ";TYPE:WALL-OUTER\r\n"
+              ";EXTRUDER : 0\r\n"
+              "G1 F540 X60.000 Y0.000 Z0.200 E6.00000\r\n"
+              ";Small layer, adding delay of 4.000000\r\n"
+              "G1 F2400 E4.00000\r\n"
+              "G0 F6000 Z3.200\r\n"
+              "G0 X80.000 Y0.000\r\n"
+              "G4 P4000\r\n");
+
+    GcodeEmitter other;
+    configure(other);
+    const double withoutLift = writeSmallLayer(other, false);
+    EXPECT_DOUBLE_EQ(withLift - withoutLift, 4.0);
+}
+
+TEST_F(LayerWriteTest, RaftLayerHoldsTheLoweringLineWhileTheFirstLayerOverRaftIsPending) {
+    open();
+    emitter.setZ(500);
+    emitter.position.z = 500;
+    emitter.firstLayerOverRaft = true;
+    PathStyle raft{20, 400, "RAFT"};
+    auto buffer = makeBuffer();
+    buffer->extruder = 1;
+    buffer->addTravel(IntPoint(10000, 0));
+    buffer->addExtrusionMove(IntPoint(20000, 0), raft);
+    buffer->writeRaftLayer(false, 300, false);
+    EXPECT_EQ(body(),
+              "G1 F3000 E-10.00000\r\n"
+              "\r\n"
+              "G0 F3600 Z2.500\r\n"
+              "T1\r\n"
+              "\r\n"
+              "G0 F6000 X10.000 Y0.000\r\n"
+              ";TYPE:RAFT\r\n"
+              ";EXTRUDER : 1\r\n"
+              "G1 F2400 E0.00000\r\n"
+              "G1 F1200 X20.000 Y0.000 E1.00000\r\n"
+              "G0 F3600 Z0.500\r\n");
+    EXPECT_FALSE(emitter.firstLayerOverRaft);
+    EXPECT_FALSE(emitter.toolSeen[1]);
+}
+
+TEST_F(LayerWriteTest, RaftBaseIsMeasuredWithoutTheFirstMoveOrRestart) {
+    open();
+    emitter.setZ(300);
+    emitter.adhesionType = 3;
+    PathStyle raft{20, 800, "RAFT"};
+    auto buffer = makeBuffer();
+    buffer->extruder = 1;
+    buffer->addTravel(IntPoint(10000, 0));
+    buffer->addExtrusionMove(IntPoint(20000, 0), raft);
+    buffer->addExtrusionMove(IntPoint(20000, 5000), raft);
+    const double length = buffer->writeRaftBaseMeasured(false, 300, true);
+    EXPECT_DOUBLE_EQ(length, 15.0);
+    EXPECT_EQ(body(),
+              "G1 F3000 E-10.00000\r\n"
+              "\r\n"
+              "G0 F3600 Z2.000\r\n"
+              "T1\r\n"
+              "\r\n"
+              // The first-layer flag writes the first point as the print's first move.
+              "G1 F2400 E0.00000\r\n"
+              "G1 F900 X10.000 Y0.000 Z0.300 E1.00000\r\n"
+              ";TYPE:RAFT\r\n"
+              "G1 F1200 X20.000 Y0.000 E3.00000\r\n"
+              "G1 X20.000 Y5.000 E4.00000\r\n");
+    EXPECT_FALSE(emitter.firstMovePending);
+}
+
+}  // namespace

@@ -1,0 +1,354 @@
+#include "model/amf_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "model/mesh_repair.h"
+#include "model/model_io.h"
+#include "model/utilities.h"
+#include "tests/common/test_support.h"
+#include "tests/model/zip_fixture.h"
+
+namespace {
+
+class AmfReaderTest : public ::testing::Test {
+protected:
+    QString write(const QByteArray& bytes, const QString& name = QStringLiteral("model.amf")) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(testsupport::writeAll(path, bytes));
+        return path;
+    }
+
+    QString writeZipped(const QByteArray& document, const QString& name) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(zipfixture::writeZip(path, "inner.amf", document));
+        return path;
+    }
+
+    bool load(const QString& path, ModelIO::ModelList& models) {
+        ModelIO loader;
+        ::testing::internal::CaptureStdout();
+        const bool ok = loader.LoadModel(path, models);
+        printed = ::testing::internal::GetCapturedStdout();
+        return ok;
+    }
+
+    QTemporaryDir dir;
+    std::string printed;
+};
+
+// The four corners of a tetrahedron, as the vertices element of an object.
+const char* const kVertices =
+    "<vertices>"
+    "<vertex><coordinates><x>0</x><y>0</y><z>0</z></coordinates></vertex>"
+    "<vertex><coordinates><x>10</x><y>0</y><z>0</z></coordinates></vertex>"
+    "<vertex><coordinates><x>0</x><y>10</y><z>0</z></coordinates></vertex>"
+    "<vertex><coordinates><x>0</x><y>0</y><z>10</z></coordinates></vertex>"
+    "</vertices>";
+
+// The tetrahedron's outward triangles 0..3 (inward with the corners reversed).
+QByteArray triangle(int i, bool inward = false) {
+    static const int corners[4][3] = {{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {0, 3, 2}};
+    const int* c = corners[i];
+    const int b = inward ? c[2] : c[1];
+    const int d = inward ? c[1] : c[2];
+    return "<triangle><v1>" + QByteArray::number(c[0]) + "</v1><v2>" + QByteArray::number(b) +
+           "</v2><v3>" + QByteArray::number(d) + "</v3></triangle>";
+}
+
+QByteArray allTriangles(bool inward = false) {
+    QByteArray text;
+    for (int i = 0; i < 4; ++i) text += triangle(i, inward);
+    return text;
+}
+
+QByteArray colour(const char* r, const char* g, const char* b) {
+    return QByteArray("<color><r>") + r + "</r><g>" + g + "</g><b>" + b + "</b></color>";
+}
+
+QByteArray document(const QByteArray& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<amf unit=\"millimeter\">\n" + body +
+           "\n</amf>\n";
+}
+
+// The one-object tetrahedron document.
+QByteArray tetrahedronDocument() {
+    return document("<object id=\"0\"><mesh>" + QByteArray(kVertices) + "<volume>" +
+                    allTriangles() + "</volume></mesh></object>");
+}
+
+QColor rgba(int r, int g, int b, int a) { return QColor(r, g, b, a); }
+
+void expectSameModel(const zelkVolume& a, const zelkVolume& b) {
+    ASSERT_EQ(a.vertices.size(), b.vertices.size());
+    ASSERT_EQ(a.faces.size(), b.faces.size());
+    ASSERT_EQ(a.parts.size(), b.parts.size());
+    for (std::size_t v = 0; v < a.vertices.size(); ++v) {
+        EXPECT_EQ(a.vertices[v].x, b.vertices[v].x);
+        EXPECT_EQ(a.vertices[v].y, b.vertices[v].y);
+        EXPECT_EQ(a.vertices[v].z, b.vertices[v].z);
+        EXPECT_EQ(a.vertices[v].faces, b.vertices[v].faces);
+    }
+    for (std::size_t f = 0; f < a.faces.size(); ++f) {
+        EXPECT_EQ(a.faces[f].corners, b.faces[f].corners);
+        EXPECT_EQ(a.faces[f].neighbours, b.faces[f].neighbours);
+    }
+    for (std::size_t p = 0; p < a.parts.size(); ++p) {
+        EXPECT_EQ(a.parts[p].materialId, b.parts[p].materialId);
+        EXPECT_EQ(a.parts[p].colour, b.parts[p].colour);
+        EXPECT_EQ(a.parts[p].faceEnd, b.parts[p].faceEnd);
+    }
+}
+
+// Every file below the folder, recursively.
+QStringList filesBelow(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+    return files;
+}
+
+}  // namespace
+
+TEST_F(AmfReaderTest, PlainTetrahedron) {
+    const QString path = write(tetrahedronDocument());
+    ModelIO::ModelList models;
+    ASSERT_TRUE(load(path, models));
+    ASSERT_EQ(models.size(), 1u);
+    const zelkVolume& model = *models[0];
+    EXPECT_EQ(model.vertices.size(), 4u);
+    EXPECT_EQ(model.faces.size(), 4u);
+    EXPECT_FALSE(hasHole(model));
+    EXPECT_GT(signedVolume(model), 0.0);
+    EXPECT_EQ(model.vertices[1].x, 10.0);
+    EXPECT_EQ(model.vertices[1].ipos, IntPoint3());
+    ASSERT_EQ(model.parts.size(), 1u);
+    EXPECT_EQ(model.parts[0].faceEnd, 4);
+    EXPECT_EQ(model.parts[0].materialId, 0);  // a volume without attribute reads as id 0
+    EXPECT_EQ(model.parts[0].colour, rgba(255, 255, 255, 0));
+    EXPECT_EQ(printed, "\nStart Parsing \n" + path.toLocal8Bit().toStdString() + " is loaded\n");
+}
+
+TEST_F(AmfReaderTest, PartColoursComeFromVolumeObjectOrMaterial) {
+    const QByteArray materials = "<material id=\"1\">" + colour("1", "0", "0") + "</material>" +
+                                 "<material id=\"2\"><metadata type=\"name\">blue</metadata>" +
+                                 colour("0.2", "0.4", "1.0") + "</material>";
+    const QByteArray volumes =
+        // material 2, no colour of its own: the material's colour, made opaque
+        "<volume materialid=\"2\">" + triangle(0) + "</volume>" +
+        // its own colour wins; 0.5 reads as 127; an alpha element is not read
+        "<volume materialid=\"2\"><color><r>0.5</r><g>0.5</g><b>0.5</b><a>0.1</a></color>" +
+        triangle(1) + "</volume>" +
+        // no attribute: id 0, and there is no material 0
+        "<volume>" + triangle(2) + "</volume>" +
+        // a material the file does not have; a colour without blue is never applied
+        "<volume materialid=\"7\"><color><r>1</r><g>1</g></color>" + triangle(3) + "</volume>";
+    ModelIO::ModelList models;
+    ASSERT_TRUE(load(write(document("<object><mesh>" + QByteArray(kVertices) + volumes +
+                                    "</mesh></object>" + materials)),
+                     models));
+    const zelkVolume& model = *models[0];
+    ASSERT_EQ(model.parts.size(), 4u);
+    const QColor expected[] = {rgba(51, 102, 255, 255), rgba(127, 127, 127, 255),
+                               rgba(255, 255, 255, 0), rgba(255, 255, 255, 0)};
+    const int ids[] = {2, 2, 0, 7};
+    for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(model.parts[p].colour, expected[p]);
+        EXPECT_EQ(model.parts[p].materialId, ids[p]);
+        EXPECT_EQ(model.parts[p].faceEnd, p + 1);
+    }
+}
+
+TEST_F(AmfReaderTest, ObjectColourComesBeforeTheMaterial) {
+    const QByteArray body = "<object>" + colour("0", "1", "0") + "<mesh>" + kVertices +
+                            "<volume materialid=\"2\">" + allTriangles() + "</volume>" +
+                            "</mesh></object>" + "<material id=\"2\">" + colour("1", "0", "0") +
+                            "</material>";
+    ModelIO::ModelList models;
+    ASSERT_TRUE(load(write(document(body)), models));
+    EXPECT_EQ(models[0]->parts[0].colour, rgba(0, 255, 0, 255));
+}
+
+TEST_F(AmfReaderTest, TwoObjectsGiveTwoModelsAndOnlyTheFirstIsChecked) {
+    // The second object is inside out; only the first object is checked and turned around.
+    const QByteArray body = "<object><mesh>" + QByteArray(kVertices) + "<volume>" + allTriangles() +
+                            "</volume></mesh></object>" + "<object><mesh>" + kVertices +
+                            "<volume>" + triangle(0, true) + triangle(1, true) +
+                            "</volume><volume>" + triangle(2, true) + triangle(3, true) +
+                            "</volume></mesh></object>";
+    const QString path = write(document(body));
+    ModelIO::ModelList models;
+    ASSERT_TRUE(load(path, models));
+    ASSERT_EQ(models.size(), 2u);
+    EXPECT_EQ(models[0]->parts.size(), 1u);
+    ASSERT_EQ(models[1]->parts.size(), 2u);
+    EXPECT_EQ(models[1]->parts[0].faceEnd, 2);
+    EXPECT_EQ(models[1]->parts[1].faceEnd, 4);
+    EXPECT_FALSE(hasHole(*models[1]));
+    EXPECT_LT(signedVolume(*models[1]), 0.0);  // never turned around
+    EXPECT_EQ(printed, "\nStart Parsing \n" + path.toLocal8Bit().toStdString() + " is loaded\n");
+}
+
+TEST_F(AmfReaderTest, ZippedDocumentLoadsTheSameModelsAsThePlainOne) {
+    const QByteArray body = "<object><mesh>" + QByteArray(kVertices) + "<volume materialid=\"1\">" +
+                            allTriangles() + "</volume></mesh></object>" + "<object><mesh>" +
+                            kVertices + "<volume>" + allTriangles() + "</volume></mesh></object>" +
+                            "<material id=\"1\">" + colour("0.25", "0.5", "0.75") + "</material>";
+    ModelIO::ModelList plain;
+    ModelIO::ModelList zipped;
+    ASSERT_TRUE(load(write(document(body)), plain));
+    ASSERT_TRUE(load(writeZipped(document(body), QStringLiteral("zipped.amf")), zipped));
+    ASSERT_EQ(plain.size(), 2u);
+    ASSERT_EQ(zipped.size(), 2u);
+    for (std::size_t m = 0; m < plain.size(); ++m) expectSameModel(*plain[m], *zipped[m]);
+    EXPECT_EQ(zipped[0]->parts[0].colour, rgba(63, 127, 191, 255));
+}
+
+TEST_F(AmfReaderTest, ElementsOutOfPlaceAreIgnored) {
+    const QByteArray body =
+        // before any object: no model, no position list, no part to join
+        "<volume materialid=\"3\"/>" + triangle(0) + "<x>1</x><y>2</y><z>3</z>" +
+        colour("1", "1", "1") +
+        "<object>"
+        // a texture's content is skipped whole
+        "<texture id=\"1\"><x>5</x><y>5</y><z>5</z></texture>"
+        "<mesh><y>7</y>" +  // y before any x of this object
+        kVertices +
+        // a triangle outside any volume
+        triangle(0) +
+        "<volume>"
+        // corners that name no position: dropped
+        "<triangle><v1>0</v1><v2>4</v2><v3>2</v3></triangle>"
+        "<triangle><v1>-1</v1><v2>1</v2><v3>2</v3></triangle>" +
+        triangle(0) + triangle(1) +
+        "<triangle><v1>1e12</v1><v2>1</v2><v3>2</v3></triangle>"
+        "<triangle><v1>nan</v1><v2>1</v2><v3>2</v3></triangle>"
+        "</volume><volume>" +
+        triangle(2) +
+        // v2 and v3 outside a triangle that began with v1 do not touch the last face
+        "<triangle><v2>0</v2><v3>0</v3></triangle>" + triangle(3) + "<v2>0</v2>" +
+        "</volume></mesh></object>";
+    ModelIO::ModelList models;
+    ASSERT_TRUE(load(write(document(body)), models));
+    ASSERT_EQ(models.size(), 1u);
+    const zelkVolume& model = *models[0];
+    EXPECT_EQ(model.vertices.size(), 4u);
+    EXPECT_EQ(model.vertices[0].y, 0.0);
+    ASSERT_EQ(model.faces.size(), 4u);
+    ASSERT_EQ(model.parts.size(), 2u);
+    EXPECT_EQ(model.parts[0].faceEnd, 2);
+    EXPECT_EQ(model.parts[1].faceEnd, 4);
+    EXPECT_FALSE(hasHole(model));
+    EXPECT_GT(signedVolume(model), 0.0);
+}
+
+TEST_F(AmfReaderTest, ObjectsWithoutPositionsAfterASecondAmfElementDropTheirFaces) {
+    // A nested "amf" forgets the positions collected so far: the first object keeps its
+    // triangles but has nothing they could name, so it ends without faces and the load fails
+    // instead of reading outside an empty list.
+    const QByteArray body = "<object><mesh>" + QByteArray(kVertices) + "<volume>" + allTriangles() +
+                            "</volume></mesh></object><amf/>";
+    ModelIO::ModelList models;
+    EXPECT_FALSE(load(write(document(body)), models));
+    EXPECT_TRUE(models.empty());
+}
+
+TEST_F(AmfReaderTest, UnreadableDocumentsFailAndLeaveTheListAsItWas) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"neither xml nor zip", "solid cube\n", "neither an XML document nor a zip archive"},
+        {"declaration glued to text", "<?xmlversion=\"1.0\"?><amf/>", "neither an XML"},
+        {"empty file", "", "neither an XML"},
+        {"not well formed", "<?xml version=\"1.0\"?>\n<amf><object></amf>",
+         "Failed to parse file \n"},
+        {"no object", document("<material id=\"1\"/>"), "Start Parsing"},
+        {"object without faces",
+         document("<object><mesh>" + QByteArray(kVertices) + "<volume/></mesh></object>"),
+         "Start Parsing"},
+        {"truncated zip", QByteArray("PK\x03\x04", 4) + QByteArray(40, 'x'), "neither an XML"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelIO::ModelList models;
+        ASSERT_TRUE(load(write(tetrahedronDocument(), QStringLiteral("first.amf")), models));
+        EXPECT_FALSE(load(write(c.bytes), models));
+        EXPECT_EQ(models.size(), 1u);
+        EXPECT_NE(printed.find(c.message), std::string::npos) << printed;
+    }
+}
+
+TEST_F(AmfReaderTest, ZipEntryLargerThanTheLimitIsNeverInflated) {
+    const QByteArray data(10000, 'a');
+    const QString zip = dir.filePath(QStringLiteral("big.zip"));
+    ASSERT_TRUE(zipfixture::writeZip(zip, "big.amf", data));
+    const QString target = dir.filePath(QStringLiteral("out.txt"));
+
+    EXPECT_EQ(extractFirstZipEntry(zip, target, 4096), ZipExtraction::TooLarge);
+    EXPECT_EQ(extractFirstZipEntry(zip, target, 10000), ZipExtraction::Done);
+    EXPECT_EQ(testsupport::readAll(target), data);
+
+    // An archive that claims a small entry is stopped at what it claims and fails its check.
+    const QString liar = dir.filePath(QStringLiteral("liar.zip"));
+    ASSERT_TRUE(zipfixture::writeZip(liar, "liar.amf", data, 100));
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(extractFirstZipEntry(liar, target, 4096), ZipExtraction::ReadFailed);
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("error "), std::string::npos);
+    EXPECT_LE(QFileInfo(target).size(), 100);
+
+    EXPECT_EQ(extractFirstZipEntry(write("plain text"), target, 4096), ZipExtraction::NotAnArchive);
+}
+
+TEST_F(AmfReaderTest, ZippedAmfPastTheLimitIsRefused) {
+    // The entry claims one byte more than the limit; the real data is tiny.
+    const QString path = dir.filePath(QStringLiteral("bomb.amf"));
+    ASSERT_TRUE(
+        zipfixture::writeZip(path, "bomb.amf", tetrahedronDocument(), kMaxZippedAmfBytes + 1));
+    ModelIO::ModelList models;
+    EXPECT_FALSE(load(path, models));
+    EXPECT_TRUE(models.empty());
+    EXPECT_NE(printed.find("zipped AMF document larger than 268435456 bytes"), std::string::npos)
+        << printed;
+}
+
+TEST_F(AmfReaderTest, WorkFileIsPrivateAndRemovedAfterUse) {
+    const QString temp = tempFolderPath();
+    ASSERT_FALSE(temp.isEmpty());
+    const QStringList before = filesBelow(temp);
+    const QStringList userBefore = filesBelow(dir.path());
+
+    ModelIO::ModelList models;
+    ASSERT_TRUE(load(write(tetrahedronDocument()), models));
+    ASSERT_TRUE(load(writeZipped(tetrahedronDocument(), QStringLiteral("z.amf")), models));
+    EXPECT_FALSE(load(write("<?xml version=\"1.0\"?><amf><object>", "broken.amf"), models));
+
+    EXPECT_EQ(filesBelow(temp), before);
+    const QStringList userAfter = filesBelow(dir.path());
+    for (const QString& file : userAfter)
+        EXPECT_NE(QFileInfo(file).fileName(), QStringLiteral("result.txt"));
+    EXPECT_EQ(QFileInfo(temp).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
+}
+
+TEST_F(AmfReaderTest, CancelBeforeReadingFails) {
+    ModelIO loader;
+    const QString path = write(tetrahedronDocument());
+    ModelIO::ModelList models;
+    // The loader clears the flag when a load starts; a cancel during it makes it fail. Here
+    // the cancel comes with the first progress report.
+    QObject::connect(&loader, &ModelIO::fileMaxSize, &loader, &ModelIO::LoadCancel);
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(loader.LoadModel(path, models));
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(models.empty());
+}

@@ -1,0 +1,363 @@
+#include "profiles/machine_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+
+#include "tests/common/test_support.h"
+
+namespace {
+
+using testsupport::writeAll;
+
+class MachineFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    // Writes the text as a machine file and loads it into profile_; returns what was printed.
+    std::string load(const QByteArray& text, bool* opened = nullptr) {
+        const QString path = dir_.filePath(QStringLiteral("machine_setting_value.ini"));
+        EXPECT_TRUE(writeAll(path, text));
+        ::testing::internal::CaptureStdout();
+        const bool ok = loadMachineProfile(path, profile_);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        if (opened) *opened = ok;
+        return out;
+    }
+
+    QTemporaryDir dir_;
+    MachineProfile profile_;
+};
+
+TEST_F(MachineFileTest, MissingFileLeavesDefaultsAndFails) {
+    profile_.machine_width.value = 999;
+    profile_.extruder_count.value = 4;
+    ::testing::internal::CaptureStdout();
+    const bool ok = loadMachineProfile(dir_.filePath(QStringLiteral("absent.ini")), profile_);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "Default Machine profile loading failure!!\n\n");
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(profile_.machine_width.value, 210);
+    EXPECT_EQ(profile_.machine_depth.value, 200);
+    EXPECT_EQ(profile_.machine_height.value, 195);
+    EXPECT_EQ(profile_.extruder_count.value, 1);
+    EXPECT_EQ(profile_.machine_model, QStringLiteral("MK310"));
+    EXPECT_EQ(profile_.availableMaterialList, QStringList({"PLA", "ABS"}));
+    EXPECT_DOUBLE_EQ(profile_.machine_max_feedrate_E.value, 25.0);
+    EXPECT_DOUBLE_EQ(profile_.startcode_Z_offsetFuction_value.value, -0.15);
+}
+
+TEST_F(MachineFileTest, ExtruderCountForms) {
+    struct Case {
+        const char* line;
+        int value, min, max;
+    };
+    const Case cases[] = {
+        {"extruder_count 2\n", 2, 0, 0},       {"extruder_count 2 1 4\n", 2, 1, 4},
+        {"extruder_count 2 1\n", 2, 0, 0},      // three words: still the short form
+        {"extruder_count 2 1 4 9\n", 2, 1, 4},  // a fifth word is not read
+        {"extruder_count\t3.9\n", 3, 0, 0},     // truncated toward zero
+        {"extruder_count two\n", 0, 0, 0},      // not a number
+    };
+    for (const Case& c : cases) {
+        bool opened = false;
+        const std::string out = load(c.line, &opened);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(out, "Default Machine profile loading complete!!\n\n") << c.line;
+        EXPECT_EQ(profile_.extruder_count.value, c.value) << c.line;
+        EXPECT_EQ(profile_.extruder_count.min, c.min) << c.line;
+        EXPECT_EQ(profile_.extruder_count.max, c.max) << c.line;
+    }
+}
+
+TEST_F(MachineFileTest, ValuesByKind) {
+    load(
+        "machine_width(mm) 210.9\n"
+        "machine_depth(mm) -150.7\n"
+        "machine_height(mm) 180\n"  // prefix match: the unit in brackets is allowed
+        "machine_max_feedrate_X 300 0 500\n"
+        "machine_max_jerk_Z 0.3 0.1 1\n"
+        "raft_base_retraction_amount -4.5 -10 0\n"
+        "startcode_Z_leveling 2\n"
+        "has_heated_bed 0.0\n"
+        "has_web_camera 2\n"
+        "machine_center_is_zero 1\n"
+        "company_code 3\n"
+        "gcode_flavor 1 0 5\n");
+    EXPECT_EQ(profile_.machine_width.value, 210);
+    EXPECT_EQ(profile_.machine_depth.value, -150);
+    EXPECT_EQ(profile_.machine_height.value, 180);
+    // Motion limits take the value only.
+    EXPECT_DOUBLE_EQ(profile_.machine_max_feedrate_X.value, 300);
+    EXPECT_EQ(profile_.machine_max_feedrate_X.min, 0);
+    EXPECT_EQ(profile_.machine_max_feedrate_X.max, 0);
+    EXPECT_DOUBLE_EQ(profile_.machine_max_jerk_Z.value, 0.3);
+    EXPECT_EQ(profile_.machine_max_jerk_Z.min, 0);
+    EXPECT_EQ(profile_.machine_max_jerk_Z.max, 0);
+    // The three ranged doubles of the start block take their limits.
+    EXPECT_DOUBLE_EQ(profile_.raft_base_retraction_amount.value, -4.5);
+    EXPECT_DOUBLE_EQ(profile_.raft_base_retraction_amount.min, -10);
+    EXPECT_DOUBLE_EQ(profile_.raft_base_retraction_amount.max, 0);
+    EXPECT_DOUBLE_EQ(profile_.startcode_Z_leveling.value, 2);
+    EXPECT_FALSE(profile_.has_heated_bed);
+    EXPECT_TRUE(profile_.has_web_camera);
+    EXPECT_TRUE(profile_.machine_center_is_zero);
+    EXPECT_EQ(profile_.company.value, 3);
+    EXPECT_EQ(profile_.gcode_flavor.value, 1);
+    EXPECT_EQ(profile_.gcode_flavor.max, 5);
+    // Untouched keys keep their defaults.
+    EXPECT_DOUBLE_EQ(profile_.machine_max_feedrate_Y.value, 600);
+    EXPECT_EQ(profile_.thumbnail_image_height.value, 360);
+}
+
+TEST_F(MachineFileTest, TextKeys) {
+    load(
+        "machine_model MK310 Plus\n"
+        "group_model MK3\n"
+        "material_available_index 0_1_2\n"
+        "available_materials PLA__ABS\n");
+    EXPECT_EQ(profile_.machine_model, QStringLiteral("MK310 Plus"));
+    EXPECT_EQ(profile_.group_model, QStringLiteral("MK3"));
+    EXPECT_EQ(profile_.material_available_index, QStringLiteral("0_1_2"));
+    EXPECT_EQ(profile_.available_materials, QStringLiteral("PLA__ABS"));
+    EXPECT_EQ(profile_.availableMaterialList, QStringList({"PLA", "", "ABS"}));
+
+    // Four words make a ranged line, which the text keys never take.
+    const std::string out = load("machine_model MK310 Plus Max\n");
+    EXPECT_EQ(profile_.machine_model, QStringLiteral("MK310"));
+    EXPECT_NE(out.find("line ignored"), std::string::npos);
+}
+
+TEST_F(MachineFileTest, CrLfCommentsAndUnknownKeys) {
+    const std::string out = load(
+        "; printer description\r\n"
+        "\r\n"
+        "machine_model VX2\r\n"
+        "extruder_count 2\r\n"
+        "mystery_key 5\r\n"
+        "available_materials PLA_PVA\r\n");
+    EXPECT_EQ(profile_.machine_model, QStringLiteral("VX2"));
+    EXPECT_EQ(profile_.extruder_count.value, 2);
+    EXPECT_EQ(profile_.availableMaterialList, QStringList({"PLA", "PVA"}));
+    EXPECT_EQ(out,
+              "Default Machine profile loading complete!!\n\n"
+              "Machine profile line ignored: mystery_key 5\n");
+}
+
+TEST_F(MachineFileTest, NonPositiveMotionLimitKeepsDefault) {
+    const std::string out = load(
+        "machine_max_feedrate_Z 0\n"
+        "machine_acceleration -100\n"
+        "machine_max_acceleration_E nonsense\n"
+        "machine_max_feedrate_X 450\n"
+        "machine_min_feedrate 0\n"
+        "machine_max_jerk_Z 0\n");
+    EXPECT_DOUBLE_EQ(profile_.machine_max_feedrate_Z.value, 40);
+    EXPECT_DOUBLE_EQ(profile_.machine_acceleration.value, 2500);
+    EXPECT_DOUBLE_EQ(profile_.machine_max_acceleration_E.value, 10000);
+    EXPECT_DOUBLE_EQ(profile_.machine_max_feedrate_X.value, 450);
+    // Neither a minimum feed rate nor a jerk is divided by: 0 is allowed.
+    EXPECT_DOUBLE_EQ(profile_.machine_min_feedrate.value, 0);
+    EXPECT_DOUBLE_EQ(profile_.machine_max_jerk_Z.value, 0);
+    EXPECT_NE(out.find("machine_max_feedrate_Z must be positive: 0 ignored, 40 kept"),
+              std::string::npos);
+    EXPECT_NE(out.find("machine_acceleration must be positive: -100 ignored, 2500 kept"),
+              std::string::npos);
+    EXPECT_NE(out.find("machine_max_acceleration_E must be positive"), std::string::npos);
+}
+
+TEST_F(MachineFileTest, LongWordsAreReadWhole) {
+    const QByteArray name(5000, 'M');
+    const QByteArray key = "machine_height" + QByteArray(800, 'x');
+    load("machine_model " + name + "\n" + key + " 123\n");
+    EXPECT_EQ(profile_.machine_model, QString::fromLatin1(name));
+    EXPECT_EQ(profile_.machine_height.value, 123);
+}
+
+TEST_F(MachineFileTest, ReloadResetsValuesButKeepsOtherLimits) {
+    load(
+        "machine_width(mm) 300 100 400\n"
+        "machine_width_offset 5\n"
+        "extruder_count 2\n");
+    profile_.replicationPrintMode = true;
+    profile_.startCode = "G28\n";
+    profile_.heatUpBeforeStartCode = "M104 S200\n";
+    profile_.openMaterialDetected = true;
+
+    load("extruder_count 1\n");
+    EXPECT_EQ(profile_.machine_width.value, 210);
+    EXPECT_EQ(profile_.machine_width.min, 100);
+    EXPECT_EQ(profile_.machine_width.max, 400);
+    EXPECT_EQ(profile_.extruder_count.value, 1);
+    EXPECT_FALSE(profile_.openMaterialDetected);
+    EXPECT_TRUE(profile_.replicationPrintMode);
+    EXPECT_EQ(profile_.startCode, QByteArray("G28\n"));
+    EXPECT_EQ(profile_.heatUpBeforeStartCode, QByteArray("M104 S200\n"));
+}
+
+TEST(MachineProfile, ConstructionAndCopy) {
+    MachineProfile empty;
+    EXPECT_EQ(empty.machine_width.value, 0);
+    EXPECT_FALSE(empty.has_heated_bed);
+    EXPECT_TRUE(empty.machine_model.isEmpty());
+    EXPECT_TRUE(empty.availableMaterialList.isEmpty());
+    EXPECT_FALSE(empty.openMaterialDetected);
+
+    MachineProfile source;
+    setMachineProfileDefaults(source);
+    source.machine_model = QStringLiteral("VX2");
+    source.openMaterialDetected = true;
+    MachineProfile copy(source);
+    EXPECT_EQ(copy.machine_model, QStringLiteral("VX2"));
+    EXPECT_EQ(copy.machine_width.value, 210);
+    EXPECT_TRUE(copy.openMaterialDetected);
+    empty = source;
+    EXPECT_EQ(empty.availableMaterialList, QStringList({"PLA", "ABS"}));
+    EXPECT_TRUE(empty.openMaterialDetected);
+}
+
+class StartEndCodeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        currentMachineProfile.startCode = "old start";
+        currentMachineProfile.endCode = "old end";
+    }
+
+    std::string load(const QByteArray& text) {
+        const QString path = dir_.filePath(QStringLiteral("profile_start_end_code.ini"));
+        EXPECT_TRUE(writeAll(path, text));
+        ::testing::internal::CaptureStdout();
+        loadStartEndCode(path);
+        return ::testing::internal::GetCapturedStdout();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(StartEndCodeTest, SplitsAtTheEndTag) {
+    const std::string out = load(";[START CODE]\nG28\nG1 Z5\n;[END CODE]\nM104 S0\nM84");
+    EXPECT_EQ(out, "Start_End file loading complete!!\n\nok\n");
+    EXPECT_EQ(currentMachineProfile.startCode, QByteArray("G28\nG1 Z5\n"));
+    // A last line without a line break counts as a line.
+    EXPECT_EQ(currentMachineProfile.endCode, QByteArray("M104 S0\nM84\n"));
+}
+
+TEST_F(StartEndCodeTest, WindowsLineEnds) {
+    load(";[START CODE]\r\nG28\r\n\r\n;[END CODE]\r\nM84\r\n");
+    EXPECT_EQ(currentMachineProfile.startCode, QByteArray("G28\n\n"));
+    EXPECT_EQ(currentMachineProfile.endCode, QByteArray("M84\n"));
+}
+
+TEST_F(StartEndCodeTest, WithoutEndTagEverythingIsStartCode) {
+    load(";[START CODE]\nG28\nM84\n");
+    EXPECT_EQ(currentMachineProfile.startCode, QByteArray("G28\nM84\n"));
+    EXPECT_TRUE(currentMachineProfile.endCode.isEmpty());
+}
+
+TEST_F(StartEndCodeTest, BadFirstLineLeavesBothEmpty) {
+    for (const char* text : {" ;[START CODE]\nG28\n;[END CODE]\nM84\n", ";[START CODE] \nG28\n",
+                             "G28\n;[START CODE]\n", ""}) {
+        currentMachineProfile.startCode = "old start";
+        const std::string out = load(text);
+        EXPECT_EQ(out, "Start_End file loading complete!!\n\ncheck the ;[START CODE] tag!!\n")
+            << text;
+        EXPECT_TRUE(currentMachineProfile.startCode.isEmpty()) << text;
+        EXPECT_TRUE(currentMachineProfile.endCode.isEmpty()) << text;
+    }
+}
+
+TEST_F(StartEndCodeTest, MissingFile) {
+    ::testing::internal::CaptureStdout();
+    loadStartEndCode(dir_.filePath(QStringLiteral("absent.ini")));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Start_End file loading failure!!\n\n");
+    EXPECT_TRUE(currentMachineProfile.startCode.isEmpty());
+    EXPECT_TRUE(currentMachineProfile.endCode.isEmpty());
+}
+
+QString folderOf(const PrinterModelMap& map, const QString& name) {
+    const auto it = std::find_if(map.begin(), map.end(),
+                                 [&](const QPair<QString, QString>& p) { return p.first == name; });
+    return it == map.end() ? QStringLiteral("No Model") : it->second;
+}
+
+TEST(ProfileListFiles, PairsPerFolder) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QDir dir(root.path());
+    for (const char* folder : {"beta", "Alpha", "gamma", ".hidden"}) ASSERT_TRUE(dir.mkdir(folder));
+    ASSERT_TRUE(writeAll(dir.filePath("beta/list.ini"), "VELTA B1\r\nVELTA B1 Pro\r\n"));
+    ASSERT_TRUE(writeAll(dir.filePath("Alpha/list.ini"), "VELTA A\n\nVELTA A2"));
+    ASSERT_TRUE(writeAll(dir.filePath(".hidden/list.ini"), "VELTA H\n"));
+    // gamma has no list file and adds nothing.
+
+    PrinterModelMap map;
+    map.append(qMakePair(QStringLiteral("kept"), QStringLiteral("earlier")));
+    readProfileListFiles(map, root.path());
+    const PrinterModelMap expected = {
+        {"kept", "earlier"},   {"VELTA A", "Alpha"}, {"", "Alpha"},
+        {"VELTA A2", "Alpha"}, {"VELTA B1", "beta"}, {"VELTA B1 Pro", "beta"},
+    };
+    EXPECT_EQ(map, expected);
+
+    EXPECT_EQ(folderOf(map, QStringLiteral("VELTA B1 Pro")), QStringLiteral("beta"));
+    EXPECT_EQ(folderOf(map, QStringLiteral("velta b1")), QStringLiteral("No Model"));
+    EXPECT_EQ(folderOf(map, QStringLiteral("VELTA H")), QStringLiteral("No Model"));
+}
+
+// Every printer model shipped beside the program loads cleanly.
+TEST(ShippedProfiles, EveryModelFolderLoadsWithoutWarning) {
+    const QDir root(QStringLiteral(VELTA_SOURCE_DIR "/profile"));
+    const QStringList models = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_GE(models.size(), 2);
+    bool sawOne = false;
+    bool sawTwo = false;
+    for (const QString& model : models) {
+        SCOPED_TRACE(model.toStdString());
+        MachineProfile profile;
+        ::testing::internal::CaptureStdout();
+        const bool ok =
+            loadMachineProfile(root.filePath(model + "/machine_setting_value.ini"), profile);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+                  "Default Machine profile loading complete!!\n\n");
+        EXPECT_TRUE(ok);
+        EXPECT_GE(profile.extruder_count.value, 1);
+        EXPECT_LE(profile.extruder_count.value, 2);
+        sawOne = sawOne || profile.extruder_count.value == 1;
+        sawTwo = sawTwo || profile.extruder_count.value == 2;
+        EXPECT_EQ(profile.machine_model, model);
+        EXPECT_GT(profile.machine_width.value, 0);
+        EXPECT_GT(profile.machine_depth.value, 0);
+        EXPECT_GT(profile.machine_height.value, 0);
+        EXPECT_FALSE(profile.availableMaterialList.contains(QString()));
+
+        ::testing::internal::CaptureStdout();
+        loadStartEndCode(root.filePath(model + "/profile_start_end_code.ini"));
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+                  "Start_End file loading complete!!\n\nok\n");
+        EXPECT_FALSE(currentMachineProfile.startCode.isEmpty());
+        EXPECT_FALSE(currentMachineProfile.endCode.isEmpty());
+        EXPECT_FALSE(currentMachineProfile.startCode.contains('\r'));
+    }
+    EXPECT_TRUE(sawOne);
+    EXPECT_TRUE(sawTwo);
+
+    // Every model folder names the products that report it, without stray line ends.
+    PrinterModelMap map;
+    readProfileListFiles(map, root.path());
+    for (const QString& model : models) {
+        EXPECT_TRUE(std::any_of(map.begin(), map.end(), [&](const QPair<QString, QString>& p) {
+            return p.second == model;
+        })) << model.toStdString();
+    }
+    for (const auto& pair : map) {
+        EXPECT_FALSE(pair.first.isEmpty()) << pair.second.toStdString();
+        EXPECT_FALSE(pair.first.contains(QLatin1Char('\r')));
+        EXPECT_EQ(pair.first, pair.first.trimmed());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,366 @@
+#include "profiles/profile_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <string>
+#include <vector>
+
+#include "profiles/machine_profile.h"
+#include "tests/common/test_support.h"
+#include "tests/profiles/profile_folders_fixture.h"
+
+namespace {
+
+using testsupport::readAll;
+
+class ProfileManagerTest : public ProfileFoldersTest {
+protected:
+    void SetUp() override {
+        ProfileFoldersTest::SetUp();
+        savedMachine_ = currentMachineProfile;
+        setMachineProfileDefaults(currentMachineProfile);
+    }
+    void TearDown() override {
+        currentMachineProfile = savedMachine_;
+        ProfileFoldersTest::TearDown();
+    }
+
+    // Copies a shipped printer-model folder into the test's model folder.
+    void useShippedFolder(const QString& model) {
+        const QDir shipped(QStringLiteral(VELTA_SOURCE_DIR "/profile/") + model);
+        const QStringList files = shipped.entryList(QDir::Files);
+        ASSERT_FALSE(files.isEmpty());
+        for (const QString& name : files) ASSERT_TRUE(QFile::copy(shipped.filePath(name), modelFile(name)));
+    }
+
+    // A profile with the given material and name, its other settings at the defaults.
+    static SliceProfile named(const QString& material, const QString& name) {
+        SliceProfile p;
+        p.setDefaults();
+        p.filament_material = material;
+        p.profile_name = name;
+        return p;
+    }
+
+    void useCartridges(int count) {
+        currentMachineProfile.extruder_count.value = count;
+        profiles_.resize(static_cast<size_t>(count));
+        configs_.resize(static_cast<size_t>(count));
+    }
+
+    ProfileManager manager() { return ProfileManager(&profiles_, &common_, &configs_); }
+
+    MachineProfile savedMachine_;
+    std::vector<SliceProfile> profiles_;
+    SliceProfileForCommon common_;
+    std::vector<ConfigSettings> configs_;
+};
+
+TEST_F(ProfileManagerTest, OlderRecentProfileIsReplacedByTheShippedPla) {
+    useShippedFolder(QStringLiteral("MK320"));
+    SliceProfile old = named(QStringLiteral("ABS"), QStringLiteral("Old one"));
+    ASSERT_TRUE(old.save(tempFile(QStringLiteral("old.ini"))));
+    QByteArray text = readAll(tempFile(QStringLiteral("old.ini")));
+    text.replace("profile_version: 1.8", "profile_version: 1.7");
+    writeRecentFile(recentProfileFileName(1), text);
+    SliceProfile mine = named(QStringLiteral("PVA"), QStringLiteral("Mine"));
+    ASSERT_TRUE(mine.save(recentFile(recentProfileFileName(2))));
+
+    bool ok = false;
+    const std::string out = capturedStdout([&] { ok = manager().loadAllProfiles(QStringLiteral("advanced"), true); });
+    EXPECT_TRUE(ok);
+    EXPECT_NE(out.find("[Warning] Missmatch profile version - old profile version [ 1.7 ]"), std::string::npos);
+    ASSERT_EQ(profiles_.size(), 2u);
+    ASSERT_EQ(configs_.size(), 2u);
+    EXPECT_EQ(profiles_[0].profile_name, QStringLiteral("PLA Standard"));
+    EXPECT_EQ(profiles_[1].profile_name, QStringLiteral("Mine"));
+    EXPECT_TRUE(profiles_[1].isCustom);
+    EXPECT_EQ(configs_[1].material, "PVA");
+    // No recent common file: rebuilt from cartridge 0's adhesion and support choices.
+    EXPECT_EQ(common_.platform_adhesion.value, profiles_[0].platform_adhesion.value);
+    EXPECT_EQ(configs_[0].print_temperature, 210);
+
+    // A recent common file is read instead of rebuilding.
+    SliceProfileForCommon saved;
+    saved.platform_adhesion.value = 0;
+    ASSERT_TRUE(saved.save(recentFile(recentCommonProfileFileName)));
+    capturedStdout([&] { EXPECT_TRUE(manager().loadAdvancedProfiles()); });
+    EXPECT_EQ(common_.platform_adhesion.value, 0);
+    EXPECT_EQ(configs_[0].skirtLineCount, 0);
+
+    // Without the shipped PLA profile the load fails.
+    QFile::remove(modelFile(QStringLiteral("profile_setting_value_PLA.ini")));
+    capturedStdout([&] { EXPECT_FALSE(manager().loadAdvancedProfiles()); });
+}
+
+TEST_F(ProfileManagerTest, MachineFileAndCartridgeCount) {
+    capturedStdout([&] {
+        EXPECT_FALSE(manager().loadAllProfiles(QStringLiteral("advanced"), true));  // no machine file
+        writeModelFile(QStringLiteral("machine_setting_value.ini"), "extruder_count -2\n");
+        EXPECT_FALSE(manager().loadAllProfiles(QStringLiteral("advanced"), true));
+    });
+    EXPECT_TRUE(profiles_.empty());
+    EXPECT_FALSE(ProfileManager().loadAdvancedProfiles());  // no records to work on
+}
+
+TEST_F(ProfileManagerTest, WipeTowerGroupFollowsTheHighestRankedMaterial) {
+    useCartridges(2);
+    profiles_[0] = named(QStringLiteral("PLA"), QStringLiteral("a"));
+    profiles_[1] = named(QStringLiteral("PVA"), QStringLiteral("b"));
+    profiles_[1].wipe_tower_outer_size = RangedDouble{6, 50, 12};
+    profiles_[1].wipetower_inner_cartridge_index.value = 1;
+    profiles_[1].layer0_thickness.value = 0.35;
+    profiles_[1].raft_airgap_all.value = 0.1;
+    profiles_[1].layer_height.value = 0.3;  // profile 0's layer height wins
+    ProfileManager::rebuildCommonProfile(profiles_, common_, -1, -1, -1, -1, {});
+    EXPECT_DOUBLE_EQ(common_.wipe_tower_outer_size.value, 12);
+    EXPECT_DOUBLE_EQ(common_.wipe_tower_outer_size.max, 50);
+    EXPECT_EQ(common_.wipetower_inner_cartridge_index.value, 1);
+    EXPECT_DOUBLE_EQ(common_.layer0_thickness.value, 0.35);
+    EXPECT_DOUBLE_EQ(common_.raft_airgap_all.value, 0.1);
+    EXPECT_DOUBLE_EQ(common_.layer_height.value, 0.4);
+
+    const struct {
+        const char* a;
+        const char* b;
+        QVector<int> used;
+        int tower;
+    } cases[] = {
+        {"PLA", "PVA", {}, 1},   {"ABS", "PETG", {}, 0}, {"ETC", "NYLON", {}, 0},
+        {"PVA", "PLA", {1}, 1},  {"PVA", "ETC", {1}, 0},  // cartridge 0 even when not in the list
+        {"PLA", "PVA", {0}, 0},
+    };
+    for (const auto& c : cases) {
+        profiles_[0].filament_material = QString::fromLatin1(c.a);
+        profiles_[1].filament_material = QString::fromLatin1(c.b);
+        EXPECT_EQ(ProfileManager::wipeTowerCartridge(profiles_, c.used.isEmpty() ? QVector<int>{0, 1} : c.used),
+                  c.tower)
+            << c.a << " " << c.b;
+    }
+}
+
+TEST_F(ProfileManagerTest, AdhesionRules) {
+    useCartridges(2);
+    profiles_[0] = named(QStringLiteral("PLA"), QStringLiteral("a"));
+    profiles_[1] = named(QStringLiteral("ABS"), QStringLiteral("b"));
+    profiles_[0].print_bed_temperature = RangedDouble{0, 80, 60};
+    profiles_[1].print_bed_temperature = RangedDouble{0, 110, 90};
+    profiles_[1].layer0_width_factor.value = 140;
+    profiles_[1].raft_margin.value = 7;
+    profiles_[0].brim_line_count.value = 12;
+    profiles_[1].brim_line_count.value = 30;
+
+    struct Case {
+        bool heatedBed;
+        int type;
+        bool custom;
+        double bed, width;
+        bool tempControl;
+    };
+    const Case cases[] = {
+        {true, 2, false, 90, 100, true},   // the hottest bed of all cartridges
+        {true, 3, false, 90, 100, true},   // raft: the adhesion cartridge's own bed
+        {false, 2, false, 0, 120, false},  // no heated bed: 0 and no temperature control
+        {true, 1, false, 90, 200, true},   {true, 0, true, 90, 140, true},  // custom: kept
+    };
+    for (const Case& c : cases) {
+        currentMachineProfile.has_heated_bed = c.heatedBed;
+        profiles_[0].isCustom = c.custom;
+        ProfileManager::rebuildCommonProfile(profiles_, common_, c.type, 1, -1, -1, {});
+        EXPECT_EQ(common_.platform_adhesion.value, c.type);
+        EXPECT_EQ(common_.adhesion_cartridge_index.value, 1);
+        EXPECT_DOUBLE_EQ(common_.print_bed_temperature.value, c.bed) << c.type;
+        EXPECT_DOUBLE_EQ(common_.layer0_width_factor.value, c.width) << c.type;
+        EXPECT_EQ(common_.raft_temperature_control, c.tempControl) << c.type;
+        EXPECT_DOUBLE_EQ(common_.raft_margin.value, 7);
+        EXPECT_EQ(common_.brim_line_count.value, 12);  // always from cartridge 0
+    }
+    currentMachineProfile.has_heated_bed = true;
+    profiles_[0].print_bed_temperature = RangedDouble{0, 80, 0};
+    profiles_[1].print_bed_temperature = RangedDouble{0, 110, -5};
+    ProfileManager::gatherAdhesionSettings(profiles_, common_, 2, 0);
+    EXPECT_DOUBLE_EQ(common_.print_bed_temperature.value, 0);
+    EXPECT_DOUBLE_EQ(common_.print_bed_temperature.max, 0);
+}
+
+TEST_F(ProfileManagerTest, CartridgeIndicesFromFilesStayInsideTheList) {
+    useCartridges(2);
+    profiles_[0] = named(QStringLiteral("PLA"), QStringLiteral("a"));
+    profiles_[1] = named(QStringLiteral("PLA"), QStringLiteral("b"));
+    profiles_[0].support_xy_distance.value = 0.9;
+    profiles_[0].raft_margin.value = 6;
+    ProfileManager::rebuildCommonProfile(profiles_, common_, -1, 5, 1, 9, {});
+    EXPECT_EQ(common_.adhesion_cartridge_index.value, 0);
+    EXPECT_EQ(common_.support_cartridge_index.value, 0);
+    EXPECT_EQ(common_.support_placement.value, 1);
+    EXPECT_DOUBLE_EQ(common_.support_xy_distance.value, 0.9);
+    EXPECT_DOUBLE_EQ(common_.raft_margin.value, 6);
+}
+
+TEST_F(ProfileManagerTest, ExportWritesStraightToTheChosenFiles) {
+    useCartridges(3);
+    for (int i = 0; i < 3; ++i) {
+        profiles_[static_cast<size_t>(i)] = named(QStringLiteral("PLA"), QStringLiteral("Cartridge %1").arg(i + 1));
+        profiles_[static_cast<size_t>(i)].layer_height.value = 0.1 * (i + 1);
+    }
+    common_.layer_height.value = 0.25;
+    const QString chosen = tempFile(QStringLiteral("out/my.set.ini"));
+    QDir().mkpath(tempFile(QStringLiteral("out")));
+
+    EXPECT_TRUE(manager().exportProfile(chosen, 3));
+    for (int i = 1; i <= 3; ++i) {
+        SliceProfile back;
+        const QString file = tempFile(QStringLiteral("out/my.set_%1.ini").arg(i));
+        capturedStdout([&] { EXPECT_TRUE(back.load(file, true)) << file.toStdString(); });
+        EXPECT_EQ(back.profile_name, QStringLiteral("Cartridge %1").arg(i));
+        EXPECT_DOUBLE_EQ(back.layer_height.value, 0.1 * i);  // without the common values
+    }
+    EXPECT_FALSE(QFile::exists(chosen));
+    EXPECT_TRUE(QDir(appGlobals.modelProfileFolder).entryList(QDir::Files).isEmpty());  // no temporary files
+
+    EXPECT_TRUE(manager().exportProfile(chosen, 1));
+    SliceProfile back;
+    capturedStdout([&] { back.load(chosen, false); });
+    EXPECT_EQ(back.profile_name, QStringLiteral("Cartridge 2"));
+    EXPECT_DOUBLE_EQ(back.layer_height.value, 0.2);
+
+    // The only cartridge of a one-cartridge printer takes the common values with it.
+    useCartridges(1);
+    EXPECT_TRUE(manager().exportProfile(chosen, 0));
+    capturedStdout([&] { back.load(chosen, false); });
+    EXPECT_DOUBLE_EQ(back.layer_height.value, 0.25);
+    EXPECT_DOUBLE_EQ(profiles_[0].layer_height.value, 0.1);
+}
+
+TEST_F(ProfileManagerTest, FailedExportReturnsFalse) {
+    useCartridges(3);
+    for (SliceProfile& p : profiles_) p = named(QStringLiteral("PLA"), QStringLiteral("x"));
+    const QString nowhere = tempFile(QStringLiteral("missing/p.ini"));
+    capturedStdout([&] {
+        EXPECT_FALSE(manager().exportProfile(nowhere, 3));
+        EXPECT_FALSE(manager().exportProfile(nowhere, 0));
+        EXPECT_FALSE(manager().exportProfile(tempFile(QStringLiteral("p.ini")), 4));
+        useCartridges(1);
+        EXPECT_FALSE(manager().exportProfile(nowhere, 0));
+    });
+    EXPECT_FALSE(ProfileManager().exportProfile(tempFile(QStringLiteral("p.ini")), 0));
+}
+
+TEST_F(ProfileManagerTest, Import) {
+    useCartridges(2);
+    profiles_[0] = named(QStringLiteral("PLA"), QStringLiteral("a"));
+    profiles_[1] = named(QStringLiteral("ABS"), QStringLiteral("b"));
+    common_.support_cartridge_index.value = 1;
+    common_.adhesion_cartridge_index.value = 1;
+    SliceProfile incoming = named(QStringLiteral("PETG"), QStringLiteral("Incoming"));
+    incoming.print_temperature.value = 238;
+    incoming.adhesion_cartridge_index.value = 0;
+    const QString path = tempFile(QStringLiteral("incoming.ini"));
+    ASSERT_TRUE(incoming.save(path));
+
+    currentMachineProfile.material_selection_enabled = false;
+    capturedStdout([&] { EXPECT_FALSE(manager().importProfile(path, 1)); });
+    EXPECT_EQ(profiles_[1].profile_name, QStringLiteral("b"));
+
+    currentMachineProfile.material_selection_enabled = true;
+    capturedStdout([&] {
+        EXPECT_FALSE(manager().importProfile(tempFile(QStringLiteral("absent.ini")), 1));
+        EXPECT_TRUE(manager().importProfile(path, 1));
+    });
+    EXPECT_EQ(profiles_[1].profile_name, QStringLiteral("Incoming"));
+    EXPECT_EQ(configs_[1].print_temperature, 238);
+    EXPECT_EQ(common_.support_cartridge_index.value, 1);  // put back after the rebuild
+    EXPECT_EQ(common_.adhesion_cartridge_index.value, 1);
+    EXPECT_FALSE(manager().importProfile(path, 2));
+}
+
+TEST_F(ProfileManagerTest, EasyModeLoadsThePresetOfEachMaterial) {
+    useShippedFolder(QStringLiteral("MK320"));
+    useCartridges(2);
+    profiles_[0].filament_material = QStringLiteral("ETC");
+    profiles_[1].filament_material = QStringLiteral("FLEXIBLE");
+    capturedStdout([&] { EXPECT_TRUE(manager().loadEasyProfiles()); });
+    EXPECT_EQ(profiles_[0].profile_name, QStringLiteral("PLA Normal"));
+    EXPECT_EQ(profiles_[1].profile_name, QStringLiteral("FLEX Normal"));
+    EXPECT_EQ(profiles_[1].filament_material, QStringLiteral("FLEXIBLE"));
+    EXPECT_EQ(configs_[1].material, "FLEXIBLE");
+
+    // A material that would lead out of the folder is refused like a missing file.
+    profiles_[0].filament_material = QStringLiteral("../../secret");
+    profiles_[1].filament_material = QStringLiteral("PVA");
+    std::string out = capturedStdout([&] { EXPECT_FALSE(manager().loadEasyProfiles()); });
+    EXPECT_NE(out.find("[Warning] Refused profile file name - "), std::string::npos);
+    EXPECT_EQ(profiles_[0].profile_name, QStringLiteral("PLA Normal"));
+    EXPECT_EQ(profiles_[1].profile_name, QStringLiteral("FLEX Normal"));  // not loaded
+
+    profiles_[0].filament_material = QStringLiteral("NYLON");
+    capturedStdout([&] { EXPECT_FALSE(manager().loadEasyProfiles()); });
+    EXPECT_EQ(profiles_[0].profile_name, QStringLiteral("PLA Normal"));
+}
+
+TEST_F(ProfileManagerTest, ResetFollowsTheProfileList) {
+    useShippedFolder(QStringLiteral("MK310"));
+    useCartridges(1);
+    writeRecentFile(QStringLiteral("profile_list.xml"),
+                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles>\n <custom>\n"
+                    "  <profile><name>Mine</name><fileLocation>Mine.ini</fileLocation></profile>\n"
+                    "  <profile><name>Sneaky</name><fileLocation>../outside.ini</fileLocation></profile>\n"
+                    " </custom>\n</profiles>\n");
+    SliceProfile mine = named(QStringLiteral("ABS"), QStringLiteral("Mine"));
+    mine.print_temperature.value = 245;
+    ASSERT_TRUE(mine.save(recentFile(QStringLiteral("Mine.ini"))));
+    SliceProfile outside = named(QStringLiteral("ABS"), QStringLiteral("Sneaky"));
+    ASSERT_TRUE(outside.save(tempFile(QStringLiteral("outside.ini"))));
+
+    const struct {
+        const char* name;
+        const char* material;
+        const char* loadedName;
+    } cases[] = {
+        {"Mine", "PLA", "Mine"},
+        {"Sneaky", "WOOD", "WOOD Standard"},  // refused file location: the material's profile
+        {"Unknown Profile", "ABS", "ABS Standard"},
+        {"", "PETG", "PETG Standard"},
+        {"Nobody", "HIPS", "HIPS Standard"},
+        {"PVA Standard", "PLA", "PVA Standard"},  // a standard entry: the default folder's file
+    };
+    for (const auto& c : cases) {
+        profiles_[0] = named(QString::fromLatin1(c.material), QString::fromUtf8(c.name));
+        capturedStdout([&] { EXPECT_TRUE(manager().resetProfiles()) << c.name; });
+        EXPECT_EQ(profiles_[0].profile_name, QString::fromLatin1(c.loadedName)) << c.name;
+    }
+    EXPECT_EQ(configs_[0].material, "PVA");
+
+    profiles_[0] = named(QStringLiteral("ETC"), QStringLiteral("Nobody"));
+    capturedStdout([&] { EXPECT_FALSE(manager().resetProfiles()); });
+}
+
+TEST_F(ProfileManagerTest, RecentProfilesAreWrittenInAdvancedModeOnly) {
+    useShippedFolder(QStringLiteral("MK320"));
+    useCartridges(2);
+    profiles_[0] = named(QStringLiteral("PLA"), QStringLiteral("One"));
+    profiles_[1] = named(QStringLiteral("PVA"), QStringLiteral("Two"));
+    common_.layer_height.value = 0.15;
+
+    EXPECT_TRUE(manager().saveRecentProfiles(QStringLiteral("easy"), 2));
+    EXPECT_FALSE(QDir(appGlobals.recentProfileFolder).exists());
+
+    EXPECT_TRUE(manager().saveRecentProfiles(QStringLiteral("advanced"), 2));
+    EXPECT_TRUE(readAll(recentFile(recentProfileFileName(2))).startsWith("profile_version: 1.8\r\n"));
+
+    profiles_.assign(2, SliceProfile());
+    common_ = SliceProfileForCommon();
+    capturedStdout([&] { EXPECT_TRUE(manager().loadAdvancedProfiles()); });
+    EXPECT_EQ(profiles_[0].profile_name, QStringLiteral("One"));
+    EXPECT_EQ(profiles_[1].profile_name, QStringLiteral("Two"));
+    EXPECT_DOUBLE_EQ(common_.layer_height.value, 0.15);
+
+    // A recent folder that cannot hold files: the failure is returned.
+    appGlobals.recentProfileFolder = tempFile(QStringLiteral("blocked")) + QLatin1Char('/');
+    ASSERT_TRUE(testsupport::writeAll(tempFile(QStringLiteral("blocked")), "a file, not a folder"));
+    capturedStdout([&] { EXPECT_FALSE(manager().saveRecentProfiles(QStringLiteral("advanced"), 2)); });
+}
+
+}  // namespace
