@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
         std::printf("run %d\n", run + 1);
         start = Clock::now();
         const bool ok = processor.processSlice(false);
-        platform::fprintfC(stdout, "processSlice : %s, %d layers, %.3f s\n",
-                           ok ? "true" : "false", processor.maxLayerCount, secondsSince(start));
+        platform::fprintfC(stdout, "processSlice : %s, %d layers, %.3f s\n", ok ? "true" : "false",
+                           processor.maxLayerCount, secondsSince(start));
     }
 
     rusage usage{};

@@ -7,11 +7,14 @@
 // and 0.2 mm layers. The model stays where the file puts it. Each layer is cut against a
 // square sparse area covering the whole model, so the cut and the clipping run in full.
 
+#include <malloc.h>
+
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cstdint>
 
 #include "engine/infill_voxel.h"
 #include "model/model_io.h"
@@ -91,18 +94,28 @@ int main(int argc, char** argv) {
     const double buildSeconds = secondsBetween(buildStart, Clock::now());
     const std::array<int, 3> n = voxel.gridPoints();
     const double buildPeak = statusMegabytes("VmHWM");
+    // Hand freed heap pages back first, so the resident growth is what the lattice holds.
+    malloc_trim(0);
     const double residentAfter = statusMegabytes("VmRSS");
 
     PolygonSet area;
     area.push_back(Polygon{{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}});
     std::size_t lines = 0;
     int layers = 0;
+    // A fingerprint of every line, to compare the output of two builds of the program.
+    std::uint64_t fingerprint = 1469598103934665603ULL;
     const auto cutStart = Clock::now();
     for (double h = low.z * 0.001 + layerHeight / 2; h < high.z * 0.001; h += layerHeight) {
         PolygonSet result;
         voxel.layerLines(area, result, 400, 15, h);
         lines += result.size();
         ++layers;
+        for (const Polygon& line : result) {
+            for (const IntPoint& p : line) {
+                fingerprint = (fingerprint ^ static_cast<std::uint64_t>(p.X)) * 1099511628211ULL;
+                fingerprint = (fingerprint ^ static_cast<std::uint64_t>(p.Y)) * 1099511628211ULL;
+            }
+        }
     }
     const double cutSeconds = secondsBetween(cutStart, Clock::now());
 
@@ -118,7 +131,7 @@ int main(int argc, char** argv) {
         std::printf("build %.3f s, process peak memory %.1f MB, lattice kept %.1f MB\n",
                     buildSeconds, buildPeak, residentAfter - residentBefore);
     }
-    std::printf("cut %d layers of %.2f mm: %.3f s, %zu lines\n", layers, layerHeight, cutSeconds,
-                lines);
+    std::printf("cut %d layers of %.2f mm: %.3f s, %zu lines, fingerprint %016llx\n", layers,
+                layerHeight, cutSeconds, lines, static_cast<unsigned long long>(fingerprint));
     return 0;
 }

@@ -66,6 +66,7 @@ void InfillVoxel::freeGrid() {
     std::vector<std::int8_t>().swap(zFaces_);
     std::vector<std::int8_t>().swap(xFaces_);
     std::vector<std::int8_t>().swap(yFaces_);
+    for (auto& bits : wallBits_) std::vector<std::uint64_t>().swap(bits);
     for (auto& plane : visited_) std::vector<std::uint32_t>().swap(plane);
     std::vector<std::int8_t>().swap(planeBackup_);
     std::vector<StackEntry>().swap(floodStack_);
@@ -73,10 +74,10 @@ void InfillVoxel::freeGrid() {
     group_.clear();
     groupSize_.clear();
     groupMembers_.clear();
-    groupRatio_.clear();
     for (int r = 0; r < 3; ++r) {
         classMembers_[r].clear();
         classes_[r].clear();
+        classWritten_[r].clear();
     }
     cutPoints_.clear();
     cutValid_ = false;
@@ -116,7 +117,8 @@ void InfillVoxel::generate(double lineDistance, bool reduceOverhang) {
         }
     }
 
-    // Only the face states are needed for cutting layers.
+    // Cutting layers needs only which faces are walls.
+    keepWallsOnly();
     std::vector<std::int8_t>().swap(cellStates_);
     latticeVertices_.clear();
     latticeVertices_.shrink_to_fit();
@@ -124,10 +126,10 @@ void InfillVoxel::generate(double lineDistance, bool reduceOverhang) {
     group_.clear();
     groupSize_.clear();
     groupMembers_.clear();
-    groupRatio_.clear();
     for (int r = 0; r < 3; ++r) {
         classMembers_[r].clear();
         classes_[r].clear();
+        classWritten_[r].clear();
     }
     std::vector<StackEntry>().swap(floodStack_);
     std::vector<std::int8_t>().swap(planeBackup_);
@@ -417,7 +419,10 @@ void InfillVoxel::collectCorners() {
     for (int x = 1; x <= nx_ - 3; ++x) {
         for (int y = 1; y <= ny_ - 3; ++y) {
             for (int z = 1; z <= nz_ - 3; ++z) {
-                const Corner c{x, y, z};
+                Corner c;
+                c.x = x;
+                c.y = y;
+                c.z = z;
                 if (!cornerFacesHold(c)) continue;
                 if (cellStates_[cellIndex(x - 1, y, z)] == kOutside ||
                     cellStates_[cellIndex(x, y - 1, z)] == kOutside ||

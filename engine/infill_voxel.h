@@ -27,11 +27,11 @@ public:
     static constexpr std::int8_t kUpwardSurface = 1;
     static constexpr std::int8_t kInterior = 2;
 
-    // Largest lattice built, in cells. Three bytes per cell stay alive until the last layer is
-    // written and a fourth exists during the build, so this caps one model's lattice at about
-    // 128 MB while building and 96 MB afterwards. A model filling a 300 mm build volume needs
-    // about 17 million cells at a 0.8 mm line distance (50 % density with a 0.4 mm line); only
-    // denser settings on very large models are coarsened.
+    // Largest lattice built, in cells. The build holds four bytes per cell (the cell state
+    // and three face states), so this caps it near 128 MB; afterwards only the walls stay, as
+    // bits, under one byte per cell. A model filling a 300 mm build volume needs about 17
+    // million cells at a 0.8 mm line distance (50 % density with a 0.4 mm line); only denser
+    // settings on very large models are coarsened.
     static constexpr std::int64_t kDefaultCellLimit = 32LL * 1024 * 1024;
 
     InfillVoxel();
@@ -63,7 +63,7 @@ public:
 
     // Drops the lattice; the model and the lattice type stay.
     void clear();
-    bool hasLattice() const { return !zFaces_.empty(); }
+    bool hasLattice() const { return !wallBits_[0].empty(); }
 
     // Cube edge in mm of the last lattice (0 without one), and whether it had to be raised
     // above 2.5 times the line distance to stay within the cell limit.
@@ -83,10 +83,14 @@ private:
     };
     using Matrix3 = std::array<std::array<double, 3>, 3>;
 
+    // A downward corner at grid point (x, y, z) with the measures of its three entries
+    // (direction r = 0, 1, 2), filled by its classes and moved along when corners go away.
     struct Corner {
         int x = 0;
         int y = 0;
         int z = 0;
+        int region[3] = {0, 0, 0};         // the entry's counting flood size
+        double ratio[3] = {0.0, 0.0, 0.0};  // its group's size per entry of the group
     };
 
     // One plane flood's result: the number of faces reached and, for a write flood, the
@@ -148,6 +152,7 @@ private:
     void updateClasses();
     void regionSizesOfAllCorners(std::vector<int>& sizes);
     void buildGroups();
+    void restoreCorners(const std::vector<Corner>& copy);
     double remainingWork();
     std::int64_t coverCost();
     bool supportNextCorner();
@@ -157,6 +162,8 @@ private:
     void restorePlane(int orientation, int plane);
 
     // Cutting a layer (infill_voxel_cut.cpp).
+    void keepWallsOnly();
+    bool isWall(int orientation, int x, int y, int z) const;
     void cutWalls(double height);
     double gridPointHeight(int x, int y, int z) const;
     IntPoint edgePoint(const std::array<int, 3>& from, const std::array<int, 3>& to,
@@ -184,6 +191,12 @@ private:
     std::vector<std::int8_t> zFaces_;
     std::vector<std::int8_t> xFaces_;
     std::vector<std::int8_t> yFaces_;
+    // The finished lattice: one bit per face, set for a wall. Per orientation the faces of a
+    // plane are stored by diagonal (sum of the two in-plane indices) and then by the index
+    // along which a layer's cut walks, so a cut reads each plane's two diagonals in order.
+    std::vector<std::uint64_t> wallBits_[3];
+    std::int64_t wallRow_[3] = {0, 0, 0};    // bits per diagonal
+    std::int64_t wallPlane_[3] = {0, 0, 0};  // bits per plane
     Matrix3 a_{};
     Matrix3 b_{};
     Matrix3 m_{};
@@ -204,12 +217,17 @@ private:
     // Per direction and plane: the current corners of that class and its cached measures.
     std::vector<std::vector<int>> classMembers_[3];
     std::vector<ClassResult> classes_[3];
+    // Write floods are counted; each class remembers the count of the last write into its
+    // plane, so refreshing the corners looks only at corners in planes written since.
+    std::vector<std::uint32_t> classWritten_[3];
+    std::uint32_t writeCount_ = 0;
+    std::uint32_t refreshedAt_ = 0;
+    bool refreshAll_ = true;
     // Per (corner k, direction r) entry e = 3k + r: the entry heading its group, the group's
     // size (valid on group heads), and the corners listed in each head's group.
     std::vector<int> group_;
     std::vector<int> groupSize_;
     std::vector<std::vector<int>> groupMembers_;
-    std::vector<double> groupRatio_;
     std::vector<std::int8_t> planeBackup_;
     int totalArea_ = 0;
     // The remaining work measured after the last closing step; the next step starts from

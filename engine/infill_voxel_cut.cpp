@@ -20,6 +20,53 @@ InfillVoxel::Vec3 InfillVoxel::latticeToMesh(const Vec3& p) const {
     return Vec3{out[0], out[1], out[2]};
 }
 
+namespace {
+
+// Per orientation (0 z-faces, 1 x-faces, 2 y-faces): the axis across its planes, the in-plane
+// axis a layer's cut walks along, and the other in-plane axis (0 x, 1 y, 2 z).
+constexpr int kPlaneOf[3] = {2, 0, 1};
+constexpr int kAlongOf[3] = {0, 1, 0};
+constexpr int kAcrossOf[3] = {1, 2, 2};
+
+}  // namespace
+
+void InfillVoxel::keepWallsOnly() {
+    const int points[3] = {nx_, ny_, nz_};
+    const std::int8_t wall = static_cast<std::int8_t>(latticeType_);
+    for (int o = 0; o < 3; ++o) {
+        const std::int64_t along = points[kAlongOf[o]] - 1;
+        const std::int64_t across = points[kAcrossOf[o]] - 1;
+        const std::int64_t planes = points[kPlaneOf[o]] - 1;
+        wallRow_[o] = along;
+        wallPlane_[o] = (along + across - 1) * along;
+        wallBits_[o].assign(static_cast<std::size_t>((planes * wallPlane_[o] + 63) / 64), 0);
+        const std::vector<std::int8_t>& faces = planeFaces(o);
+        for (int x = 0; x <= nx_ - 2; ++x) {
+            for (int y = 0; y <= ny_ - 2; ++y) {
+                for (int z = 0; z <= nz_ - 2; ++z) {
+                    if (faces[cellIndex(x, y, z)] != wall) continue;
+                    const int g[3] = {x, y, z};
+                    const std::int64_t a = g[kAlongOf[o]];
+                    const std::int64_t bit = g[kPlaneOf[o]] * wallPlane_[o] +
+                                             (a + g[kAcrossOf[o]]) * wallRow_[o] + a;
+                    wallBits_[o][bit >> 6] |= std::uint64_t{1} << (bit & 63);
+                }
+            }
+        }
+    }
+    std::vector<std::int8_t>().swap(zFaces_);
+    std::vector<std::int8_t>().swap(xFaces_);
+    std::vector<std::int8_t>().swap(yFaces_);
+}
+
+bool InfillVoxel::isWall(int orientation, int x, int y, int z) const {
+    const int g[3] = {x, y, z};
+    const std::int64_t a = g[kAlongOf[orientation]];
+    const std::int64_t bit = g[kPlaneOf[orientation]] * wallPlane_[orientation] +
+                             (a + g[kAcrossOf[orientation]]) * wallRow_[orientation] + a;
+    return (wallBits_[orientation][bit >> 6] >> (bit & 63)) & 1;
+}
+
 double InfillVoxel::gridPointHeight(int x, int y, int z) const {
     const double s = voxelSize_;
     return latticeToMesh(Vec3{origin_.x + s * x, origin_.y + s * y, origin_.z + s * z}).z;
@@ -64,74 +111,66 @@ void InfillVoxel::cutWalls(double height) {
     }
     if (sum < 0) return;
 
-    const std::int8_t wall = static_cast<std::int8_t>(latticeType_);
     const int points[3] = {nx_, ny_, nz_};
-    // Face families in cutting order (x-faces, y-faces, z-faces): the axis across the
-    // planes, the in-plane axis the walk advances along, and the other in-plane axis.
-    struct Family {
-        const std::vector<std::int8_t>* faces;
-        int plane;
-        int along;
-        int across;
-    };
-    const Family families[3] = {{&xFaces_, 0, 1, 2}, {&yFaces_, 1, 0, 2}, {&zFaces_, 2, 0, 1}};
-
-    for (const Family& family : families) {
-        const int lastA = points[family.along] - 2;
-        const int lastB = points[family.across] - 2;
-        for (int plane = 0; plane <= points[family.plane] - 2; ++plane) {
+    // Cutting order: x-faces, y-faces, z-faces, each plane by plane.
+    for (int o : {1, 2, 0}) {
+        const std::uint64_t* bits = wallBits_[o].data();
+        const int planeAxis = kPlaneOf[o];
+        const int alongAxis = kAlongOf[o];
+        const int acrossAxis = kAcrossOf[o];
+        const int lastA = points[alongAxis] - 2;
+        const int lastB = points[acrossAxis] - 2;
+        auto wallBit = [&](std::int64_t bit) { return (bits[bit >> 6] >> (bit & 63)) & 1; };
+        for (int plane = 0; plane <= points[planeAxis] - 2; ++plane) {
             const int m = sum - plane;
             if (m < 0) break;
             auto gridPoint = [&](int a, int b) {
                 std::array<int, 3> g;
-                g[family.plane] = plane;
-                g[family.along] = a;
-                g[family.across] = b;
+                g[planeAxis] = plane;
+                g[alongAxis] = a;
+                g[acrossAxis] = b;
                 return g;
             };
             // Walking with a rising, the line passes face (a, m - a), whose low corner has
-            // sum S, then face (a, m - 1 - a), whose low corner has sum S - 1.
-            bool inRun = false;
-            IntPoint runStart;
-            std::array<int, 3> exitFrom{};
-            std::array<int, 3> exitTo{};
+            // sum S, then face (a, m - 1 - a), whose low corner has sum S - 1. A run enters
+            // its first face through the edge from sum S to sum S + 1 on its low-a side and
+            // leaves its last face through the one on its high-a side.
+            auto entry = [&](int a, int b, int half) {
+                return half == 0 ? edgePoint(gridPoint(a, b), gridPoint(a, b + 1), height)
+                                 : edgePoint(gridPoint(a, b + 1), gridPoint(a + 1, b + 1), height);
+            };
+            auto exit = [&](int a, int b, int half) {
+                return half == 0 ? edgePoint(gridPoint(a, b), gridPoint(a + 1, b), height)
+                                 : edgePoint(gridPoint(a + 1, b), gridPoint(a + 1, b + 1), height);
+            };
             const int firstA = std::max(0, m - 1 - lastB);
             const int endA = std::min(lastA, m);
+            // The bits of diagonal m and of diagonal m - 1 at a = 0.
+            const std::int64_t rowS = plane * wallPlane_[o] + static_cast<std::int64_t>(m) * wallRow_[o];
+            const std::int64_t rowBelow = rowS - wallRow_[o];
+            bool inRun = false;
+            int lastWall[3] = {0, 0, 0};  // a, b and half of the run's latest face
             for (int a = firstA; a <= endA; ++a) {
                 for (int half = 0; half < 2; ++half) {
                     const int b = m - half - a;
                     if (b < 0 || b > lastB) continue;
-                    const std::array<int, 3> cell = gridPoint(a, b);
-                    const bool isWall =
-                        (*family.faces)[cellIndex(cell[0], cell[1], cell[2])] == wall;
-                    if (!isWall) {
+                    if (!wallBit((half == 0 ? rowS : rowBelow) + a)) {
                         if (inRun) {
-                            cutPoints_.push_back(runStart);
-                            cutPoints_.push_back(edgePoint(exitFrom, exitTo, height));
+                            cutPoints_.push_back(exit(lastWall[0], lastWall[1], lastWall[2]));
                             inRun = false;
                         }
                         continue;
                     }
                     if (!inRun) {
-                        // Entered through the edge from sum S to sum S + 1 on the low-b side.
-                        runStart = half == 0 ? edgePoint(gridPoint(a, b), gridPoint(a, b + 1), height)
-                                             : edgePoint(gridPoint(a, b + 1),
-                                                         gridPoint(a + 1, b + 1), height);
+                        cutPoints_.push_back(entry(a, b, half));
                         inRun = true;
                     }
-                    if (half == 0) {
-                        exitFrom = gridPoint(a, b);
-                        exitTo = gridPoint(a + 1, b);
-                    } else {
-                        exitFrom = gridPoint(a + 1, b);
-                        exitTo = gridPoint(a + 1, b + 1);
-                    }
+                    lastWall[0] = a;
+                    lastWall[1] = b;
+                    lastWall[2] = half;
                 }
             }
-            if (inRun) {
-                cutPoints_.push_back(runStart);
-                cutPoints_.push_back(edgePoint(exitFrom, exitTo, height));
-            }
+            if (inRun) cutPoints_.push_back(exit(lastWall[0], lastWall[1], lastWall[2]));
         }
     }
 }

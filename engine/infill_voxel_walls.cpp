@@ -194,8 +194,14 @@ int InfillVoxel::cheapestDirection(const Corner& c, int& regionSize) {
 }
 
 void InfillVoxel::invalidateAllClasses() {
-    for (auto& planes : classes_)
-        for (ClassResult& result : planes) result.valid = false;
+    const int points[3] = {nx_, ny_, nz_};
+    for (int r = 0; r < 3; ++r) {
+        const std::size_t planes = static_cast<std::size_t>(points[kPlaneAxis[r]]);
+        classes_[r].resize(planes);
+        for (ClassResult& result : classes_[r]) result.valid = false;
+        classWritten_[r].assign(planes, 0);
+    }
+    refreshAll_ = true;
 }
 
 void InfillVoxel::markWritten(int orientation, int plane, const FloodResult& flood) {
@@ -203,10 +209,13 @@ void InfillVoxel::markWritten(int orientation, int plane, const FloodResult& flo
     // plane and whose in-plane coordinates are inside the flood's box: the classes of this
     // plane and of every crossing plane through the box must measure again. The class whose
     // planes run across axis a is direction (a + 1) % 3.
+    ++writeCount_;
     auto invalidate = [this](int direction, int from, int to) {
         std::vector<ClassResult>& planes = classes_[direction];
-        for (int p = std::max(from, 0); p <= to && p < static_cast<int>(planes.size()); ++p)
+        for (int p = std::max(from, 0); p <= to && p < static_cast<int>(planes.size()); ++p) {
             planes[p].valid = false;
+            classWritten_[direction][p] = writeCount_;
+        }
     };
     invalidate(orientation, plane, plane);
     invalidate((kFirstAxis[orientation] + 1) % 3, flood.u0, flood.u1);
@@ -214,9 +223,28 @@ void InfillVoxel::markWritten(int orientation, int plane, const FloodResult& flo
 }
 
 void InfillVoxel::refreshCorners() {
+    // A corner's nine faces lie in its z-plane, x-plane and y-plane; a corner none of whose
+    // planes was written since the last refresh still holds.
+    if (!refreshAll_ && refreshedAt_ == writeCount_) return;
+    const std::uint32_t since = refreshedAt_;
+    const bool all = refreshAll_ || classWritten_[0].empty();
     corners_.erase(std::remove_if(corners_.begin(), corners_.end(),
-                                  [this](const Corner& c) { return !cornerFacesHold(c); }),
+                                  [&](const Corner& c) {
+                                      if (!all && classWritten_[0][c.z] <= since &&
+                                          classWritten_[1][c.x] <= since &&
+                                          classWritten_[2][c.y] <= since)
+                                          return false;
+                                      return !cornerFacesHold(c);
+                                  }),
                    corners_.end());
+    refreshedAt_ = writeCount_;
+    refreshAll_ = false;
+}
+
+void InfillVoxel::restoreCorners(const std::vector<Corner>& copy) {
+    corners_ = copy;
+    // The copy's measures may predate trial walls: measure everything again.
+    invalidateAllClasses();
 }
 
 void InfillVoxel::sortCornersIntoClasses() {
@@ -225,9 +253,7 @@ void InfillVoxel::sortCornersIntoClasses() {
         const int planes = points[kPlaneAxis[r]];
         classMembers_[r].resize(planes);
         for (auto& members : classMembers_[r]) members.clear();
-        if (classes_[r].size() != static_cast<std::size_t>(planes)) {
-            classes_[r].assign(planes, ClassResult());
-        }
+        if (classes_[r].size() != static_cast<std::size_t>(planes)) invalidateAllClasses();
     }
     for (std::size_t k = 0; k < corners_.size(); ++k) {
         const Corner& c = corners_[k];
@@ -295,6 +321,16 @@ void InfillVoxel::computeClass(int direction, const std::vector<int>& members, C
             out.listed[i].push_back(static_cast<int>(j));
         }
     }
+
+    // Each entry's share of its group, for the remaining-work measure.
+    std::vector<int> entriesOfHead(count, 0);
+    for (std::size_t i = 0; i < count; ++i) ++entriesOfHead[out.head[i]];
+    for (std::size_t i = 0; i < count; ++i) {
+        Corner& c = corners_[members[i]];
+        const int head = out.head[i];
+        c.region[direction] = out.regionSize[i];
+        c.ratio[direction] = static_cast<double>(out.groupSize[head]) / entriesOfHead[head];
+    }
     out.valid = true;
 }
 
@@ -320,15 +356,9 @@ void InfillVoxel::updateClasses() {
 
 void InfillVoxel::regionSizesOfAllCorners(std::vector<int>& sizes) {
     updateClasses();
-    sizes.assign(corners_.size() * 3, 0);
-    for (int r = 0; r < 3; ++r) {
-        for (std::size_t p = 0; p < classMembers_[r].size(); ++p) {
-            const std::vector<int>& members = classMembers_[r][p];
-            const ClassResult& result = classes_[r][p];
-            for (std::size_t i = 0; i < members.size(); ++i)
-                sizes[3 * members[i] + r] = result.regionSize[i];
-        }
-    }
+    sizes.resize(corners_.size() * 3);
+    for (std::size_t k = 0; k < corners_.size(); ++k)
+        for (int r = 0; r < 3; ++r) sizes[3 * k + r] = corners_[k].region[r];
 }
 
 void InfillVoxel::buildGroups() {
@@ -355,18 +385,10 @@ void InfillVoxel::buildGroups() {
 }
 
 double InfillVoxel::remainingWork() {
-    buildGroups();
-    const std::size_t entries = corners_.size() * 3;
-    std::vector<int> count(entries, 0);
-    for (std::size_t e = 0; e < entries; ++e) ++count[group_[e]];
-    groupRatio_.assign(entries, 0.0);
-    for (std::size_t e = 0; e < entries; ++e) {
-        const int head = group_[e];
-        groupRatio_[e] = static_cast<double>(groupSize_[head]) / count[head];
-    }
+    refreshCorners();
+    updateClasses();
     double total = 0.0;
-    for (std::size_t k = 0; k < corners_.size(); ++k)
-        total += std::min({groupRatio_[3 * k], groupRatio_[3 * k + 1], groupRatio_[3 * k + 2]});
+    for (const Corner& c : corners_) total += std::min({c.ratio[0], c.ratio[1], c.ratio[2]});
     return total;
 }
 
@@ -403,13 +425,13 @@ bool InfillVoxel::supportNextCorner() {
     refreshCorners();
     if (corners_.empty()) return false;
 
-    std::vector<int> sizes;
-    regionSizesOfAllCorners(sizes);
+    updateClasses();
     std::vector<int> cheapest(corners_.size());
     std::vector<int> directions(corners_.size());
     for (std::size_t k = 0; k < corners_.size(); ++k) {
-        directions[k] = pickDirection(sizes[3 * k], sizes[3 * k + 1], sizes[3 * k + 2]);
-        cheapest[k] = sizes[3 * k + directions[k]];
+        const int* region = corners_[k].region;
+        directions[k] = pickDirection(region[0], region[1], region[2]);
+        cheapest[k] = region[directions[k]];
     }
     const int chosen = pickLargest(cheapest);
     const Corner corner = corners_[chosen];
@@ -469,7 +491,7 @@ bool InfillVoxel::supportBestCorner() {
         const int direction = static_cast<int>(e % 3);
         savePlane(direction, planeOf(c, direction));
         const FloodResult trial = floodFrom(c, direction, true);
-        corners_ = cornersCopy;
+        restoreCorners(cornersCopy);
         const std::int64_t cost = coverCost();
         const double score = static_cast<double>(cost - before + groupSizeCopy[e]);
         // Taking the trial wall away again changes the same planes as writing it.
@@ -484,7 +506,7 @@ bool InfillVoxel::supportBestCorner() {
     if (best < 0) return false;
 
     floodFrom(cornersCopy[best / 3], best % 3, true);
-    corners_ = cornersCopy;
+    restoreCorners(cornersCopy);
     const std::int64_t after = coverCost();
     refreshCorners();
     totalArea_ += groupSizeCopy[best];

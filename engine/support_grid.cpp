@@ -42,10 +42,9 @@ public:
             // grid; a model outside those bounds must not write past the tables.
             if (!grid_.contains(column, row)) continue;
             const std::int64_t z = zA + (zB - zA) * (row - rowA) / (rowB - rowA);
-            hits_.push_back(RawHit{
-                static_cast<std::uint32_t>(grid_.cellIndex(static_cast<int>(column),
-                                                           static_cast<int>(row))),
-                static_cast<std::int32_t>(z), nz});
+            hits_.push_back(RawHit{static_cast<std::uint32_t>(grid_.cellIndex(
+                                       static_cast<int>(column), static_cast<int>(row))),
+                                   static_cast<std::int32_t>(z), nz});
         }
     }
 
@@ -119,7 +118,8 @@ void buildHitTable(SupportGrid& grid, const std::vector<RawHit>& raw) {
     std::vector<std::uint32_t> next(grid.firstHit.begin(), grid.firstHit.end() - 1);
     for (const RawHit& hit : raw) grid.hits[next[hit.cell]++] = SupportHit{hit.z, hit.nz};
     for (int cell = 0; cell < cells; ++cell) {
-        std::stable_sort(grid.hits.begin() + grid.hitBegin(cell), grid.hits.begin() + grid.hitEnd(cell),
+        std::stable_sort(grid.hits.begin() + grid.hitBegin(cell),
+                         grid.hits.begin() + grid.hitEnd(cell),
                          [](const SupportHit& a, const SupportHit& b) { return a.z < b.z; });
     }
 }

@@ -46,15 +46,12 @@ bool supportSettingsDiffer(const ConfigSettings& a, const ConfigSettings& b) {
     return a.supportEverywhere != b.supportEverywhere || a.supportAngle != b.supportAngle ||
            a.supportExtruder != b.supportExtruder ||
            a.supportLineDistance != b.supportLineDistance || a.supportType != b.supportType ||
-           a.supportXYDistance != b.supportXYDistance ||
-           a.supportZDistance != b.supportZDistance ||
+           a.supportXYDistance != b.supportXYDistance || a.supportZDistance != b.supportZDistance ||
            a.supportHorizontalExpansion != b.supportHorizontalExpansion;
 }
 
 constexpr const char* kFinalEnding = ".tempGcodeF";
 constexpr const char* kBodyEnding = ".tempGcodeI";
-
-}  // namespace
 
 // The progress display and cancel flag of one parallel stage. Only the calling thread (thread
 // 0 of the parallel loop) calls poll; it alone asks the host whether the user cancelled and
@@ -106,6 +103,8 @@ private:
     int maximum_ = 0;
 };
 
+}  // namespace
+
 ZELKfffProcessor::ZELKfffProcessor(QObject* parent) : QObject(parent) { makeTemporaryFiles(); }
 
 ZELKfffProcessor::~ZELKfffProcessor() {
@@ -116,16 +115,16 @@ ZELKfffProcessor::~ZELKfffProcessor() {
 void ZELKfffProcessor::makeTemporaryFiles() {
     finalTempPath.clear();
     bodyTempPath.clear();
-    // Without a folder only this user can enter, no file is written at all: the run then fails
-    // to open its body file and says so.
+    // Without a folder only this user can enter no name is made at all, so nothing is ever
+    // written into a shared folder: opening the body file then fails and so does the run.
     const QString folder = tempFolderPath();
     if (folder.isEmpty()) return;
     QString stem = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     stem.replace(QLatin1Char(':'), QLatin1Char('_'));
     const QDir dir(folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QTemporaryFile finalFile(dir.filePath(stem + QStringLiteral("_XXXXXX") +
-                                              QLatin1String(kFinalEnding)));
+        QTemporaryFile finalFile(
+            dir.filePath(stem + QStringLiteral("_XXXXXX") + QLatin1String(kFinalEnding)));
         finalFile.setAutoRemove(false);
         if (!finalFile.open()) return;
         const QString finalPath = finalFile.fileName();
@@ -161,8 +160,8 @@ void ZELKfffProcessor::applyConfigSettings(const std::vector<ConfigSettings>& ne
     // An index without a record on either side cannot be compared: count it as a change, so
     // the grid is rebuilt rather than kept for settings nobody checked.
     const bool indexValid = supportIndex >= 0 && supportIndex < count;
-    supportChanged = !indexValid || supportSettingsDiffer(configs[supportIndex],
-                                                          newConfigs[supportIndex]);
+    supportChanged =
+        !indexValid || supportSettingsDiffer(configs[supportIndex], newConfigs[supportIndex]);
     if (count == 0) return;
     // The styles read the support cartridge's record; an index past the machine's cartridges
     // falls back to the nearest existing one.
@@ -180,8 +179,8 @@ void ZELKfffProcessor::applyConfigSettings(const std::vector<ConfigSettings>& ne
         skinStyles[i] = PathStyle(c.skinSpeed, c.extrusionWidth, "SKIN", spiralize);
 
         emitter.configureToolChange(c.toolchangeRetractionAmount, c.toolchangeRetractionSpeed,
-                                    c.toolchangeExtraRestartAmount,
-                                    c.toolchangeExtraRestartSpeed, i);
+                                    c.toolchangeExtraRestartAmount, c.toolchangeExtraRestartSpeed,
+                                    i);
         emitter.configureToolSwitchCodes(c.layerUpCode, c.layerDownCode, i);
         emitter.useFlavor(c.gcodeFlavor);
         emitter.configureRetraction(c.retractionAmount, c.retractionSpeed,
@@ -275,10 +274,10 @@ void ZELKfffProcessor::positioning() {
     std::int64_t offsetZ = first.objectSink;
     if (first.autoCenter == 1) {
         // Integer halving truncates toward zero.
-        offsetX = (std::int64_t{models->minCorner.x} + models->maxCorner.x) / 2 -
-                  first.objectPosition.X;
-        offsetY = (std::int64_t{models->minCorner.y} + models->maxCorner.y) / 2 -
-                  first.objectPosition.Y;
+        offsetX =
+            (std::int64_t{models->minCorner.x} + models->maxCorner.x) / 2 - first.objectPosition.X;
+        offsetY =
+            (std::int64_t{models->minCorner.y} + models->maxCorner.y) / 2 - first.objectPosition.Y;
         offsetZ = std::int64_t{models->minCorner.z} + first.objectSink;
     }
     modelOffset = {offsetX / 1000.0, offsetY / 1000.0, offsetZ / 1000.0};

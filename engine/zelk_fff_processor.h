@@ -54,10 +54,10 @@ public:
     void removeModel(int index);
     void removeAllModels();
 
-    EngineHost* mainWindow = nullptr;  // set by the window; not owned
-    int modelHeight = 0;               // µm
-    VolumeContainer* models = nullptr;  // the scene; not owned
-    int maxLayerCount = 0;             // largest layer count of the last slicing run
+    EngineHost* mainWindow = nullptr;       // set by the window; not owned
+    int modelHeight = 0;                    // µm
+    VolumeContainer* models = nullptr;      // the scene; not owned
+    int maxLayerCount = 0;                  // largest layer count of the last slicing run
     std::vector<InfillVoxel> infillVoxels;  // one lattice per model, built by the G-code body
     std::vector<ConfigSettings> configs;    // own copies, one per cartridge
     bool centerIsZero = false;              // last seen machineCenterIsZero
@@ -77,14 +77,14 @@ public:
     std::vector<ModelOrderEntry> modelOrderB;
     SupportEditLayer supportEditLayer;
     std::array<double, 3> modelOffset{};  // mm; the shift positioning applied (x, y, z)
-    bool supportChanged = true;  // the support settings differ from the previous ones
+    bool supportChanged = true;           // the support settings differ from the previous ones
     bool thinRegionFound = false;
     bool overhangWithoutSupport = false;
     bool raftWarning = false;
     bool supportExtruderSwapped = false;
-    bool bodyWriterFlag = false;  // the skirt is planned in the current G-code body
-    QString finalTempPath;        // the finished G-code file (".tempGcodeF")
-    QString bodyTempPath;         // the G-code body being written (".tempGcodeI")
+    bool bodyWriterFlag = false;           // the skirt is planned in the current G-code body
+    QString finalTempPath;                 // the finished G-code file (".tempGcodeF")
+    QString bodyTempPath;                  // the G-code body being written (".tempGcodeI")
     std::vector<double> cartridgeTotals;   // mm of filament per machine cartridge
     std::vector<double> cartridgeTotalsA;  // g of filament per machine cartridge
     // g per mm³: PLA, ABS, WOOD, PETG, HIPS, FLEXIBLE, PVA.

@@ -184,7 +184,7 @@ double GcodeEmitter::moveImpl(const IntPoint& target, int speed, int lineWidth, 
     // A retraction on the wipe tower lifted the head by a layer when no cartridge hops; the
     // first move away from the tower lowers it again.
     if (!measured && headLifted && !wipeTowerMode && zHop[0] == 0 && zHop[1] == 0) {
-        emitLine("G0 F%i Z%0.3f\n", feedOf(printSpeed), position.z / 1000.0);
+        emitHeadLift(position.z);
         headLifted = false;
     }
 
@@ -260,13 +260,20 @@ void GcodeEmitter::writeRetraction(bool force) {
     currentFeed = speed;
     planAtPosition(moveEstimator, position, extrusionValue - amount, speed);
     if (wipeTowerMode && zHop[0] == 0 && zHop[1] == 0) {
-        emitLine("G0 F%i Z%0.3f\n", feedOf(printSpeed), (position.z + layerThickness) / 1000.0);
+        emitHeadLift(static_cast<double>(position.z) + layerThickness);
         headLifted = true;
     }
     const int hop = settingOf(zHop, currentTool);
     if (hop > 0) emitLine("G1 Z%0.3f\n", (position.z + hop) / 1000.0);
     lastRetractionE = extrusionValue;
     retracted = true;
+}
+
+void GcodeEmitter::emitHeadLift(double z) {
+    emitLine("G0 F%i Z%0.3f\n", feedOf(printSpeed), z / 1000.0);
+    // The F word of this line is now the printer's feed rate: a following move at another
+    // speed must write its own F, or it would run at the lifting speed.
+    currentFeed = static_cast<std::int32_t>(printSpeed);
 }
 
 void GcodeEmitter::switchExtruder(int newTool) {
@@ -292,7 +299,7 @@ void GcodeEmitter::switchExtruder(int newTool) {
     // The head stays lifted; the layer path buffer lowers it after the new tool's first move.
     emitLine("\n");
     toolSwitchLiftZ = position.z + toolChangeLoweringBed;
-    emitLine("G0 F%i Z%0.3f\n", feedOf(printSpeed), toolSwitchLiftZ / 1000.0);
+    emitHeadLift(toolSwitchLiftZ);
     emitLine("T%i\n", newTool);
     emitLine("\n");
 

@@ -202,11 +202,11 @@ public:
     // leaves them alone.
     std::array<std::string, kMaxCartridges> layerUpCode{};
     std::array<std::string, kMaxCartridges> layerDownCode{};
-    double moveSpeed = 0.0;                                         // mm/s, first cartridge
-    double raftBaseLinewidth = 0.0;                                 // µm, first cartridge
-    bool colourByLayer = false;                                     // the window's switch
+    double moveSpeed = 0.0;          // mm/s, of the first cartridge
+    double raftBaseLinewidth = 0.0;  // µm, of the first cartridge
+    bool colourByLayer = false;      // the window's colour-by-layer switch
+    bool noAdhesion = true;          // adhesionType is 0
     std::array<double, kMaxCartridges> initialStandbyTemperature{};  // °C
-    bool noAdhesion = true;                                         // adhesionType is 0
 
 private:
     static bool isCartridge(int index) { return index >= 0 && index < kMaxCartridges; }
@@ -219,6 +219,8 @@ private:
 
     double moveImpl(const IntPoint& target, int speed, int lineWidth, bool measured);
     void unretract(double extrusionBefore, bool& supportCounted);
+    // Writes a "G0 F.. Z" head lift or lowering at the print speed.
+    void emitHeadLift(double z);
     void planAtPosition(MotionTimeEstimator& estimator, const NozzlePosition& at, double e,
                         double speed);
     void emitLine(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -21,17 +21,11 @@ int truncToInt(double value) {
 
 // Millimetres to micrometres, truncated: 1.005 mm gives 1004 because 1.005 * 1000 lies just
 // below 1005 in double arithmetic.
-int micrometres(double millimetres) {
-    return truncToInt(millimetres * 1000.0);
-}
+int micrometres(double millimetres) { return truncToInt(millimetres * 1000.0); }
 
-int micrometres(const RangedDouble& millimetres) {
-    return micrometres(millimetres.value);
-}
+int micrometres(const RangedDouble& millimetres) { return micrometres(millimetres.value); }
 
-int toInt(const RangedDouble& setting) {
-    return truncToInt(setting.value);
-}
+int toInt(const RangedDouble& setting) { return truncToInt(setting.value); }
 
 // A speed of 0 means "the print speed".
 int speedOr(const RangedDouble& speed, const RangedDouble& printSpeed) {
@@ -106,7 +100,8 @@ void ProfileConverter::clearRaftSettings(ConfigSettings& config) {
     config.raftAirGapLayer0 = 0;
 }
 
-void ProfileConverter::buildConfigSettings(const SliceProfile& profile, const SliceProfileForCommon& common,
+void ProfileConverter::buildConfigSettings(const SliceProfile& profile,
+                                           const SliceProfileForCommon& common,
                                            ConfigSettings& config) const {
     SliceProfile p = profile;
     common.applyTo(p);
@@ -124,8 +119,8 @@ void ProfileConverter::buildConfigSettings(const SliceProfile& profile, const Sl
     c.nozzleCoolingRate = 10000;  // 10 degrees C per second, in thousandths
     c.nozzleHeatingRate = 400;    // 0.4 degrees C per second, in thousandths
     c.layerThickness = micrometres(p.layer_height);
-    c.initialLayerThickness =
-        p.layer0_thickness.value > 0 ? micrometres(p.layer0_thickness) : micrometres(p.layer_height);
+    c.initialLayerThickness = p.layer0_thickness.value > 0 ? micrometres(p.layer0_thickness)
+                                                           : micrometres(p.layer_height);
     c.filamentDiameter = micrometres(p.filament_diameter);
     c.filamentFlow = toInt(p.filament_flow);
     c.extrusionWidth = micrometres(wallWidth);
@@ -243,18 +238,21 @@ void ProfileConverter::buildConfigSettings(const SliceProfile& profile, const Sl
         c.raftBaseLinewidth = micrometres(p.raft_base_linewidth);
         c.raftBaseSpeed = toInt(p.raft_base_speed);
         c.raftInterfaceThickness = micrometres(p.raft_interface_thickness);
-        const double interfaceWidth = p.raft_interface_linewidth.value == 0 ? p.nozzle_size.value
-                                                                            : p.raft_interface_linewidth.value;
+        const double interfaceWidth = p.raft_interface_linewidth.value == 0
+                                          ? p.nozzle_size.value
+                                          : p.raft_interface_linewidth.value;
         c.raftInterfaceLinewidth = micrometres(interfaceWidth);
         c.raftInterfaceLineSpacing = truncToInt(interfaceWidth * 1000 * 2.0);
         c.raftInterfaceSpeed = toInt(p.raft_interface_speed);
         c.raftAirGapAll = micrometres(p.raft_airgap_all);
         // The first layer's gap includes the gap of every layer.
-        c.raftAirGapLayer0 = truncToInt(p.raft_airgap_layer0.value * 1000 + p.raft_airgap_all.value * 1000);
+        c.raftAirGapLayer0 =
+            truncToInt(p.raft_airgap_layer0.value * 1000 + p.raft_airgap_all.value * 1000);
         c.raftFanSpeed = 0;
         c.raftSurfaceThickness = micrometres(p.raft_surface_thickness);
-        const double surfaceWidth =
-            p.raft_surface_linewidth.value == 0 ? p.nozzle_size.value : p.raft_surface_linewidth.value;
+        const double surfaceWidth = p.raft_surface_linewidth.value == 0
+                                        ? p.nozzle_size.value
+                                        : p.raft_surface_linewidth.value;
         c.raftSurfaceLinewidth = micrometres(surfaceWidth);
         c.raftSurfaceLineSpacing = micrometres(surfaceWidth);
         c.raftSurfaceLayers = toInt(p.raft_surface_layers);
@@ -265,9 +263,9 @@ void ProfileConverter::buildConfigSettings(const SliceProfile& profile, const Sl
     }
 
     c.raftInclineEnabled = p.raft_incline_enabled ? 1 : 0;
-    c.fixHorrible = (p.fix_horrible_union_all_type_a ? 0x1 : 0) | (p.fix_horrible_union_all_type_b ? 0x2 : 0) |
-                    (p.fix_horrible_use_open_bits ? 0x10 : 0) |
-                    (p.fix_horrible_extensive_stitching ? 0x4 : 0);
+    c.fixHorrible =
+        (p.fix_horrible_union_all_type_a ? 0x1 : 0) | (p.fix_horrible_union_all_type_b ? 0x2 : 0) |
+        (p.fix_horrible_use_open_bits ? 0x10 : 0) | (p.fix_horrible_extensive_stitching ? 0x4 : 0);
     // The engine divides by the layer thickness.
     if (c.layerThickness <= 0) c.layerThickness = 1000;
 

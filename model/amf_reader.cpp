@@ -4,7 +4,9 @@
 // and walked element by element. Every model the file describes is appended to the caller's
 // list. An AMF file is untrusted input: elements that arrive where no object, volume or
 // triangle is open are ignored, and a triangle whose corner names no position of its object is
-// dropped, so nothing is ever looked up outside the lists read.
+// dropped, so nothing is ever looked up outside the lists read. A zipped document is never
+// inflated past kMaxZippedAmfBytes, and one nesting elements deeper than the parser can safely
+// descend is refused before it is parsed.
 
 #include "model/amf_reader.h"
 
@@ -14,6 +16,7 @@
 #include <QColor>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -30,6 +33,103 @@
 namespace {
 
 const char* const kWorkFileName = "result.txt";
+
+// An AMF document nests about six elements deep. The XML parser descends (and later frees the
+// tree) recursively, one call chain per level, so a small crafted file nesting elements a few
+// hundred thousand levels deep would overflow the stack; deeper documents are refused first.
+constexpr int kMaxElementDepth = 256;
+
+// The deepest element nesting of the XML file, counted by a light scan that tells start, end
+// and empty-element tags from comments, CDATA sections and other "<!" and "<?" constructs the
+// way TinyXML does: a comment ends at "-->", a CDATA section at "]]>", anything else begun by
+// "<!" or "<?" (declarations included) at the first ">". Where the scan could differ from the
+// parser (malformed tags) it counts a level too many, never one too few. Returns -1 when the
+// file cannot be read.
+int elementDepth(const QString& path) {
+    FILE* file = platform::openFile(path, "rb");
+    if (!file) return -1;
+    enum class State { Text, Open, Bang, StartTag, EndTag, Comment, CData, Other };
+    State state = State::Text;
+    static const char cdataOpen[] = "[CDATA[";
+    int matched = 0;  // characters of "--" or "[CDATA[" seen after "<!"
+    char quote = 0;   // the quote an attribute value in a start tag is waiting for
+    char last = 0;    // previous character, and the one before it
+    char beforeLast = 0;
+    int depth = 0;
+    int deepest = 0;
+    std::vector<char> buffer(std::size_t(1) << 16);
+    std::size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+        for (std::size_t i = 0; i < got; ++i) {
+            const char c = buffer[i];
+            switch (state) {
+                case State::Text:
+                    if (c == '<') state = State::Open;
+                    break;
+                case State::Open:
+                    if (c == '/') {
+                        // A stray end tag never lowers the count below the top level.
+                        state = State::EndTag;
+                        if (depth > 0) --depth;
+                    } else if (c == '?') {
+                        state = State::Other;
+                    } else if (c == '!') {
+                        state = State::Bang;
+                        matched = 0;
+                    } else {
+                        state = State::StartTag;
+                        quote = 0;
+                        deepest = std::max(deepest, ++depth);
+                    }
+                    break;
+                case State::Bang:
+                    if (matched < 2 && c == '-' && (matched == 0 || last == '-')) {
+                        if (++matched == 2) {
+                            state = State::Comment;
+                            last = beforeLast = 0;
+                            continue;
+                        }
+                    } else if (c == cdataOpen[matched] && (matched == 0 || last != '-')) {
+                        if (cdataOpen[++matched] == '\0') {
+                            state = State::CData;
+                            last = beforeLast = 0;
+                            continue;
+                        }
+                    } else {
+                        state = c == '>' ? State::Text : State::Other;
+                    }
+                    break;
+                case State::StartTag:
+                    if (quote != 0) {
+                        if (c == quote) quote = 0;
+                    } else if (c == '"' || c == '\'') {
+                        quote = c;
+                    } else if (c == '>') {
+                        if (last == '/') --depth;
+                        state = State::Text;
+                    }
+                    break;
+                case State::EndTag:
+                    if (c == '>') state = State::Text;
+                    break;
+                case State::Comment:
+                    if (c == '>' && last == '-' && beforeLast == '-') state = State::Text;
+                    break;
+                case State::CData:
+                    if (c == '>' && last == ']' && beforeLast == ']') state = State::Text;
+                    break;
+                case State::Other:
+                    if (c == '>') state = State::Text;
+                    break;
+            }
+            beforeLast = last;
+            last = c;
+        }
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed ? -1 : deepest;
+}
 
 // True when the file's first white-space separated token is exactly "<?xml": such a file is a
 // plain document, anything else is taken as a zip archive.
@@ -396,6 +496,17 @@ bool ModelIO::readAmf(const QString& path, ModelList& models) {
                 std::printf("%s : cannot write the AMF work file\n", shownPath.constData());
                 return false;
         }
+    }
+
+    const int depth = elementDepth(workPath);
+    if (depth < 0) {
+        std::printf("%s : cannot read the AMF work file\n", shownPath.constData());
+        return false;
+    }
+    if (depth > kMaxElementDepth) {
+        std::printf("%s : AMF elements nested deeper than %d levels, not loaded\n",
+                    shownPath.constData(), kMaxElementDepth);
+        return false;
     }
 
     std::vector<AmfObject> objects;

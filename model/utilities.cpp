@@ -85,7 +85,9 @@ bool copyFileBytes(const QString& sourcePath, const QString& targetPath) {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly)) return false;
     QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly)) return false;
+    // Unbuffered: every write reaches the file at once, so a full disk shows as a failed write
+    // here and commit() never renames a short copy over the target.
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     char buffer[65536];
     for (;;) {
         const qint64 got = source.read(buffer, sizeof(buffer));

@@ -8,9 +8,9 @@
 #include <QString>
 
 struct AppGlobals {
-    QString applicationFolder;   // the folder that holds the program file
-    QString modelProfileFolder;  // shipped files of the current printer model (never written)
-    QString dataFolder;          // the user's writable data folder
+    QString applicationFolder;    // the folder that holds the program file
+    QString modelProfileFolder;   // shipped files of the current printer model (never written)
+    QString dataFolder;           // the user's writable data folder
     QString recentProfileFolder;  // recent and custom profiles of the current printer model
     QString temperatureUnit;      // "C" or "F"; temperatures are always stored in Celsius
 };

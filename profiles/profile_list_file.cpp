@@ -35,9 +35,7 @@ QDomDocument emptyUserList() {
 
 }  // namespace
 
-ProfileListFile::ProfileListFile() {
-    prepareListPaths();
-}
+ProfileListFile::ProfileListFile() { prepareListPaths(); }
 
 bool ProfileListFile::prepareListPaths() {
     // Without a printer model there is no recent folder: the list must not land in whatever
@@ -57,9 +55,8 @@ bool ProfileListFile::prepareListPaths() {
             return false;
         }
         const QByteArray text = serialize(emptyUserList());
-        const bool written =
-            std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), out) ==
-            static_cast<size_t>(text.size());
+        const bool written = std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()),
+                                         out) == static_cast<size_t>(text.size());
         if (std::fclose(out) != 0 || !written) {
             qDebug("Failed to open file for writing.");
             QFile::remove(userPath);
@@ -93,8 +90,8 @@ QVector<ProfileListEntry> ProfileListFile::loadProfileList(bool includeStandard,
     return entries;
 }
 
-QVector<ProfileListEntry> ProfileListFile::readEntries(const QDomElement& root, bool includeStandard,
-                                                       bool onlyVisible) {
+QVector<ProfileListEntry> ProfileListFile::readEntries(const QDomElement& root,
+                                                       bool includeStandard, bool onlyVisible) {
     QVector<ProfileListEntry> entries;
     for (QDomElement section = root.firstChildElement(); !section.isNull();
          section = section.nextSiblingElement()) {

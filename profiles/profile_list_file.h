@@ -12,9 +12,9 @@
 #include <QVector>
 
 struct ProfileListEntry {
-    QString name;          // display name; also the profile_name inside the profile file
+    QString name;  // display name; also the profile_name inside the profile file
     QString description;
-    QString fileLocation;  // relative to the default folder (standard) or recent folder (custom)
+    QString fileLocation;   // relative to the default folder (standard) or recent folder (custom)
     bool isCustom = false;  // read from a "custom" section
     QString visible;        // standard entries only: "N" hides the entry from visible-only lists
 };

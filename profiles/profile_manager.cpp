@@ -12,7 +12,8 @@
 #include "profiles/profile_list_file.h"
 #include "profiles/profile_text_format.h"
 
-const QString recentCommonProfileFileName = QStringLiteral("recent_profile_setting_common_value.ini");
+const QString recentCommonProfileFileName =
+    QStringLiteral("recent_profile_setting_common_value.ini");
 
 QString recentProfileFileName(int cartridgeNumber) {
     return QStringLiteral("recent_profile_setting_value_%1.ini").arg(cartridgeNumber);
@@ -28,9 +29,7 @@ const QString kShippedPrefix = QStringLiteral("profile_setting_value_");
 const QString kEasyNormalPrefix = QStringLiteral("profile_setting_easy_normal_");
 const QString kFallbackMaterial = QStringLiteral("PLA");
 
-QString inFolder(const QString& folder, const QString& name) {
-    return QDir(folder).filePath(name);
-}
+QString inFolder(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 
 // File names are built from profile contents (a material, a list entry's file location):
 // such a text must name a file inside its folder, never a way out of it.
@@ -56,7 +55,8 @@ int resolveCartridge(int index, const std::vector<SliceProfile>& profiles) {
     return index >= 0 && index < static_cast<int>(profiles.size()) ? index : 0;
 }
 
-QVector<int> allCartridgesIfEmpty(const QVector<int>& used, const std::vector<SliceProfile>& profiles) {
+QVector<int> allCartridgesIfEmpty(const QVector<int>& used,
+                                  const std::vector<SliceProfile>& profiles) {
     if (!used.isEmpty()) return used;
     QVector<int> all;
     for (int i = 0; i < static_cast<int>(profiles.size()); ++i) all.append(i);
@@ -69,35 +69,39 @@ ProfileManager::ProfileManager(std::vector<SliceProfile>* profiles, SliceProfile
                                std::vector<ConfigSettings>* configs)
     : profiles(profiles), common(common), configs(configs) {}
 
-int ProfileManager::cartridgeCount() {
-    return currentMachineProfile.extruder_count.value;
-}
+int ProfileManager::cartridgeCount() { return currentMachineProfile.extruder_count.value; }
 
-bool ProfileManager::loadShipped(SliceProfile& profile, const QString& prefix, const QString& material) const {
+bool ProfileManager::loadShipped(SliceProfile& profile, const QString& prefix,
+                                 const QString& material) const {
     if (!staysInFolder(material)) {
-        profiletext::report(QStringLiteral("[Warning] Refused profile file name - ") + prefix + material);
+        profiletext::report(QStringLiteral("[Warning] Refused profile file name - ") + prefix +
+                            material);
         profile.setDefaults();
         return false;
     }
-    return profile.load(inFolder(appGlobals.modelProfileFolder, prefix + materialDisplayName(material) + ".ini"),
-                        false);
+    return profile.load(
+        inFolder(appGlobals.modelProfileFolder, prefix + materialDisplayName(material) + ".ini"),
+        false);
 }
 
 bool ProfileManager::loadAllProfiles(const QString& mode, bool loadMachineFile) {
     if (!profiles || !common || !configs) return false;
     if (loadMachineFile &&
-        !loadMachineProfile(inFolder(appGlobals.modelProfileFolder, QStringLiteral("machine_setting_value.ini")),
-                            currentMachineProfile)) {
+        !loadMachineProfile(
+            inFolder(appGlobals.modelProfileFolder, QStringLiteral("machine_setting_value.ini")),
+            currentMachineProfile)) {
         return false;
     }
     const int count = cartridgeCount();
     if (count < 1 || count > kMaxCartridges) {
-        profiletext::report(QStringLiteral("[Error] Unsupported cartridge count - ") + QString::number(count));
+        profiletext::report(QStringLiteral("[Error] Unsupported cartridge count - ") +
+                            QString::number(count));
         return false;
     }
     profiles->resize(static_cast<size_t>(count));
     configs->resize(static_cast<size_t>(count));
-    loadStartEndCode(inFolder(appGlobals.modelProfileFolder, QStringLiteral("profile_start_end_code.ini")));
+    loadStartEndCode(
+        inFolder(appGlobals.modelProfileFolder, QStringLiteral("profile_start_end_code.ini")));
     return mode == QLatin1String("easy") ? loadEasyProfiles() : loadAdvancedProfiles();
 }
 
@@ -106,16 +110,20 @@ bool ProfileManager::loadAdvancedProfiles() {
     const int count = std::min(cartridgeCount(), static_cast<int>(profiles->size()));
     for (int i = 0; i < count; ++i) {
         SliceProfile& profile = (*profiles)[static_cast<size_t>(i)];
-        if (profile.load(inFolder(appGlobals.recentProfileFolder, recentProfileFileName(i + 1)), true)) continue;
-        if (!profile.load(inFolder(appGlobals.modelProfileFolder, kShippedPrefix + kFallbackMaterial + ".ini"),
+        if (profile.load(inFolder(appGlobals.recentProfileFolder, recentProfileFileName(i + 1)),
+                         true))
+            continue;
+        if (!profile.load(inFolder(appGlobals.modelProfileFolder,
+                                   kShippedPrefix + kFallbackMaterial + ".ini"),
                           false)) {
             return false;
         }
     }
     if (!common->load(inFolder(appGlobals.recentProfileFolder, recentCommonProfileFileName))) {
         const SliceProfile& first = profiles->front();
-        rebuildCommonProfile(*profiles, *common, first.platform_adhesion.value, first.adhesion_cartridge_index.value,
-                             first.support_placement.value, first.support_cartridge_index.value, {});
+        rebuildCommonProfile(*profiles, *common, first.platform_adhesion.value,
+                             first.adhesion_cartridge_index.value, first.support_placement.value,
+                             first.support_cartridge_index.value, {});
     }
     applyToConfigs();
     return true;
@@ -149,11 +157,12 @@ bool ProfileManager::resetProfiles() {
         if (name.isEmpty() || name == unknownProfileName) {
             if (!loadShipped(profile, kShippedPrefix, material)) return false;
         }
-        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const ProfileListEntry& e) {
-            return e.name == profile.profile_name;
-        });
+        const auto entry =
+            std::find_if(entries.begin(), entries.end(),
+                         [&](const ProfileListEntry& e) { return e.name == profile.profile_name; });
         if (entry != entries.end()) {
-            const QString& folder = entry->isCustom ? appGlobals.recentProfileFolder : appGlobals.modelProfileFolder;
+            const QString& folder =
+                entry->isCustom ? appGlobals.recentProfileFolder : appGlobals.modelProfileFolder;
             if (loadNamedFile(profile, folder, entry->fileLocation)) continue;
         }
         if (!loadShipped(profile, kShippedPrefix, material)) return false;
@@ -174,7 +183,8 @@ bool ProfileManager::importProfile(const QString& path, int index) {
     if (!loaded.load(path, false)) return false;
     SliceProfile& target = (*profiles)[static_cast<size_t>(index)];
     // A printer without material selection only takes PLA cartridges.
-    if (!currentMachineProfile.material_selection_enabled && target.filament_material != QLatin1String("PLA"))
+    if (!currentMachineProfile.material_selection_enabled &&
+        target.filament_material != QLatin1String("PLA"))
         return false;
     target = loaded;
 
@@ -205,7 +215,8 @@ bool ProfileManager::exportProfile(const QString& path, int index) {
         bool ok = true;
         for (int i = 1; i <= count; ++i) {
             const QString name = chosen.completeBaseName() + QStringLiteral("_%1.ini").arg(i);
-            if (!(*profiles)[static_cast<size_t>(i - 1)].save(chosen.dir().filePath(name))) ok = false;
+            if (!(*profiles)[static_cast<size_t>(i - 1)].save(chosen.dir().filePath(name)))
+                ok = false;
         }
         return ok;
     }
@@ -213,14 +224,17 @@ bool ProfileManager::exportProfile(const QString& path, int index) {
     return (*profiles)[static_cast<size_t>(index)].save(path);
 }
 
-void ProfileManager::rebuildCommonProfile(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
-                                          int adhesionType, int adhesionCartridge, int supportPlacement,
-                                          int supportCartridge, const QVector<int>& usedCartridges) {
+void ProfileManager::rebuildCommonProfile(const std::vector<SliceProfile>& profiles,
+                                          SliceProfileForCommon& common, int adhesionType,
+                                          int adhesionCartridge, int supportPlacement,
+                                          int supportCartridge,
+                                          const QVector<int>& usedCartridges) {
     if (profiles.empty()) return;
     const int a = resolveCartridge(adhesionCartridge, profiles);
     const int s = resolveCartridge(supportCartridge, profiles);
     if (adhesionType == -1) adhesionType = profiles[static_cast<size_t>(a)].platform_adhesion.value;
-    if (supportPlacement == -1) supportPlacement = profiles[static_cast<size_t>(s)].support_placement.value;
+    if (supportPlacement == -1)
+        supportPlacement = profiles[static_cast<size_t>(s)].support_placement.value;
 
     // Every shared setting starts from cartridge 0; the groups below overwrite theirs.
     common.takeFrom(profiles.front());
@@ -229,8 +243,9 @@ void ProfileManager::rebuildCommonProfile(const std::vector<SliceProfile>& profi
     gatherSharedSettings(profiles, common, allCartridgesIfEmpty(usedCartridges, profiles));
 }
 
-void ProfileManager::gatherAdhesionSettings(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
-                                            int adhesionType, int adhesionCartridge) {
+void ProfileManager::gatherAdhesionSettings(const std::vector<SliceProfile>& profiles,
+                                            SliceProfileForCommon& common, int adhesionType,
+                                            int adhesionCartridge) {
     if (profiles.empty()) return;
     const int a = resolveCartridge(adhesionCartridge, profiles);
     const SliceProfile& source = profiles[static_cast<size_t>(a)];
@@ -275,7 +290,8 @@ void ProfileManager::gatherAdhesionSettings(const std::vector<SliceProfile>& pro
         // of equal highest values wins.
         RangedDouble hottest;
         for (const SliceProfile& profile : profiles) {
-            if (profile.print_bed_temperature.value > hottest.value) hottest = profile.print_bed_temperature;
+            if (profile.print_bed_temperature.value > hottest.value)
+                hottest = profile.print_bed_temperature;
         }
         common.print_bed_temperature = hottest;
     }
@@ -290,12 +306,14 @@ void ProfileManager::gatherAdhesionSettings(const std::vector<SliceProfile>& pro
     }
 }
 
-void ProfileManager::gatherSupportSettings(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
-                                           int supportPlacement, int supportCartridge) {
+void ProfileManager::gatherSupportSettings(const std::vector<SliceProfile>& profiles,
+                                           SliceProfileForCommon& common, int supportPlacement,
+                                           int supportCartridge) {
     if (profiles.empty()) return;
     const int s = resolveCartridge(supportCartridge, profiles);
     const SliceProfile& source = profiles[static_cast<size_t>(s)];
-    common.support_placement.value = supportPlacement == -1 ? source.support_placement.value : supportPlacement;
+    common.support_placement.value =
+        supportPlacement == -1 ? source.support_placement.value : supportPlacement;
     common.support_cartridge_index.value = s;
 
     common.support_pattern = source.support_pattern;
@@ -309,7 +327,8 @@ void ProfileManager::gatherSupportSettings(const std::vector<SliceProfile>& prof
     common.support_horizontal_expansion = source.support_horizontal_expansion;
 }
 
-void ProfileManager::gatherSharedSettings(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+void ProfileManager::gatherSharedSettings(const std::vector<SliceProfile>& profiles,
+                                          SliceProfileForCommon& common,
                                           const QVector<int>& usedCartridges) {
     if (profiles.empty()) return;
     const QVector<int> used = allCartridgesIfEmpty(usedCartridges, profiles);
@@ -348,7 +367,8 @@ void ProfileManager::gatherSharedSettings(const std::vector<SliceProfile>& profi
     common.raft_airgap_all = tower.raft_airgap_all;
 }
 
-int ProfileManager::wipeTowerCartridge(const std::vector<SliceProfile>& profiles, const QVector<int>& usedCartridges) {
+int ProfileManager::wipeTowerCartridge(const std::vector<SliceProfile>& profiles,
+                                       const QVector<int>& usedCartridges) {
     int bestRank = 0;
     int result = 0;
     for (int index : usedCartridges) {
@@ -364,10 +384,12 @@ int ProfileManager::wipeTowerCartridge(const std::vector<SliceProfile>& profiles
 
 void ProfileManager::applyToConfigs() {
     if (!profiles || !common || !configs) return;
-    const int count = std::min({cartridgeCount(), static_cast<int>(profiles->size()), static_cast<int>(configs->size())});
+    const int count = std::min(
+        {cartridgeCount(), static_cast<int>(profiles->size()), static_cast<int>(configs->size())});
     const ProfileConverter converter;
     for (int i = 0; i < count; ++i) {
-        converter.buildConfigSettings((*profiles)[static_cast<size_t>(i)], *common, (*configs)[static_cast<size_t>(i)]);
+        converter.buildConfigSettings((*profiles)[static_cast<size_t>(i)], *common,
+                                      (*configs)[static_cast<size_t>(i)]);
     }
 }
 
@@ -384,7 +406,9 @@ bool ProfileManager::saveRecentProfiles(const QString& mode, int cartridgeCount)
     bool ok = true;
     const int count = std::min(cartridgeCount, static_cast<int>(profiles->size()));
     for (int n = 0; n < count; ++n) {
-        if (!(*profiles)[static_cast<size_t>(n)].save(inFolder(folder, recentProfileFileName(n + 1)))) ok = false;
+        if (!(*profiles)[static_cast<size_t>(n)].save(
+                inFolder(folder, recentProfileFileName(n + 1))))
+            ok = false;
     }
     if (!common->save(inFolder(folder, recentCommonProfileFileName))) ok = false;
     return ok;

@@ -48,18 +48,23 @@ public:
     // Rebuilds the common profile from the cartridge profiles. -1 for a cartridge means
     // cartridge 0; -1 for the adhesion type or support placement takes it from the adhesion or
     // support cartridge's profile; an empty used list means every cartridge.
-    static void rebuildCommonProfile(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
-                                     int adhesionType, int adhesionCartridge, int supportPlacement,
+    static void rebuildCommonProfile(const std::vector<SliceProfile>& profiles,
+                                     SliceProfileForCommon& common, int adhesionType,
+                                     int adhesionCartridge, int supportPlacement,
                                      int supportCartridge, const QVector<int>& usedCartridges);
-    static void gatherAdhesionSettings(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
-                                       int adhesionType, int adhesionCartridge);
-    static void gatherSupportSettings(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
-                                      int supportPlacement, int supportCartridge);
-    static void gatherSharedSettings(const std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+    static void gatherAdhesionSettings(const std::vector<SliceProfile>& profiles,
+                                       SliceProfileForCommon& common, int adhesionType,
+                                       int adhesionCartridge);
+    static void gatherSupportSettings(const std::vector<SliceProfile>& profiles,
+                                      SliceProfileForCommon& common, int supportPlacement,
+                                      int supportCartridge);
+    static void gatherSharedSettings(const std::vector<SliceProfile>& profiles,
+                                     SliceProfileForCommon& common,
                                      const QVector<int>& usedCartridges);
     // The used cartridge whose material ranks highest (the first of equal ranks); cartridge 0
     // when none ranks above 0.
-    static int wipeTowerCartridge(const std::vector<SliceProfile>& profiles, const QVector<int>& usedCartridges);
+    static int wipeTowerCartridge(const std::vector<SliceProfile>& profiles,
+                                  const QVector<int>& usedCartridges);
 
     // Converts every cartridge's profile, with the common settings, into its engine settings.
     void applyToConfigs();

@@ -21,7 +21,8 @@ std::vector<std::string> splitWords(const std::string& text) {
         const size_t begin = text.find_first_not_of(space, pos);
         if (begin == std::string::npos) break;
         const size_t end = text.find_first_of(space, begin);
-        words.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+        words.push_back(
+            text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
         if (end == std::string::npos) break;
         pos = end;
     }
@@ -36,9 +37,7 @@ double toDouble(const std::string& word) {
     return ok && std::isfinite(value) ? value : 0;
 }
 
-int toInt(const std::string& word) {
-    return fromUtf8(word).toInt(nullptr, 10);
-}
+int toInt(const std::string& word) { return fromUtf8(word).toInt(nullptr, 10); }
 
 // The value word, and with three or more words the limit words too; reports a value outside
 // its limits (compared as doubles) and keeps it all the same.
@@ -124,9 +123,7 @@ void storeBool(bool& target, const std::string& value) {
     if (!words.empty()) target = toInt(words[0]) != 0;
 }
 
-void storeText(QString& target, const std::string& value) {
-    target = fromUtf8(value).trimmed();
-}
+void storeText(QString& target, const std::string& value) { target = fromUtf8(value).trimmed(); }
 
 QByteArray doubleLine(const char* text, const RangedDouble& setting, bool withLimits) {
     const std::string line =

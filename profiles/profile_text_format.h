@@ -89,7 +89,8 @@ void storeBool(bool& target, const std::string& value);
 void storeText(QString& target, const std::string& value);
 
 template <class R>
-void store(R& record, const FieldRef<R>& ref, const std::string& value, const RangeMessages& messages) {
+void store(R& record, const FieldRef<R>& ref, const std::string& value,
+           const RangeMessages& messages) {
     if (ref.doubleMember) {
         storeDouble(record.*ref.doubleMember, value, messages);
     } else if (ref.intMember) {

@@ -26,11 +26,13 @@ const WrittenLine<SliceProfile> kWrittenLines[] = {
     {"print_temperature:", field(&SliceProfile::print_temperature), true},
     {"print_bed_temperature(C):", field(&SliceProfile::print_bed_temperature), true},
     {"standby_temperature_enabled:", field(&SliceProfile::standby_temperature_enabled), false},
-    {"operating_standby_temperature(C):", field(&SliceProfile::operating_standby_temperature), true},
+    {"operating_standby_temperature(C):", field(&SliceProfile::operating_standby_temperature),
+     true},
     {"initial_standby_temperature(C):", field(&SliceProfile::initial_standby_temperature), true},
     {"preheat_enabled(0=Disable,1=Enable):", field(&SliceProfile::preheat_enabled), false},
     {"preheat_threshold_time(sec):", field(&SliceProfile::preheat_threshold_time), true},
-    {"support_placement(0=None,1=Touching_buildplate,2=Everywhere):", field(&SliceProfile::support_placement), false},
+    {"support_placement(0=None,1=Touching_buildplate,2=Everywhere):",
+     field(&SliceProfile::support_placement), false},
     {"support_cartridge_index:", field(&SliceProfile::support_cartridge_index), false},
     {"support_pattern(0=Grid,1=Line,2=Zigzag):", field(&SliceProfile::support_pattern), false},
     {"support_angle(deg):", field(&SliceProfile::support_angle), true},
@@ -38,10 +40,13 @@ const WrittenLine<SliceProfile> kWrittenLines[] = {
     {"support_xy_distance(mm):", field(&SliceProfile::support_xy_distance), true},
     {"support_z_distance(mm):", field(&SliceProfile::support_z_distance), true},
     {"support_horizontal_expansion(mm):", field(&SliceProfile::support_horizontal_expansion), true},
-    {"support_interface_enabled(0=False,1=True):", field(&SliceProfile::support_interface_enabled), false},
+    {"support_interface_enabled(0=False,1=True):", field(&SliceProfile::support_interface_enabled),
+     false},
     {"support_interface_count:", field(&SliceProfile::support_interface_count), true},
-    {"support_interface_pattern(0=Lines,1=Concentric):", field(&SliceProfile::support_interface_pattern), false},
-    {"platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft):", field(&SliceProfile::platform_adhesion), false},
+    {"support_interface_pattern(0=Lines,1=Concentric):",
+     field(&SliceProfile::support_interface_pattern), false},
+    {"platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft):", field(&SliceProfile::platform_adhesion),
+     false},
     {"wipe_tower_enabled(0=False,1=True):", field(&SliceProfile::wipe_tower_enabled), false},
     {"wipe_tower_position:", field(&SliceProfile::wipe_tower_position), false},
     {"wipe_tower_fill_density(%):", field(&SliceProfile::wipe_tower_fill_density), true},
@@ -60,8 +65,10 @@ const WrittenLine<SliceProfile> kWrittenLines[] = {
     {"toolchange_retraction_amount(mm):", field(&SliceProfile::toolchange_retraction_amount), true},
     {"toolchange_retraction_speed(mm/s):", field(&SliceProfile::toolchange_retraction_speed), true},
     {"toolchange_lowering_bed(mm):", field(&SliceProfile::toolchange_lowering_bed), true},
-    {"toolchange_extra_restart_amount(mm):", field(&SliceProfile::toolchange_extra_restart_amount), true},
-    {"toolchange_extra_restart_speed(mm/s):", field(&SliceProfile::toolchange_extra_restart_speed), true},
+    {"toolchange_extra_restart_amount(mm):", field(&SliceProfile::toolchange_extra_restart_amount),
+     true},
+    {"toolchange_extra_restart_speed(mm/s):", field(&SliceProfile::toolchange_extra_restart_speed),
+     true},
     {"layer0_thickness(mm):", field(&SliceProfile::layer0_thickness), true},
     {"layer0_width_factor(%):", field(&SliceProfile::layer0_width_factor), true},
     {"object_sink(mm):", field(&SliceProfile::object_sink), false},
@@ -88,7 +95,8 @@ const WrittenLine<SliceProfile> kWrittenLines[] = {
     {"skin_type(0=Line,1=Concentric):", field(&SliceProfile::skin_type), false},
     {"infill_before_wall(0=False,1=True):", field(&SliceProfile::infill_before_wall), false},
     {"infill_overlap(%):", field(&SliceProfile::infill_overlap), true},
-    {"infill_pattern(0=Automatic,1=Grid,2=Lines,3=Concentric,4=Crystal(I),5=Crystal(II)):", field(&SliceProfile::infill_pattern), false},
+    {"infill_pattern(0=Automatic,1=Grid,2=Lines,3=Concentric,4=Crystal(I),5=Crystal(II)):",
+     field(&SliceProfile::infill_pattern), false},
     {"spiralize(0=False,1=True):", field(&SliceProfile::spiralize), false},
     {"simple_mode(0=False,1=True):", field(&SliceProfile::simple_mode), false},
     {"brim_line_count:", field(&SliceProfile::brim_line_count), true},
@@ -99,8 +107,10 @@ const WrittenLine<SliceProfile> kWrittenLines[] = {
     {"raft_airgap_layer0(mm):", field(&SliceProfile::raft_airgap_layer0), true},
     {"raft_inset_enabled(0=Disabled,1=Enabled):", field(&SliceProfile::raft_inset_enabled), false},
     {"raft_inset_offset(0mm~1mm):", field(&SliceProfile::raft_inset_offset), true},
-    {"raft_temperature_control(0=Disabled,1=Enabled):", field(&SliceProfile::raft_temperature_control), false},
-    {"raft_incline_enabled(0=Disabled,1=Enabled):", field(&SliceProfile::raft_incline_enabled), false},
+    {"raft_temperature_control(0=Disabled,1=Enabled):",
+     field(&SliceProfile::raft_temperature_control), false},
+    {"raft_incline_enabled(0=Disabled,1=Enabled):", field(&SliceProfile::raft_incline_enabled),
+     false},
     {"raft_base_thickness(mm):", field(&SliceProfile::raft_base_thickness), true},
     {"raft_base_linewidth(mm):", field(&SliceProfile::raft_base_linewidth), true},
     {"raft_base_speed(mm/s):", field(&SliceProfile::raft_base_speed), true},
@@ -111,10 +121,14 @@ const WrittenLine<SliceProfile> kWrittenLines[] = {
     {"raft_surface_thickness(mm):", field(&SliceProfile::raft_surface_thickness), true},
     {"raft_surface_linewidth(mm):", field(&SliceProfile::raft_surface_linewidth), true},
     {"raft_surface_speed(mm):", field(&SliceProfile::raft_surface_speed), true},
-    {"fix_horrible_union_all_type_a(0=False,1=True):", field(&SliceProfile::fix_horrible_union_all_type_a), false},
-    {"fix_horrible_union_all_type_b(0=False,1=True):", field(&SliceProfile::fix_horrible_union_all_type_b), false},
-    {"fix_horrible_use_open_bits(0=False,1=True):", field(&SliceProfile::fix_horrible_use_open_bits), false},
-    {"fix_horrible_extensive_stitching(0=False,1=True):", field(&SliceProfile::fix_horrible_extensive_stitching), false},
+    {"fix_horrible_union_all_type_a(0=False,1=True):",
+     field(&SliceProfile::fix_horrible_union_all_type_a), false},
+    {"fix_horrible_union_all_type_b(0=False,1=True):",
+     field(&SliceProfile::fix_horrible_union_all_type_b), false},
+    {"fix_horrible_use_open_bits(0=False,1=True):",
+     field(&SliceProfile::fix_horrible_use_open_bits), false},
+    {"fix_horrible_extensive_stitching(0=False,1=True):",
+     field(&SliceProfile::fix_horrible_extensive_stitching), false},
     {"filament_material:", field(&SliceProfile::filament_material), false},
     {"profile_name:", field(&SliceProfile::profile_name), false},
 };
@@ -262,13 +276,15 @@ bool SliceProfile::load(const QString& path, bool checkVersion) {
             storeText(profile_version, kv.value);
             if (!versionPending) continue;
             if (profile_version != profileVersion) {
-                report(QStringLiteral("[Warning] Missmatch profile version - old profile version [ ") +
-                       profile_version + QStringLiteral(" ] : current profile version [ ") +
-                       profileVersion + QStringLiteral(" ]"));
+                report(
+                    QStringLiteral("[Warning] Missmatch profile version - old profile version [ ") +
+                    profile_version + QStringLiteral(" ] : current profile version [ ") +
+                    profileVersion + QStringLiteral(" ]"));
                 std::fclose(file);
                 return false;
             }
-            report(QStringLiteral("[OK] current profile version [ ") + profileVersion + QStringLiteral(" ]"));
+            report(QStringLiteral("[OK] current profile version [ ") + profileVersion +
+                   QStringLiteral(" ]"));
             versionPending = false;
             continue;
         }
@@ -290,8 +306,8 @@ bool SliceProfile::load(const QString& path, bool checkVersion) {
     }
 
     if (versionPending) {
-        report(QStringLiteral("[Warning] no profile version : current profile version [ ") + profileVersion +
-               QStringLiteral(" ]"));
+        report(QStringLiteral("[Warning] no profile version : current profile version [ ") +
+               profileVersion + QStringLiteral(" ]"));
         return false;
     }
 

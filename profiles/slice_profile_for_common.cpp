@@ -14,26 +14,34 @@ const WrittenLine<SliceProfileForCommon> kWrittenLines[] = {
     {"layer_height(mm):", field(&SliceProfileForCommon::layer_height), true},
     {"nozzle_size(mm):", field(&SliceProfileForCommon::nozzle_size), true},
     {"print_bed_temperature(C):", field(&SliceProfileForCommon::print_bed_temperature), true},
-    {"support_placement(0=None,1=Touching_buildplate,2=Everywhere):", field(&SliceProfileForCommon::support_placement), false},
+    {"support_placement(0=None,1=Touching_buildplate,2=Everywhere):",
+     field(&SliceProfileForCommon::support_placement), false},
     {"support_cartridge_index:", field(&SliceProfileForCommon::support_cartridge_index), false},
-    {"support_pattern(0=Grid,1=Line,2=Zigzag):", field(&SliceProfileForCommon::support_pattern), false},
+    {"support_pattern(0=Grid,1=Line,2=Zigzag):", field(&SliceProfileForCommon::support_pattern),
+     false},
     {"support_angle(deg):", field(&SliceProfileForCommon::support_angle), true},
     {"support_fill_rate(%):", field(&SliceProfileForCommon::support_fill_rate), true},
     {"support_xy_distance(mm):", field(&SliceProfileForCommon::support_xy_distance), true},
     {"support_z_distance(mm):", field(&SliceProfileForCommon::support_z_distance), true},
-    {"support_horizontal_expansion(mm):", field(&SliceProfileForCommon::support_horizontal_expansion), true},
-    {"support_interface_enabled(0=False,1=True):", field(&SliceProfileForCommon::support_interface_enabled), false},
+    {"support_horizontal_expansion(mm):",
+     field(&SliceProfileForCommon::support_horizontal_expansion), true},
+    {"support_interface_enabled(0=False,1=True):",
+     field(&SliceProfileForCommon::support_interface_enabled), false},
     {"support_interface_count:", field(&SliceProfileForCommon::support_interface_count), true},
-    {"support_interface_pattern(0=Lines,1=Concentric):", field(&SliceProfileForCommon::support_interface_pattern), false},
-    {"platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft):", field(&SliceProfileForCommon::platform_adhesion), false},
-    {"wipe_tower_enabled(0=False,1=True):", field(&SliceProfileForCommon::wipe_tower_enabled), false},
+    {"support_interface_pattern(0=Lines,1=Concentric):",
+     field(&SliceProfileForCommon::support_interface_pattern), false},
+    {"platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft):",
+     field(&SliceProfileForCommon::platform_adhesion), false},
+    {"wipe_tower_enabled(0=False,1=True):", field(&SliceProfileForCommon::wipe_tower_enabled),
+     false},
     {"wipe_tower_position:", field(&SliceProfileForCommon::wipe_tower_position), false},
     {"wipe_tower_fill_density(%):", field(&SliceProfileForCommon::wipe_tower_fill_density), true},
     {"wipe_tower_raft_margin(mm):", field(&SliceProfileForCommon::wipe_tower_raft_margin), true},
     {"wipe_tower_base_size(mm):", field(&SliceProfileForCommon::wipe_tower_base_size), true},
     {"wipe_tower_outer_size(mm):", field(&SliceProfileForCommon::wipe_tower_outer_size), true},
     {"wipe_tower_inner_size(mm):", field(&SliceProfileForCommon::wipe_tower_inner_size), true},
-    {"retraction_combing(0=Off,1=All,2=No_Skin):", field(&SliceProfileForCommon::retraction_combing), false},
+    {"retraction_combing(0=Off,1=All,2=No_Skin):",
+     field(&SliceProfileForCommon::retraction_combing), false},
     {"toolchange_lowering_bed(mm):", field(&SliceProfileForCommon::toolchange_lowering_bed), true},
     {"layer0_thickness(mm):", field(&SliceProfileForCommon::layer0_thickness), true},
     {"layer0_width_factor(%):", field(&SliceProfileForCommon::layer0_width_factor), true},
@@ -50,24 +58,33 @@ const WrittenLine<SliceProfileForCommon> kWrittenLines[] = {
     {"raft_line_spacing(mm):", field(&SliceProfileForCommon::raft_line_spacing), true},
     {"raft_airgap_all(mm):", field(&SliceProfileForCommon::raft_airgap_all), true},
     {"raft_airgap_layer0(mm):", field(&SliceProfileForCommon::raft_airgap_layer0), true},
-    {"raft_inset_enabled(0=Disabled,1=Enabled):", field(&SliceProfileForCommon::raft_inset_enabled), false},
+    {"raft_inset_enabled(0=Disabled,1=Enabled):", field(&SliceProfileForCommon::raft_inset_enabled),
+     false},
     {"raft_inset_offset(0mm~1mm):", field(&SliceProfileForCommon::raft_inset_offset), true},
-    {"raft_temperature_control(0=Disabled,1=Enabled):", field(&SliceProfileForCommon::raft_temperature_control), false},
-    {"raft_incline_enabled(0=Disabled,1=Enabled):", field(&SliceProfileForCommon::raft_incline_enabled), false},
+    {"raft_temperature_control(0=Disabled,1=Enabled):",
+     field(&SliceProfileForCommon::raft_temperature_control), false},
+    {"raft_incline_enabled(0=Disabled,1=Enabled):",
+     field(&SliceProfileForCommon::raft_incline_enabled), false},
     {"raft_base_thickness(mm):", field(&SliceProfileForCommon::raft_base_thickness), true},
     {"raft_base_linewidth(mm):", field(&SliceProfileForCommon::raft_base_linewidth), true},
     {"raft_base_speed(mm/s):", field(&SliceProfileForCommon::raft_base_speed), true},
-    {"raft_interface_thickness(mm):", field(&SliceProfileForCommon::raft_interface_thickness), true},
-    {"raft_interface_linewidth(mm):", field(&SliceProfileForCommon::raft_interface_linewidth), true},
+    {"raft_interface_thickness(mm):", field(&SliceProfileForCommon::raft_interface_thickness),
+     true},
+    {"raft_interface_linewidth(mm):", field(&SliceProfileForCommon::raft_interface_linewidth),
+     true},
     {"raft_interface_speed(mm/s):", field(&SliceProfileForCommon::raft_interface_speed), true},
     {"raft_surface_layers:", field(&SliceProfileForCommon::raft_surface_layers), true},
     {"raft_surface_thickness(mm):", field(&SliceProfileForCommon::raft_surface_thickness), true},
     {"raft_surface_linewidth(mm):", field(&SliceProfileForCommon::raft_surface_linewidth), true},
     {"raft_surface_speed(mm):", field(&SliceProfileForCommon::raft_surface_speed), true},
-    {"fix_horrible_union_all_type_a(0=False,1=True):", field(&SliceProfileForCommon::fix_horrible_union_all_type_a), false},
-    {"fix_horrible_union_all_type_b(0=False,1=True):", field(&SliceProfileForCommon::fix_horrible_union_all_type_b), false},
-    {"fix_horrible_use_open_bits(0=False,1=True):", field(&SliceProfileForCommon::fix_horrible_use_open_bits), false},
-    {"fix_horrible_extensive_stitching(0=False,1=True):", field(&SliceProfileForCommon::fix_horrible_extensive_stitching), false},
+    {"fix_horrible_union_all_type_a(0=False,1=True):",
+     field(&SliceProfileForCommon::fix_horrible_union_all_type_a), false},
+    {"fix_horrible_union_all_type_b(0=False,1=True):",
+     field(&SliceProfileForCommon::fix_horrible_union_all_type_b), false},
+    {"fix_horrible_use_open_bits(0=False,1=True):",
+     field(&SliceProfileForCommon::fix_horrible_use_open_bits), false},
+    {"fix_horrible_extensive_stitching(0=False,1=True):",
+     field(&SliceProfileForCommon::fix_horrible_extensive_stitching), false},
 };
 
 // First match wins; no name is a prefix of a later one.
@@ -128,7 +145,8 @@ const ReadName<SliceProfileForCommon> kReadNames[] = {
     {"fix_horrible_union_all_type_a", field(&SliceProfileForCommon::fix_horrible_union_all_type_a)},
     {"fix_horrible_union_all_type_b", field(&SliceProfileForCommon::fix_horrible_union_all_type_b)},
     {"fix_horrible_use_open_bits", field(&SliceProfileForCommon::fix_horrible_use_open_bits)},
-    {"fix_horrible_extensive_stitching", field(&SliceProfileForCommon::fix_horrible_extensive_stitching)},
+    {"fix_horrible_extensive_stitching",
+     field(&SliceProfileForCommon::fix_horrible_extensive_stitching)},
 };
 
 const RangeMessages kRangeMessages = {
@@ -203,9 +221,7 @@ void forEachShared(A& a, B& b, Op op) {
 
 }  // namespace
 
-SliceProfileForCommon::SliceProfileForCommon() {
-    setDefaults();
-}
+SliceProfileForCommon::SliceProfileForCommon() { setDefaults(); }
 
 void SliceProfileForCommon::setDefaults() {
     layer_height = RangedDouble{0.05, 0.4, 0.2};
@@ -302,7 +318,8 @@ bool SliceProfileForCommon::load(const QString& path) {
         } else {
             const QString rest = fromUtf8(kv.key) + QStringLiteral(": ") + fromUtf8(kv.value);
             writeLog(QStringLiteral("Missing common profile - ") + rest);
-            const QByteArray text = (QStringLiteral("missing common profile - ") + rest).toUtf8() + '\n';
+            const QByteArray text =
+                (QStringLiteral("missing common profile - ") + rest).toUtf8() + '\n';
             std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
         }
     }

@@ -36,6 +36,9 @@ bool VolumeContainer::clear() {
 void VolumeContainer::discardSupport() {
     supportGrid.clear();
     std::vector<SupportLayer>().swap(supportLayers);
+    std::vector<WipeTowerLayer>().swap(wipeTowerLayers);
+    wipeTowerFootprint.clear();
+    wipeTowerCorners.clear();
 }
 
 QString VolumeContainer::getLastMeshName() const {

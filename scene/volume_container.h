@@ -2,11 +2,11 @@
 
 #include <QString>
 #include <list>
-
 #include <vector>
 
 #include "engine/support_grid.h"
 #include "engine/support_layer.h"
+#include "engine/wipe_tower.h"
 #include "model/zelk_volume.h"
 
 // The scene: the ordered list of loaded models, the scene's corners in whole micrometres and
@@ -27,7 +27,7 @@ public:
     bool removeVolume(int index);
     // Destroys every model; always true.
     bool clear();
-    // Drops the support results that depend on the models.
+    // Drops the support results that depend on the models, the wipe tower among them.
     void discardSupport();
     // Name of the last part of the last model; empty without a model or part.
     QString getLastMeshName() const;
@@ -49,7 +49,14 @@ public:
     std::vector<SupportLayer> supportLayers;
     // The largest layer count over all models, written by every slicing run.
     int layerCount = 0;
-    // The engine's skirt, raft and wipe-tower stores join here with the engine's types.
+    // Written by every slicing run beside the models (micrometres): every skirt or brim ring,
+    // innermost first; the area of the raft; the wipe tower of every layer index, its
+    // footprint (the outer square of layer 0) and the four corners of layer 0's middle square.
+    PolygonSet skirt;
+    PolygonSet raftOutline;
+    std::vector<WipeTowerLayer> wipeTowerLayers;
+    PolygonSet wipeTowerFootprint;
+    std::vector<IntPoint> wipeTowerCorners;
     IntPoint3 sceneSize;  // maxCorner - minCorner per axis
     IntPoint3 minCorner;
     IntPoint3 maxCorner;

@@ -48,6 +48,69 @@ struct InfillVoxelTestAccess {
         return sizes;
     }
     static bool supportNextCorner(InfillVoxel& voxel) { return voxel.supportNextCorner(); }
+    static bool supportBestCorner(InfillVoxel& voxel) { return voxel.supportBestCorner(); }
+    static void refreshCorners(InfillVoxel& voxel) { voxel.refreshCorners(); }
+    static void forgetMeasures(InfillVoxel& voxel) { voxel.invalidateAllClasses(); }
+    static double remainingWork(InfillVoxel& voxel) { return voxel.remainingWork(); }
+    static std::int64_t coverCost(InfillVoxel& voxel) { return voxel.coverCost(); }
+    static double lastWork(const InfillVoxel& voxel) { return voxel.lastWork_; }
+    static bool neighbourFaceVisited(const InfillVoxel& voxel, const Corner& c, int direction) {
+        return voxel.neighbourFaceVisited(c, direction);
+    }
+    // The walls of a finished lattice; keepWalls finishes one built step by step.
+    static void keepWalls(InfillVoxel& voxel) { voxel.keepWallsOnly(); }
+    static std::vector<std::uint64_t> walls(const InfillVoxel& voxel) {
+        std::vector<std::uint64_t> all;
+        for (const auto& bits : voxel.wallBits_) all.insert(all.end(), bits.begin(), bits.end());
+        return all;
+    }
+    static const std::vector<IntPoint>& cut(InfillVoxel& voxel, double height) {
+        voxel.cutWalls(height);
+        return voxel.cutPoints_;
+    }
+    // Every wall face the plane at height crosses, as its own segment between the two edges
+    // it crosses.
+    static std::vector<std::pair<IntPoint, IntPoint>> crossedWallFaces(const InfillVoxel& voxel,
+                                                                       double height) {
+        std::vector<std::pair<IntPoint, IntPoint>> out;
+        const auto n = voxel.gridPoints();
+        // Orientation of the x-, y- and z-faces.
+        const int orientations[3] = {1, 2, 0};
+        for (int family = 0; family < 3; ++family) {
+            for (int x = 0; x <= n[0] - 2; ++x) {
+                for (int y = 0; y <= n[1] - 2; ++y) {
+                    for (int z = 0; z <= n[2] - 2; ++z) {
+                        if (!voxel.isWall(orientations[family], x, y, z)) continue;
+                        // The face's four corners: the low one and the steps along its two
+                        // in-plane axes.
+                        const int planeAxis = family;
+                        int s1[3] = {0, 0, 0};
+                        int s2[3] = {0, 0, 0};
+                        s1[(planeAxis + 1) % 3] = 1;
+                        s2[(planeAxis + 2) % 3] = 1;
+                        const std::array<int, 3> c00{x, y, z};
+                        const std::array<int, 3> c10{x + s1[0], y + s1[1], z + s1[2]};
+                        const std::array<int, 3> c01{x + s2[0], y + s2[1], z + s2[2]};
+                        const std::array<int, 3> c11{x + s1[0] + s2[0], y + s1[1] + s2[1],
+                                                     z + s1[2] + s2[2]};
+                        auto h = [&](const std::array<int, 3>& g) {
+                            return voxel.gridPointHeight(g[0], g[1], g[2]);
+                        };
+                        std::vector<IntPoint> points;
+                        const std::array<int, 3>* edges[4][2] = {
+                            {&c00, &c10}, {&c00, &c01}, {&c10, &c11}, {&c01, &c11}};
+                        for (const auto& e : edges) {
+                            const double h0 = h(*e[0]);
+                            const double h1 = h(*e[1]);
+                            if (h0 <= height && height < h1) points.push_back(voxel.edgePoint(*e[0], *e[1], height));
+                        }
+                        if (points.size() == 2) out.emplace_back(points[0], points[1]);
+                    }
+                }
+            }
+        }
+        return out;
+    }
     static int pickDirection(int a, int b, int c) { return InfillVoxel::pickDirection(a, b, c); }
     static int pickLargest(const std::vector<int>& v) { return InfillVoxel::pickLargest(v); }
     static void clipSegment(const InfillVoxel& voxel, IntPoint p0, IntPoint p1,
@@ -241,6 +304,171 @@ TEST(InfillVoxel, SharedRegionSizesMatchOneFloodPerCorner) {
             }
             for (int i = 0; i < 5; ++i) Access::supportNextCorner(voxel);
         }
+    }
+}
+
+// The two measures exactly as the grouping rule reads: entries e = 3k + r in order, each
+// head flooding from its corner and taking every later entry of its direction and plane with
+// a neighbouring face in the flood.
+struct NaiveGroups {
+    std::vector<int> group;
+    std::vector<int> size;
+    std::vector<std::vector<int>> listed;  // corners listed in each head's group
+};
+
+NaiveGroups naiveGroups(InfillVoxel& voxel) {
+    Access::refreshCorners(voxel);
+    const auto& corners = Access::corners(voxel);
+    const std::size_t entries = corners.size() * 3;
+    NaiveGroups g;
+    g.group.resize(entries);
+    g.size.assign(entries, 0);
+    g.listed.resize(entries);
+    for (std::size_t e = 0; e < entries; ++e) g.group[e] = static_cast<int>(e);
+    auto plane = [&](std::size_t k, int r) {
+        return r == 0 ? corners[k].z : r == 1 ? corners[k].x : corners[k].y;
+    };
+    for (std::size_t e = 0; e < entries; ++e) {
+        if (g.group[e] != static_cast<int>(e)) continue;
+        const std::size_t k = e / 3;
+        const int r = static_cast<int>(e % 3);
+        g.size[e] = Access::regionSize(voxel, corners[k], r);
+        g.listed[e].push_back(static_cast<int>(k));
+        for (std::size_t later = e + 3; later < entries; later += 3) {
+            const std::size_t k2 = later / 3;
+            if (plane(k2, r) != plane(k, r)) continue;
+            if (!Access::neighbourFaceVisited(voxel, corners[k2], r)) continue;
+            g.group[later] = static_cast<int>(e);
+            g.listed[e].push_back(static_cast<int>(k2));
+        }
+    }
+    return g;
+}
+
+double naiveRemainingWork(InfillVoxel& voxel) {
+    const NaiveGroups g = naiveGroups(voxel);
+    std::vector<int> count(g.group.size(), 0);
+    for (int head : g.group) ++count[head];
+    double total = 0.0;
+    for (std::size_t k = 0; k * 3 < g.group.size(); ++k) {
+        double best = 0.0;
+        for (int r = 0; r < 3; ++r) {
+            const int head = g.group[3 * k + r];
+            const double ratio = static_cast<double>(g.size[head]) / count[head];
+            if (r == 0 || ratio < best) best = ratio;
+        }
+        total += best;
+    }
+    return total;
+}
+
+std::int64_t naiveCoverCost(InfillVoxel& voxel) {
+    const NaiveGroups g = naiveGroups(voxel);
+    const std::size_t n = g.group.size() / 3;
+    std::vector<int> chosen(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const int r = Access::pickDirection(g.size[g.group[3 * k]], g.size[g.group[3 * k + 1]],
+                                            g.size[g.group[3 * k + 2]]);
+        chosen[k] = g.group[3 * k + r];
+    }
+    std::vector<bool> covered(n, false);
+    std::int64_t cost = 0;
+    for (;;) {
+        int pick = -1;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!covered[k] && (pick < 0 || g.size[chosen[k]] > g.size[chosen[pick]]))
+                pick = static_cast<int>(k);
+        }
+        if (pick < 0) return cost;
+        cost += g.size[chosen[pick]];
+        for (int k : g.listed[chosen[pick]]) covered[k] = true;
+    }
+}
+
+TEST(InfillVoxel, MeasuresMatchTheEntryOrderGrouping) {
+    auto model = loadShared("bunny.stl");
+    if (!model) GTEST_SKIP() << "shared models not found";
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        InfillVoxel voxel;
+        voxel.setLatticeType(type);
+        voxel.setMesh(model.get());
+        Access::buildUpToCorners(voxel, 1.0);
+        for (int step = 0; step < 4 && !Access::corners(voxel).empty(); ++step) {
+            EXPECT_DOUBLE_EQ(Access::remainingWork(voxel), naiveRemainingWork(voxel));
+            EXPECT_EQ(Access::coverCost(voxel), naiveCoverCost(voxel));
+            for (int i = 0; i < 10; ++i) Access::supportNextCorner(voxel);
+        }
+    }
+}
+
+TEST(InfillVoxel, KeptMeasuresMatchFreshOnes) {
+    // Measures kept from earlier steps must give the very walls that measuring everything
+    // afresh at every step gives.
+    auto model = loadShared("bunny.stl");
+    if (!model) GTEST_SKIP() << "shared models not found";
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        InfillVoxel kept;
+        kept.setLatticeType(type);
+        kept.setMesh(model.get());
+        kept.generate(0.8, false);
+
+        InfillVoxel fresh;
+        fresh.setLatticeType(type);
+        fresh.setMesh(model.get());
+        Access::buildUpToCorners(fresh, 0.8);
+        int steps = 0;
+        for (;;) {
+            Access::forgetMeasures(fresh);
+            if (!Access::supportNextCorner(fresh)) break;
+            ++steps;
+            const double after = Access::lastWork(fresh);
+            Access::forgetMeasures(fresh);
+            ASSERT_DOUBLE_EQ(after, Access::remainingWork(fresh)) << "step " << steps;
+        }
+        EXPECT_GT(steps, 10);
+        Access::keepWalls(fresh);
+        EXPECT_EQ(Access::walls(kept), Access::walls(fresh));
+    }
+}
+
+TEST(InfillVoxel, CutRunsFollowTheCrossedWallFaces) {
+    auto model = loadShared("bunny.stl");
+    if (!model) GTEST_SKIP() << "shared models not found";
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        InfillVoxel voxel;
+        voxel.setLatticeType(type);
+        voxel.setMesh(model.get());
+        voxel.generate(1.0, false);
+        std::size_t allFaces = 0;
+        for (double h : {3.1, 20.0, 33.33, 55.0}) {
+            SCOPED_TRACE(h);
+            const std::vector<IntPoint> cut = Access::cut(voxel, h);
+            const auto faces = Access::crossedWallFaces(voxel, h);
+            allFaces += faces.size();
+            ASSERT_EQ(cut.size() % 2, 0u);
+            // Runs of faces merge into straight segments: the same total length in fewer
+            // pieces, each ending where one of the faces ends.
+            double cutLength = 0.0;
+            for (std::size_t i = 0; i < cut.size(); i += 2)
+                cutLength += lengthOf(Polygon{cut[i], cut[i + 1]});
+            double faceLength = 0.0;
+            for (const auto& f : faces) faceLength += lengthOf(Polygon{f.first, f.second});
+            EXPECT_NEAR(cutLength, faceLength, 3.0 * static_cast<double>(faces.size()));
+            EXPECT_LE(cut.size() / 2, faces.size());
+            for (const IntPoint& p : cut) {
+                bool found = false;
+                for (const auto& f : faces) {
+                    if (std::llabs(p.X - f.first.X) <= 2 && std::llabs(p.Y - f.first.Y) <= 2) found = true;
+                    if (std::llabs(p.X - f.second.X) <= 2 && std::llabs(p.Y - f.second.Y) <= 2) found = true;
+                    if (found) break;
+                }
+                EXPECT_TRUE(found) << p.X << " " << p.Y;
+            }
+        }
+        EXPECT_GT(allFaces, 100u);
     }
 }
 

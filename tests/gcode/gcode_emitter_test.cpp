@@ -226,7 +226,7 @@ TEST_F(EmitterTest, ToolSwitchesFromNoToolYet) {
     emitter.currentTool = GcodeEmitter::kNoTool;
 
     emitter.switchExtruder(0);  // nothing loaded yet: nothing to pull back
-    EXPECT_EQ(emitter.currentFeed, 20);
+    EXPECT_EQ(emitter.currentFeed, 50) << "the lift's F word is the last one written";
     emitter.setZ(300);
     emitter.writeMove(IntPoint(10000, 0), 30, 400);  // un-retracts although nothing retracted
     emitter.switchExtruder(1);  // the tool before was "none": still no retraction
@@ -481,4 +481,19 @@ TEST_F(EmitterTest, ExtrusionResetAddsNoTimeToTheEstimate) {
         return seconds;
     };
     EXPECT_NEAR(estimate(true), estimate(false), 1e-6);
+}
+
+// A head lift writes its own F word; a following move at the speed used before the lift must
+// write F again instead of running at the lifting speed.
+TEST_F(EmitterTest, MoveAfterAHeadLiftWritesItsFeedAgain) {
+    startRun();
+    emitter.configureToolChange(14500, 20, 0, 0, 0);
+    emitter.configureToolChange(14500, 20, 0, 0, 1);
+    emitter.toolChangeLoweringBed = 2000;
+    emitter.setZ(300);
+    emitter.writeMove(IntPoint(1000, 0), 30, 400);
+    emitter.switchExtruder(1);
+    emitter.writeMove(IntPoint(2000, 0), 20, 0);  // the tool-change retraction speed
+    const std::string text = body();
+    EXPECT_NE(text.find("T1\r\n\r\nG0 F1200 X2.000 Y0.000"), std::string::npos) << text;
 }

@@ -40,7 +40,8 @@ protected:
     void selectModel(const QString& folder) {
         appGlobals.modelProfileFolder = folder;
         capturedStdout([&] {
-            ASSERT_TRUE(loadMachineProfile(folder + QStringLiteral("machine_setting_value.ini"), currentMachineProfile));
+            ASSERT_TRUE(loadMachineProfile(folder + QStringLiteral("machine_setting_value.ini"),
+                                           currentMachineProfile));
         });
     }
 
@@ -57,7 +58,8 @@ TEST_F(ShippedProfilesTest, EveryMaterialHasBothProfiles) {
         EXPECT_EQ(profileFiles(folder).size(), 14) << folder.toStdString();
         for (const char* material : kMaterials) {
             const QString name = materialDisplayName(QString::fromLatin1(material));
-            for (const QString& prefix : {QStringLiteral("profile_setting_value_"), QStringLiteral("profile_setting_easy_normal_")}) {
+            for (const QString& prefix : {QStringLiteral("profile_setting_value_"),
+                                          QStringLiteral("profile_setting_easy_normal_")}) {
                 const QString path = folder + prefix + name + QStringLiteral(".ini");
                 SliceProfile p;
                 capturedStdout([&] { EXPECT_TRUE(p.load(path, true)) << path.toStdString(); });
@@ -83,7 +85,8 @@ TEST_F(ShippedProfilesTest, EveryProfileLoadsAndConvertsWithoutAWarning) {
                                "\n[OK] current profile version [ 1.8 ]\n");
             EXPECT_FALSE(p.isCustom) << path.toStdString();
 
-            std::vector<SliceProfile> profiles(static_cast<size_t>(ProfileManager::cartridgeCount()), p);
+            std::vector<SliceProfile> profiles(
+                static_cast<size_t>(ProfileManager::cartridgeCount()), p);
             SliceProfileForCommon common;
             ProfileManager::rebuildCommonProfile(profiles, common, -1, -1, -1, -1, {});
             ConfigSettings c;
@@ -137,7 +140,9 @@ TEST_F(ShippedProfilesTest, ListEntriesNameTheirFiles) {
         for (const ProfileListEntry& entry : entries) {
             EXPECT_FALSE(entry.isCustom);
             SliceProfile p;
-            capturedStdout([&] { EXPECT_TRUE(p.load(folder + entry.fileLocation, true)) << entry.name.toStdString(); });
+            capturedStdout([&] {
+                EXPECT_TRUE(p.load(folder + entry.fileLocation, true)) << entry.name.toStdString();
+            });
             EXPECT_EQ(p.profile_name, entry.name);
         }
     }
@@ -153,10 +158,12 @@ TEST_F(ShippedProfilesTest, FirstStartInBothModes) {
             std::vector<ConfigSettings> configs;
             ProfileManager manager(&profiles, &common, &configs);
             bool ok = false;
-            const std::string out = capturedStdout([&] { ok = manager.loadAllProfiles(mode, true); });
+            const std::string out =
+                capturedStdout([&] { ok = manager.loadAllProfiles(mode, true); });
             EXPECT_TRUE(ok) << folder.toStdString() << " " << mode.toStdString();
             EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
-            ASSERT_EQ(configs.size(), static_cast<size_t>(currentMachineProfile.extruder_count.value));
+            ASSERT_EQ(configs.size(),
+                      static_cast<size_t>(currentMachineProfile.extruder_count.value));
             for (const ConfigSettings& c : configs) {
                 EXPECT_EQ(c.material, "PLA");
                 EXPECT_EQ(c.layerThickness, 200);

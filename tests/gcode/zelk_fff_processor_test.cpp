@@ -1,7 +1,6 @@
 #include "engine/zelk_fff_processor.h"
 
 #include <gtest/gtest.h>
-
 #include <omp.h>
 
 #include <QDir>
@@ -297,8 +296,8 @@ TEST_F(Processor, OverhangResultsByPlacement) {
         ASSERT_TRUE(run());
         EXPECT_EQ(processor.overhangWithoutSupport, c.overhangWithoutSupport);
         EXPECT_EQ(scene.supportGrid.hasSupport, c.hasSupport);
-        EXPECT_TRUE(printed(c.overhangWithoutSupport ? "there is overhang\n"
-                                                     : "there isn't overhang\n"));
+        EXPECT_TRUE(
+            printed(c.overhangWithoutSupport ? "there is overhang\n" : "there isn't overhang\n"));
     }
 }
 
@@ -490,12 +489,14 @@ TEST_F(Processor, PathStylesPerCartridgeAndSupportCartridge) {
 
 TEST_F(Processor, SupportChangeComparesTheSupportCartridge) {
     using Field = int ConfigSettingsValues::*;
-    const Field supportFields[] = {
-        &ConfigSettingsValues::supportEverywhere,   &ConfigSettingsValues::supportAngle,
-        &ConfigSettingsValues::supportExtruder,     &ConfigSettingsValues::supportLineDistance,
-        &ConfigSettingsValues::supportType,         &ConfigSettingsValues::supportXYDistance,
-        &ConfigSettingsValues::supportZDistance,
-        &ConfigSettingsValues::supportHorizontalExpansion};
+    const Field supportFields[] = {&ConfigSettingsValues::supportEverywhere,
+                                   &ConfigSettingsValues::supportAngle,
+                                   &ConfigSettingsValues::supportExtruder,
+                                   &ConfigSettingsValues::supportLineDistance,
+                                   &ConfigSettingsValues::supportType,
+                                   &ConfigSettingsValues::supportXYDistance,
+                                   &ConfigSettingsValues::supportZDistance,
+                                   &ConfigSettingsValues::supportHorizontalExpansion};
     host.supportCartridge = 1;
     processor.applyConfigSettings(twoCartridges());
     processor.applyConfigSettings(twoCartridges());

@@ -352,3 +352,40 @@ TEST_F(AmfReaderTest, CancelBeforeReadingFails) {
     ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(models.empty());
 }
+
+TEST_F(AmfReaderTest, DeeplyNestedDocumentsAreRefusedBeforeParsing) {
+    const auto nested = [](const QByteArray& open, const QByteArray& close, int levels) {
+        return open.repeated(levels) + close.repeated(levels);
+    };
+    struct Case {
+        const char* name;
+        QByteArray inside;  // placed after the tetrahedron object
+        bool refused;
+    };
+    const Case cases[] = {
+        {"deep elements", nested("<a>", "</a>", 5000), true},
+        {"deep elements with attributes", nested("<a x=\"/>\">", "</a>", 5000), true},
+        {"hidden after an unknown <! construct", "<![ " + nested("<a>", "</a>", 5000), true},
+        {"hidden after a <? construct", "<?x > " + nested("<a>", "</a>", 5000) + "?>", true},
+        {"stray end tags first", QByteArray("</a>").repeated(5000) + nested("<a>", "</a>", 300),
+         true},
+        {"nesting within the limit", nested("<a>", "</a>", 240), false},
+        {"empty elements do not nest", QByteArray("<a/>").repeated(5000), false},
+        {"tags inside a comment", "<!-- " + QByteArray("<a>").repeated(5000) + " -->", false},
+        {"tags inside CDATA", "<b><![CDATA[" + QByteArray("<a>").repeated(5000) + "]]></b>", false},
+    };
+    const QByteArray object = "<object><mesh>" + QByteArray(kVertices) + "<volume>" +
+                              allTriangles() + "</volume></mesh></object>";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray text = document(object + c.inside);
+        for (bool zipped : {false, true}) {
+            ModelIO::ModelList models;
+            const QString path =
+                zipped ? writeZipped(text, QStringLiteral("nested-zip.amf")) : write(text);
+            EXPECT_EQ(load(path, models), !c.refused);
+            EXPECT_EQ(printed.find("nested deeper than 256 levels") != std::string::npos,
+                      c.refused);
+        }
+    }
+}

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "model/utilities.h"
 #include "tests/common/test_support.h"
@@ -103,4 +106,28 @@ TEST(WideChars, RoundTrip) {
     auto wide = toWideCharArray(text);
     EXPECT_EQ(QString::fromWCharArray(wide.get()), text);
     EXPECT_EQ(wide[text.size()], L'\0');
+}
+
+// A disk that fills up during the copy (here: a file-size limit) fails the copy and leaves the
+// old target whole instead of a truncated copy under its name.
+TEST(CopyFile, FullDiskFailsAndKeepsTheOldTarget) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath("big.ini");
+    const QString target = dir.filePath("t.ini");
+    ASSERT_TRUE(writeAll(source, QByteArray(6000, 'x')));  // fits the write buffer, not the disk
+    ASSERT_TRUE(writeAll(target, "old"));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    testing::internal::CaptureStdout();
+    const bool copied = copyFileBytes(source, target);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(printed, "File copying error!!\n");
+    EXPECT_EQ(readAll(target), QByteArray("old"));
 }

@@ -23,7 +23,8 @@ protected:
         return out;
     }
     std::string opened() const {
-        return "Common profile loading complete!!\n" + tempFile(QStringLiteral("common.ini")).toStdString() + "\n";
+        return "Common profile loading complete!!\n" +
+               tempFile(QStringLiteral("common.ini")).toStdString() + "\n";
     }
 
     SliceProfileForCommon common_;
@@ -92,7 +93,8 @@ TEST_F(CommonProfileTest, RangeMessagesOfTheCommonFile) {
     EXPECT_EQ(load("layer_height(mm): 0.5 0.05 0.4\n"),
               opened() + "Profile Error : max value - 0.4- current value - 0.5\n");
     EXPECT_DOUBLE_EQ(common_.layer_height.value, 0.5);
-    EXPECT_EQ(load("support_angle(deg): -5 0 90\n"), opened() + "Profile Error : min value - 0- current value - -5\n");
+    EXPECT_EQ(load("support_angle(deg): -5 0 90\n"),
+              opened() + "Profile Error : min value - 0- current value - -5\n");
     EXPECT_DOUBLE_EQ(common_.support_angle.value, -5);
 }
 
@@ -106,7 +108,8 @@ TEST_F(CommonProfileTest, PerCartridgeFileReadAsCommon) {
 
     const std::string out = capturedStdout([&] { EXPECT_TRUE(common_.load(path)); });
     EXPECT_NE(out.find("\nmissing common profile - profile_version: 1.8\n"), std::string::npos);
-    EXPECT_NE(out.find("\nmissing common profile - print_temperature: 230 0 0\n"), std::string::npos);
+    EXPECT_NE(out.find("\nmissing common profile - print_temperature: 230 0 0\n"),
+              std::string::npos);
     EXPECT_EQ(out.find("missing common profile - layer_height"), std::string::npos);
     EXPECT_DOUBLE_EQ(common_.layer_height.value, 0.25);
     EXPECT_DOUBLE_EQ(common_.layer_height.min, 0.1);

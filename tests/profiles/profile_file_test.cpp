@@ -27,7 +27,8 @@ protected:
 
     // What the load prints before the lines of a file.
     std::string opened() const {
-        return "Default profile loading complete!!\n" + tempFile(QStringLiteral("profile.ini")).toStdString() + "\n";
+        return "Default profile loading complete!!\n" +
+               tempFile(QStringLiteral("profile.ini")).toStdString() + "\n";
     }
 
     SliceProfile profile_;
@@ -62,7 +63,9 @@ std::string firstDifference(const QByteArray& expected, const QByteArray& actual
     for (int i = 0; i < std::max(e.size(), a.size()); ++i) {
         const QByteArray el = i < e.size() ? e[i] : QByteArray("<end of file>");
         const QByteArray al = i < a.size() ? a[i] : QByteArray("<end of file>");
-        if (el != al) return "line " + std::to_string(i + 1) + ": expected " + el.toStdString() + " got " + al.toStdString();
+        if (el != al)
+            return "line " + std::to_string(i + 1) + ": expected " + el.toStdString() + " got " +
+                   al.toStdString();
     }
     return std::string();
 }
@@ -72,7 +75,8 @@ TEST_F(ProfileFileTest, DefaultsFileMatchesGolden) {
     p.setDefaults();
     const QString path = tempFile(QStringLiteral("defaults.ini"));
     ASSERT_TRUE(p.save(path));
-    const QByteArray golden = readAll(QStringLiteral(VELTA_SOURCE_DIR "/tests/golden/profile_file/defaults.ini"));
+    const QByteArray golden =
+        readAll(QStringLiteral(VELTA_SOURCE_DIR "/tests/golden/profile_file/defaults.ini"));
     ASSERT_FALSE(golden.isEmpty());
     EXPECT_EQ(firstDifference(golden, readAll(path)), "");
 }
@@ -95,7 +99,8 @@ TEST_F(ProfileFileTest, SaveThenLoadKeepsEveryLine) {
     EXPECT_TRUE(bytes.contains("\r\nretraction_minimal_extrusion(mm): 1e-05 0 10\r\n"));
     EXPECT_TRUE(bytes.contains("\r\ntoolchange_extra_restart_amount(mm): -0.5 -5 5\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nobject_sink(mm): 0.25\r\n"));
-    EXPECT_TRUE(bytes.contains("\r\nsupport_placement(0=None,1=Touching_buildplate,2=Everywhere): 2\r\n"));
+    EXPECT_TRUE(
+        bytes.contains("\r\nsupport_placement(0=None,1=Touching_buildplate,2=Everywhere): 2\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nraft_incline_enabled(0=Disabled,1=Enabled): 0\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nfilament_material: PETG\r\nprofile_name: Brücke fein\r\n"));
     EXPECT_FALSE(bytes.contains("ooze_shield"));
@@ -148,8 +153,9 @@ TEST_F(ProfileFileTest, OlderVersionFailsOnlyWithTheCheck) {
         "wall_thickness(mm): 2.4\r\n";
     bool ok = true;
     EXPECT_EQ(load(text, true, &ok),
-              opened() + "[Warning] Missmatch profile version - old profile version [ 1.7 ] : "
-                         "current profile version [ 1.8 ]\n");
+              opened() +
+                  "[Warning] Missmatch profile version - old profile version [ 1.7 ] : "
+                  "current profile version [ 1.8 ]\n");
     EXPECT_FALSE(ok);
     EXPECT_DOUBLE_EQ(profile_.layer_height.value, 0.3);    // read before the version line
     EXPECT_DOUBLE_EQ(profile_.wall_thickness.value, 0.8);  // not read: the default stays
@@ -222,8 +228,9 @@ TEST_F(ProfileFileTest, IntegerAndSwitchValues) {
     EXPECT_EQ(profile_.skirt_line_count.min, 0);
     EXPECT_EQ(profile_.skirt_line_count.max, 999);
 
-    EXPECT_EQ(load("support_fill_rate(%): 120 0 100\n", false),
-              opened() + "[Error] Profile min/max value error : max value - 100- current value - 120\n");
+    EXPECT_EQ(
+        load("support_fill_rate(%): 120 0 100\n", false),
+        opened() + "[Error] Profile min/max value error : max value - 100- current value - 120\n");
     EXPECT_EQ(profile_.support_fill_rate.value, 120);
 
     // Switches read the first word only and check nothing; "true" is not a number.
@@ -272,17 +279,21 @@ TEST_F(ProfileFileTest, CustomFlagFromTheProfileList) {
     writeModelFile(QStringLiteral("profile_list.xml"),
                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles>\n <standard>\n"
                    "  <profile><name>Shipped</name><fileLocation>a.ini</fileLocation></profile>\n"
-                   "  <profile><name>Hidden</name><fileLocation>b.ini</fileLocation><visible>N</visible></profile>\n"
+                   "  "
+                   "<profile><name>Hidden</name><fileLocation>b.ini</fileLocation><visible>N</"
+                   "visible></profile>\n"
                    " </standard>\n</profiles>\n");
-    writeRecentFile(QStringLiteral("profile_list.xml"),
-                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles>\n <custom>\n"
-                    "  <profile><name>Mine</name><fileLocation>Mine.ini</fileLocation></profile>\n"
-                    "  <profile><name>Shipped</name><fileLocation>Shipped.ini</fileLocation></profile>\n"
-                    " </custom>\n</profiles>\n");
+    writeRecentFile(
+        QStringLiteral("profile_list.xml"),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles>\n <custom>\n"
+        "  <profile><name>Mine</name><fileLocation>Mine.ini</fileLocation></profile>\n"
+        "  <profile><name>Shipped</name><fileLocation>Shipped.ini</fileLocation></profile>\n"
+        " </custom>\n</profiles>\n");
     const struct {
         const char* name;
         bool isCustom;
-    } cases[] = {{"Shipped", false}, {"Mine", true}, {"Hidden", true}, {"shipped", true}, {"Nowhere", true}};
+    } cases[] = {
+        {"Shipped", false}, {"Mine", true}, {"Hidden", true}, {"shipped", true}, {"Nowhere", true}};
     for (const auto& c : cases) {
         load(QByteArray("profile_name: ") + c.name + "\n", false);
         EXPECT_EQ(profile_.isCustom, c.isCustom) << c.name;

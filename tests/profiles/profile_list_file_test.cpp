@@ -19,7 +19,9 @@ const QByteArray kShippedList =
     " <standard>\r\n"
     "  <profile><name>PLA Standard</name><description>shipped</description>"
     "<fileLocation>profile_setting_value_PLA.ini</fileLocation></profile>\r\n"
-    "  <profile><name>Old</name><fileLocation>old.ini</fileLocation><visible>N</visible></profile>\r\n"
+    "  "
+    "<profile><name>Old</name><fileLocation>old.ini</fileLocation><visible>N</visible></"
+    "profile>\r\n"
     "  <profile><name>Lower</name><visible>n</visible></profile>\r\n"
     "  <profile><name>No</name><visible>No</visible></profile>\r\n"
     "  <group><profile><name>Nested</name><visible></visible></profile></group>\r\n"
@@ -32,7 +34,8 @@ const QByteArray kUserList =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
     "<profiles>\n"
     " <custom>\n"
-    "  <profile><name>Mine</name><description>my own</description><fileLocation>Mine.ini</fileLocation>"
+    "  <profile><name>Mine</name><description>my "
+    "own</description><fileLocation>Mine.ini</fileLocation>"
     "<visible>N</visible></profile>\n"
     " </custom>\n"
     " <standard><profile><name>UserStandard</name><visible>N</visible></profile></standard>\n"
@@ -53,7 +56,8 @@ TEST_F(ProfileListFileTest, FirstUseCreatesAnEmptyUserCopy) {
     EXPECT_EQ(list.userListPath, recentFile(profileListFileName));
     EXPECT_EQ(list.shippedListPath, modelFile(profileListFileName));
     EXPECT_EQ(readAll(recentFile(profileListFileName)),
-              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<profiles>\r\n <custom/>\r\n</profiles>\r\n");
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<profiles>\r\n "
+              "<custom/>\r\n</profiles>\r\n");
     EXPECT_EQ(names(list.loadProfileList(true, true)),
               QStringList({"PLA Standard", "Lower", "No", "Nested", "Repeated"}));
 
@@ -68,11 +72,11 @@ TEST_F(ProfileListFileTest, StandardThenCustomEntries) {
     writeRecentFile(profileListFileName, kUserList);
 
     const QVector<ProfileListEntry> visible = loadProfileList(true, true);
-    EXPECT_EQ(names(visible), QStringList({"PLA Standard", "Lower", "No", "Nested", "Repeated", "Mine",
-                                           "Second"}));
+    EXPECT_EQ(names(visible),
+              QStringList({"PLA Standard", "Lower", "No", "Nested", "Repeated", "Mine", "Second"}));
     const QVector<ProfileListEntry> all = loadProfileList(true, false);
-    EXPECT_EQ(names(all), QStringList({"PLA Standard", "Old", "Lower", "No", "Nested", "Repeated", "Mine",
-                                       "UserStandard", "Second"}));
+    EXPECT_EQ(names(all), QStringList({"PLA Standard", "Old", "Lower", "No", "Nested", "Repeated",
+                                       "Mine", "UserStandard", "Second"}));
     const QVector<ProfileListEntry> custom = loadProfileList(false, false);
     EXPECT_EQ(names(custom), QStringList({"Mine", "Second"}));
 
@@ -120,7 +124,8 @@ TEST_F(ProfileListFileTest, DialogEditsAreWrittenBackWithLfLineEnds) {
     writeModelFile(profileListFileName, kShippedList);
     ProfileListFile list;
     ASSERT_EQ(list.loadProfileList(false, false).size(), 0);
-    QDomElement custom = list.userListDocument.documentElement().firstChildElement(QStringLiteral("custom"));
+    QDomElement custom =
+        list.userListDocument.documentElement().firstChildElement(QStringLiteral("custom"));
     QDomElement profile = list.userListDocument.createElement(QStringLiteral("profile"));
     QDomElement name = list.userListDocument.createElement(QStringLiteral("name"));
     name.appendChild(list.userListDocument.createTextNode(QStringLiteral("Fresh")));
@@ -133,7 +138,8 @@ TEST_F(ProfileListFileTest, DialogEditsAreWrittenBackWithLfLineEnds) {
               "   <name>Fresh</name>\n  </profile>\n </custom>\n</profiles>\n");
     EXPECT_EQ(names(list.loadProfileList(true, true)),
               QStringList({"PLA Standard", "Lower", "No", "Nested", "Repeated", "Fresh"}));
-    EXPECT_FALSE(ProfileListFile::writeListDocument(tempFile(QStringLiteral("missing/x.xml")), list.userListDocument));
+    EXPECT_FALSE(ProfileListFile::writeListDocument(tempFile(QStringLiteral("missing/x.xml")),
+                                                    list.userListDocument));
 }
 
 }  // namespace

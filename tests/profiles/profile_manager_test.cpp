@@ -32,7 +32,8 @@ protected:
         const QDir shipped(QStringLiteral(VELTA_SOURCE_DIR "/profile/") + model);
         const QStringList files = shipped.entryList(QDir::Files);
         ASSERT_FALSE(files.isEmpty());
-        for (const QString& name : files) ASSERT_TRUE(QFile::copy(shipped.filePath(name), modelFile(name)));
+        for (const QString& name : files)
+            ASSERT_TRUE(QFile::copy(shipped.filePath(name), modelFile(name)));
     }
 
     // A profile with the given material and name, its other settings at the defaults.
@@ -69,9 +70,11 @@ TEST_F(ProfileManagerTest, OlderRecentProfileIsReplacedByTheShippedPla) {
     ASSERT_TRUE(mine.save(recentFile(recentProfileFileName(2))));
 
     bool ok = false;
-    const std::string out = capturedStdout([&] { ok = manager().loadAllProfiles(QStringLiteral("advanced"), true); });
+    const std::string out =
+        capturedStdout([&] { ok = manager().loadAllProfiles(QStringLiteral("advanced"), true); });
     EXPECT_TRUE(ok);
-    EXPECT_NE(out.find("[Warning] Missmatch profile version - old profile version [ 1.7 ]"), std::string::npos);
+    EXPECT_NE(out.find("[Warning] Missmatch profile version - old profile version [ 1.7 ]"),
+              std::string::npos);
     ASSERT_EQ(profiles_.size(), 2u);
     ASSERT_EQ(configs_.size(), 2u);
     EXPECT_EQ(profiles_[0].profile_name, QStringLiteral("PLA Standard"));
@@ -97,7 +100,8 @@ TEST_F(ProfileManagerTest, OlderRecentProfileIsReplacedByTheShippedPla) {
 
 TEST_F(ProfileManagerTest, MachineFileAndCartridgeCount) {
     capturedStdout([&] {
-        EXPECT_FALSE(manager().loadAllProfiles(QStringLiteral("advanced"), true));  // no machine file
+        EXPECT_FALSE(
+            manager().loadAllProfiles(QStringLiteral("advanced"), true));  // no machine file
         writeModelFile(QStringLiteral("machine_setting_value.ini"), "extruder_count -2\n");
         EXPECT_FALSE(manager().loadAllProfiles(QStringLiteral("advanced"), true));
     });
@@ -128,14 +132,15 @@ TEST_F(ProfileManagerTest, WipeTowerGroupFollowsTheHighestRankedMaterial) {
         QVector<int> used;
         int tower;
     } cases[] = {
-        {"PLA", "PVA", {}, 1},   {"ABS", "PETG", {}, 0}, {"ETC", "NYLON", {}, 0},
-        {"PVA", "PLA", {1}, 1},  {"PVA", "ETC", {1}, 0},  // cartridge 0 even when not in the list
+        {"PLA", "PVA", {}, 1},  {"ABS", "PETG", {}, 0}, {"ETC", "NYLON", {}, 0},
+        {"PVA", "PLA", {1}, 1}, {"PVA", "ETC", {1}, 0},  // cartridge 0 even when not in the list
         {"PLA", "PVA", {0}, 0},
     };
     for (const auto& c : cases) {
         profiles_[0].filament_material = QString::fromLatin1(c.a);
         profiles_[1].filament_material = QString::fromLatin1(c.b);
-        EXPECT_EQ(ProfileManager::wipeTowerCartridge(profiles_, c.used.isEmpty() ? QVector<int>{0, 1} : c.used),
+        EXPECT_EQ(ProfileManager::wipeTowerCartridge(
+                      profiles_, c.used.isEmpty() ? QVector<int>{0, 1} : c.used),
                   c.tower)
             << c.a << " " << c.b;
     }
@@ -163,7 +168,7 @@ TEST_F(ProfileManagerTest, AdhesionRules) {
         {true, 2, false, 90, 100, true},   // the hottest bed of all cartridges
         {true, 3, false, 90, 100, true},   // raft: the adhesion cartridge's own bed
         {false, 2, false, 0, 120, false},  // no heated bed: 0 and no temperature control
-        {true, 1, false, 90, 200, true},   {true, 0, true, 90, 140, true},  // custom: kept
+        {true, 1, false, 90, 200, true},  {true, 0, true, 90, 140, true},  // custom: kept
     };
     for (const Case& c : cases) {
         currentMachineProfile.has_heated_bed = c.heatedBed;
@@ -202,7 +207,8 @@ TEST_F(ProfileManagerTest, CartridgeIndicesFromFilesStayInsideTheList) {
 TEST_F(ProfileManagerTest, ExportWritesStraightToTheChosenFiles) {
     useCartridges(3);
     for (int i = 0; i < 3; ++i) {
-        profiles_[static_cast<size_t>(i)] = named(QStringLiteral("PLA"), QStringLiteral("Cartridge %1").arg(i + 1));
+        profiles_[static_cast<size_t>(i)] =
+            named(QStringLiteral("PLA"), QStringLiteral("Cartridge %1").arg(i + 1));
         profiles_[static_cast<size_t>(i)].layer_height.value = 0.1 * (i + 1);
     }
     common_.layer_height.value = 0.25;
@@ -218,7 +224,9 @@ TEST_F(ProfileManagerTest, ExportWritesStraightToTheChosenFiles) {
         EXPECT_DOUBLE_EQ(back.layer_height.value, 0.1 * i);  // without the common values
     }
     EXPECT_FALSE(QFile::exists(chosen));
-    EXPECT_TRUE(QDir(appGlobals.modelProfileFolder).entryList(QDir::Files).isEmpty());  // no temporary files
+    EXPECT_TRUE(QDir(appGlobals.modelProfileFolder)
+                    .entryList(QDir::Files)
+                    .isEmpty());  // no temporary files
 
     EXPECT_TRUE(manager().exportProfile(chosen, 1));
     SliceProfile back;
@@ -303,11 +311,12 @@ TEST_F(ProfileManagerTest, EasyModeLoadsThePresetOfEachMaterial) {
 TEST_F(ProfileManagerTest, ResetFollowsTheProfileList) {
     useShippedFolder(QStringLiteral("MK310"));
     useCartridges(1);
-    writeRecentFile(QStringLiteral("profile_list.xml"),
-                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles>\n <custom>\n"
-                    "  <profile><name>Mine</name><fileLocation>Mine.ini</fileLocation></profile>\n"
-                    "  <profile><name>Sneaky</name><fileLocation>../outside.ini</fileLocation></profile>\n"
-                    " </custom>\n</profiles>\n");
+    writeRecentFile(
+        QStringLiteral("profile_list.xml"),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles>\n <custom>\n"
+        "  <profile><name>Mine</name><fileLocation>Mine.ini</fileLocation></profile>\n"
+        "  <profile><name>Sneaky</name><fileLocation>../outside.ini</fileLocation></profile>\n"
+        " </custom>\n</profiles>\n");
     SliceProfile mine = named(QStringLiteral("ABS"), QStringLiteral("Mine"));
     mine.print_temperature.value = 245;
     ASSERT_TRUE(mine.save(recentFile(QStringLiteral("Mine.ini"))));
@@ -348,7 +357,8 @@ TEST_F(ProfileManagerTest, RecentProfilesAreWrittenInAdvancedModeOnly) {
     EXPECT_FALSE(QDir(appGlobals.recentProfileFolder).exists());
 
     EXPECT_TRUE(manager().saveRecentProfiles(QStringLiteral("advanced"), 2));
-    EXPECT_TRUE(readAll(recentFile(recentProfileFileName(2))).startsWith("profile_version: 1.8\r\n"));
+    EXPECT_TRUE(
+        readAll(recentFile(recentProfileFileName(2))).startsWith("profile_version: 1.8\r\n"));
 
     profiles_.assign(2, SliceProfile());
     common_ = SliceProfileForCommon();
@@ -360,7 +370,8 @@ TEST_F(ProfileManagerTest, RecentProfilesAreWrittenInAdvancedModeOnly) {
     // A recent folder that cannot hold files: the failure is returned.
     appGlobals.recentProfileFolder = tempFile(QStringLiteral("blocked")) + QLatin1Char('/');
     ASSERT_TRUE(testsupport::writeAll(tempFile(QStringLiteral("blocked")), "a file, not a folder"));
-    capturedStdout([&] { EXPECT_FALSE(manager().saveRecentProfiles(QStringLiteral("advanced"), 2)); });
+    capturedStdout(
+        [&] { EXPECT_FALSE(manager().saveRecentProfiles(QStringLiteral("advanced"), 2)); });
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+#include "engine/skirt_raft.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/config_settings.h"
+#include "engine/support_areas.h"
+#include "platform/numeric_locale.h"
+#include "profiles/machine_profile.h"
+#include "scene/volume_container.h"
+
+namespace {
+
+constexpr ClipperLib::JoinType kJoin = ClipperLib::jtMiter;
+
+// The support the first layer prints, opened by the given width: shrunk and grown again, so
+// that support features narrower than twice that width drop out.
+PolygonSet openedSupportFootprint(VolumeContainer& models, int height, int openWidth) {
+    const SupportAreaBuilder builder(models.supportGrid, height);
+    if (builder.areas.empty()) return PolygonSet();
+    return builder.areas.offset(-openWidth, kJoin).offset(openWidth, kJoin);
+}
+
+// Unites every island of every model's first layer, each grown by distance, into area.
+PolygonSet uniteFirstLayers(VolumeContainer& models, PolygonSet area, int distance) {
+    for (const zelkVolume& model : models.volumes) {
+        if (model.layers.empty()) continue;
+        for (const MeshLayerPart& part : model.layers.front().parts) {
+            area = area.unionWith(part.outline.offset(distance, kJoin));
+        }
+    }
+    return area;
+}
+
+// Drops the holes of a ring whose area is below 100 line widths squared: the skirt goes
+// around such small gaps between models instead of into them. 64-bit: wide raft lines square
+// to more than a 32-bit integer holds.
+void dropSmallHoles(PolygonSet& ring, int lineWidth) {
+    const double bound = -100.0 * static_cast<double>(std::int64_t{lineWidth} * lineWidth);
+    ring.erase(std::remove_if(ring.begin(), ring.end(),
+                              [bound](const Polygon& polygon) {
+                                  const double area = ClipperLib::Area(polygon);
+                                  return area < 0.0 && area > bound;
+                              }),
+               ring.end());
+}
+
+}  // namespace
+
+void generateSkirt(VolumeContainer& models, int distance, int lineWidth, int lineCount,
+                   int minLength, int supportHeight) {
+    models.skirt.clear();
+    if (lineCount <= 0) return;
+
+    PolygonSet base;
+    if (!models.wipeTowerLayers.empty()) base = models.wipeTowerFootprint.offset(distance, kJoin);
+    const PolygonSet support = openedSupportFootprint(models, supportHeight, lineWidth);
+    if (!support.empty()) base = base.unionWith(support.offset(distance, kJoin));
+    base = uniteFirstLayers(models, std::move(base), distance);
+
+    PolygonSet ring;
+    int rings = lineCount;
+    int grow = lineWidth / 2;
+    for (int k = 0; k < rings;) {
+        ring = ring.unionWith(base.offset(grow, kJoin));
+        dropSmallHoles(ring, lineWidth);
+        models.skirt.insert(models.skirt.end(), ring.begin(), ring.end());
+        const std::int64_t length = models.skirt.totalLength();
+        ++k;
+        grow += lineWidth;
+        // One more ring until the skirt is long enough; an empty skirt never gets longer.
+        if (length < minLength && length > 0 && k >= rings) ++rings;
+    }
+}
+
+void generateRaftOutline(VolumeContainer& models, int margin, int lineWidth, int towerMargin) {
+    PolygonSet outline = uniteFirstLayers(models, PolygonSet(), margin);
+    const PolygonSet support = openedSupportFootprint(models, 0, 3 * lineWidth);
+    if (!support.empty()) outline = outline.unionWith(support.offset(margin, kJoin));
+    if (!models.wipeTowerLayers.empty()) {
+        outline =
+            outline.unionWith(models.wipeTowerLayers.front().outerRing.offset(towerMargin, kJoin));
+    }
+    models.raftOutline = std::move(outline);
+}
+
+BedRectangle bedRectangle(const ConfigSettings& first, const MachineProfileValues& machine) {
+    const std::int64_t width = first.machineWidth;
+    const std::int64_t depth = first.machineDepth;
+    BedRectangle bed;
+    if (first.machineCenterIsZero != 0) {
+        bed.minX = -width / 2;
+        bed.maxX = width / 2;
+        bed.minY = -depth / 2;
+        bed.maxY = depth / 2;
+    } else {
+        bed.maxX = width;
+        bed.maxY = depth;
+    }
+    const std::int64_t shiftX = std::int64_t{machine.machine_width_offset.value} * 1000;
+    const std::int64_t shiftY = std::int64_t{machine.machine_depth_offset.value} * 1000;
+    bed.minX += shiftX;
+    bed.maxX += shiftX;
+    bed.minY += shiftY;
+    bed.maxY += shiftY;
+    return bed;
+}
+
+std::int64_t bedMargin(int lineWidth) {
+    return static_cast<std::int64_t>(std::trunc(lineWidth * std::sqrt(2.0) / 2.0));
+}
+
+bool insideBed(const PolygonSet& set, const BedRectangle& bed, std::int64_t margin) {
+    for (const Polygon& polygon : set) {
+        for (const IntPoint& p : polygon) {
+            if (p.X < bed.minX + margin || p.X > bed.maxX - margin || p.Y < bed.minY + margin ||
+                p.Y > bed.maxY - margin) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool generatingSkirtRaft(VolumeContainer& models, const std::vector<ConfigSettings>& configs,
+                         int adhesionCartridge, const std::function<void(int)>& updateModelBounds) {
+    const auto start = std::chrono::steady_clock::now();
+    const ConfigSettings& first = configs.front();
+    const bool indexValid =
+        adhesionCartridge >= 0 && adhesionCartridge < static_cast<int>(configs.size());
+    const ConfigSettings& adhesion = indexValid ? configs[adhesionCartridge] : first;
+    const bool raft = first.raftBaseThickness > 0 && first.raftInterfaceThickness > 0;
+
+    if (raft) {
+        generateSkirt(models, first.raftMargin + first.raftBaseLinewidth, first.raftBaseLinewidth,
+                      first.skirtLineCount, first.skirtMinLength, first.raftBaseThickness);
+        generateRaftOutline(models, first.raftMargin, adhesion.extrusionWidth,
+                            first.wipeTowerRaftMargin);
+    } else {
+        generateSkirt(models, first.skirtDistance, first.layer0extrusionWidth, first.skirtLineCount,
+                      first.skirtMinLength, first.initialLayerThickness);
+        // A raft outline left from an earlier run is printed by nobody; checking it against
+        // the bed would refuse a print without a raft because of where an old raft lay.
+        models.raftOutline.clear();
+    }
+    if (updateModelBounds) updateModelBounds(raft ? 3 : 0);
+
+    const BedRectangle bed = bedRectangle(first, currentMachineProfile);
+    const std::int64_t skirtMargin = bedMargin(first.layer0extrusionWidth);
+    const std::int64_t raftMargin = bedMargin(adhesion.raftBaseLinewidth);
+    // The tower stands beside the models and can leave the bed as easily as a skirt.
+    if (!insideBed(models.skirt, bed, skirtMargin) ||
+        !insideBed(models.raftOutline, bed, raftMargin) ||
+        !insideBed(models.wipeTowerFootprint, bed, skirtMargin)) {
+        return false;
+    }
+
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    platform::fprintfC(stdout, "generatingSkirtRaft time : %lfsec\n", seconds);
+    std::fflush(stdout);
+    return true;
+}
