@@ -4,17 +4,19 @@
 //   voxel-bench FILE [LINE_DISTANCE_MM [LATTICE_TYPE [LAYER_HEIGHT_MM]]]
 //
 // The defaults are a 2.0 mm line distance (20 % density with a 0.4 mm line), lattice type 0
-// and 0.2 mm layers. The model stays where the file puts it. Each layer is cut against a
-// square sparse area covering the whole model, so the cut and the clipping run in full.
+// and 0.2 mm layers. Lattice types 2 and 3 build types 0 and 1 with the overhang-reducing
+// passes, as the infill patterns 6 and 7 do. The model stays where the file puts it. Each layer is
+// cut against a square sparse area covering the whole model, so the cut and the clipping run in
+// full.
 
 #include <malloc.h>
 
 #include <QCoreApplication>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdint>
 
 #include "engine/infill_voxel.h"
 #include "model/model_io.h"
@@ -83,14 +85,16 @@ int main(int argc, char** argv) {
     const IntPoint3 high = model.maxCorner();
     std::printf("model: %zu vertices, %zu faces, peak memory while loading %.1f MB\n",
                 model.vertices.size(), model.faces.size(), statusMegabytes("VmHWM"));
+    malloc_trim(0);
     const double residentBefore = statusMegabytes("VmRSS");
     const bool peakReset = resetPeak();
 
     InfillVoxel voxel;
-    voxel.setLatticeType(latticeType);
+    const bool reduceOverhang = latticeType == 2 || latticeType == 3;
+    voxel.setLatticeType(reduceOverhang ? latticeType - 2 : latticeType);
     voxel.setMesh(&model);
     const auto buildStart = Clock::now();
-    voxel.generate(lineDistance, false);
+    voxel.generate(lineDistance, reduceOverhang);
     const double buildSeconds = secondsBetween(buildStart, Clock::now());
     const std::array<int, 3> n = voxel.gridPoints();
     const double buildPeak = statusMegabytes("VmHWM");
@@ -119,14 +123,15 @@ int main(int argc, char** argv) {
     }
     const double cutSeconds = secondsBetween(cutStart, Clock::now());
 
-    std::printf("line distance %.3f mm, lattice type %d: cube %.3f mm%s, %d x %d x %d points\n",
-                lineDistance, latticeType, static_cast<double>(voxel.voxelSize()),
-                voxel.wasCoarsened() ? " (coarsened)" : "", n[0], n[1], n[2]);
+    std::printf("line distance %.3f mm, lattice type %d%s: cube %.3f mm%s, %d x %d x %d points\n",
+                lineDistance, voxel.latticeType(), reduceOverhang ? " reducing overhangs" : "",
+                static_cast<double>(voxel.voxelSize()), voxel.wasCoarsened() ? " (coarsened)" : "",
+                n[0], n[1], n[2]);
     if (peakReset) {
-        std::printf("build %.3f s, peak memory %.1f MB (%.1f MB above the loaded model), "
-                    "lattice kept %.1f MB\n",
-                    buildSeconds, buildPeak, buildPeak - residentBefore,
-                    residentAfter - residentBefore);
+        std::printf(
+            "build %.3f s, peak memory %.1f MB (%.1f MB above the loaded model), "
+            "lattice kept %.1f MB\n",
+            buildSeconds, buildPeak, buildPeak - residentBefore, residentAfter - residentBefore);
     } else {
         std::printf("build %.3f s, process peak memory %.1f MB, lattice kept %.1f MB\n",
                     buildSeconds, buildPeak, residentAfter - residentBefore);

@@ -10,10 +10,12 @@
 // threads never reach the host.
 
 #include <QString>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "model/zelk_volume.h"
+#include "profiles/slice_profile.h"
 
 struct PreviewPath;
 
@@ -49,6 +51,16 @@ struct SceneBox {
 // One colour band: from this layer on (up to the next band) the given cartridge prints.
 using CartridgeBand = std::pair<int, int>;
 
+// The cartridge of the band holding the layer: the first band whose first layer is at or below
+// it while the next band's is above. 0 for a list of fewer than two bands, or when no band
+// holds the layer.
+inline int getCartridgeOfLayer(std::vector<CartridgeBand> bands, int layer) {
+    for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
+        if (bands[i].first <= layer && layer < bands[i + 1].first) return bands[i].second;
+    }
+    return 0;
+}
+
 class EngineHost {
 public:
     virtual ~EngineHost() = default;
@@ -72,6 +84,8 @@ public:
     // adhesion (0 none, 1 skirt, 2 brim, 3 raft).
     virtual int supportCartridgeIndex() const = 0;
     virtual int platformAdhesion() const = 0;
+    // The per-cartridge print profiles as the user edits them, one per machine cartridge.
+    virtual const std::vector<SliceProfile>& sliceProfiles() const = 0;
 
     // The colour-by-layer switch with its cartridge bands (ascending first layers, pauses left
     // out) and the layers that pause; the replication print switch.

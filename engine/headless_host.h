@@ -23,6 +23,7 @@ public:
     bool slicingBusy() const override { return slicing; }
     int supportCartridgeIndex() const override { return supportCartridge; }
     int platformAdhesion() const override { return adhesion; }
+    const std::vector<SliceProfile>& sliceProfiles() const override { return profiles; }
     bool colourByLayer() const override { return colourByLayerOn; }
     std::vector<CartridgeBand> cartridgeBands() const override { return bands; }
     std::vector<int> pauseLayers() const override { return pauses; }
@@ -38,6 +39,7 @@ public:
     // Values the run reads.
     int supportCartridge = 0;
     int adhesion = 0;
+    std::vector<SliceProfile> profiles;  // one per cartridge; empty unless a test sets them
     bool colourByLayerOn = false;
     bool replicationOn = false;
     std::vector<CartridgeBand> bands{{-10, 0}, {10000, 0}};

@@ -24,6 +24,12 @@ double secondsSince(Clock::time_point start) {
 
 int truncToInt(double value) { return static_cast<int>(value); }
 
+// Empties a container and hands its memory back (clear() keeps the capacity).
+template <typename Container>
+void release(Container& container) {
+    Container().swap(container);
+}
+
 }  // namespace
 
 InfillVoxel::InfillVoxel() {
@@ -31,7 +37,9 @@ InfillVoxel::InfillVoxel() {
     const double r3 = std::sqrt(3.0);
     const double r2 = std::sqrt(2.0);
     // Takes the vertical axis onto the cube diagonal (1, 1, 1) / sqrt(3).
-    a_ = {{{r6 / 3.0, 0.0, r3 / 3.0}, {-r6 / 6.0, r2 / 2.0, r3 / 3.0}, {-r6 / 6.0, -r2 / 2.0, r3 / 3.0}}};
+    a_ = {{{r6 / 3.0, 0.0, r3 / 3.0},
+           {-r6 / 6.0, r2 / 2.0, r3 / 3.0},
+           {-r6 / 6.0, -r2 / 2.0, r3 / 3.0}}};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) b_[i][j] = a_[j][i];
     // A shear along the diagonal; with these values it is the identity, kept so that the
@@ -56,35 +64,41 @@ void InfillVoxel::setMesh(zelkVolume* model) {
 
 void InfillVoxel::clear() {
     freeGrid();
-    latticeVertices_.clear();
-    latticeVertices_.shrink_to_fit();
+    release(latticeVertices_);
+}
+
+void InfillVoxel::freeWorkAreas() {
+    release(cellStates_);
+    for (auto& plane : visited_) release(plane);
+    release(floodStack_);
+    release(corners_);
+    release(group_);
+    release(groupSize_);
+    release(groupMembers_);
+    for (int r = 0; r < 3; ++r) {
+        release(classMembers_[r]);
+        release(classes_[r]);
+        release(classWritten_[r]);
+    }
+    release(replaced_);
+    release(planeBackup_);
 }
 
 void InfillVoxel::freeGrid() {
-    // swap with empty vectors so the memory really goes back.
-    std::vector<std::int8_t>().swap(cellStates_);
-    std::vector<std::int8_t>().swap(zFaces_);
-    std::vector<std::int8_t>().swap(xFaces_);
-    std::vector<std::int8_t>().swap(yFaces_);
-    for (auto& bits : wallBits_) std::vector<std::uint64_t>().swap(bits);
-    for (auto& plane : visited_) std::vector<std::uint32_t>().swap(plane);
-    std::vector<std::int8_t>().swap(planeBackup_);
-    std::vector<StackEntry>().swap(floodStack_);
-    corners_.clear();
-    group_.clear();
-    groupSize_.clear();
-    groupMembers_.clear();
-    for (int r = 0; r < 3; ++r) {
-        classMembers_[r].clear();
-        classes_[r].clear();
-        classWritten_[r].clear();
-    }
+    freeWorkAreas();
+    release(zFaces_);
+    release(xFaces_);
+    release(yFaces_);
+    for (auto& bits : wallBits_) release(bits);
     cutPoints_.clear();
     cutValid_ = false;
     nx_ = ny_ = nz_ = 0;
     voxelSize_ = 0.0f;
     coarsened_ = false;
     stamp_ = 0;
+    writeCount_ = 0;
+    refreshedAt_ = 0;
+    refreshAll_ = true;
     totalArea_ = 0;
     lastWorkValid_ = false;
 }
@@ -119,20 +133,8 @@ void InfillVoxel::generate(double lineDistance, bool reduceOverhang) {
 
     // Cutting layers needs only which faces are walls.
     keepWallsOnly();
-    std::vector<std::int8_t>().swap(cellStates_);
-    latticeVertices_.clear();
-    latticeVertices_.shrink_to_fit();
-    corners_.clear();
-    group_.clear();
-    groupSize_.clear();
-    groupMembers_.clear();
-    for (int r = 0; r < 3; ++r) {
-        classMembers_[r].clear();
-        classes_[r].clear();
-        classWritten_[r].clear();
-    }
-    std::vector<StackEntry>().swap(floodStack_);
-    std::vector<std::int8_t>().swap(planeBackup_);
+    freeWorkAreas();
+    release(latticeVertices_);
     platform::fprintfC(stdout, "Total Area : %d\n", totalArea_);
     platform::fprintfC(stdout, "(InfillVoxel Class) Total time of infill generation: %lfsec\n",
                        secondsSince(start));
@@ -144,7 +146,8 @@ void InfillVoxel::rotateMesh() {
         const IntPoint3& ipos = mesh_->vertices[i].ipos;
         const double v[3] = {ipos.x * 0.001, ipos.y * 0.001, ipos.z * 0.001};
         double rotated[3];
-        for (int r = 0; r < 3; ++r) rotated[r] = a_[r][0] * v[0] + a_[r][1] * v[1] + a_[r][2] * v[2];
+        for (int r = 0; r < 3; ++r)
+            rotated[r] = a_[r][0] * v[0] + a_[r][1] * v[1] + a_[r][2] * v[2];
         double p[3];
         for (int r = 0; r < 3; ++r)
             p[r] = m_[r][0] * rotated[0] + m_[r][1] * rotated[1] + m_[r][2] * rotated[2];
@@ -311,14 +314,16 @@ void InfillVoxel::markSurfaceCells() {
         const int second = (dominant + 2) % 3;
 
         G sorted[3] = {g[0], g[1], g[2]};
-        std::sort(sorted, sorted + 3, [first](const G& l, const G& r) { return l[first] < r[first]; });
+        std::sort(sorted, sorted + 3,
+                  [first](const G& l, const G& r) { return l[first] < r[first]; });
         const G& a = sorted[0];
         const G& b = sorted[1];
         const G& c = sorted[2];
         auto along = [first](const G& from, const G& to, double w) {
             const double f = (w - from[first]) / (to[first] - from[first]);
             G out;
-            for (int axis = 0; axis < 3; ++axis) out[axis] = from[axis] + f * (to[axis] - from[axis]);
+            for (int axis = 0; axis < 3; ++axis)
+                out[axis] = from[axis] + f * (to[axis] - from[axis]);
             return out;
         };
         auto scanSection = [&](double w, const G& pl, const G& ql) {
@@ -438,7 +443,8 @@ void InfillVoxel::collectCorners() {
 void InfillVoxel::layerLines(const PolygonSet& outline, PolygonSet& result, int lineWidth,
                              int overlapPercent, double height) {
     if (!hasLattice()) return;
-    const PolygonSet grown = outline.offset((lineWidth * overlapPercent) / 100, ClipperLib::jtMiter);
+    const PolygonSet grown =
+        outline.offset((lineWidth * overlapPercent) / 100, ClipperLib::jtMiter);
     if (grown.empty()) return;
     // Every part of one layer is cut at the same height: cut once per height.
     if (!cutValid_ || cutHeight_ != height) cutWalls(height);

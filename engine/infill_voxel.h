@@ -28,10 +28,10 @@ public:
     static constexpr std::int8_t kInterior = 2;
 
     // Largest lattice built, in cells. The build holds four bytes per cell (the cell state
-    // and three face states), so this caps it near 128 MB; afterwards only the walls stay, as
-    // bits, under one byte per cell. A model filling a 300 mm build volume needs about 17
-    // million cells at a 0.8 mm line distance (50 % density with a 0.4 mm line); only denser
-    // settings on very large models are coarsened.
+    // and three face states), so this caps its arrays near 130 MB (about 160 MB with the
+    // corner lists, measured); afterwards only the walls stay, as bits, under one byte per cell. A
+    // model filling a 300 mm build volume needs about 17 million cells at a 0.8 mm line distance
+    // (50 % density with a 0.4 mm line); only denser settings on very large models are coarsened.
     static constexpr std::int64_t kDefaultCellLimit = 32LL * 1024 * 1024;
 
     InfillVoxel();
@@ -71,6 +71,7 @@ public:
     bool wasCoarsened() const { return coarsened_; }
     // Grid points per lattice axis; cells per axis are one fewer.
     std::array<int, 3> gridPoints() const { return {nx_, ny_, nz_}; }
+    // Replaces kDefaultCellLimit for the following builds.
     void setCellLimit(std::int64_t cells) { cellLimit_ = cells; }
 
 private:
@@ -84,12 +85,12 @@ private:
     using Matrix3 = std::array<std::array<double, 3>, 3>;
 
     // A downward corner at grid point (x, y, z) with the measures of its three entries
-    // (direction r = 0, 1, 2), filled by its classes and moved along when corners go away.
+    // (direction r = 0, 1, 2), copied from its classes whenever they are brought up to date.
     struct Corner {
         int x = 0;
         int y = 0;
         int z = 0;
-        int region[3] = {0, 0, 0};         // the entry's counting flood size
+        int region[3] = {0, 0, 0};          // the entry's counting flood size
         double ratio[3] = {0.0, 0.0, 0.0};  // its group's size per entry of the group
     };
 
@@ -111,11 +112,12 @@ private:
     // own class, so the result holds for the same corners until a wall is written into that
     // plane. Indices are positions in the class's corner list.
     struct ClassResult {
-        bool valid = false;              // false once a write touched the plane
-        std::vector<std::int32_t> corners;  // cell index of each entry's corner point
-        std::vector<int> regionSize;   // per entry: its counting flood's size
-        std::vector<int> head;         // per entry: the entry heading its group
-        std::vector<int> groupSize;    // per head: the size of its flood
+        bool valid = false;                    // false once a write touched the plane
+        std::vector<std::int32_t> corners;     // cell index of each entry's corner point
+        std::vector<int> regionSize;           // per entry: its counting flood's size
+        std::vector<double> ratio;             // per entry: its group's size per entry of the group
+        std::vector<int> head;                 // per entry: the entry heading its group
+        std::vector<int> groupSize;            // per head: the size of its flood
         std::vector<std::vector<int>> listed;  // per head: the entries its flood reached
     };
 
@@ -129,6 +131,7 @@ private:
     void collectCorners();
     void refreshCorners();
     bool cornerFacesHold(const Corner& c) const;
+    void freeWorkAreas();
     void freeGrid();
 
     // Plane floods and the corner passes (infill_voxel_walls.cpp).
@@ -150,7 +153,6 @@ private:
     void sortCornersIntoClasses();
     void computeClass(int direction, const std::vector<int>& members, ClassResult& out);
     void updateClasses();
-    void regionSizesOfAllCorners(std::vector<int>& sizes);
     void buildGroups();
     void restoreCorners(const std::vector<Corner>& copy);
     double remainingWork();
@@ -173,7 +175,8 @@ private:
     Vec3 latticeToMesh(const Vec3& p) const;
 
     std::int64_t cellIndex(int x, int y, int z) const {
-        return z + static_cast<std::int64_t>(nz_ - 1) * (y + static_cast<std::int64_t>(ny_ - 1) * x);
+        return z +
+               static_cast<std::int64_t>(nz_ - 1) * (y + static_cast<std::int64_t>(ny_ - 1) * x);
     }
 
     int latticeType_ = 0;
@@ -223,6 +226,16 @@ private:
     std::uint32_t writeCount_ = 0;
     std::uint32_t refreshedAt_ = 0;
     bool refreshAll_ = true;
+    // While a trial wall stands, the class results it replaces, to put back with its plane.
+    struct ReplacedClass {
+        int direction;
+        std::size_t plane;
+        ClassResult result;
+    };
+    bool keepReplaced_ = false;
+    std::vector<ReplacedClass> replaced_;
+    // Set by the tests only: measure every class afresh, to check the kept measures.
+    bool alwaysMeasureAfresh_ = false;
     // Per (corner k, direction r) entry e = 3k + r: the entry heading its group, the group's
     // size (valid on group heads), and the corners listed in each head's group.
     std::vector<int> group_;

@@ -47,13 +47,14 @@ void InfillVoxel::keepWallsOnly() {
                     if (faces[cellIndex(x, y, z)] != wall) continue;
                     const int g[3] = {x, y, z};
                     const std::int64_t a = g[kAlongOf[o]];
-                    const std::int64_t bit = g[kPlaneOf[o]] * wallPlane_[o] +
-                                             (a + g[kAcrossOf[o]]) * wallRow_[o] + a;
+                    const std::int64_t bit =
+                        g[kPlaneOf[o]] * wallPlane_[o] + (a + g[kAcrossOf[o]]) * wallRow_[o] + a;
                     wallBits_[o][bit >> 6] |= std::uint64_t{1} << (bit & 63);
                 }
             }
         }
     }
+    // The face states are no longer needed: give their memory back.
     std::vector<std::int8_t>().swap(zFaces_);
     std::vector<std::int8_t>().swap(xFaces_);
     std::vector<std::int8_t>().swap(yFaces_);
@@ -146,7 +147,8 @@ void InfillVoxel::cutWalls(double height) {
             const int firstA = std::max(0, m - 1 - lastB);
             const int endA = std::min(lastA, m);
             // The bits of diagonal m and of diagonal m - 1 at a = 0.
-            const std::int64_t rowS = plane * wallPlane_[o] + static_cast<std::int64_t>(m) * wallRow_[o];
+            const std::int64_t rowS =
+                plane * wallPlane_[o] + static_cast<std::int64_t>(m) * wallRow_[o];
             const std::int64_t rowBelow = rowS - wallRow_[o];
             bool inRun = false;
             int lastWall[3] = {0, 0, 0};  // a, b and half of the run's latest face

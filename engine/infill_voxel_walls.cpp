@@ -72,8 +72,8 @@ InfillVoxel::FloodResult InfillVoxel::floodPlane(int orientation, int cell, int 
     const int rowLength = n2 - 1;
 
     FloodResult result;
-    result.shareable = !write && passable(faces[cell]) && u >= 1 && u <= n1 - 3 && v >= 1 &&
-                       v <= n2 - 3;
+    result.shareable =
+        !write && passable(faces[cell]) && u >= 1 && u <= n1 - 3 && v >= 1 && v <= n2 - 3;
     if (!write) nextStamp();
     const std::uint32_t stamp = stamp_;
 
@@ -213,6 +213,10 @@ void InfillVoxel::markWritten(int orientation, int plane, const FloodResult& flo
     auto invalidate = [this](int direction, int from, int to) {
         std::vector<ClassResult>& planes = classes_[direction];
         for (int p = std::max(from, 0); p <= to && p < static_cast<int>(planes.size()); ++p) {
+            if (keepReplaced_ && planes[p].valid) {
+                replaced_.push_back(
+                    ReplacedClass{direction, static_cast<std::size_t>(p), std::move(planes[p])});
+            }
             planes[p].valid = false;
             classWritten_[direction][p] = writeCount_;
         }
@@ -242,9 +246,10 @@ void InfillVoxel::refreshCorners() {
 }
 
 void InfillVoxel::restoreCorners(const std::vector<Corner>& copy) {
+    // Corners of the copy may no longer hold after the walls written since: check them all.
+    // Their measures are copied again from the classes before anyone reads them.
     corners_ = copy;
-    // The copy's measures may predate trial walls: measure everything again.
-    invalidateAllClasses();
+    refreshAll_ = true;
 }
 
 void InfillVoxel::sortCornersIntoClasses() {
@@ -297,7 +302,8 @@ void InfillVoxel::computeClass(int direction, const std::vector<int>& members, C
         const bool passable = (state == kInterior || state == kSurface) && state != wall;
         const bool spreads = u >= 1 && u <= n1 - 3 && v >= 1 && v <= n2 - 3;
         if (passable && spreads && stamp_ >= firstStamp) {
-            const std::uint32_t mark = visited_[direction][static_cast<std::size_t>(u) * (n2 - 1) + v];
+            const std::uint32_t mark =
+                visited_[direction][static_cast<std::size_t>(u) * (n2 - 1) + v];
             if (mark >= firstStamp && mark <= stamp_ && sharedSize[mark - firstStamp] > 0) {
                 out.regionSize[i] = sharedSize[mark - firstStamp];
                 continue;
@@ -325,11 +331,10 @@ void InfillVoxel::computeClass(int direction, const std::vector<int>& members, C
     // Each entry's share of its group, for the remaining-work measure.
     std::vector<int> entriesOfHead(count, 0);
     for (std::size_t i = 0; i < count; ++i) ++entriesOfHead[out.head[i]];
+    out.ratio.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        Corner& c = corners_[members[i]];
         const int head = out.head[i];
-        c.region[direction] = out.regionSize[i];
-        c.ratio[direction] = static_cast<double>(out.groupSize[head]) / entriesOfHead[head];
+        out.ratio[i] = static_cast<double>(out.groupSize[head]) / entriesOfHead[head];
     }
     out.valid = true;
 }
@@ -341,24 +346,32 @@ void InfillVoxel::updateClasses() {
             const std::vector<int>& members = classMembers_[r][p];
             ClassResult& result = classes_[r][p];
             if (members.empty()) {
+                if (keepReplaced_ && result.valid) {
+                    replaced_.push_back(ReplacedClass{r, p, std::move(result)});
+                }
                 result = ClassResult();
                 continue;
             }
-            bool same = result.valid && result.corners.size() == members.size();
+            bool same =
+                result.valid && !alwaysMeasureAfresh_ && result.corners.size() == members.size();
             for (std::size_t i = 0; same && i < members.size(); ++i) {
                 const Corner& c = corners_[members[i]];
                 same = result.corners[i] == cellIndex(c.x, c.y, c.z);
             }
-            if (!same) computeClass(r, members, result);
+            if (!same) {
+                if (keepReplaced_) {
+                    replaced_.push_back(ReplacedClass{r, p, std::move(result)});
+                    result = ClassResult();
+                }
+                computeClass(r, members, result);
+            }
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                Corner& c = corners_[members[i]];
+                c.region[r] = result.regionSize[i];
+                c.ratio[r] = result.ratio[i];
+            }
         }
     }
-}
-
-void InfillVoxel::regionSizesOfAllCorners(std::vector<int>& sizes) {
-    updateClasses();
-    sizes.resize(corners_.size() * 3);
-    for (std::size_t k = 0; k < corners_.size(); ++k)
-        for (int r = 0; r < 3; ++r) sizes[3 * k + r] = corners_[k].region[r];
 }
 
 void InfillVoxel::buildGroups() {
@@ -407,9 +420,8 @@ std::int64_t InfillVoxel::coverCost() {
     // equals, is walking the corners by falling group size in a stable order.
     std::vector<int> order(n);
     for (std::size_t k = 0; k < n; ++k) order[k] = static_cast<int>(k);
-    std::stable_sort(order.begin(), order.end(), [&](int l, int r) {
-        return groupSize_[chosen[l]] > groupSize_[chosen[r]];
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int l, int r) { return groupSize_[chosen[l]] > groupSize_[chosen[r]]; });
     std::vector<char> covered(n, 0);
     std::int64_t cost = 0;
     for (int k : order) {
@@ -490,13 +502,18 @@ bool InfillVoxel::supportBestCorner() {
         const Corner& c = cornersCopy[e / 3];
         const int direction = static_cast<int>(e % 3);
         savePlane(direction, planeOf(c, direction));
-        const FloodResult trial = floodFrom(c, direction, true);
+        keepReplaced_ = true;
+        floodFrom(c, direction, true);
         restoreCorners(cornersCopy);
         const std::int64_t cost = coverCost();
         const double score = static_cast<double>(cost - before + groupSizeCopy[e]);
-        // Taking the trial wall away again changes the same planes as writing it.
+        // With the trial wall gone the faces and corners are those of the measures before
+        // it, so the classes measured for the trial get their earlier results back.
         restorePlane(direction, planeOf(c, direction));
-        markWritten(direction, planeOf(c, direction), trial);
+        keepReplaced_ = false;
+        for (auto it = replaced_.rbegin(); it != replaced_.rend(); ++it)
+            classes_[it->direction][it->plane] = std::move(it->result);
+        replaced_.clear();
         if (score < bestScore ||
             (best >= 0 && score == bestScore && groupSizeCopy[e] < groupSizeCopy[best])) {
             bestScore = score;

@@ -25,6 +25,15 @@ std::vector<zelkVolume*> sceneModels(VolumeContainer& models) {
     return list;
 }
 
+// The cartridge of the colour band holding the layer: the first band whose first layer is at
+// or below it while the next band's is above. Fewer than two bands give cartridge 0.
+int bandCartridge(const std::vector<std::pair<int, int>>& bands, int layer) {
+    for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
+        if (bands[i].first <= layer && layer < bands[i + 1].first) return bands[i].second;
+    }
+    return 0;
+}
+
 // Touching boxes overlap.
 bool boxesOverlap(const IntBoundingBox& a, const IntBoundingBox& b) {
     return a.max.X >= b.min.X && a.min.X <= b.max.X && a.max.Y >= b.min.Y && a.min.Y <= b.max.Y;
@@ -46,6 +55,16 @@ void dropSmallPolygons(PolygonSet& set, double minAreaMm2) {
 // area is 0.3 of a circle of radius lineWidth (0.30159 mm² for 400 µm).
 double minSkinAreaMm2(int lineWidth) {
     return (lineWidth / 1000.0) * 6.283185307179586 * (lineWidth / 1000.0) * 0.3;
+}
+
+// The layer `offset` layers from layer n (negative: below), or null when the job has no such
+// layer. The look-down and look-up counts come from profile files, which may hold any value,
+// so the index is checked on both sides.
+template <class Layer>
+const Layer* layerAt(const std::vector<Layer>& layers, int n, std::int64_t offset) {
+    const std::int64_t index = std::int64_t{n} + offset;
+    if (index < 0 || index >= static_cast<std::int64_t>(layers.size())) return nullptr;
+    return &layers[static_cast<std::size_t>(index)];
 }
 
 // Subtracts from area the given wall of every part of the other layer whose box overlaps box.
@@ -127,7 +146,6 @@ PolygonSet innerArea(const Part& part, int lineWidth) {
 template <class Layer, class Part>
 void skinsOfPart(Part& part, const PolygonSet& inner, const std::vector<Layer>& layers, int n,
                  int lineWidth, int downCount, int upCount, int overlapPercent) {
-    const int layerCount = static_cast<int>(layers.size());
     const int half = lineWidth / 2;
     PolygonSet top = inner;
     PolygonSet bottom = inner;
@@ -140,12 +158,12 @@ void skinsOfPart(Part& part, const PolygonSet& inner, const std::vector<Layer>& 
         top.insert(top.end(), gap.begin(), gap.end());
         bottom.insert(bottom.end(), gap.begin(), gap.end());
     }
-    if (n - downCount >= 0) {
-        subtractCovers(bottom, part.boundaryBox, layers[n - downCount].parts,
+    if (const Layer* below = layerAt(layers, n, -std::int64_t{downCount})) {
+        subtractCovers(bottom, part.boundaryBox, below->parts,
                        [](const auto& q) -> const PolygonSet& { return innermostWall(q); });
     }
-    if (n + upCount < layerCount) {
-        subtractCovers(top, part.boundaryBox, layers[n + upCount].parts,
+    if (const Layer* above = layerAt(layers, n, upCount)) {
+        subtractCovers(top, part.boundaryBox, above->parts,
                        [](const auto& q) -> const PolygonSet& { return innermostWall(q); });
     }
     if (top.empty() && bottom.empty()) return;
@@ -164,15 +182,14 @@ void skinsOfPart(Part& part, const PolygonSet& inner, const std::vector<Layer>& 
 template <class Layer, class Part>
 void sparseOfPart(Part& part, const PolygonSet& inner, const std::vector<Layer>& layers, int n,
                   int downCount, int upCount) {
-    const int layerCount = static_cast<int>(layers.size());
     PolygonSet up = inner;
     PolygonSet down = inner;
-    if (n - downCount >= 0) {
-        subtractCovers(down, part.boundaryBox, layers[n - downCount].parts,
+    if (const Layer* below = layerAt(layers, n, -std::int64_t{downCount})) {
+        subtractCovers(down, part.boundaryBox, below->parts,
                        [](const auto& q) -> const PolygonSet& { return sparseCover(q); });
     }
-    if (n + upCount < layerCount) {
-        subtractCovers(up, part.boundaryBox, layers[n + upCount].parts,
+    if (const Layer* above = layerAt(layers, n, upCount)) {
+        subtractCovers(up, part.boundaryBox, above->parts,
                        [](const auto& q) -> const PolygonSet& { return sparseCover(q); });
     }
     PolygonSet solid = up.unionWith(down);
@@ -232,7 +249,8 @@ int supportBridgeAngle(const PolygonSet& skinPart, const SupportLayer& previous)
 }
 
 bool generateSkinsAndSparse(VolumeContainer& models, const std::vector<ConfigSettings>& configs,
-                            const std::function<int(int)>& supportCartridgeOfLayer, int layerCount,
+                            bool colourByLayer,
+                            const std::vector<std::pair<int, int>>& cartridgeBands, int layerCount,
                             std::atomic<bool>& cancelled,
                             const std::function<void(int)>& progress) {
     if (configs.empty() || layerCount <= 0) return !cancelled.load();
@@ -242,11 +260,10 @@ bool generateSkinsAndSparse(VolumeContainer& models, const std::vector<ConfigSet
     const std::vector<zelkVolume*> list = sceneModels(models);
     std::vector<const ConfigSettings*> own;
     for (zelkVolume* model : list) own.push_back(&configs[modelCartridge(*model, records)]);
-    // Asked here, on the calling thread, so that the callback need not be thread-safe.
     std::vector<const ConfigSettings*> support(static_cast<std::size_t>(layerCount));
     for (int n = 0; n < layerCount; ++n) {
         const int cartridge =
-            supportCartridgeOfLayer ? supportCartridgeOfLayer(n) : first.supportExtruder;
+            colourByLayer ? bandCartridge(cartridgeBands, n) : first.supportExtruder;
         support[n] = &configs[recordOrFirst(cartridge, records)];
     }
 

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/mesh_layer.h"
@@ -51,15 +52,16 @@ int supportBridgeAngle(const PolygonSet& skinPart, const SupportLayer& previous)
 // from its cartridge's downSkinCount up), then of the support layer with the support
 // cartridge's settings. Layer 0 uses layer0extrusionWidth, every other layer extrusionWidth.
 //
-// supportCartridgeOfLayer gives the record of the cartridge that prints the support of a
-// layer; when empty, the first record's supportExtruder is used. An index without a record
-// falls back to the first record. It is asked once per layer on the calling thread before the
-// loop starts.
+// The support of a layer uses the record of the cartridge that prints it: with colourByLayer
+// the cartridge of the band holding the layer (bands as (first layer, cartridge), ascending;
+// fewer than two bands give cartridge 0), else the first record's supportExtruder. A cartridge
+// without a record falls back to the first record.
 //
 // cancelled is read before every layer; once set, the remaining layers are skipped. progress
 // (may be empty) is called with the layer index only on the calling thread, before that
 // layer's work; it is the place to poll the user's cancel button and set cancelled. Worker
 // threads never call it. Returns false when the run was cancelled; the layers done so far stay.
 bool generateSkinsAndSparse(VolumeContainer& models, const std::vector<ConfigSettings>& configs,
-                            const std::function<int(int)>& supportCartridgeOfLayer, int layerCount,
+                            bool colourByLayer,
+                            const std::vector<std::pair<int, int>>& cartridgeBands, int layerCount,
                             std::atomic<bool>& cancelled, const std::function<void(int)>& progress);

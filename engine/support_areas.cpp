@@ -1,9 +1,10 @@
 #include "engine/support_areas.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "engine/config_settings.h"
+#include "engine/engine_host.h"
 #include "engine/support_grid.h"
 #include "scene/volume_container.h"
 
@@ -12,15 +13,6 @@ namespace {
 // A traced point of the region's outline.
 IntPoint cellPoint(const SupportGrid& grid, std::int64_t column, std::int64_t row) {
     return IntPoint(column * grid.cellSize + grid.originX, row * grid.cellSize + grid.originY);
-}
-
-// The cartridge of the band holding the layer: the first band whose first layer is at or below
-// it while the next band's is above. A list of fewer than two bands gives cartridge 0.
-int bandCartridge(const std::vector<std::pair<int, int>>& bands, int layer) {
-    for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
-        if (bands[i].first <= layer && layer < bands[i + 1].first) return bands[i].second;
-    }
-    return 0;
 }
 
 std::vector<const zelkVolume*> sceneModels(VolumeContainer& models) {
@@ -43,10 +35,14 @@ SupportLayer supportLayerAt(const SupportGrid& grid, const std::vector<const zel
         }
     }
     // Shrinking then growing by three widths removes everything narrower than about six
-    // widths, which could not be printed as support anyway.
+    // widths, which could not be printed as support anyway. The mitred growth overshoots at
+    // sharp corners (Clipper mitres up to twice the distance), by more than the clearance on
+    // curved models, so the result is kept inside the area it was opened from: support never
+    // comes back closer to a model than the XY distance.
     const std::int64_t opening = 3 * static_cast<std::int64_t>(lineWidth);
     area = area.offset(static_cast<std::int32_t>(-opening), ClipperLib::jtMiter)
-               .offset(static_cast<std::int32_t>(opening), ClipperLib::jtMiter);
+               .offset(static_cast<std::int32_t>(opening), ClipperLib::jtMiter)
+               .intersection(area);
     for (PolygonSet& island : area.splitIntoIslands(false)) {
         SupportLayerPart part;
         part.boundaryBox = island.boundingBox();
@@ -155,7 +151,8 @@ void buildSupportAreas(VolumeContainer& models, const std::vector<ConfigSettings
     // Static schedule; each layer writes only its own slot.
 #pragma omp parallel for schedule(static)
     for (int layer = 0; layer < layerCount; ++layer) {
-        int cartridge = colourByLayer ? bandCartridge(cartridgeBands, layer) : first.supportExtruder;
+        int cartridge =
+            colourByLayer ? getCartridgeOfLayer(cartridgeBands, layer) : first.supportExtruder;
         // The profile conversion keeps the support cartridge inside the records; an index from
         // elsewhere (the record's unset -1 among them) falls back to the first cartridge
         // rather than reading past the list.

@@ -50,36 +50,38 @@ void fillSupportPattern(const SupportLayerPart& part, const ConfigSettings& sett
     const int width = settings.extrusionWidth;
     const int overlap = settings.infillOverlap;
     switch (settings.supportType) {
-    case kGrid:
-        if (distance > 4 * static_cast<std::int64_t>(width)) {
-            // Two crossed passes at twice the distance.
-            fillGrid(area, result, width, distance, overlap, 0.0);
-        } else {
-            fillWithLines(area, result, width, distance, overlap, layerNr % 2 == 0 ? 90.0 : 0.0);
+        case kGrid:
+            if (distance > 4 * static_cast<std::int64_t>(width)) {
+                // Two crossed passes at twice the distance.
+                fillGrid(area, result, width, distance, overlap, 0.0);
+            } else {
+                fillWithLines(area, result, width, distance, overlap,
+                              layerNr % 2 == 0 ? 90.0 : 0.0);
+            }
+            break;
+        case kLines:
+            if (layerNr == 0) {
+                fillWithLines(area, result, width, distance, overlap + kFirstLayerExtraOverlap,
+                              0.0);
+                fillWithLines(area, result, width, distance, overlap + kFirstLayerExtraOverlap,
+                              90.0);
+            } else {
+                fillWithLines(area, result, width, distance, overlap, 0.0);
+            }
+            break;
+        case kZigzag: {
+            PolygonSet rotated = area;
+            SupportLinePattern(rotated, result, distance, width, overlap, 0.0, layerNr)
+                .generate(kBandHeight, kBandGap, true);
+            break;
         }
-        break;
-    case kLines:
-        if (layerNr == 0) {
-            fillWithLines(area, result, width, distance, overlap + kFirstLayerExtraOverlap, 0.0);
-            fillWithLines(area, result, width, distance, overlap + kFirstLayerExtraOverlap, 90.0);
-        } else {
-            fillWithLines(area, result, width, distance, overlap, 0.0);
-        }
-        break;
-    case kZigzag: {
-        PolygonSet rotated = area;
-        SupportLinePattern(rotated, result, distance, width, overlap, 0.0, layerNr)
-            .generate(kBandHeight, kBandGap, true);
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 
 SupportLinePattern::SupportLinePattern(PolygonSet& area, PolygonSet& result, int lineDistance,
-                                       int lineWidth, int overlapPercent, double angle,
-                                       int layerNr)
+                                       int lineWidth, int overlapPercent, double angle, int layerNr)
     : area(area),
       result(result),
       lineDistance(lineDistance),
@@ -260,7 +262,8 @@ void SupportLinePattern::joinLines(std::size_t lineIndex, std::int64_t x) {
         for (std::size_t j = parity; j < here.size(); j += 2) {
             const std::ptrdiff_t i = findNearestCrossing(IntPoint(x, here[j].y), next, parity);
             if (i < 0) continue;
-            const std::ptrdiff_t back = findNearestCrossing(IntPoint(x + d, next[i].y), here, parity);
+            const std::ptrdiff_t back =
+                findNearestCrossing(IntPoint(x + d, next[i].y), here, parity);
             if (back == static_cast<std::ptrdiff_t>(j)) joinPair(here[j], next[i], evenLine);
         }
     }

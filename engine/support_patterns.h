@@ -70,8 +70,7 @@ private:
                         const IntPoint& to);
     void joinCrossings(const SupportCrossing& a, const SupportCrossing& b, const IntPoint& from,
                        const IntPoint& to, int evenLine);
-    void joinAlongOutline(const SupportCrossing& a, const SupportCrossing& b,
-                          const IntPoint& from);
+    void joinAlongOutline(const SupportCrossing& a, const SupportCrossing& b, const IntPoint& from);
     void joinWithStep(const IntPoint& from, const IntPoint& to, int evenLine);
     void joinCutEnds(const IntPoint& from, const IntPoint& to);
     void addJoinSegment(const IntPoint& from, const IntPoint& to);

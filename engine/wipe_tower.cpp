@@ -14,6 +14,12 @@ constexpr int kTaperStartLayer = 5;
 constexpr int kTaperEndLayer = 10;
 // Gap between the models' box and the tower's base, µm.
 constexpr double kTowerGap = 5000.0;
+// Where each position code puts the tower in x and y: -1 before the models' box, 0 in the
+// middle of it, +1 beyond it. 0-2 lie along the far y side, 3 and 4 left and right, 5-7 along
+// the near y side.
+constexpr int kPositionCount = 8;
+constexpr int kSides[kPositionCount][2] = {{-1, 1}, {0, 1},   {1, 1},  {-1, 0},
+                                           {1, 0},  {-1, -1}, {0, -1}, {1, -1}};
 
 PolygonSet singleSquare(const IntPoint& centre, std::int64_t halfSide) {
     PolygonSet set;
@@ -34,52 +40,16 @@ Polygon wipeTowerSquare(const IntPoint& centre, std::int64_t halfSide) {
 }
 
 IntPoint wipeTowerCentre(int position, int baseSize, const SceneBox& box) {
+    if (position < 0 || position >= kPositionCount) return IntPoint(0, 0);
     // In floating point and truncated at the end: half a base or half the box may be odd.
     const double m = kTowerGap + baseSize * 0.5;
-    const double minX = box.minCorner.x;
-    const double minY = box.minCorner.y;
-    const double maxX = box.maxCorner.x;
-    const double maxY = box.maxCorner.y;
-    const double middleX = minX + box.size.x * 0.5;
-    const double middleY = minY + box.size.y * 0.5;
-    double x = 0.0;
-    double y = 0.0;
-    switch (position) {
-        case 0:
-            x = minX - m;
-            y = maxY + m;
-            break;
-        case 1:
-            x = middleX;
-            y = maxY + m;
-            break;
-        case 2:
-            x = maxX + m;
-            y = maxY + m;
-            break;
-        case 3:
-            x = minX - m;
-            y = middleY;
-            break;
-        case 4:
-            x = maxX + m;
-            y = middleY;
-            break;
-        case 5:
-            x = minX - m;
-            y = minY - m;
-            break;
-        case 6:
-            x = middleX;
-            y = minY - m;
-            break;
-        case 7:
-            x = maxX + m;
-            y = minY - m;
-            break;
-        default:
-            break;
-    }
+    const auto along = [m](int side, double low, double high, double size) {
+        if (side < 0) return low - m;
+        if (side > 0) return high + m;
+        return low + size * 0.5;
+    };
+    const double x = along(kSides[position][0], box.minCorner.x, box.maxCorner.x, box.size.x);
+    const double y = along(kSides[position][1], box.minCorner.y, box.maxCorner.y, box.size.y);
     return IntPoint(static_cast<ClipperLib::cInt>(std::trunc(x)),
                     static_cast<ClipperLib::cInt>(std::trunc(y)));
 }

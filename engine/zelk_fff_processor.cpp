@@ -14,7 +14,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/skin_stage.h"
+#include "engine/skirt_raft.h"
 #include "engine/slicing_stage.h"
+#include "engine/support_areas.h"
+#include "engine/wall_stage.h"
+#include "engine/wipe_tower.h"
 #include "model/utilities.h"
 #include "platform/numeric_locale.h"
 #include "profiles/machine_profile.h"
@@ -338,30 +343,47 @@ void ZELKfffProcessor::applyingRaftThickness() {
 }
 
 void ZELKfffProcessor::generateSupportAreas() {
-    // The support areas of every layer follow with their own part of the engine.
+    if (!models || configs.empty()) return;
+    const bool colourByLayer = mainWindow && mainWindow->colourByLayer();
+    buildSupportAreas(*models, configs, maxLayerCount, colourByLayer,
+                      colourByLayer ? mainWindow->cartridgeBands() : std::vector<CartridgeBand>{});
 }
 
 void ZELKfffProcessor::generatingInsetFirstLayer() {
-    // The walls of the first layer follow with the wall stage.
+    StageTimer timer("generatingInsetFirstLayer");
+    if (!models || configs.empty()) return;
+    generateFirstLayerInsets(*models, configs, mainWindow->supportCartridgeIndex());
 }
 
 bool ZELKfffProcessor::generatingInset() {
-    // The wall stage follows with its own part of the engine.
-    return true;
+    StageTimer timer("generatingInset");
+    ParallelStage stage(*this, "Generating Inset..", 1, maxLayerCount);
+    generateLayerInsets(*models, configs, mainWindow->supportCartridgeIndex(), maxLayerCount, true,
+                        stage.cancelled, stage.callback(), thinRegionFound);
+    return stage.finish();
 }
 
 bool ZELKfffProcessor::generatingSkinAndSparse() {
-    // The skin and sparse infill stage follows with its own part of the engine.
-    return true;
+    StageTimer timer("generatingSkinAndSparse");
+    ParallelStage stage(*this, "Generating Skin..", 0, maxLayerCount);
+    generateSkinsAndSparse(*models, configs, mainWindow->colourByLayer(),
+                           mainWindow->cartridgeBands(), maxLayerCount, stage.cancelled,
+                           stage.callback());
+    return stage.finish();
 }
 
 void ZELKfffProcessor::generateWipeTower() {
-    // The wipe tower follows with the skirt and raft stage.
+    if (!models || configs.empty()) return;
+    // Placed from the models as positioning left them, so that the tower moves with them
+    // (auto-centring) and stands where the bed check sees it.
+    ::generateWipeTower(*models, configs[0], maxLayerCount, positionedSceneBox(*models));
 }
 
 bool ZELKfffProcessor::generatingSkirtRaft() {
-    // Skirt, brim and raft outline follow with their own part of the engine.
-    return true;
+    if (!models || configs.empty()) return true;
+    // The conversion puts the common adhesion cartridge into the first record whenever the
+    // print has a skirt, brim or raft. The host offers no refresh of its model extents.
+    return ::generatingSkirtRaft(*models, configs, configs[0].adhesionExtruder, {});
 }
 
 void ZELKfffProcessor::removeModel(int index) {

@@ -23,7 +23,21 @@
 #include "engine/support_grid.h"
 #include "gcode/gcode_emitter.h"
 
+class LayerPathBuffer;
+class SliceProfileForCommon;
 class VolumeContainer;
+
+// Which part of the wipe tower each cartridge prints on a layer: (cartridge, region) pairs,
+// region 0 the outer ring and 1 the inner square. Built per layer by the G-code body, one pair
+// per machine cartridge, and handed to the layer writers by value.
+using WipeTowerRegionList = std::vector<std::pair<int, int>>;
+
+// The point of the list nearest to point (squared distance in single precision; the first of
+// equally near points wins); point itself for an empty list.
+IntPoint findNearestPoint(const std::vector<IntPoint>& points, const IntPoint& point);
+
+// True when the list holds the value (the pause test of the G-code body).
+bool containsIndex(std::vector<int> list, int value);
 
 class ZELKfffProcessor : public QObject {
     Q_OBJECT
@@ -53,6 +67,31 @@ public:
     // emitter and clear the layer preview.
     void removeModel(int index);
     void removeAllModels();
+
+    // Layer writers: plan into the layer's buffer the support of a layer, one model's layer
+    // (walls, infill, skins) and one cartridge's square of the wipe tower. Nothing is written
+    // to the body here, except the tower's raft fan command.
+    void writeSupportLayer(LayerPathBuffer& buffer, int layerNr, WipeTowerRegionList regions);
+    void writeMeshLayer(LayerPathBuffer& buffer, int modelIndex, int layerNr,
+                        WipeTowerRegionList regions);
+    void writeWipeTowerLayer(LayerPathBuffer& buffer, int layerNr, int cartridge,
+                             WipeTowerRegionList regions);
+
+    // Writes the finished G-code file (finalTempPath): header, profile dump of every used
+    // cartridge (the host's profiles with the window's common profile applied), start block,
+    // Z offset line, a copy of the body file (bodyTempPath) and end block. lastUsedCartridge
+    // receives the highest used cartridge. False, with the partial file removed, when a file
+    // cannot be opened, read, written or closed, or when the run left no settings or profiles.
+    bool writeGcodeHeader(const SliceProfileForCommon& common, int& lastUsedCartridge);
+
+    // Writes the body of the G-code to the emitter's open output: the raft layers, then every
+    // layer of the models, each handed to the host's preview once written. The emitter's
+    // current tool must be set (100, or the raft cartridge). True when every layer was written;
+    // false after the user cancelled, with the body file closed and the busy flag cleared.
+    bool writeGcode(VolumeContainer& scene);
+    // The start of the body: the layer-count comment, then the raft layers printed by the
+    // adhesion cartridge, or without a raft one priming extrusion. Empties the preview first.
+    void writeRaftLayers(VolumeContainer& scene);
 
     EngineHost* mainWindow = nullptr;       // set by the window; not owned
     int modelHeight = 0;                    // µm

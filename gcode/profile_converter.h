@@ -24,6 +24,8 @@ int wallLineCount(const SliceProfile& profile);
 // It gives the same answer as the engine's raft test on the record converted from the same
 // profile, so the start block and the layers never disagree about the raft.
 bool hasRaftLayers(const SliceProfile& withCommon);
+// The same test on the common profile, which holds the adhesion and raft settings of all.
+bool hasRaftLayers(const SliceProfileForCommon& common);
 
 // The bytes as standard Base64 cut into lines of 80 characters, each written as
 // ";<tag>[k/N] <piece>\n" with k counted from 1. No bytes give no lines. Base64 holds no line
@@ -57,10 +59,9 @@ public:
     // rendered of the scene (empty or missing: an empty image block). lastUsedCartridge is
     // carried along for the callers' sake and not used.
     void buildStartBlocks(const std::vector<SliceProfile>& profiles,
-                          const SliceProfileForCommon& common,
-                          std::vector<ConfigSettings>& configs, int lastUsedCartridge,
-                          std::vector<bool> usedCartridges, std::vector<int> firstUseList,
-                          const QString& thumbnailPath) const;
+                          const SliceProfileForCommon& common, std::vector<ConfigSettings>& configs,
+                          int lastUsedCartridge, std::vector<bool> usedCartridges,
+                          std::vector<int> firstUseList, const QString& thumbnailPath) const;
     // Sets the machine profile's two heat-up texts and gives every record the same image,
     // e-mail, start and end blocks. The e-mail recipients and their count come from the user
     // settings ("emailAddress", "emailCount").

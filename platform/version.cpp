@@ -8,4 +8,12 @@ QString programVersionText() {
     return QStringLiteral(VELTA_VERSION_TEXT);
 }
 
+QString getProductName() {
+    return QStringLiteral("VELTA Vudodad");
+}
+
+QString getCompanyName() {
+    return QStringLiteral("Talmer");
+}
+
 }  // namespace platform

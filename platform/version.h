@@ -9,4 +9,9 @@ namespace platform {
 // an empty text means the build carries no version.
 QString programVersionText();
 
+// The application name and the maker's name; together they name the user settings store
+// (organisation and application) and the application name heads the G-code version line.
+QString getProductName();
+QString getCompanyName();
+
 }  // namespace platform

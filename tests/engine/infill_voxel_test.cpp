@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "mesh_builders.h"
@@ -26,9 +29,11 @@ struct InfillVoxelTestAccess {
         voxel.markOutside();
         voxel.collectCorners();
     }
-    static void setLatticeVertices(InfillVoxel& voxel, const std::vector<std::array<double, 3>>& p) {
+    static void setLatticeVertices(InfillVoxel& voxel,
+                                   const std::vector<std::array<double, 3>>& p) {
         voxel.latticeVertices_.clear();
-        for (const auto& v : p) voxel.latticeVertices_.push_back(InfillVoxel::Vec3{v[0], v[1], v[2]});
+        for (const auto& v : p)
+            voxel.latticeVertices_.push_back(InfillVoxel::Vec3{v[0], v[1], v[2]});
     }
     static void buildGrid(InfillVoxel& voxel, float s) { voxel.buildGrid(s); }
     static void markSurfaceCells(InfillVoxel& voxel) { voxel.markSurfaceCells(); }
@@ -42,23 +47,22 @@ struct InfillVoxelTestAccess {
     static int regionSize(InfillVoxel& voxel, const Corner& c, int direction) {
         return voxel.floodFrom(c, direction, false).count;
     }
+    // Every corner's three region sizes as the passes see them, measured class by class.
     static std::vector<int> allRegionSizes(InfillVoxel& voxel) {
+        voxel.updateClasses();
         std::vector<int> sizes;
-        voxel.regionSizesOfAllCorners(sizes);
+        for (const Corner& c : voxel.corners_) sizes.insert(sizes.end(), c.region, c.region + 3);
         return sizes;
     }
     static bool supportNextCorner(InfillVoxel& voxel) { return voxel.supportNextCorner(); }
-    static bool supportBestCorner(InfillVoxel& voxel) { return voxel.supportBestCorner(); }
     static void refreshCorners(InfillVoxel& voxel) { voxel.refreshCorners(); }
-    static void forgetMeasures(InfillVoxel& voxel) { voxel.invalidateAllClasses(); }
+    static void measureAfresh(InfillVoxel& voxel) { voxel.alwaysMeasureAfresh_ = true; }
     static double remainingWork(InfillVoxel& voxel) { return voxel.remainingWork(); }
     static std::int64_t coverCost(InfillVoxel& voxel) { return voxel.coverCost(); }
-    static double lastWork(const InfillVoxel& voxel) { return voxel.lastWork_; }
     static bool neighbourFaceVisited(const InfillVoxel& voxel, const Corner& c, int direction) {
         return voxel.neighbourFaceVisited(c, direction);
     }
-    // The walls of a finished lattice; keepWalls finishes one built step by step.
-    static void keepWalls(InfillVoxel& voxel) { voxel.keepWallsOnly(); }
+    // The walls of a finished lattice.
     static std::vector<std::uint64_t> walls(const InfillVoxel& voxel) {
         std::vector<std::uint64_t> all;
         for (const auto& bits : voxel.wallBits_) all.insert(all.end(), bits.begin(), bits.end());
@@ -102,7 +106,8 @@ struct InfillVoxelTestAccess {
                         for (const auto& e : edges) {
                             const double h0 = h(*e[0]);
                             const double h1 = h(*e[1]);
-                            if (h0 <= height && height < h1) points.push_back(voxel.edgePoint(*e[0], *e[1], height));
+                            if (h0 <= height && height < h1)
+                                points.push_back(voxel.edgePoint(*e[0], *e[1], height));
                         }
                         if (points.size() == 2) out.emplace_back(points[0], points[1]);
                     }
@@ -141,8 +146,9 @@ std::unique_ptr<zelkVolume> steepBipyramid() {
     const int64_t z = 30000;
     const int32_t top = meshbuild::addVertex(*model, 0, 0, 2 * z);
     const int32_t bottom = meshbuild::addVertex(*model, 0, 0, 0);
-    const int32_t ring[4] = {meshbuild::addVertex(*model, h, -h, z), meshbuild::addVertex(*model, h, h, z),
-                             meshbuild::addVertex(*model, -h, h, z), meshbuild::addVertex(*model, -h, -h, z)};
+    const int32_t ring[4] = {
+        meshbuild::addVertex(*model, h, -h, z), meshbuild::addVertex(*model, h, h, z),
+        meshbuild::addVertex(*model, -h, h, z), meshbuild::addVertex(*model, -h, -h, z)};
     for (int k = 0; k < 4; ++k) {
         meshbuild::addFace(*model, ring[k], ring[(k + 1) % 4], top);
         meshbuild::addFace(*model, ring[(k + 1) % 4], ring[k], bottom);
@@ -197,7 +203,8 @@ TEST(InfillVoxel, GridLeavesThreeEmptyCellsOnEverySide) {
         zelkVolume unused;
         InfillVoxel voxel;
         voxel.setMesh(&unused);
-        Access::setLatticeVertices(voxel, {{-4.0, 1.0, 2.0}, {-4.0 + c.extent, 1.0, 2.0 + c.extent}});
+        Access::setLatticeVertices(voxel,
+                                   {{-4.0, 1.0, 2.0}, {-4.0 + c.extent, 1.0, 2.0 + c.extent}});
         Access::buildGrid(voxel, 5.0f);
         EXPECT_EQ(voxel.gridPoints()[0], c.points);
         EXPECT_EQ(voxel.gridPoints()[1], 6);
@@ -403,32 +410,27 @@ TEST(InfillVoxel, MeasuresMatchTheEntryOrderGrouping) {
 }
 
 TEST(InfillVoxel, KeptMeasuresMatchFreshOnes) {
-    // Measures kept from earlier steps must give the very walls that measuring everything
-    // afresh at every step gives.
+    // Measures kept from earlier steps (and trials) must give the very walls that measuring
+    // everything afresh at every step gives.
     auto model = loadShared("bunny.stl");
     if (!model) GTEST_SKIP() << "shared models not found";
-    for (int type : {0, 1}) {
-        SCOPED_TRACE(type);
+    const struct {
+        int type;
+        bool reduceOverhang;
+        double lineDistance;
+    } cases[] = {{0, false, 0.8}, {1, false, 0.8}, {0, true, 1.5}, {1, true, 1.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.reduceOverhang);
         InfillVoxel kept;
-        kept.setLatticeType(type);
+        kept.setLatticeType(c.type);
         kept.setMesh(model.get());
-        kept.generate(0.8, false);
-
+        kept.generate(c.lineDistance, c.reduceOverhang);
         InfillVoxel fresh;
-        fresh.setLatticeType(type);
+        fresh.setLatticeType(c.type);
         fresh.setMesh(model.get());
-        Access::buildUpToCorners(fresh, 0.8);
-        int steps = 0;
-        for (;;) {
-            Access::forgetMeasures(fresh);
-            if (!Access::supportNextCorner(fresh)) break;
-            ++steps;
-            const double after = Access::lastWork(fresh);
-            Access::forgetMeasures(fresh);
-            ASSERT_DOUBLE_EQ(after, Access::remainingWork(fresh)) << "step " << steps;
-        }
-        EXPECT_GT(steps, 10);
-        Access::keepWalls(fresh);
+        Access::measureAfresh(fresh);
+        fresh.generate(c.lineDistance, c.reduceOverhang);
+        ASSERT_TRUE(kept.hasLattice());
         EXPECT_EQ(Access::walls(kept), Access::walls(fresh));
     }
 }
@@ -461,8 +463,10 @@ TEST(InfillVoxel, CutRunsFollowTheCrossedWallFaces) {
             for (const IntPoint& p : cut) {
                 bool found = false;
                 for (const auto& f : faces) {
-                    if (std::llabs(p.X - f.first.X) <= 2 && std::llabs(p.Y - f.first.Y) <= 2) found = true;
-                    if (std::llabs(p.X - f.second.X) <= 2 && std::llabs(p.Y - f.second.Y) <= 2) found = true;
+                    if (std::llabs(p.X - f.first.X) <= 2 && std::llabs(p.Y - f.first.Y) <= 2)
+                        found = true;
+                    if (std::llabs(p.X - f.second.X) <= 2 && std::llabs(p.Y - f.second.Y) <= 2)
+                        found = true;
                     if (found) break;
                 }
                 EXPECT_TRUE(found) << p.X << " " << p.Y;
@@ -499,7 +503,8 @@ TEST(InfillVoxel, SurfaceShellKeepsTheOutsideFloodOut) {
                         const int next[6][3] = {{x - 1, y, z}, {x + 1, y, z}, {x, y - 1, z},
                                                 {x, y + 1, z}, {x, y, z - 1}, {x, y, z + 1}};
                         for (const auto& c : next) {
-                            if (Access::cellState(voxel, c[0], c[1], c[2]) == InfillVoxel::kInterior &&
+                            if (Access::cellState(voxel, c[0], c[1], c[2]) ==
+                                    InfillVoxel::kInterior &&
                                 c[0] >= 1 && c[1] >= 1 && c[2] >= 1 && c[0] <= n[0] - 3 &&
                                 c[1] <= n[1] - 3 && c[2] <= n[2] - 3)
                                 ++leaks;
@@ -579,11 +584,12 @@ TEST_P(MiddleLayerOfACube, LinesLieInsideTheGrownSparseArea) {
         // Every wall is a lattice plane; a horizontal cut of one runs at 30, 90 or 150
         // degrees.
         double angle = std::atan2(static_cast<double>(line[1].Y - line[0].Y),
-                                  static_cast<double>(line[1].X - line[0].X)) * 180.0 / M_PI;
+                                  static_cast<double>(line[1].X - line[0].X)) *
+                       180.0 / M_PI;
         if (angle < 0) angle += 180.0;
-        const double off = std::min({std::fabs(angle - 30.0), std::fabs(angle - 90.0),
-                                     std::fabs(angle - 150.0), std::fabs(angle - 210.0),
-                                     std::fabs(angle + 30.0)});
+        const double off =
+            std::min({std::fabs(angle - 30.0), std::fabs(angle - 90.0), std::fabs(angle - 150.0),
+                      std::fabs(angle - 210.0), std::fabs(angle + 30.0)});
         EXPECT_LT(off, 0.2) << angle;
     }
     EXPECT_GT(longLines, 0);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/config_settings.h"
@@ -79,9 +80,9 @@ zelkVolume& addLayeredModel(VolumeContainer& scene, const std::vector<MeshLayer>
 }
 
 bool runSkins(VolumeContainer& scene, const std::vector<ConfigSettings>& configs, int layerCount,
-              const std::function<int(int)>& supportOfLayer = {}) {
+              const std::vector<std::pair<int, int>>& bands = {}) {
     std::atomic<bool> cancelled{false};
-    return generateSkinsAndSparse(scene, configs, supportOfLayer, layerCount, cancelled, {});
+    return generateSkinsAndSparse(scene, configs, !bands.empty(), bands, layerCount, cancelled, {});
 }
 
 // The cube of the issue: 20 mm at 0.2 mm layers, 0.4 mm lines, 2 walls, 3 + 3 skin layers.
@@ -271,6 +272,13 @@ TEST(SkinStage, SkinCountsZeroAndFullySolid) {
     generateSparse(2, model, 400, 10000, 10000);
     EXPECT_NEAR(areaMm2(model.layers[2].parts[0].skinArea), inner + gapArea, 1e-6);
     EXPECT_TRUE(model.layers[2].parts[0].sparseArea.empty());
+
+    // Negative counts from a damaged profile point outside the job on both sides: nothing is
+    // read there, and the whole inner area is skin.
+    generateSkins(4, model, 400, -3, -7, 15);
+    generateSparse(4, model, 400, -3, -7);
+    EXPECT_NEAR(areaMm2(model.layers[4].parts[0].skinArea), inner + gapArea, 1e-6);
+    EXPECT_TRUE(model.layers[4].parts[0].sparseArea.empty());
 }
 
 TEST(SkinStage, SpiralModeSkipsModelsAboveTheirBottomLayers) {
@@ -312,7 +320,8 @@ TEST(SkinStage, SupportUsesTheCartridgeOfEachLayer) {
     {
         VolumeContainer scene;
         supportStore(scene);
-        ASSERT_TRUE(runSkins(scene, configs, 6, [](int layer) { return layer >= 2 ? 1 : 0; }));
+        // Colour by layer: cartridge 1 prints from layer 2 on.
+        ASSERT_TRUE(runSkins(scene, configs, 6, {{-10, 0}, {2, 1}, {10000, 0}}));
         for (int i = 0; i < 6; ++i) {
             SCOPED_TRACE(i);
             const SupportLayerPart& part = scene.supportLayers[i].parts[0];
@@ -321,8 +330,8 @@ TEST(SkinStage, SupportUsesTheCartridgeOfEachLayer) {
         }
     }
     {
-        // Without a callback the first record's supportExtruder chooses; an index without a
-        // record falls back to the first record.
+        // Without colour bands the first record's supportExtruder chooses; a cartridge without
+        // a record falls back to the first record.
         VolumeContainer scene;
         supportStore(scene);
         configs[0].supportExtruder = 1;
@@ -331,7 +340,7 @@ TEST(SkinStage, SupportUsesTheCartridgeOfEachLayer) {
         configs[0].supportExtruder = -1;
         ASSERT_TRUE(runSkins(scene, configs, 6));
         EXPECT_TRUE(scene.supportLayers[3].parts[0].skinArea.empty());
-        ASSERT_TRUE(runSkins(scene, configs, 6, [](int) { return 7; }));
+        ASSERT_TRUE(runSkins(scene, configs, 6, {{-10, 7}, {10000, 0}}));
         EXPECT_TRUE(scene.supportLayers[3].parts[0].skinArea.empty());
     }
 }
@@ -350,7 +359,7 @@ TEST(SkinStage, CancelStopsTheLoopAndProgressStaysOnTheCallingThread) {
         reported.push_back(layer);
         if (layer == 2) cancelled = true;
     };
-    EXPECT_FALSE(generateSkinsAndSparse(scene, {settings}, {}, 50, cancelled, progress));
+    EXPECT_FALSE(generateSkinsAndSparse(scene, {settings}, false, {}, 50, cancelled, progress));
     EXPECT_FALSE(otherThread);
     EXPECT_EQ(reported, (std::vector<int>{0, 1, 2}));
     EXPECT_FALSE(model.layers[1].parts[0].skinArea.empty());
@@ -428,8 +437,9 @@ TEST_P(RealModelStages, SameWallsAndSkinsOnOneAndOnEightThreads) {
         stored.maxCorner();
     }
     ConfigSettings settings;
+    // Thick layers keep this quick under the sanitizers; the first layer prints wider lines.
     settings.initialLayerThickness = 300;
-    settings.layerThickness = 200;
+    settings.layerThickness = 300;
     settings.downSkinCount = 4;
     settings.upSkinCount = 4;
     settings.supportDownSkinCount = 2;

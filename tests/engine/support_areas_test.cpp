@@ -4,7 +4,9 @@
 #include <omp.h>
 
 #include <QString>
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -65,7 +67,8 @@ SupportGrid handGrid(int columns, int rows, std::vector<HandHit> hits, int zDist
         grid.hits.push_back(SupportHit{hit.z, hit.marked ? -1.0 : 1.0});
         grid.needSupport.push_back(hit.marked ? 1 : 0);
     }
-    for (int cell = 0; cell < columns * rows; ++cell) grid.firstHit[cell + 1] += grid.firstHit[cell];
+    for (int cell = 0; cell < columns * rows; ++cell)
+        grid.firstHit[cell + 1] += grid.firstHit[cell];
     grid.occupied.assign(static_cast<std::size_t>(columns * rows), 0);
     return grid;
 }
@@ -91,7 +94,7 @@ TEST(SupportAreaBuilder, RegionsRunFromTheLeftEdgeToTheCentreOfTheLastCells) {
     addBlock(hits, 2, 2, 6, 3, 5000, true);
     addBlock(hits, 2, 4, 3, 5, 5000, true);
     const SupportGrid ell = handGrid(10, 10, hits);
-    const Polygon expected{IntPoint(2400, 600), IntPoint(2400, 1200), IntPoint(1200, 1600),
+    const Polygon expected{IntPoint(2400, 600),  IntPoint(2400, 1200), IntPoint(1200, 1600),
                            IntPoint(1200, 2000), IntPoint(600, 2000),  IntPoint(600, 600)};
     const SupportAreaBuilder builder(ell, 1000);
     EXPECT_EQ(builder.regionCount, 1);
@@ -174,15 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
         HeightCase{"JustOverLowerSurface", 150, {{3000, false}, {10000, true}}, 3151, true},
         HeightCase{"OnLowerSurfaceGap", 150, {{3000, false}, {10000, true}}, 3150, false},
         // The first surface far enough above decides, even when a higher one is marked.
-        HeightCase{"UnmarkedFirstSurfaceDecides", 150, {{8000, false}, {10000, true}}, 5000,
-                   false},
+        HeightCase{"UnmarkedFirstSurfaceDecides", 150, {{8000, false}, {10000, true}}, 5000, false},
         // Without a Z distance a surface half a layer below the top still counts.
         HeightCase{"ZeroDistanceHalfLayer", 0, {{5000, true}}, 5100, true},
         HeightCase{"ZeroDistanceAboveHalfLayer", 0, {{5000, true}}, 5101, false},
-        HeightCase{"ZeroDistanceOverLowerSurface", 0, {{3000, false}, {5000, true}}, 3001,
-                   true},
-        HeightCase{"ZeroDistanceOnLowerSurface", 0, {{3000, false}, {5000, true}}, 3000,
-                   false}),
+        HeightCase{"ZeroDistanceOverLowerSurface", 0, {{3000, false}, {5000, true}}, 3101, true},
+        HeightCase{"ZeroDistanceOnLowerSurface", 0, {{3000, false}, {5000, true}}, 3100, false}),
     [](const ::testing::TestParamInfo<HeightCase>& info) { return info.param.name; });
 
 // A scene sliced and given its support grid as a run does.
@@ -354,6 +354,44 @@ TEST(SupportAreas, StoreIsRefilledAndEmptyWithoutSupport) {
     EXPECT_TRUE(s.scene.supportLayers.empty());
 }
 
+// A circle of 64 points around (cx, cy).
+Polygon circleAt(double cx, double cy, double radius) {
+    Polygon circle;
+    for (int i = 0; i < 64; ++i) {
+        const double angle = i * 2.0 * 3.141592653589793 / 64.0;
+        circle.push_back(IntPoint(static_cast<ClipperLib::cInt>(cx + radius * std::cos(angle)),
+                                  static_cast<ClipperLib::cInt>(cy + radius * std::sin(angle))));
+    }
+    return circle;
+}
+
+TEST(SupportAreas, OpeningKeepsTheXYDistance) {
+    // Support under the whole grid around two 3 mm posts 2 mm apart. Between them the opened
+    // area has a sharp corner, and the mitred growth back would reach 100 µm into the 0.7 mm
+    // clearance.
+    std::vector<HandHit> hits;
+    addBlock(hits, 2, 2, 40, 40, 5000, true);
+    VolumeContainer scene;
+    scene.appendVolume(zelkVolume());
+    zelkVolume& model = *scene.getVolume(0);
+    model.layers.resize(1);
+    MeshLayerPart posts;
+    posts.outline = {circleAt(10000, 8000, 3000), circleAt(18000, 11000, 3000)};
+    model.layers[0].parts.push_back(posts);
+    scene.supportGrid = handGrid(43, 43, hits);
+    ConfigSettings settings = thinLayers();
+    settings.supportXYDistance = 700;
+
+    buildSupportAreas(scene, {settings}, 1, false, {});
+    ASSERT_EQ(scene.supportLayers.size(), 1u);
+    PolygonSet support;
+    for (const SupportLayerPart& part : scene.supportLayers[0].parts) {
+        support.insert(support.end(), part.outline.begin(), part.outline.end());
+    }
+    EXPECT_GT(areaOf(support), 150e6);
+    EXPECT_EQ(areaOf(support.intersection(posts.outline.offset(690, ClipperLib::jtMiter))), 0.0);
+}
+
 // The support outlines of every layer, in store order.
 std::vector<std::vector<PolygonSet>> supportSnapshot(const VolumeContainer& scene) {
     std::vector<std::vector<PolygonSet>> layers;
@@ -412,22 +450,22 @@ TEST(SupportAreas, RealModelSameOnOneAndEightThreads) {
     ASSERT_EQ(one.size(), static_cast<std::size_t>(layerCount));
     ASSERT_EQ(one, many);
 
-    // The bunny's chin and ears overhang: a good share of its layers carry support, and none
-    // of it comes within the XY distance of the model.
+    // The bunny's chin and ears overhang: a good share of its layers carry support, and it
+    // keeps clear of the model.
     int supported = 0;
     const zelkVolume& model = *scene.getVolume(0);
     for (int n = 0; n < layerCount; ++n) {
         SCOPED_TRACE(n);
         PolygonSet support;
-        for (const PolygonSet& outline : one[n]) support.insert(support.end(), outline.begin(), outline.end());
+        for (const PolygonSet& outline : one[n])
+            support.insert(support.end(), outline.begin(), outline.end());
         if (support.empty()) continue;
         ++supported;
         for (const MeshLayerPart& part : model.layers[n].parts) {
-            for (int grow : {690, 600, 500, 400, 300}) {
-                const PolygonSet clearance = part.outline.offset(grow, ClipperLib::jtMiter);
-                const double a = areaOf(support.intersection(clearance));
-                if (a > 0) printf("layer %d grow %d area %f\n", n, grow, a);
-            }
+            // Nothing within the XY distance of the model, though the opening's mitred
+            // corners would reach into it at the bunny's curves.
+            const PolygonSet clearance = part.outline.offset(690, ClipperLib::jtMiter);
+            ASSERT_EQ(areaOf(support.intersection(clearance)), 0.0);
         }
     }
     EXPECT_GT(supported, layerCount / 4);

@@ -191,30 +191,27 @@ INSTANTIATE_TEST_SUITE_P(
                         fillWithLines(a, r, 400, 4000, 15, 90.0);
                     }},
         // Grid at four widths or less: one pass, across on even layers, along y on odd ones.
-        PatternCase{"GridNarrowEvenLayer", 0, 1600, 4, false,
-                    [](const PolygonSet& a, PolygonSet& r) {
-                        fillWithLines(a, r, 400, 1600, 15, 90.0);
-                    }},
-        PatternCase{"GridNarrowOddLayer", 0, 1600, 5, false,
-                    [](const PolygonSet& a, PolygonSet& r) {
-                        fillWithLines(a, r, 400, 1600, 15, 0.0);
-                    }},
+        PatternCase{
+            "GridNarrowEvenLayer", 0, 1600, 4, false,
+            [](const PolygonSet& a, PolygonSet& r) { fillWithLines(a, r, 400, 1600, 15, 90.0); }},
+        PatternCase{
+            "GridNarrowOddLayer", 0, 1600, 5, false,
+            [](const PolygonSet& a, PolygonSet& r) { fillWithLines(a, r, 400, 1600, 15, 0.0); }},
         // Lines: the first layer crossed with 150 % more overlap, then one pass along y.
         PatternCase{"LinesFirstLayer", 1, 2000, 0, false,
                     [](const PolygonSet& a, PolygonSet& r) {
                         fillWithLines(a, r, 400, 2000, 165, 0.0);
                         fillWithLines(a, r, 400, 2000, 165, 90.0);
                     }},
-        PatternCase{"LinesAbove", 1, 2000, 1, false,
-                    [](const PolygonSet& a, PolygonSet& r) {
-                        fillWithLines(a, r, 400, 2000, 15, 0.0);
-                    }},
-        PatternCase{"ZigzagOnSparseAreaWithInterface", 2, 2000, 7, true,
-                    [](const PolygonSet& a, PolygonSet& r) {
-                        PolygonSet copy = a;
-                        SupportLinePattern(copy, r, 2000, 400, 15, 0.0, 7)
-                            .generate(20000, 600, true);
-                    }}),
+        PatternCase{
+            "LinesAbove", 1, 2000, 1, false,
+            [](const PolygonSet& a, PolygonSet& r) { fillWithLines(a, r, 400, 2000, 15, 0.0); }},
+        PatternCase{
+            "ZigzagOnSparseAreaWithInterface", 2, 2000, 7, true,
+            [](const PolygonSet& a, PolygonSet& r) {
+                PolygonSet copy = a;
+                SupportLinePattern(copy, r, 2000, 400, 15, 0.0, 7).generate(20000, 600, true);
+            }}),
     [](const ::testing::TestParamInfo<PatternCase>& info) { return info.param.name; });
 
 TEST(SupportLinePattern, NoPatternWithoutLineDistanceOrType) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/headless_host.h"
+#include "engine/wipe_tower.h"
 #include "model/model_io.h"
 #include "model/utilities.h"
 #include "profiles/machine_profile.h"
@@ -21,10 +22,19 @@
 
 namespace {
 
+// A bed of 1 x 1 m around the origin, large enough for every scene here: the skirt stage
+// refuses a run whose skirt leaves the bed, and the record's own bed is empty.
+ConfigSettings onLargeBed(ConfigSettings settings) {
+    settings.machineWidth = 1000000;
+    settings.machineDepth = 1000000;
+    settings.machineCenterIsZero = 1;
+    return settings;
+}
+
 // Layer heights in µm, without a raft (the record's default raft base is 1 mm thick, which the
-// profile conversion clears when the print has no raft).
+// profile conversion clears when the print has no raft), on a large bed.
 ConfigSettings layerHeights(int first, int others) {
-    ConfigSettings settings;
+    ConfigSettings settings = onLargeBed(ConfigSettings());
     settings.initialLayerThickness = first;
     settings.layerThickness = others;
     settings.raftBaseThickness = 0;
@@ -152,20 +162,33 @@ TEST_F(Processor, TwentyMillimetreCubeSlicesIntoOneSquarePerLayer) {
         ASSERT_EQ(layer.parts[0].outline.size(), 1u);
         EXPECT_EQ(ClipperLib::Area(layer.parts[0].outline[0]), 400000000.0);
     }
-    for (const char* line : {"positioning time : ", "supporting time : ", "there isn't overhang\n",
-                             "slicing time : ", "applyingRaftThickness time : "}) {
+    for (const char* line :
+         {"positioning time : ", "supporting time : ", "there isn't overhang\n",
+          "slicing time : ", "applyingRaftThickness time : ", "generatingInsetFirstLayer time : ",
+          "generatingInset time : ", "generatingSkinAndSparse time : "}) {
         EXPECT_TRUE(printed(line)) << line;
     }
-    // The progress display of the slicing stage was opened and closed again.
-    ASSERT_EQ(host.openedStages.size(), 1u);
-    EXPECT_STREQ(host.openedStages[0].label, "Generating polygons..");
-    EXPECT_STREQ(host.openedStages[0].title, "Slicing..");
-    EXPECT_STREQ(host.openedStages[0].cancelText, "Cancel");
-    EXPECT_EQ(host.openedStages[0].minimum, 0);
-    EXPECT_EQ(host.closedStages, 1);
+    // The progress displays of the three parallel stages were opened and closed again.
+    ASSERT_EQ(host.openedStages.size(), 3u);
+    const char* labels[] = {"Generating polygons..", "Generating Inset..", "Generating Skin.."};
+    const int minimums[] = {0, 1, 0};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_STREQ(host.openedStages[k].label, labels[k]);
+        EXPECT_STREQ(host.openedStages[k].title, "Slicing..");
+        EXPECT_STREQ(host.openedStages[k].cancelText, "Cancel");
+        EXPECT_EQ(host.openedStages[k].minimum, minimums[k]);
+    }
+    EXPECT_EQ(host.closedStages, 3);
+    // Walls, skins and sparse areas are in place: the first and last layers solid, the middle
+    // sparse (record defaults: 2 walls, 6 skin layers down and up).
+    EXPECT_EQ(cube.layers[50].parts[0].insets.size(), 2u);
+    EXPECT_FALSE(cube.layers[0].parts[0].skinArea.empty());
+    EXPECT_TRUE(cube.layers[50].parts[0].skinArea.empty());
+    EXPECT_FALSE(cube.layers[50].parts[0].sparseArea.empty());
+    EXPECT_FALSE(processor.thinRegionFound);
 
     // The record's defaults: first plane at 300 - 150, then every 300 µm.
-    apply(ConfigSettings());
+    apply(onLargeBed(ConfigSettings()));
     ASSERT_TRUE(run());
     EXPECT_EQ(processor.maxLayerCount, 67);
     EXPECT_EQ(cube.layers.size(), 67u);
@@ -301,6 +324,23 @@ TEST_F(Processor, OverhangResultsByPlacement) {
     }
 }
 
+TEST_F(Processor, SupportAreasFollowTheGridOfTheRun) {
+    // Placement everywhere supports the slab beside the pillar up to the Z distance (150) below
+    // its bottom at 5 mm; placement none clears the grid's flag and leaves every layer empty.
+    for (const int placement : {2, 0}) {
+        SCOPED_TRACE(placement);
+        scene.clear();
+        add(pillarWithOverhang());
+        apply(withSupport(layerHeights(200, 200), placement));
+        ASSERT_TRUE(run());
+        ASSERT_EQ(scene.supportLayers.size(), static_cast<std::size_t>(processor.maxLayerCount));
+        for (int n = 0; n < processor.maxLayerCount; ++n) {
+            const bool supported = placement == 2 && 200 * (n + 1) <= 4850;
+            EXPECT_EQ(!scene.supportLayers[n].parts.empty(), supported) << "layer " << n;
+        }
+    }
+}
+
 TEST_F(Processor, BrushEditsSurviveUntilModelsOrSupportSettingsChange) {
     zelkVolume& model = add(pillarWithOverhang());
     ConfigSettings settings = withSupport(layerHeights(200, 200), 1);
@@ -379,10 +419,39 @@ TEST_F(Processor, CancelReturnsFalseAndClearsTheBusyFlag) {
     EXPECT_EQ(cube.layers[99].parts.size(), 1u);
 }
 
+TEST_F(Processor, WallStageReportsThinRegionsAndStopsTheRunOnCancel) {
+    // Two 5 mm blocks joined by a neck 300 µm wide and 5 mm long: no wall fits the neck, so
+    // the walls of the blocks leave its middle uncovered.
+    zelkVolume model;
+    meshbuild::addBox(model, 0, 0, 0, 5000, 5000, 2000);
+    meshbuild::addBox(model, 5000, 2350, 0, 10000, 2650, 2000);
+    meshbuild::addBox(model, 10000, 0, 0, 15000, 5000, 2000);
+    meshbuild::finish(model);
+    add(model);
+    apply(layerHeights(200, 200));
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(processor.thinRegionFound);
+
+    // Cancelled on thread 0's second layer of the wall stage (thread 0 takes the first of the
+    // equal blocks of layers, one poll per layer): the run ends there.
+    const int threads = omp_get_max_threads();
+    const int layers = processor.maxLayerCount;
+    host.cancelAtPoll = host.polls + (layers + threads - 1) / threads + 2;
+    host.slicing = true;
+    const int closedBefore = host.closedStages;
+    EXPECT_FALSE(run());
+    EXPECT_FALSE(host.slicing);
+    EXPECT_TRUE(printed("canceled while generating polygons!\n"));
+    EXPECT_TRUE(printed("generatingInset time : "));
+    EXPECT_FALSE(printed("generatingSkinAndSparse time"));
+    EXPECT_EQ(host.closedStages, closedBefore + 2);
+    EXPECT_STREQ(host.openedStages.back().label, "Generating Inset..");
+}
+
 TEST_F(Processor, NoRunWithoutHostSceneOrSettings) {
     add(box(0, 0, 10000, 10000, 1000));
     EXPECT_FALSE(run());  // no settings yet
-    apply(ConfigSettings());
+    apply(onLargeBed(ConfigSettings()));
     processor.mainWindow = nullptr;
     EXPECT_FALSE(run());
     processor.mainWindow = &host;
@@ -600,6 +669,65 @@ TEST_F(Processor, EmitterReceivesTheSettings) {
         EXPECT_FALSE(emitter.standbyEnabled[i]);
         EXPECT_FALSE(emitter.preheatEnabled[i]);
     }
+}
+
+// A 200 x 200 mm bed from the origin with a 3 mm skirt of one line.
+ConfigSettings onSmallBed() {
+    ConfigSettings settings = layerHeights(200, 200);
+    settings.machineWidth = 200000;
+    settings.machineDepth = 200000;
+    settings.machineCenterIsZero = 0;
+    settings.skirtDistance = 3000;
+    settings.skirtLineCount = 1;
+    settings.layer0extrusionWidth = 600;
+    return settings;
+}
+
+TEST_F(Processor, WipeTowerFollowsAutoCentring) {
+    // The window's box holds the models where the user put them, near the bed's right edge;
+    // auto-centring then moves them to the middle of the bed.
+    add(box(170000, 90000, 190000, 110000, 2000));
+    scene.updateBounds();
+    host.box.minCorner = scene.minCorner;
+    host.box.maxCorner = scene.maxCorner;
+    host.box.size = scene.sceneSize;
+    ConfigSettings settings = onSmallBed();
+    settings.autoCenter = 1;
+    settings.objectPosition = ConfigPoint{100000, 100000};
+    settings.wipeTowerEnabled = 1;
+    settings.wipeTowerBaseSize = 20000;
+    settings.wipeTowerOuterSize = 15000;
+    settings.wipeTowerInnerSize = 5000;
+    settings.wipeTowerLineWidth = 1200;
+    settings.wipeTowerPosition = 2;
+    apply(settings);
+    ASSERT_TRUE(run()) << output;
+    EXPECT_TRUE(printed("generatingSkirtRaft time : "));
+    EXPECT_TRUE(host.messages.empty());
+
+    // 15 mm beyond the far right corner of the centred models (90 to 110 mm), not of the
+    // window's box, which would put it at 205 mm, off the bed.
+    ASSERT_EQ(scene.wipeTowerLayers.size(), 10u);
+    EXPECT_EQ(scene.wipeTowerFootprint,
+              PolygonSet{wipeTowerSquare(IntPoint(125000, 125000), 10000)});
+    // The skirt goes around models and tower together.
+    EXPECT_EQ(scene.skirt.boundingBox().max, IntPoint(135000 + 3300, 135000 + 3300));
+}
+
+TEST_F(Processor, SkirtOffTheBedEndsTheRunWithAMessage) {
+    add(box(1000, 50000, 21000, 70000, 2000));
+    apply(onSmallBed());
+    EXPECT_FALSE(run());
+    EXPECT_EQ(host.messages, std::vector<std::string>{"ProcessorMsgA"});
+    EXPECT_EQ(host.normalViewCalls, 1);
+    EXPECT_FALSE(printed("generatingSkirtRaft time"));
+
+    // 4 mm in from the edge the skirt (3.3 mm out, 0.424 mm margin) fits.
+    scene.clear();
+    add(box(4000, 50000, 24000, 70000, 2000));
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(printed("generatingSkirtRaft time : "));
+    EXPECT_EQ(host.messages.size(), 1u);
 }
 
 // What a run leaves for the later stages: every layer's outlines and the support grid.

@@ -9,3 +9,8 @@ TEST(ProgramVersion, IsFourNumbersJoinedByPoints) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch())
         << version.toStdString();
 }
+
+TEST(ProgramIdentity, NamesTheSettingsStore) {
+    EXPECT_EQ(platform::getProductName(), QStringLiteral("VELTA Vudodad"));
+    EXPECT_EQ(platform::getCompanyName(), QStringLiteral("Talmer"));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+// One slicing run from the placed scene to the finished G-code file, in the order the main
+// window's Slice command runs it: machine limits, world coordinates, engine settings, the
+// engine's pipeline, the layer body into the body file, the used cartridges, the start and end
+// blocks, the header and the finished file. The window adds its own steps around it (material
+// check, splitting multi-part models, the thumbnail, the preview and the print information);
+// tests and benchmarks drive it with a HeadlessHost.
+//
+// GUI thread only: the engine runs its parallel loops inside and talks to the host (progress,
+// cancel, messages, preview) on the calling thread.
+
+#include <QString>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/config_settings.h"
+#include "profiles/slice_profile_for_common.h"
+
+class EngineHost;
+struct ModelExtents;
+class GcodeEmitter;
+class VolumeContainer;
+class ZELKfffProcessor;
+
+// Copies the thirteen motion limits of the current machine profile (machine_max_feedrate_X ..
+// machine_max_jerk_E, in that order) into both print-time estimators of the emitter.
+void loadMachineLimits(GcodeEmitter& emitter);
+
+// One flag per machine cartridge: true when the body extruded filament with it.
+std::vector<bool> getUsedCartridgeFlags(const GcodeEmitter& emitter, int cartridgeCount);
+
+// The window's print extents for the header's location lines: the XY extremes (mm) of every
+// in-range model's footprint (world positions of the last world-coordinate update), widened by
+// the scene's raft outline for adhesion type 3, else by its skirt when the first cartridge's
+// settings have skirt lines. Sets minX, maxX, minY and maxY only.
+void updateModelBounds(const VolumeContainer& scene, const ConfigSettings& first, int adhesionType,
+                       ModelExtents& extents);
+
+struct SlicingRunResult {
+    bool succeeded = false;
+    // What stopped a failed run ("cancelled or failed in the engine", "body file", ...); the
+    // engine has shown its own message to the user where it had one.
+    QString failure;
+    // Seconds per step of the run, in run order: "prepare" (limits and world coordinates),
+    // "settings", "engine", "body" and "final" (start blocks and the finished file).
+    std::vector<std::pair<std::string, double>> stageSeconds;
+};
+
+class SlicingRun {
+public:
+    // The processor must be the host's and the scene's: the run sets both of its pointers.
+    SlicingRun(ZELKfffProcessor& processor, EngineHost& host, VolumeContainer& scene);
+
+    // Runs once on the host's profiles (one per machine cartridge) and the window's common
+    // profile, whose platform adhesion and support cartridge the host must report. configs,
+    // the window's engine settings, are rebuilt from them and receive the header blocks. On
+    // success the processor's finalTempPath holds the finished file; on any failure it does
+    // not exist and neither does the body file.
+    SlicingRunResult run(const SliceProfileForCommon& common, std::vector<ConfigSettings>& configs);
+
+    // The highest used cartridge of the last finished file (0 before the first run); the start
+    // blocks of the next run are handed it as the window hands over its own copy.
+    int lastUsedCartridge = 0;
+
+private:
+    ZELKfffProcessor& processor_;
+    EngineHost& host_;
+    VolumeContainer& scene_;
+};
