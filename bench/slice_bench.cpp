@@ -5,11 +5,11 @@
 //
 // The models stand side by side in the middle of the bed, as the window places them. The
 // finished file goes to FILE, or to a new temporary file whose name is printed. Every figure is
-// one "name: value" line on standard output: the seconds of each step (the engine's own stages
-// as "stage_<name>_s"), total_s (loading and the slicing run), peak_mb, layers and
-// gcode_bytes. What the engine prints on the way is kept out of them and shown on standard
-// error only when the run fails. Exit status 0 on success, 1 when loading or slicing fails,
-// 2 for a wrong command line.
+// one "name: value" line on standard output: the seconds of each step (reading the files,
+// adding them to the scene, the steps of the slicing run, and the engine's own stages as
+// "stage_<name>_s"), total_s (all of these), peak_mb, layers and gcode_bytes. What the engine
+// prints on the way is kept out of them and shown on standard error only when the run fails.
+// Exit status 0 on success, 1 when loading or slicing fails, 2 for a wrong command line.
 
 #include <omp.h>
 #include <sys/resource.h>
@@ -187,7 +187,8 @@ int main(int argc, char** argv) {
     HeadlessHost host;
     ZELKfffProcessor processor;
     SlicingRunResult result;
-    double loadSeconds = 0.0;
+    double loadSeconds = 0.0;   // reading the files
+    double sceneSeconds = 0.0;  // adding the models to the scene and placing them
     std::size_t faces = 0;
     bool loaded = true;
 
@@ -206,22 +207,29 @@ int main(int argc, char** argv) {
     for (const QString& path : options.models) {
         ModelIO io;
         ModelIO::ModelList models;
+        Clock::time_point step = Clock::now();
         if (!io.LoadModel(path, models)) {
             loaded = false;
             std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
             break;
         }
+        loadSeconds += secondsSince(step);
+        step = Clock::now();
+        // Into the scene as the window adds them (a copy each); the file-name lines of the
+        // header come from the last part's name, the file path.
         for (const std::unique_ptr<zelkVolume>& model : models) {
-            // As the window names them: the header's file-name lines come from the last one.
             for (MeshPart& part : model->parts) part.name = path;
             faces += model->faces.size();
             scene.appendVolume(*model);
             scene.getVolume(scene.count - 1)->relink();
         }
+        models.clear();
+        sceneSeconds += secondsSince(step);
     }
-    loadSeconds = secondsSince(start);
     if (loaded) {
+        const Clock::time_point step = Clock::now();
         placeOnBed(scene, currentMachineProfile);
+        sceneSeconds += secondsSince(step);
         host.profiles = profiles;
         host.adhesion = common.platform_adhesion.value;
         host.supportCartridge = common.support_cartridge_index.value;
@@ -260,6 +268,7 @@ int main(int argc, char** argv) {
     std::printf("models: %d\n", scene.count);
     std::printf("triangles: %zu\n", faces);
     figure("load_s", loadSeconds);
+    figure("scene_s", sceneSeconds);
     for (const auto& stage : result.stageSeconds)
         figure((stage.first + "_s").c_str(), stage.second);
     for (const auto& stage : engineStages(log)) figure(stage.first.c_str(), stage.second);

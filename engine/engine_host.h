@@ -54,7 +54,7 @@ using CartridgeBand = std::pair<int, int>;
 // The cartridge of the band holding the layer: the first band whose first layer is at or below
 // it while the next band's is above. 0 for a list of fewer than two bands, or when no band
 // holds the layer.
-inline int getCartridgeOfLayer(std::vector<CartridgeBand> bands, int layer) {
+inline int getCartridgeOfLayer(const std::vector<CartridgeBand>& bands, int layer) {
     for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
         if (bands[i].first <= layer && layer < bands[i + 1].first) return bands[i].second;
     }

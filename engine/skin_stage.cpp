@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/config_settings.h"
+#include "engine/engine_host.h"
 #include "engine/wall_stage.h"
 #include "scene/volume_container.h"
 
@@ -23,15 +24,6 @@ std::vector<zelkVolume*> sceneModels(VolumeContainer& models) {
     std::vector<zelkVolume*> list;
     for (int i = 0; zelkVolume* model = models.getVolume(i); ++i) list.push_back(model);
     return list;
-}
-
-// The cartridge of the colour band holding the layer: the first band whose first layer is at
-// or below it while the next band's is above. Fewer than two bands give cartridge 0.
-int bandCartridge(const std::vector<std::pair<int, int>>& bands, int layer) {
-    for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
-        if (bands[i].first <= layer && layer < bands[i + 1].first) return bands[i].second;
-    }
-    return 0;
 }
 
 // Touching boxes overlap.
@@ -263,7 +255,7 @@ bool generateSkinsAndSparse(VolumeContainer& models, const std::vector<ConfigSet
     std::vector<const ConfigSettings*> support(static_cast<std::size_t>(layerCount));
     for (int n = 0; n < layerCount; ++n) {
         const int cartridge =
-            colourByLayer ? bandCartridge(cartridgeBands, n) : first.supportExtruder;
+            colourByLayer ? getCartridgeOfLayer(cartridgeBands, n) : first.supportExtruder;
         support[n] = &configs[recordOrFirst(cartridge, records)];
     }
 

@@ -87,7 +87,8 @@ public:
     // Writes the body of the G-code to the emitter's open output: the raft layers, then every
     // layer of the models, each handed to the host's preview once written. The emitter's
     // current tool must be set (100, or the raft cartridge). True when every layer was written;
-    // false after the user cancelled, with the body file closed and the busy flag cleared.
+    // false after the user cancelled, with the body file closed and the busy flag cleared, and
+    // false, writing nothing, without a host or settings.
     bool writeGcode(VolumeContainer& scene);
     // The start of the body: the layer-count comment, then the raft layers printed by the
     // adhesion cartridge, or without a raft one priming extrusion. Empties the preview first.

@@ -4,7 +4,7 @@
 // written with its header, pause, standby-planning comments and fan commands, handed to the
 // preview and followed by its lap times. GUI thread only.
 
-#include <QtGlobal>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +20,10 @@
 #include "model/zelk_volume.h"
 #include "profiles/machine_profile.h"
 #include "scene/volume_container.h"
+
+// The writer's progress marks for a developer's diagnostics ("writeGcode 1" .. "writeGcode 6"),
+// shown only when the category is switched on (QT_LOGGING_RULES="velta.gcode.body.debug=true").
+Q_LOGGING_CATEGORY(gcodeBodyLog, "velta.gcode.body", QtInfoMsg)
 
 bool containsIndex(std::vector<int> list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -85,7 +89,7 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
     progress.minimum = 0;
     progress.maximum = maxLayerCount;
     host.openProgress(progress);
-    qDebug("writeGcode 5");
+    qCDebug(gcodeBodyLog, "writeGcode 5");
 
     // A lattice for every model whose cartridge fills with a voxel pattern, built afresh for
     // this run; every other model gets an empty entry, so the writers never find a lattice of
@@ -293,8 +297,8 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
 
         const std::vector<PathTimeRecord> pathTimes = buffer.pathTimes;
         const std::vector<double> preheatStarts = emitter.preheatStartTimes;
-        buffer.writeLayer(liftHead, thickness, layer, host.firstUseList(), pathTimes,
-                          preheatStarts, false);
+        buffer.writeLayer(liftHead, thickness, layer, host.firstUseList(), pathTimes, preheatStarts,
+                          false);
         emitter.firstLayerOverRaft = false;
 
         host.addPreviewLayer(emitter.previewPaths);
@@ -316,7 +320,7 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
     }
 
     host.closeProgress();
-    qDebug("writeGcode 6");
+    qCDebug(gcodeBodyLog, "writeGcode 6");
     emitter.reportFileSize();
     modelHeight = std::max(modelHeight, scene.sceneSize.z - first.objectSink);
     ModelExtents& extents = host.modelExtents();

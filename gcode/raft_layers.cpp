@@ -2,7 +2,7 @@
 // interface and surface layers, printed by the adhesion cartridge) or a single priming
 // extrusion when the print has no raft.
 
-#include <QtGlobal>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -18,6 +18,9 @@
 #include "profiles/machine_profile.h"
 #include "scene/volume_container.h"
 
+// The body writer's diagnostics category (gcode_body.cpp).
+Q_DECLARE_LOGGING_CATEGORY(gcodeBodyLog)
+
 namespace {
 
 // Raft bases shorter than this (mm of extrusion) do not hold on the bed of printers that
@@ -25,9 +28,7 @@ namespace {
 constexpr double kShortestRaftBase = 780.0;
 
 // Material words that print the raft hotter and, on the base, wait for the nozzle.
-bool hotRaftMaterial(const std::string& material) {
-    return material == "PLA" || material == "ETC";
-}
+bool hotRaftMaterial(const std::string& material) { return material == "PLA" || material == "ETC"; }
 
 // The raft temperature: the raised value, held down by the profile's maximum print temperature
 // when the profile carries a real limit. Without one (no profile, or limits never loaded) the
@@ -46,12 +47,12 @@ int raftSpeed(int speed, int fallback) { return speed <= 0 ? fallback : speed; }
 
 void ZELKfffProcessor::writeRaftLayers(VolumeContainer& scene) {
     emitter.writeComment("Layer count: %d", maxLayerCount);
-    qDebug("writeGcode 1");
+    qCDebug(gcodeBodyLog, "writeGcode 1");
     modelHeight = 0;
     emitter.previewPaths.clear();
     if (mainWindow) mainWindow->clearPreview();
     if (configs.empty()) {
-        qDebug("writeGcode 4");
+        qCDebug(gcodeBodyLog, "writeGcode 4");
         return;
     }
 
@@ -62,24 +63,24 @@ void ZELKfffProcessor::writeRaftLayers(VolumeContainer& scene) {
         emitter.writeText(platform::formatC("G1 F%d E%lf", first.retractionSpeed * 60,
                                             machine.raft_base_retraction_amount.value));
         emitter.writeText("\n");
-        qDebug("writeGcode 4");
+        qCDebug(gcodeBodyLog, "writeGcode 4");
         return;
     }
-    qDebug("writeGcode 2");
-    qDebug("writeGcode 3");
+    qCDebug(gcodeBodyLog, "writeGcode 2");
+    qCDebug(gcodeBodyLog, "writeGcode 3");
 
     // The raft cartridge; an index without settings falls back to the first, as the raft
     // outline stage does.
     const int a = recordOrFirst(first.adhesionExtruder, static_cast<int>(configs.size()));
     const ConfigSettings& c = configs[a];
     const std::vector<SliceProfile> noProfiles;
-    const std::vector<SliceProfile>& profiles = mainWindow ? mainWindow->sliceProfiles()
-                                                           : noProfiles;
+    const std::vector<SliceProfile>& profiles =
+        mainWindow ? mainWindow->sliceProfiles() : noProfiles;
     const SliceProfile* profile =
         static_cast<std::size_t>(a) < profiles.size() ? &profiles[a] : nullptr;
     const int firstAdhesion = !profiles.empty() ? profiles[0].platform_adhesion.value
-                              : mainWindow     ? mainWindow->platformAdhesion()
-                                               : 0;
+                              : mainWindow      ? mainWindow->platformAdhesion()
+                                                : 0;
 
     const PathStyle baseStyle(raftSpeed(c.raftBaseSpeed, c.bottomLayerSpeed), c.raftBaseLinewidth,
                               "RAFT");
@@ -144,8 +145,7 @@ void ZELKfffProcessor::writeRaftLayers(VolumeContainer& scene) {
         const PolygonSet area = outline.offset(-areaShrink, ClipperLib::jtMiter);
         if (c.raftInsetEnabled) buffer.addPolygonsInOrder(area, baseStyle);
         PolygonSet lines;
-        fillRaftBaseLines(area, lines, c.raftBaseLinewidth, c.raftLineSpacing, c.infillOverlap,
-                          0);
+        fillRaftBaseLines(area, lines, c.raftBaseLinewidth, c.raftLineSpacing, c.infillOverlap, 0);
         buffer.addPolygonsInOrder(lines, baseStyle);
 
         if (machine.raft_base_pathLengthLimit_enabled && firstAdhesion == 3) {
@@ -222,5 +222,5 @@ void ZELKfffProcessor::writeRaftLayers(VolumeContainer& scene) {
         buffer.writeRaftLayer(false, c.raftSurfaceThickness, false);
         toPreview();
     }
-    qDebug("writeGcode 4");
+    qCDebug(gcodeBodyLog, "writeGcode 4");
 }

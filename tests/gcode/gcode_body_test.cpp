@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/gcode/gcode_body_fixture.h"
 #include "model/model_io.h"
 #include "scene/vbo_volume.h"
+#include "tests/gcode/gcode_body_fixture.h"
 
 namespace {
 
@@ -151,6 +151,68 @@ TEST_F(GcodeBody, FirstLayersRampUpToTheFullSpeed) {
     }
 }
 
+// The fan runs at its regular speed on layers printed at full speed and at its maximum on
+// layers slowed to half their speed or less; every cartridge gets a command, and only the
+// first in replication mode.
+TEST_F(GcodeBody, FanFollowsTheLayerSpeed) {
+    struct Case {
+        const char* printer;
+        double minimalLayerTime;  // s
+        bool replication;
+        const char* fanLines;
+    };
+    const Case cases[] = {
+        {"MK310", 0, false, "M106 T0 S127\r\n"},
+        {"MK310", 600, false, "M106 T0 S255\r\n"},
+        {"MK320", 0, false, "M106 T0 S127\r\nM106 T1 S127\r\n"},
+        {"MK320", 0, true, "M106 T0 S127\r\n"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.printer) + " " + std::to_string(k.minimalLayerTime) + " " +
+                     std::to_string(k.replication));
+        scene.clear();
+        loadPrinter(k.printer);
+        setAdhesion(1);
+        common.wipe_tower_enabled = false;
+        for (SliceProfile& p : profiles) {
+            p.fan_enabled = true;
+            p.fan_speed_regular.value = 50;
+            p.fan_speed_max.value = 100;
+            p.fan_full_height.value = 0;
+            p.cool_min_layer_time.value = k.minimalLayerTime;
+            p.cool_min_feedrate.value = 1;
+        }
+        host.replicationOn = k.replication;
+        addBox(95, 90, 115, 110, 1);
+        ASSERT_TRUE(slice()) << printed;
+        ASSERT_EQ(configs[0].fanFullOnLayerNr, 0);
+        const SplitBody split = splitLayers();
+        ASSERT_FALSE(split.layers.empty());
+        EXPECT_TRUE(contains(split.layers[0], k.fanLines)) << split.layers[0].substr(0, 200);
+        // The same value on every later layer: nothing more is written.
+        EXPECT_EQ(countOf(body, "M106"), countOf(k.fanLines, "M106"));
+    }
+}
+
+// Printers that control the fan of the adhesion layers, without a raft: no command on layer 0,
+// then 25 %, 50 % and full fan.
+TEST_F(GcodeBody, AdhesionFanScheduleWithoutRaft) {
+    loadPrinter("MK310");
+    setAdhesion(1);
+    currentMachineProfile.raft_base_fan_control_enabled = true;
+    addBox(95, 90, 115, 110, 1.5);
+    ASSERT_TRUE(slice()) << printed;
+    const SplitBody split = splitLayers();
+    ASSERT_GE(split.layers.size(), 5u);
+    EXPECT_EQ(split.layers[1].rfind(";LAYER:1\r\nM106 T0 S63\r\n", 0), 0u);
+    EXPECT_EQ(split.layers[2].rfind(";LAYER:2\r\nM106 T0 S127\r\n", 0), 0u);
+    EXPECT_EQ(split.layers[3].rfind(";LAYER:3\r\nM106 T0 S255\r\n", 0), 0u);
+    // Layer 0 has only the 12 % these printers give the very first move of the print.
+    EXPECT_EQ(countOf(split.layers[0], "M106"), 1);
+    EXPECT_TRUE(contains(split.layers[0], "M106 T0 S31\r\n"));
+    EXPECT_EQ(countOf(body, "M106"), 4);
+}
+
 // A pause is written right after the layer's header, only with colour by layer, never on
 // layer 0.
 TEST_F(GcodeBody, PauseOnlyWithColourByLayer) {
@@ -198,9 +260,8 @@ TEST_F(GcodeBody, PvaSupportOnTwoCartridges) {
     setAdhesion(1);
     SliceProfile pva;
     ::testing::internal::CaptureStdout();
-    const bool loaded = pva.load(appGlobals.modelProfileFolder +
-                                     QStringLiteral("profile_setting_value_PVA.ini"),
-                                 true);
+    const bool loaded = pva.load(
+        appGlobals.modelProfileFolder + QStringLiteral("profile_setting_value_PVA.ini"), true);
     ::testing::internal::GetCapturedStdout();
     ASSERT_TRUE(loaded);
     profiles[1] = pva;
@@ -291,8 +352,49 @@ TEST_F(GcodeBody, ModelOrderFollowsTheCartridgeInUse) {
     EXPECT_EQ(host.firstUse[0], 0);
 }
 
-// The same input gives the same body on one and on eight threads and on a second run in the
-// same process.
+// A lattice is built for every model whose own cartridge fills with a voxel pattern, whatever
+// the first cartridge uses, and none survives into a run that asks for none.
+TEST_F(GcodeBody, VoxelLatticesOfTheRunOnly) {
+    loadPrinter("MK320");
+    setAdhesion(1);
+    common.wipe_tower_enabled = false;
+    profiles[0].infill_pattern.value = 0;
+    profiles[1].infill_pattern.value = 5;
+    addBox(95, 90, 105, 100, 4, 0);
+    addBox(110, 90, 120, 100, 4, 1);
+    ASSERT_TRUE(slice()) << printed;
+    ASSERT_EQ(processor.infillVoxels.size(), 2u);
+    EXPECT_FALSE(processor.infillVoxels[0].hasLattice());
+    ASSERT_TRUE(processor.infillVoxels[1].hasLattice());
+    EXPECT_EQ(processor.infillVoxels[1].latticeType(), 1);
+    // The lattice's lines fill the middle layers of the second box.
+    const SplitBody split = splitLayers();
+    ASSERT_EQ(split.layers.size(), 20u);
+    EXPECT_TRUE(contains(split.layers[10], ";TYPE:FILL\r\n;EXTRUDER : 1\r\n"));
+
+    profiles[1].infill_pattern.value = 2;
+    ASSERT_TRUE(slice()) << printed;
+    ASSERT_EQ(processor.infillVoxels.size(), 2u);
+    EXPECT_FALSE(processor.infillVoxels[0].hasLattice());
+    EXPECT_FALSE(processor.infillVoxels[1].hasLattice());
+}
+
+// The first line where two bodies differ, or an empty text when they are equal.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    if (at == a.size() && at == b.size()) return std::string();
+    const size_t start = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
+    const auto lineAt = [start](const std::string& text) {
+        return text.substr(start, text.find('\r', start) - start);
+    };
+    return "line " + std::to_string(std::count(a.begin(), a.begin() + start, '\n') + 1) + ": " +
+           lineAt(a) + " / " + lineAt(b);
+}
+
+// The same input gives the same body on one and on eight threads and on a later run in the
+// same process. A first run on eight threads and a second on one match only when neither the
+// thread count nor the earlier run changes a byte.
 TEST_F(GcodeBody, RealModelsGiveTheSameBodyOnEveryRun) {
     const char* files[] = {"cube-cut.stl", "pinion.stl", "multi-volume.amf", "shark-holes.stl"};
     const int threadsBefore = omp_get_max_threads();
@@ -309,7 +411,7 @@ TEST_F(GcodeBody, RealModelsGiveTheSameBodyOnEveryRun) {
             ASSERT_TRUE(ok);
         }
         std::vector<std::string> bodies;
-        for (const int threads : {1, 8, 8}) {
+        for (const int threads : {8, 1}) {
             scene.clear();
             loadPrinter("MK310");
             setAdhesion(1);
@@ -329,10 +431,10 @@ TEST_F(GcodeBody, RealModelsGiveTheSameBodyOnEveryRun) {
             omp_set_num_threads(threadsBefore);
             ASSERT_TRUE(ok) << printed;
             EXPECT_GT(processor.maxLayerCount, 40);
+            EXPECT_EQ(countOf(body, ";LAYER:"), processor.maxLayerCount);
             bodies.push_back(body);
         }
-        EXPECT_TRUE(bodies[0] == bodies[1]) << "1 and 8 threads differ";
-        EXPECT_TRUE(bodies[1] == bodies[2]) << "a second run differs";
+        EXPECT_EQ(firstDifference(bodies[0], bodies[1]), "");
     }
 }
 

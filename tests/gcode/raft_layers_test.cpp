@@ -62,10 +62,10 @@ TEST_F(RaftLayers, BlocksInOrderWithRaisedTemperatures) {
     ASSERT_EQ(c.raftSurfaceLayers, 2);
     ASSERT_EQ(c.print_temperature, 210);
 
-    EXPECT_EQ(raftHeaders(), (std::vector<std::string>{
-                                 ";LAYER:-3\r\n;RAFT BASE", ";LAYER:-2\r\n;RAFT INTERFACE",
-                                 ";LAYER:-1_1\r\n;RAFT SURFACE_1",
-                                 ";LAYER:-1_2\r\n;RAFT SURFACE_2"}));
+    EXPECT_EQ(raftHeaders(),
+              (std::vector<std::string>{";LAYER:-3\r\n;RAFT BASE", ";LAYER:-2\r\n;RAFT INTERFACE",
+                                        ";LAYER:-1_1\r\n;RAFT SURFACE_1",
+                                        ";LAYER:-1_2\r\n;RAFT SURFACE_2"}));
     // Base 30 °C hotter, held at the profile's 230 °C, and waited for; then the priming line.
     EXPECT_EQ(body.rfind(";Layer count: 5\r\n\r\n;LAYER:-3\r\n;RAFT BASE\r\nM109 T0 S230\r\n"
                          "G1 F2400 E-6.000000\r\n",
@@ -75,8 +75,8 @@ TEST_F(RaftLayers, BlocksInOrderWithRaisedTemperatures) {
     EXPECT_TRUE(contains(body, ";RAFT INTERFACE\r\nM104 T0 S223\r\n"));
     EXPECT_TRUE(contains(body, ";RAFT SURFACE_1\r\nM104 T0 S215\r\n"));
     EXPECT_TRUE(contains(body, ";RAFT SURFACE_2\r\nM104 T0 S210\r\n"));
-    for (const char* marker : {";RAFT BASE", ";RAFT INTERFACE", ";RAFT SURFACE_1",
-                               ";RAFT SURFACE_2"}) {
+    for (const char* marker :
+         {";RAFT BASE", ";RAFT INTERFACE", ";RAFT SURFACE_1", ";RAFT SURFACE_2"}) {
         SCOPED_TRACE(marker);
         EXPECT_TRUE(contains(blockFrom(body, marker), ";TYPE:RAFT\r\n;EXTRUDER : 0\r\n"));
     }
@@ -209,8 +209,9 @@ TEST_F(RaftLayers, MeasuredBaseLength) {
         const double length = std::stod(printed.substr(at + 17));
         EXPECT_EQ(processor.raftWarning, length < 780.0);
         EXPECT_EQ(processor.raftWarning, size == 10.0) << length;
-        EXPECT_TRUE(contains(printed, processor.raftWarning ? "raftPathLength limit (<780)\n"
-                                                            : "raftPathLength not limit (>=780)\n"));
+        EXPECT_TRUE(contains(printed, processor.raftWarning
+                                          ? "raftPathLength limit (<780)\n"
+                                          : "raftPathLength not limit (>=780)\n"));
         // The measured base writes its type comment without the cartridge comment.
         EXPECT_TRUE(contains(blockFrom(body, ";RAFT BASE"), ";TYPE:RAFT\r\nG"));
     }
