@@ -215,12 +215,12 @@ int main(int argc, char** argv) {
         }
         loadSeconds += secondsSince(step);
         step = Clock::now();
-        // Into the scene as the window adds them (a copy each); the file-name lines of the
-        // header come from the last part's name, the file path.
+        // Into the scene, taking each loaded mesh over; the file-name lines of the header come
+        // from the last part's name, the file path.
         for (const std::unique_ptr<zelkVolume>& model : models) {
             for (MeshPart& part : model->parts) part.name = path;
             faces += model->faces.size();
-            scene.appendVolume(*model);
+            scene.appendVolume(std::move(*model));
             scene.getVolume(scene.count - 1)->relink();
         }
         models.clear();

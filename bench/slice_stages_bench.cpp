@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "engine/headless_host.h"
 #include "engine/zelk_fff_processor.h"
@@ -53,9 +54,9 @@ int main(int argc, char** argv) {
     VolumeContainer scene;
     std::size_t faces = 0;
     for (const std::unique_ptr<zelkVolume>& model : loaded) {
-        scene.appendVolume(*model);
-        scene.getVolume(scene.count - 1)->relink();
         faces += model->faces.size();
+        scene.appendVolume(std::move(*model));
+        scene.getVolume(scene.count - 1)->relink();
     }
     loaded.clear();
     scene.updateBounds();

@@ -9,7 +9,8 @@
 #include "platform/file_io.h"
 
 QString logFilePath(bool removeOtherLogs) {
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
+    const QString today =
+        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
     const QString temp = tempFolderPath();
     if (temp.isEmpty()) return QString();
     const QString folder = temp + QStringLiteral("/log");
@@ -32,7 +33,8 @@ void writeLog(const QString& message, const QString& file) {
     const QString path = file.isEmpty() ? logFilePath(false) : file;
     if (path.isEmpty()) return;
     const QByteArray line =
-        (QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd hh:mm:ss ")) + message).toUtf8() +
+        (QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd hh:mm:ss ")) + message)
+            .toUtf8() +
         '\n';
     FILE* out = platform::openTextFile(path, "a");
     if (!out) return;
@@ -40,6 +42,4 @@ void writeLog(const QString& message, const QString& file) {
     std::fclose(out);
 }
 
-void writeLog(const std::wstring& message) {
-    writeLog(QString::fromStdWString(message));
-}
+void writeLog(const std::wstring& message) { writeLog(QString::fromStdWString(message)); }

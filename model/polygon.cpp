@@ -188,7 +188,8 @@ std::vector<PolygonSet> PolygonSet::splitIntoIslands(bool nonZeroFill) const {
     ClipperLib::Clipper clipper;
     addAll(clipper, *this, ClipperLib::ptSubject);
     ClipperLib::PolyTree tree;
-    const ClipperLib::PolyFillType fill = nonZeroFill ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd;
+    const ClipperLib::PolyFillType fill =
+        nonZeroFill ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd;
     clipper.Execute(ClipperLib::ctUnion, tree, fill, fill);
     std::vector<PolygonSet> islands;
     for (const ClipperLib::PolyNode* outer : tree.Childs) collectIslands(*outer, islands);
@@ -275,9 +276,10 @@ void PolygonSet::simplify() {
                 remove = true;
             } else if (isShorterThan(d, 500)) {
                 const IntPoint& next = (i + 1 < n) ? poly[i + 1] : (kept > 0 ? poly[0] : current);
-                const IntPoint u =
-                    scaleToLength(IntPoint(current.X - lastKept.X, current.Y - lastKept.Y), 10000000);
-                const IntPoint w = scaleToLength(IntPoint(current.X - next.X, current.Y - next.Y), 10000000);
+                const IntPoint u = scaleToLength(
+                    IntPoint(current.X - lastKept.X, current.Y - lastKept.Y), 10000000);
+                const IntPoint w =
+                    scaleToLength(IntPoint(current.X - next.X, current.Y - next.Y), 10000000);
                 // Opposite directions within integer rounding: the point lies on a straight run.
                 remove = u.X * w.X + u.Y * w.Y <= -100000000000000LL;
             }

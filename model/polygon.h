@@ -5,7 +5,6 @@
 // object it is called on, so the per-layer parallel loops call them without locks.
 
 #include <clipper.hpp>
-
 #include <cstdint>
 #include <utility>
 #include <vector>

@@ -18,17 +18,17 @@ struct MaterialPair {
 
 // Tested in this order; the first match wins.
 constexpr MaterialPair kMaterialPairs[] = {
-    {"PLA", "ABS", 9},           {"PLA", "FLEXIBLE", 9},      {"ABS", "PLA", 9},
-    {"ABS", "FLEXIBLE", 9},      {"ABS", "PVA", 9},           {"FLEXIBLE", "PLA", 9},
-    {"FLEXIBLE", "ABS", 9},      {"FLEXIBLE", "PVA", 9},      {"PVA", "ABS", 9},
-    {"PVA", "FLEXIBLE", 9},      {"PVA", "PVA", 9},           {"FLEXIBLE", "FLEXIBLE", 1},
+    {"PLA", "ABS", 9}, {"PLA", "FLEXIBLE", 9}, {"ABS", "PLA", 9},      {"ABS", "FLEXIBLE", 9},
+    {"ABS", "PVA", 9}, {"FLEXIBLE", "PLA", 9}, {"FLEXIBLE", "ABS", 9}, {"FLEXIBLE", "PVA", 9},
+    {"PVA", "ABS", 9}, {"PVA", "FLEXIBLE", 9}, {"PVA", "PVA", 9},      {"FLEXIBLE", "FLEXIBLE", 1},
 };
 
 }  // namespace
 
 int checkMaterialCombination(const QString& materialA, const QString& materialB) {
     for (const MaterialPair& pair : kMaterialPairs) {
-        if (materialA == QLatin1String(pair.a) && materialB == QLatin1String(pair.b)) return pair.result;
+        if (materialA == QLatin1String(pair.a) && materialB == QLatin1String(pair.b))
+            return pair.result;
     }
     return 0;
 }
@@ -48,13 +48,9 @@ int materialPriority(const QString& material) {
     return 0;
 }
 
-double celsiusToFahrenheit(double celsius) {
-    return celsius * 9 / 5 + 32;
-}
+double celsiusToFahrenheit(double celsius) { return celsius * 9 / 5 + 32; }
 
-double fahrenheitToCelsius(double fahrenheit) {
-    return (fahrenheit - 32) * 5 / 9;
-}
+double fahrenheitToCelsius(double fahrenheit) { return (fahrenheit - 32) * 5 / 9; }
 
 void makeFolderIfMissing(const QString& path) {
     if (!QDir(path).exists()) QDir().mkpath(path);
@@ -70,9 +66,7 @@ QString standardFolderPath(QStandardPaths::StandardLocation kind) {
     return path;
 }
 
-QString dataFolderPath() {
-    return standardFolderPath(QStandardPaths::AppDataLocation);
-}
+QString dataFolderPath() { return standardFolderPath(QStandardPaths::AppDataLocation); }
 
 QString tempFolderPath() {
     // Shared temporary folders are open to every user: the program keeps its files in a

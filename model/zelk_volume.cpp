@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 zelkVolume::zelkVolume() = default;
 
@@ -16,6 +17,18 @@ zelkVolume::zelkVolume(const zelkVolume& other)
       placement(other.placement),
       parts(other.parts),
       worldVertices(other.worldVertices),
+      changed(other.changed) {}
+
+zelkVolume::zelkVolume(zelkVolume&& other) noexcept
+    : vertices(std::move(other.vertices)),
+      faces(std::move(other.faces)),
+      cornerMin(other.cornerMin),
+      cornerMax(other.cornerMax),
+      layers(std::move(other.layers)),
+      slicer(std::move(other.slicer)),
+      placement(other.placement),
+      parts(std::move(other.parts)),
+      worldVertices(std::move(other.worldVertices)),
       changed(other.changed) {}
 
 zelkVolume::~zelkVolume() = default;

@@ -56,6 +56,10 @@ public:
     // Deep copy; the placement record starts detached and the slicer still points at other, so
     // call relink() on the copy.
     zelkVolume(const zelkVolume& other);
+    // Takes the mesh over without copying it (a loaded model handed to the scene); like a copy,
+    // the placement record starts detached, so call relink() on the new model. other is left
+    // empty.
+    zelkVolume(zelkVolume&& other) noexcept;
     // Assigning whole models would leave the placement record pointing at the wrong model.
     zelkVolume& operator=(const zelkVolume&) = delete;
     ~zelkVolume();

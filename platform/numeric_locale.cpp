@@ -1,8 +1,9 @@
 #include "platform/numeric_locale.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 #include <vector>
 
 namespace platform {
@@ -28,9 +29,7 @@ private:
 
 }  // namespace
 
-void forceCNumericLocale() {
-    std::setlocale(LC_NUMERIC, "C");
-}
+void forceCNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
 
 std::string vformatC(const char* format, va_list args) {
     ScopedCLocale scoped;
@@ -63,8 +62,6 @@ int fprintfC(FILE* stream, const char* format, ...) {
     return written;
 }
 
-double parseDoubleC(const char* text, char** end) {
-    return strtod_l(text, end, cLocale());
-}
+double parseDoubleC(const char* text, char** end) { return strtod_l(text, end, cLocale()); }
 
 }  // namespace platform

@@ -1,12 +1,13 @@
 #include "platform/private_folder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 #include <QStandardPaths>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cerrno>
 
 namespace platform {
 
@@ -30,7 +31,8 @@ bool ensurePrivateFolder(const QString& path) {
 
 QString privateTempRoot() {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    const QString root = QDir(base).absoluteFilePath(QStringLiteral("VELTA Vudodad-%1").arg(geteuid()));
+    const QString root =
+        QDir(base).absoluteFilePath(QStringLiteral("VELTA Vudodad-%1").arg(geteuid()));
     return ensurePrivateFolder(root) ? root : QString();
 }
 

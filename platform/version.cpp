@@ -4,16 +4,10 @@
 
 namespace platform {
 
-QString programVersionText() {
-    return QStringLiteral(VELTA_VERSION_TEXT);
-}
+QString programVersionText() { return QStringLiteral(VELTA_VERSION_TEXT); }
 
-QString getProductName() {
-    return QStringLiteral("VELTA Vudodad");
-}
+QString getProductName() { return QStringLiteral("VELTA Vudodad"); }
 
-QString getCompanyName() {
-    return QStringLiteral("Talmer");
-}
+QString getCompanyName() { return QStringLiteral("Talmer"); }
 
 }  // namespace platform

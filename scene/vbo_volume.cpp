@@ -174,17 +174,18 @@ void VboVolume::buildTriangleBuffers(std::vector<QVector3D>& vertices,
 }
 
 void VboVolume::uploadBuffers() {
-    std::vector<QVector3D> vertices;
-    std::vector<QVector3D> normals;
-    buildTriangleBuffers(vertices, normals);
-    if (vertices.empty()) return;
+    if (!volume || volume->faces.empty()) return;
 
     releaseBuffers();
     if (!QOpenGLContext::currentContext()) {
-        // The view's context is current only while it paints; the next draw uploads.
+        // The view's context is current only while it paints; the next draw uploads. The
+        // arrays are built then too: a model loaded or sliced without a view never needs them.
         uploadPending = true;
         return;
     }
+    std::vector<QVector3D> vertices;
+    std::vector<QVector3D> normals;
+    buildTriangleBuffers(vertices, normals);
     const int bytes = static_cast<int>(vertices.size() * sizeof(QVector3D));
     static_assert(sizeof(QVector3D) == 3 * sizeof(float), "buffers hold three floats per vertex");
     if (!vertexBuffer.create() || !normalBuffer.create()) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 zelkVolume* VolumeContainer::getVolume(int index) {
     if (index < 0 || index >= count) return nullptr;
@@ -13,6 +14,11 @@ zelkVolume* VolumeContainer::getVolume(int index) {
 
 void VolumeContainer::appendVolume(const zelkVolume& model) {
     volumes.emplace_back(model);
+    ++count;
+}
+
+void VolumeContainer::appendVolume(zelkVolume&& model) {
+    volumes.emplace_back(std::move(model));
     ++count;
 }
 

@@ -22,6 +22,8 @@ public:
     zelkVolume* getVolume(int index);
     // Stores a copy at the end. The caller then relinks the stored copy (getVolume(count - 1)).
     void appendVolume(const zelkVolume& model);
+    // Appends the model by taking its mesh over instead of copying it.
+    void appendVolume(zelkVolume&& model);
     // Destroys the model at index; the models behind it move down one index. False, changing
     // nothing, for an index outside 0 .. count - 1.
     bool removeVolume(int index);

@@ -39,7 +39,8 @@ QString testData(const QString& name) {
 #endif
 }
 
-std::string compareWithGolden(const QString& caseName, const QString& file, const QByteArray& actual) {
+std::string compareWithGolden(const QString& caseName, const QString& file,
+                              const QByteArray& actual) {
 #ifdef VELTA_SOURCE_DIR
     const QString dir = QStringLiteral(VELTA_SOURCE_DIR "/tests/golden/") + caseName;
 #else

@@ -21,6 +21,7 @@ QString testData(const QString& name);
 // Compares a whole text output with tests/golden/<caseName>/<file>; returns an empty text when
 // they match, else "line N: expected ... got ...". With UPDATE_GOLDEN=1 set it rewrites the
 // golden file and reports a match.
-std::string compareWithGolden(const QString& caseName, const QString& file, const QByteArray& actual);
+std::string compareWithGolden(const QString& caseName, const QString& file,
+                              const QByteArray& actual);
 
 }  // namespace testsupport

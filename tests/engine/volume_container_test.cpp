@@ -210,3 +210,32 @@ TEST(VolumeContainer, WorldMicrometresOfSingleCoordinates) {
     VolumeContainer empty;
     update_VBO_to_Volume(empty, 0);  // no model at that index: nothing to do
 }
+
+// Handing a loaded model over moves its mesh instead of copying it; once relinked the stored
+// model shows the same mesh and the same world box as a copied one would.
+TEST(VolumeContainer, AppendingByMoveTakesTheMeshOver) {
+    zelkVolume loaded;
+    meshfixtures::fillBox(loaded, 5.0, 0.0, 0.0, 10.0, 20.0, 30.0, QStringLiteral("moved"));
+    const std::size_t vertexCount = loaded.vertices.size();
+    const std::size_t faceCount = loaded.faces.size();
+    VolumeContainer copied;
+    copied.appendVolume(loaded);
+    copied.getVolume(0)->relink();
+
+    VolumeContainer scene;
+    scene.appendVolume(std::move(loaded));
+    zelkVolume* stored = scene.getVolume(0);
+    ASSERT_NE(stored, nullptr);
+    stored->relink();
+    EXPECT_TRUE(loaded.vertices.empty());
+    EXPECT_TRUE(loaded.faces.empty());
+    EXPECT_EQ(stored->vertices.size(), vertexCount);
+    EXPECT_EQ(stored->faces.size(), faceCount);
+    EXPECT_EQ(stored->placement.volume, stored);
+    EXPECT_EQ(stored->parts.back().name, QStringLiteral("moved"));
+    scene.updateBounds();
+    copied.updateBounds();
+    EXPECT_EQ(scene.getMinCorner(), copied.getMinCorner());
+    EXPECT_EQ(scene.getMaxCorner(), copied.getMaxCorner());
+    EXPECT_TRUE(scene.dirty);
+}

@@ -1,13 +1,14 @@
+#include "model/daily_log.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <unistd.h>
 
-#include "model/daily_log.h"
 #include "model/utilities.h"
 #include "tests/common/test_support.h"
 
@@ -15,9 +16,7 @@ using testsupport::readAll;
 using testsupport::writeAll;
 
 namespace {
-QString todayName() {
-    return QDate::currentDate().toString("yyyyMMdd") + ".log";
-}
+QString todayName() { return QDate::currentDate().toString("yyyyMMdd") + ".log"; }
 }  // namespace
 
 TEST(DailyLog, PathIsTodaysFileInTheLogFolder) {
@@ -57,7 +56,8 @@ TEST(DailyLog, StartUpRemovesOnlyOtherDailyLogs) {
     ASSERT_TRUE(writeAll(folder + "/" + todayName(), "today\r\n"));
     ASSERT_TRUE(writeAll(folder + "/notes.txt", "user file"));
     ASSERT_TRUE(QDir().mkpath(folder + "/20200102.log"));  // a folder is not touched
-    ASSERT_EQ(symlink(QFile::encodeName(victim).constData(), QFile::encodeName(folder + "/19990101.log").constData()),
+    ASSERT_EQ(symlink(QFile::encodeName(victim).constData(),
+                      QFile::encodeName(folder + "/19990101.log").constData()),
               0);
 
     const QString path = logFilePath(true);

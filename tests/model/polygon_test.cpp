@@ -1,8 +1,8 @@
+#include "model/polygon.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "model/polygon.h"
 
 namespace {
 
@@ -39,8 +39,10 @@ TEST(PolygonContains, BorderPointsGiveBorderResult) {
     for (const Case& c : cases) {
         for (bool border : {true, false}) {
             const bool expected = c.onBorder ? border : c.inside;
-            EXPECT_EQ(sq.containsPoint(c.x, c.y, border), expected) << c.x << "," << c.y << " border " << border;
-            EXPECT_EQ(reversed(sq).containsPoint(c.x, c.y, border), expected) << "clockwise " << c.x << "," << c.y;
+            EXPECT_EQ(sq.containsPoint(c.x, c.y, border), expected)
+                << c.x << "," << c.y << " border " << border;
+            EXPECT_EQ(reversed(sq).containsPoint(c.x, c.y, border), expected)
+                << "clockwise " << c.x << "," << c.y;
         }
     }
 }
@@ -97,7 +99,9 @@ TEST(Simplify, TenAndElevenMicrometres) {
 
 TEST(Simplify, StraightRunWithin500Micrometres) {
     for (bool vertical : {false, true}) {
-        auto pt = [vertical](int64_t a, int64_t b) { return vertical ? IntPoint(b, a) : IntPoint(a, b); };
+        auto pt = [vertical](int64_t a, int64_t b) {
+            return vertical ? IntPoint(b, a) : IntPoint(a, b);
+        };
         PolygonSet near;
         near.push_back(Polygon{pt(0, 0), pt(500, 0), pt(1000, 0), pt(1000, 5000), pt(0, 5000)});
         near.simplify();
@@ -174,7 +178,8 @@ TEST(Offset, MiterAndOpenLines) {
     EXPECT_LT(box.max.X, 10000 + 500 * 1.2 + 2);
     // Round joins keep to the 10 µm arc tolerance.
     const double round = areaOf(sq.offset(1000, ClipperLib::jtRound));
-    EXPECT_NEAR(round, 143102600.0, 200.0);  // inscribed arcs: 10 µm tolerance, not the true 143141593
+    EXPECT_NEAR(round, 143102600.0,
+                200.0);  // inscribed arcs: 10 µm tolerance, not the true 143141593
 
     PolygonSet line{Polygon{{0, 0}, {10000, 0}}};
     const PolygonSet band = line.offsetOpenLines(200, ClipperLib::jtMiter);

@@ -1,14 +1,14 @@
+#include "model/utilities.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/resource.h>
-#include <sys/stat.h>
-
 #include <csignal>
 
-#include "model/utilities.h"
 #include "tests/common/test_support.h"
 
 using testsupport::readAll;
@@ -21,11 +21,12 @@ TEST(Materials, CombinationTable) {
         int result;
     };
     const Case cases[] = {
-        {"PLA", "ABS", 9},      {"ABS", "PLA", 9},          {"PLA", "FLEXIBLE", 9}, {"FLEXIBLE", "PLA", 9},
-        {"ABS", "FLEXIBLE", 9}, {"FLEXIBLE", "ABS", 9},     {"ABS", "PVA", 9},      {"PVA", "ABS", 9},
-        {"FLEXIBLE", "PVA", 9}, {"PVA", "FLEXIBLE", 9},     {"PVA", "PVA", 9},      {"FLEXIBLE", "FLEXIBLE", 1},
-        {"PLA", "PVA", 0},      {"PVA", "PLA", 0},          {"pla", "abs", 0},      {"PLA", "PLA", 0},
-        {"PETG", "ABS", 0},     {"", "", 0},
+        {"PLA", "ABS", 9},      {"ABS", "PLA", 9},      {"PLA", "FLEXIBLE", 9},
+        {"FLEXIBLE", "PLA", 9}, {"ABS", "FLEXIBLE", 9}, {"FLEXIBLE", "ABS", 9},
+        {"ABS", "PVA", 9},      {"PVA", "ABS", 9},      {"FLEXIBLE", "PVA", 9},
+        {"PVA", "FLEXIBLE", 9}, {"PVA", "PVA", 9},      {"FLEXIBLE", "FLEXIBLE", 1},
+        {"PLA", "PVA", 0},      {"PVA", "PLA", 0},      {"pla", "abs", 0},
+        {"PLA", "PLA", 0},      {"PETG", "ABS", 0},     {"", "", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(checkMaterialCombination(c.a, c.b), c.result) << c.a << " + " << c.b;
@@ -36,9 +37,9 @@ TEST(Materials, DisplayNameAndPriority) {
     EXPECT_EQ(materialDisplayName("FLEX"), "FLEX");
     EXPECT_EQ(materialDisplayName("flexible"), "flexible");
     EXPECT_EQ(materialDisplayName("PLA"), "PLA");
-    const std::pair<const char*, int> ranks[] = {{"PVA", 100}, {"PLA", 70}, {"WOOD", 50}, {"ABS", 40},
-                                                 {"PETG", 40}, {"HIPS", 30}, {"FLEXIBLE", 20}, {"pla", 0},
-                                                 {"NYLON", 0}};
+    const std::pair<const char*, int> ranks[] = {{"PVA", 100},     {"PLA", 70},  {"WOOD", 50},
+                                                 {"ABS", 40},      {"PETG", 40}, {"HIPS", 30},
+                                                 {"FLEXIBLE", 20}, {"pla", 0},   {"NYLON", 0}};
     for (const auto& r : ranks) EXPECT_EQ(materialPriority(r.first), r.second) << r.first;
 }
 

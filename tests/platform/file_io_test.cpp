@@ -1,9 +1,10 @@
+#include "platform/file_io.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "platform/file_io.h"
 #include "tests/common/test_support.h"
 
 using testsupport::readAll;

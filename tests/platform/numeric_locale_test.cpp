@@ -1,3 +1,5 @@
+#include "platform/numeric_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -6,7 +8,6 @@
 #include <cstdlib>
 
 #include "platform/file_io.h"
-#include "platform/numeric_locale.h"
 #include "tests/common/test_support.h"
 
 namespace {
@@ -23,9 +24,10 @@ protected:
         } else {
             dir_ = new QTemporaryDir;
             const QString target = dir_->filePath(QStringLiteral("de_DE.UTF-8"));
-            const int rc = QProcess::execute(QStringLiteral("localedef"),
-                                             {QStringLiteral("-i"), QStringLiteral("de_DE"),
-                                              QStringLiteral("-f"), QStringLiteral("UTF-8"), target});
+            const int rc =
+                QProcess::execute(QStringLiteral("localedef"),
+                                  {QStringLiteral("-i"), QStringLiteral("de_DE"),
+                                   QStringLiteral("-f"), QStringLiteral("UTF-8"), target});
             if (rc >= 0) {
                 setenv("LOCPATH", dir_->path().toLocal8Bit().constData(), 1);
                 available_ = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;

@@ -1,12 +1,12 @@
+#include "platform/private_folder.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "platform/private_folder.h"
 
 namespace {
 mode_t modeOf(const QString& path) {
@@ -38,7 +38,8 @@ TEST(PrivateFolder, RefusesSymlinksAndFiles) {
     const QString target = dir.filePath(QStringLiteral("elsewhere"));
     ASSERT_TRUE(QDir().mkpath(target));
     const QString link = dir.filePath(QStringLiteral("link"));
-    ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+    ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+              0);
     EXPECT_FALSE(platform::ensurePrivateFolder(link));
 
     const QString file = dir.filePath(QStringLiteral("file"));
