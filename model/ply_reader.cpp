@@ -197,6 +197,20 @@ bool checkPlyElements(const PlyHeader& header, const QString& path, std::int64_t
     return true;
 }
 
+// Opens the file and reads and checks its header for the given body format: the start that
+// both PLY readers share.
+bool openPly(const QString& path, const char* format, BufferedFile& file, PlyHeader& header,
+             std::int64_t& vertexCount, std::int64_t& faceCount) {
+    if (!file.open(path)) {
+        std::printf("Wrong file path\n");
+        return false;
+    }
+    if (!readPlyHeader(file, path, header)) return false;
+    // Another encoding read as this one would give garbage.
+    if (!header.format.empty() && header.format != format) return false;
+    return checkPlyElements(header, path, vertexCount, faceCount);
+}
+
 // Splits a polygon of corner indices into a fan of triangles (0, i, i + 1). Indices are
 // checked against the vertex count first; false for one outside the vertex list.
 bool addPolygon(const std::vector<std::int64_t>& corners, std::int64_t vertexCount,
@@ -318,17 +332,10 @@ bool plyHeaderSaysBinary(const QString& path) {
 bool ModelIO::readBinaryPly(const QString& path) {
     if (cancel_) return false;
     BufferedFile file;
-    if (!file.open(path)) {
-        std::printf("Wrong file path\n");
-        return false;
-    }
     PlyHeader header;
-    if (!readPlyHeader(file, path, header)) return false;
-    // Another byte order or an ASCII body read as little-endian numbers would give garbage.
-    if (!header.format.empty() && header.format != "binary_little_endian") return false;
     std::int64_t vertexCount = 0;
     std::int64_t faceCount = 0;
-    if (!checkPlyElements(header, path, vertexCount, faceCount)) return false;
+    if (!openPly(path, "binary_little_endian", file, header, vertexCount, faceCount)) return false;
 
     zelkVolume& model = *currentModel_;
     std::vector<std::int64_t> corners;
@@ -411,16 +418,10 @@ bool ModelIO::readBinaryPly(const QString& path) {
 bool ModelIO::readAsciiPly(const QString& path) {
     if (cancel_) return false;
     BufferedFile file;
-    if (!file.open(path)) {
-        std::printf("Wrong file path\n");
-        return false;
-    }
     PlyHeader header;
-    if (!readPlyHeader(file, path, header)) return false;
-    if (!header.format.empty() && header.format != "ascii") return false;
     std::int64_t vertexCount = 0;
     std::int64_t faceCount = 0;
-    if (!checkPlyElements(header, path, vertexCount, faceCount)) return false;
+    if (!openPly(path, "ascii", file, header, vertexCount, faceCount)) return false;
 
     zelkVolume& model = *currentModel_;
     std::string line;
