@@ -3,13 +3,13 @@
 #include <QDir>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
 #include "model/utilities.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
+#include "profiles/profile_text_format.h"
 
 MachineProfile currentMachineProfile;
 
@@ -104,20 +104,7 @@ int truncateToInt(double value) {
     return static_cast<int>(value);
 }
 
-// Reads one line of any length without its line end; false at the end of the file.
-bool readLine(FILE* file, std::string& line) {
-    char* buffer = nullptr;
-    size_t capacity = 0;
-    const ssize_t length = getline(&buffer, &capacity, file);
-    if (length < 0) {
-        std::free(buffer);
-        return false;
-    }
-    line.assign(buffer, static_cast<size_t>(length));
-    std::free(buffer);
-    platform::stripLineEnd(line);
-    return true;
-}
+using profiletext::readLine;
 
 // Splits at whitespace into at most four words; returns how many were found.
 int splitWords(const std::string& line, std::string (&words)[4]) {
