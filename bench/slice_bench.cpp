@@ -31,16 +31,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/headless_host.h"
-#include "engine/zelk_fff_processor.h"
-#include "gcode/slicing_run.h"
+#include "slicer/headless_host.h"
+#include "slicer/zelk_fff_processor.h"
+#include "slicer/slicing_run.h"
 #include "model/model_io.h"
-#include "model/utilities.h"
+#include "base/utilities.h"
 #include "platform/numeric_locale.h"
 #include "profiles/app_globals.h"
 #include "profiles/machine_profile.h"
 #include "profiles/profile_manager.h"
-#include "scene/volume_container.h"
+#include "engine/volume_container.h"
 
 namespace {
 
@@ -134,7 +134,8 @@ std::vector<std::pair<std::string, double>> engineStages(const std::string& log)
 void placeOnBed(VolumeContainer& scene, const MachineProfile& machine) {
     constexpr double gap = 5.0;
     double rowWidth = -gap;
-    for (zelkVolume& model : scene.volumes) {
+    for (zelkVolume* stored : scene.models()) {
+        zelkVolume& model = *stored;
         QVector3D low;
         QVector3D high;
         model.placement.worldBounds(low, high);
@@ -142,7 +143,8 @@ void placeOnBed(VolumeContainer& scene, const MachineProfile& machine) {
     }
     double x = machine.machine_width.value / 2.0 - rowWidth / 2.0;
     const double y = machine.machine_depth.value / 2.0;
-    for (zelkVolume& model : scene.volumes) {
+    for (zelkVolume* stored : scene.models()) {
+        zelkVolume& model = *stored;
         QVector3D low;
         QVector3D high;
         model.placement.worldBounds(low, high);
@@ -221,7 +223,7 @@ int main(int argc, char** argv) {
             for (MeshPart& part : model->parts) part.name = path;
             faces += model->faces.size();
             scene.appendVolume(std::move(*model));
-            scene.getVolume(scene.count - 1)->relink();
+            scene.getVolume(scene.count() - 1)->relink();
         }
         models.clear();
         sceneSeconds += secondsSince(step);
@@ -265,7 +267,7 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
     std::printf("gcode_file: %s\n", qPrintable(outPath));
     std::printf("threads: %d\n", omp_get_max_threads());
-    std::printf("models: %d\n", scene.count);
+    std::printf("models: %d\n", scene.count());
     std::printf("triangles: %zu\n", faces);
     figure("load_s", loadSeconds);
     figure("scene_s", sceneSeconds);

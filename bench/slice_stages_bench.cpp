@@ -17,12 +17,12 @@
 #include <memory>
 #include <utility>
 
-#include "engine/headless_host.h"
-#include "engine/zelk_fff_processor.h"
+#include "slicer/headless_host.h"
+#include "slicer/zelk_fff_processor.h"
 #include "model/model_io.h"
 #include "platform/numeric_locale.h"
 #include "profiles/machine_profile.h"
-#include "scene/volume_container.h"
+#include "engine/volume_container.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     for (const std::unique_ptr<zelkVolume>& model : loaded) {
         faces += model->faces.size();
         scene.appendVolume(std::move(*model));
-        scene.getVolume(scene.count - 1)->relink();
+        scene.getVolume(scene.count() - 1)->relink();
     }
     loaded.clear();
     scene.updateBounds();

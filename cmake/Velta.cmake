@@ -31,11 +31,14 @@ if(VELTA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# velta_library(NAME SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
-# A static library whose headers are included by their folder: #include "model/polygon.h".
+# velta_library(NAME [SOURCES ...] [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# The static library of one folder, built from every source in that folder and no other, whose
+# headers are included by their folder: #include "base/polygon.h". A library links only
+# libraries of the folders below its own (scripts/check-layering.py checks it).
 function(velta_library name)
   cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES})
+  file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${folder_sources} ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_PRIVATE_DEPS})
   target_compile_options(${name} PRIVATE ${VELTA_WARNINGS})
@@ -51,8 +54,13 @@ function(velta_tests name)
   target_compile_definitions(${name} PRIVATE
     VELTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VELTA_MODELS_DIR="${PROJECT_SOURCE_DIR}/../shared/models")
-  # One ctest entry per program: starting a Qt application per test case would cost more than
-  # most tests take. The program's own output names every failing case.
-  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 1800 ENVIRONMENT "OMP_NUM_THREADS=2")
+  # One ctest entry per test suite, found when ctest starts: a crash ends only its own suite's
+  # process and names it, while a process per test case would cost more than most tests take.
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(VELTA_TEST_PROGRAM \"$<TARGET_FILE:${name}>\")
+set(VELTA_TEST_NAME \"${name}\")
+include(\"${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake\")
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

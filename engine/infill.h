@@ -19,7 +19,7 @@
 
 #include <cstdint>
 
-#include "model/polygon.h"
+#include "base/polygon.h"
 
 // Parallel lines spacing apart at the angle; with angle 0 they run parallel to the Y axis.
 // Pairs of crossings closer than a fifth of the line width are dropped.

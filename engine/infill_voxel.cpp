@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "model/daily_log.h"
+#include "base/daily_log.h"
 #include "model/zelk_volume.h"
 #include "platform/numeric_locale.h"
 

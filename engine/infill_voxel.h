@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/polygon.h"
+#include "base/polygon.h"
 
 class zelkVolume;
 

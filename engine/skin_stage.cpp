@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "engine/config_settings.h"
-#include "engine/engine_host.h"
+#include "engine/engine_values.h"
 #include "engine/wall_stage.h"
-#include "scene/volume_container.h"
+#include "engine/volume_container.h"
 
 namespace {
 
@@ -19,12 +19,6 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kMinSolidAreaMm2 = 3.0;
 // More polygons than this under a skin part: too broken up to bridge in one direction.
 constexpr std::size_t kMaxBridgeIslands = 5;
-
-std::vector<zelkVolume*> sceneModels(VolumeContainer& models) {
-    std::vector<zelkVolume*> list;
-    for (int i = 0; zelkVolume* model = models.getVolume(i); ++i) list.push_back(model);
-    return list;
-}
 
 // Touching boxes overlap.
 bool boxesOverlap(const IntBoundingBox& a, const IntBoundingBox& b) {
@@ -249,7 +243,7 @@ bool generateSkinsAndSparse(VolumeContainer& models, const std::vector<ConfigSet
     const int records = static_cast<int>(configs.size());
     const ConfigSettings& first = configs[0];
     const bool spiralize = first.spiralizeMode != 0;
-    const std::vector<zelkVolume*> list = sceneModels(models);
+    const std::vector<zelkVolume*> list = models.models();
     std::vector<const ConfigSettings*> own;
     for (zelkVolume* model : list) own.push_back(&configs[modelCartridge(*model, records)]);
     std::vector<const ConfigSettings*> support(static_cast<std::size_t>(layerCount));

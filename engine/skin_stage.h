@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/mesh_layer.h"
+#include "model/mesh_layer.h"
 #include "engine/support_layer.h"
 
 class ConfigSettings;

@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/config_settings.h"
 #include "engine/support_areas.h"
 #include "platform/numeric_locale.h"
-#include "profiles/machine_profile.h"
-#include "scene/volume_container.h"
+#include "engine/volume_container.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ PolygonSet openedSupportFootprint(VolumeContainer& models, int height, int openW
 
 // Unites every island of every model's first layer, each grown by distance, into area.
 PolygonSet uniteFirstLayers(VolumeContainer& models, PolygonSet area, int distance) {
-    for (const zelkVolume& model : models.volumes) {
-        if (model.layers.empty()) continue;
-        for (const MeshLayerPart& part : model.layers.front().parts) {
+    for (const zelkVolume* model : std::as_const(models).models()) {
+        if (model->layers.empty()) continue;
+        for (const MeshLayerPart& part : model->layers.front().parts) {
             area = area.unionWith(part.outline.offset(distance, kJoin));
         }
     }
@@ -86,7 +86,7 @@ void generateRaftOutline(VolumeContainer& models, int margin, int lineWidth, int
     models.raftOutline = std::move(outline);
 }
 
-BedRectangle bedRectangle(const ConfigSettings& first, const MachineProfileValues& machine) {
+BedRectangle bedRectangle(const ConfigSettings& first, const BedOffsets& offsets) {
     const std::int64_t width = first.machineWidth;
     const std::int64_t depth = first.machineDepth;
     BedRectangle bed;
@@ -99,8 +99,8 @@ BedRectangle bedRectangle(const ConfigSettings& first, const MachineProfileValue
         bed.maxX = width;
         bed.maxY = depth;
     }
-    const std::int64_t shiftX = std::int64_t{machine.machine_width_offset.value} * 1000;
-    const std::int64_t shiftY = std::int64_t{machine.machine_depth_offset.value} * 1000;
+    const std::int64_t shiftX = std::int64_t{offsets.x} * 1000;
+    const std::int64_t shiftY = std::int64_t{offsets.y} * 1000;
     bed.minX += shiftX;
     bed.maxX += shiftX;
     bed.minY += shiftY;
@@ -125,7 +125,8 @@ bool insideBed(const PolygonSet& set, const BedRectangle& bed, std::int64_t marg
 }
 
 bool generatingSkirtRaft(VolumeContainer& models, const std::vector<ConfigSettings>& configs,
-                         int adhesionCartridge, const std::function<void(int)>& updateModelBounds) {
+                         int adhesionCartridge, const BedOffsets& offsets,
+                         const std::function<void(int)>& updateModelBounds) {
     const auto start = std::chrono::steady_clock::now();
     const ConfigSettings& first = configs.front();
     const bool indexValid =
@@ -147,7 +148,7 @@ bool generatingSkirtRaft(VolumeContainer& models, const std::vector<ConfigSettin
     }
     if (updateModelBounds) updateModelBounds(raft ? 3 : 0);
 
-    const BedRectangle bed = bedRectangle(first, currentMachineProfile);
+    const BedRectangle bed = bedRectangle(first, offsets);
     const std::int64_t skirtMargin = bedMargin(first.layer0extrusionWidth);
     const std::int64_t raftMargin = bedMargin(adhesion.raftBaseLinewidth);
     // The tower stands beside the models and can leave the bed as easily as a skirt.

@@ -9,11 +9,10 @@
 #include <functional>
 #include <vector>
 
-#include "model/polygon.h"
+#include "base/polygon.h"
 
 class ConfigSettings;
 class VolumeContainer;
-struct MachineProfileValues;
 
 // Rebuilds the scene's skirt: lineCount rings around everything printed on the first layer
 // (the islands of every model's layer 0, the support at supportHeight with features narrower
@@ -38,9 +37,16 @@ struct BedRectangle {
     std::int64_t maxY = 0;
 };
 
+// The machine's shift of its printable area, whole millimetres (the machine file's
+// machine_width_offset and machine_depth_offset), handed in by the slicing run.
+struct BedOffsets {
+    int x = 0;
+    int y = 0;
+};
+
 // The bed of the first cartridge's settings (machineWidth by machineDepth, centred on the
-// origin when machineCenterIsZero) shifted by the machine's offsets (whole millimetres).
-BedRectangle bedRectangle(const ConfigSettings& first, const MachineProfileValues& machine);
+// origin when machineCenterIsZero) shifted by the machine's offsets.
+BedRectangle bedRectangle(const ConfigSettings& first, const BedOffsets& offsets);
 
 // How far a line of this width must keep its centre from the bed edge: half its diagonal,
 // trunc(width * sqrt(2) / 2), so that a corner of the line stays on the bed.
@@ -53,9 +59,10 @@ bool insideBed(const PolygonSet& set, const BedRectangle& bed, std::int64_t marg
 // then the host's model extents are refreshed through updateModelBounds (3 with a raft, else
 // 0; may be empty), then the bed check. configs are the processor's records, one per
 // cartridge (at least one); adhesionCartridge picks the record of the cartridge that prints
-// skirt, brim or raft (an index without a record falls back to the first). Reads the global
-// machine profile's bed offsets. Returns false, without the timing line, when a point of the
+// skirt, brim or raft (an index without a record falls back to the first); offsets shift the
+// bed. Returns false, without the timing line, when a point of the
 // skirt, the raft outline or the wipe tower's footprint lies off the bed; the caller then
 // shows "ProcessorMsgA".
 bool generatingSkirtRaft(VolumeContainer& models, const std::vector<ConfigSettings>& configs,
-                         int adhesionCartridge, const std::function<void(int)>& updateModelBounds);
+                         int adhesionCartridge, const BedOffsets& offsets,
+                         const std::function<void(int)>& updateModelBounds);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/config_settings.h"
-#include "engine/mesh_slicer.h"
-#include "scene/volume_container.h"
+#include "model/mesh_slicer.h"
+#include "engine/volume_container.h"
 
 namespace {
 
@@ -16,12 +16,6 @@ constexpr int kFixUnionBits = 0x1 | 0x2;
 constexpr int kFixExtensiveStitching = 0x4;
 constexpr int kFixKeepOpen = 0x10;
 
-std::vector<zelkVolume*> sceneModels(VolumeContainer& models) {
-    std::vector<zelkVolume*> list;
-    for (int i = 0; zelkVolume* model = models.getVolume(i); ++i) list.push_back(model);
-    return list;
-}
-
 }  // namespace
 
 int prepareMeshLayers(VolumeContainer& models, const ConfigSettings& settings) {
@@ -29,7 +23,7 @@ int prepareMeshLayers(VolumeContainer& models, const ConfigSettings& settings) {
     const bool keepOpen = (settings.fixHorrible & kFixKeepOpen) != 0;
     const bool extensiveStitching = (settings.fixHorrible & kFixExtensiveStitching) != 0;
     int maxLayerCount = 0;
-    for (zelkVolume* model : sceneModels(models)) {
+    for (zelkVolume* model : models.models()) {
         model->slicer.planes.clear();
         model->slicer =
             MeshSlicer(model, firstZ, settings.layerThickness, keepOpen, extensiveStitching);
@@ -44,7 +38,7 @@ int prepareMeshLayers(VolumeContainer& models, const ConfigSettings& settings) {
 
 bool splitMeshLayers(VolumeContainer& models, const ConfigSettings& settings, int layerCount,
                      std::atomic<bool>& cancelled, const std::function<void(int)>& progress) {
-    const std::vector<zelkVolume*> list = sceneModels(models);
+    const std::vector<zelkVolume*> list = models.models();
     const int fixFlags = settings.fixHorrible & kFixUnionBits;
 
     // Static schedule: each thread takes one contiguous block of layers; the calling thread

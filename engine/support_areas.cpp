@@ -4,21 +4,15 @@
 #include <utility>
 
 #include "engine/config_settings.h"
-#include "engine/engine_host.h"
+#include "engine/engine_values.h"
 #include "engine/support_grid.h"
-#include "scene/volume_container.h"
+#include "engine/volume_container.h"
 
 namespace {
 
 // A traced point of the region's outline.
 IntPoint cellPoint(const SupportGrid& grid, std::int64_t column, std::int64_t row) {
     return IntPoint(column * grid.cellSize + grid.originX, row * grid.cellSize + grid.originY);
-}
-
-std::vector<const zelkVolume*> sceneModels(VolumeContainer& models) {
-    std::vector<const zelkVolume*> list;
-    for (int i = 0; const zelkVolume* model = models.getVolume(i); ++i) list.push_back(model);
-    return list;
 }
 
 // The support of one layer: the traced regions, minus every island of the models grown by the
@@ -146,7 +140,7 @@ void buildSupportAreas(VolumeContainer& models, const std::vector<ConfigSettings
 
     const ConfigSettings& first = configs[0];
     const SupportGrid& grid = models.supportGrid;
-    const std::vector<const zelkVolume*> list = sceneModels(models);
+    const std::vector<const zelkVolume*> list = std::as_const(models).models();
 
     // Static schedule; each layer writes only its own slot.
 #pragma omp parallel for schedule(static)

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/polygon.h"
+#include "base/polygon.h"
 
 class ConfigSettings;
 class SupportGrid;

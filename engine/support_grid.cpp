@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "scene/volume_container.h"
+#include "engine/volume_container.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/polygon.h"
+#include "base/polygon.h"
 
 class VolumeContainer;
 

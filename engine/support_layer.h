@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/mesh_layer.h"
+#include "model/mesh_layer.h"
 
 struct SupportLayer {
     // Laid out like MeshLayer's heights; the support area builder leaves them unset.

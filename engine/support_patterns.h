@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/polygon.h"
+#include "base/polygon.h"
 
 class ConfigSettings;
 struct SupportLayerPart;

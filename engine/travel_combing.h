@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/polygon.h"
+#include "base/polygon.h"
 
 class TravelCombing {
 public:

@@ -5,19 +5,13 @@
 #include <algorithm>
 
 #include "engine/config_settings.h"
-#include "scene/volume_container.h"
+#include "engine/volume_container.h"
 
 namespace {
 
 // Spiral mode prints the odd bottom layers with this many walls more, so that the solid
 // bottom is built of walls too.
 constexpr int kSpiralExtraWalls = 5;
-
-std::vector<zelkVolume*> sceneModels(VolumeContainer& models) {
-    std::vector<zelkVolume*> list;
-    for (int i = 0; zelkVolume* model = models.getVolume(i); ++i) list.push_back(model);
-    return list;
-}
 
 // The walls of one island, shared by model and support islands: the k-th wall lies
 // (2k + 1) * lineWidth / 2 inside the outline; the half width truncates toward zero, so a
@@ -97,7 +91,7 @@ void generateFirstLayerInsets(VolumeContainer& models, const std::vector<ConfigS
     const int records = static_cast<int>(configs.size());
     const ConfigSettings& support = configs[recordOrFirst(supportCartridge, records)];
     bool anyLayer = false;
-    for (zelkVolume* model : sceneModels(models)) {
+    for (zelkVolume* model : models.models()) {
         if (model->layers.empty()) continue;
         anyLayer = true;
         const ConfigSettings& own = configs[modelCartridge(*model, records)];
@@ -121,7 +115,7 @@ bool generateLayerInsets(VolumeContainer& models, const std::vector<ConfigSettin
     const ConfigSettings& support = configs[recordOrFirst(supportCartridge, records)];
     const bool spiralize = first.spiralizeMode != 0;
     const bool keepEmptyParts = first.simpleMode != 0;
-    const std::vector<zelkVolume*> list = sceneModels(models);
+    const std::vector<zelkVolume*> list = models.models();
     std::vector<const ConfigSettings*> own;
     for (zelkVolume* model : list) own.push_back(&configs[modelCartridge(*model, records)]);
     std::vector<SupportLayer>& supportLayers = models.supportLayers;

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/mesh_layer.h"
+#include "model/mesh_layer.h"
 #include "engine/support_layer.h"
 
 class ConfigSettings;

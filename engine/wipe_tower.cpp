@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/config_settings.h"
-#include "engine/engine_host.h"
-#include "scene/volume_container.h"
+#include "engine/engine_values.h"
+#include "engine/volume_container.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ IntPoint wipeTowerCentre(int position, int baseSize, const SceneBox& box) {
 SceneBox positionedSceneBox(const VolumeContainer& models) {
     SceneBox box;
     bool first = true;
-    for (const zelkVolume& model : models.volumes) {
+    for (const zelkVolume* stored : models.models()) {
+        const zelkVolume& model = *stored;
         if (first) {
             box.minCorner = model.cornerMin;
             box.maxCorner = model.cornerMax;

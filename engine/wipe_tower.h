@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/polygon.h"
+#include "base/polygon.h"
 
 class ConfigSettings;
 class VolumeContainer;

@@ -19,43 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "base/polygon.h"
 #include "gcode/motion_time_estimator.h"
-#include "model/polygon.h"
-
-// Path type codes of the preview and of the emitter's pathType, named after the path styles.
-enum PathTypeCode : std::uint8_t {
-    kPathTravel = 0,
-    kPathSkirt = 1,
-    kPathSkin = 2,
-    kPathWallInner = 3,
-    kPathWallOuter = 4,
-    kPathFill = 5,
-    kPathSupport = 6,
-    kPathPreRetract0 = 7,
-    kPathOverMove0 = 8,
-    kPathPreRetractX = 9,
-    kPathOverMoveX = 10,
-    kPathRaft = 11,
-    kPathSupportSkin = 12,
-    kPathWipeTower = 13,
-};
+#include "gcode/preview_path.h"
 
 // The code of a path style name ("travel", "SKIRT", ... "WIPE_TOWER"); a name outside the table
 // gives the code passed as unchanged.
 std::uint8_t pathTypeForStyle(const std::string& styleName, std::uint8_t unchanged);
-
-struct PreviewPoint {
-    double x = 0.0;  // mm
-    double y = 0.0;
-    double z = 0.0;
-};
-
-// One run of moves of one path type within a layer, starting where the head was before it.
-struct PreviewPath {
-    std::vector<PreviewPoint> points;
-    std::uint8_t pathType = kPathTravel;
-    std::int32_t extruder = 0;
-};
 
 // A nozzle position in micrometres.
 struct NozzlePosition {

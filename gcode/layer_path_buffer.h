@@ -19,7 +19,7 @@
 #include "engine/path_style.h"
 #include "engine/travel_combing.h"
 #include "gcode/gcode_emitter.h"
-#include "model/polygon.h"
+#include "base/polygon.h"
 
 // The dry-run timing of one path for the preheat planning.
 struct PathTimeRecord {

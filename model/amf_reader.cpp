@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "model/model_io.h"
-#include "model/utilities.h"
+#include "base/utilities.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
 

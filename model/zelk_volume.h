@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/mesh_layer.h"
-#include "engine/mesh_slicer.h"
+#include "model/mesh_layer.h"
+#include "model/mesh_slicer.h"
 #include "model/int_point3.h"
-#include "scene/vbo_volume.h"
+#include "model/vbo_volume.h"
 
 // A position in millimetres as doubles (the world positions written before slicing).
 struct Point3d {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "model/utilities.h"
+#include "base/utilities.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
 #include "profiles/profile_text_format.h"

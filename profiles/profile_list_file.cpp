@@ -5,7 +5,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "model/utilities.h"
+#include "base/utilities.h"
 #include "platform/file_io.h"
 #include "profiles/app_globals.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "gcode/profile_converter.h"
-#include "model/utilities.h"
+#include "profiles/profile_converter.h"
+#include "base/utilities.h"
 #include "profiles/app_globals.h"
 #include "profiles/machine_profile.h"
 #include "profiles/profile_list_file.h"

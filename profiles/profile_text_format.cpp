@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "model/daily_log.h"
+#include "base/daily_log.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
 

@@ -3,7 +3,7 @@
 #include <QVector>
 #include <cstdio>
 
-#include "model/daily_log.h"
+#include "base/daily_log.h"
 #include "platform/file_io.h"
 #include "profiles/profile_list_file.h"
 #include "profiles/profile_text_format.h"

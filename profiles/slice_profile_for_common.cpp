@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "model/daily_log.h"
+#include "base/daily_log.h"
 #include "platform/file_io.h"
 #include "profiles/profile_text_format.h"
 

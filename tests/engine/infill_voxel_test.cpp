@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "mesh_builders.h"
+#include "tests/model/mesh_builders.h"
 #include "model/model_io.h"
 #include "tests/common/test_support.h"
 

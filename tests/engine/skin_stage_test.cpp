@@ -19,9 +19,9 @@
 #include "engine/config_settings.h"
 #include "engine/slicing_stage.h"
 #include "engine/wall_stage.h"
-#include "mesh_builders.h"
+#include "tests/model/mesh_builders.h"
 #include "model/model_io.h"
-#include "scene/volume_container.h"
+#include "engine/volume_container.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ MeshLayerPart walledSquare(int walls) {
 zelkVolume& addLayeredModel(VolumeContainer& scene, const std::vector<MeshLayer>& layers,
                             int cartridge = 0) {
     scene.appendVolume(zelkVolume());
-    zelkVolume& model = *scene.getVolume(scene.count - 1);
+    zelkVolume& model = *scene.getVolume(scene.count() - 1);
     model.layers = layers;
     MeshPart part;
     part.cartridgeIndex = cartridge;
@@ -431,7 +431,7 @@ TEST_P(RealModelStages, SameWallsAndSkinsOnOneAndOnEightThreads) {
     VolumeContainer scene;
     for (const std::unique_ptr<zelkVolume>& model : loaded) {
         scene.appendVolume(*model);
-        zelkVolume& stored = *scene.getVolume(scene.count - 1);
+        zelkVolume& stored = *scene.getVolume(scene.count() - 1);
         stored.relink();
         stored.minCorner();
         stored.maxCorner();

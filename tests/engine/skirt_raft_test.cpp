@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "engine/config_settings.h"
-#include "engine/engine_host.h"
+#include "engine/engine_values.h"
 #include "engine/support_grid.h"
 #include "engine/wipe_tower.h"
-#include "mesh_builders.h"
-#include "profiles/machine_profile.h"
-#include "scene/volume_container.h"
+#include "tests/model/mesh_builders.h"
+#include "engine/volume_container.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ Polygon hole(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
 zelkVolume& addFirstLayer(VolumeContainer& scene, const std::vector<PolygonSet>& islands) {
     scene.appendVolume(zelkVolume());
     // No mesh: the stages read only the layers.
-    zelkVolume& model = *scene.getVolume(scene.count - 1);
+    zelkVolume& model = *scene.getVolume(scene.count() - 1);
     model.layers.resize(2);
     for (const PolygonSet& outline : islands) {
         MeshLayerPart part;
@@ -272,7 +271,7 @@ TEST(BedCheck, RectangleAndMargins) {
     ConfigSettings first;
     first.machineWidth = 210001;
     first.machineDepth = 200000;
-    MachineProfileValues machine;
+    BedOffsets machine;
 
     BedRectangle bed = bedRectangle(first, machine);
     EXPECT_EQ(bed.minX, 0);
@@ -281,8 +280,8 @@ TEST(BedCheck, RectangleAndMargins) {
     EXPECT_EQ(bed.maxY, 200000);
 
     first.machineCenterIsZero = 1;
-    machine.machine_width_offset.value = 3;
-    machine.machine_depth_offset.value = -2;
+    machine.x = 3;
+    machine.y = -2;
     bed = bedRectangle(first, machine);
     // Halves truncate toward zero, then the offsets shift in whole millimetres.
     EXPECT_EQ(bed.minX, -105000 + 3000);
@@ -312,14 +311,10 @@ TEST(BedCheck, RectangleAndMargins) {
     EXPECT_TRUE(insideBed(PolygonSet(), plain, 100));
 }
 
-// The stage on a 200 x 200 mm bed, with the machine profile's offsets restored afterwards.
+// The stage on a 200 x 200 mm bed without offsets.
 class SkirtRaftStage : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedWidthOffset = currentMachineProfile.machine_width_offset;
-        savedDepthOffset = currentMachineProfile.machine_depth_offset;
-        currentMachineProfile.machine_width_offset.value = 0;
-        currentMachineProfile.machine_depth_offset.value = 0;
         ConfigSettings first;
         first.machineWidth = 200000;
         first.machineDepth = 200000;
@@ -331,15 +326,10 @@ protected:
         first.raftInterfaceThickness = 0;
         configs.push_back(first);
     }
-    void TearDown() override {
-        currentMachineProfile.machine_width_offset = savedWidthOffset;
-        currentMachineProfile.machine_depth_offset = savedDepthOffset;
-    }
-
     // Runs the stage and returns what it printed.
     bool run(std::string* printed = nullptr) {
         ::testing::internal::CaptureStdout();
-        const bool ok = generatingSkirtRaft(scene, configs, 0,
+        const bool ok = generatingSkirtRaft(scene, configs, 0, offsets,
                                             [this](int type) { boundsTypes.push_back(type); });
         const std::string out = ::testing::internal::GetCapturedStdout();
         if (printed) *printed = out;
@@ -355,8 +345,7 @@ protected:
     VolumeContainer scene;
     std::vector<ConfigSettings> configs;
     std::vector<int> boundsTypes;
-    RangedInt savedWidthOffset;
-    RangedInt savedDepthOffset;
+    BedOffsets offsets;
 };
 
 TEST_F(SkirtRaftStage, SkirtMarginBoundary) {
@@ -395,14 +384,14 @@ TEST_F(SkirtRaftStage, SkirtMarginBoundary) {
 
 TEST_F(SkirtRaftStage, CentredBedWithOffsets) {
     configs[0].machineCenterIsZero = 1;
-    currentMachineProfile.machine_width_offset.value = 5;
+    offsets.x = 5;
     // The bed runs from -95 to 105 mm in x; a skirt 424 µm inside its left edge passes.
     placeModel(-95000 + 424 + 3300, 0);
     EXPECT_TRUE(run());
     placeModel(-95000 + 423 + 3300, 0);
     EXPECT_FALSE(run());
     // Without the offset the same model would sit 5 mm further in.
-    currentMachineProfile.machine_width_offset.value = 0;
+    offsets.x = 0;
     EXPECT_TRUE(run());
 }
 
@@ -427,7 +416,7 @@ TEST_F(SkirtRaftStage, RaftOutlineUsesTheAdhesionCartridge) {
 
     auto runWith = [this](int adhesion) {
         ::testing::internal::CaptureStdout();
-        const bool ok = generatingSkirtRaft(scene, configs, adhesion,
+        const bool ok = generatingSkirtRaft(scene, configs, adhesion, offsets,
                                             [this](int type) { boundsTypes.push_back(type); });
         ::testing::internal::GetCapturedStdout();
         return ok;

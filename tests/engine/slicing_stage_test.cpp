@@ -14,17 +14,17 @@
 #include <vector>
 
 #include "engine/config_settings.h"
-#include "engine/mesh_slicer.h"
-#include "mesh_builders.h"
+#include "model/mesh_slicer.h"
+#include "tests/model/mesh_builders.h"
 #include "model/model_io.h"
-#include "scene/volume_container.h"
+#include "engine/volume_container.h"
 
 namespace {
 
 // Stores a model in the scene as loading does, and returns the stored copy.
 zelkVolume& addToScene(VolumeContainer& scene, const zelkVolume& model) {
     scene.appendVolume(model);
-    zelkVolume* stored = scene.getVolume(scene.count - 1);
+    zelkVolume* stored = scene.getVolume(scene.count() - 1);
     stored->relink();
     return *stored;
 }

@@ -14,9 +14,9 @@
 #include "engine/config_settings.h"
 #include "engine/slicing_stage.h"
 #include "engine/support_grid.h"
-#include "mesh_builders.h"
+#include "tests/model/mesh_builders.h"
 #include "model/model_io.h"
-#include "scene/volume_container.h"
+#include "engine/volume_container.h"
 #include "tests/common/test_support.h"
 
 namespace {
@@ -191,7 +191,7 @@ public:
     void add(zelkVolume& model) {
         meshbuild::finish(model);
         scene.appendVolume(model);
-        scene.getVolume(scene.count - 1)->relink();
+        scene.getVolume(scene.count() - 1)->relink();
         scene.updateBounds();
     }
     // Slices with the first cartridge's layer heights and builds the grid (45 degrees,
@@ -412,7 +412,7 @@ TEST(SupportAreas, RealModelSameOnOneAndEightThreads) {
     VolumeContainer scene;
     for (const std::unique_ptr<zelkVolume>& model : loaded) {
         scene.appendVolume(*model);
-        zelkVolume* stored = scene.getVolume(scene.count - 1);
+        zelkVolume* stored = scene.getVolume(scene.count() - 1);
         stored->relink();
         // Placed on the bed as positioning does: moved to (100, 100) mm.
         for (MeshVertex& vertex : stored->vertices) {

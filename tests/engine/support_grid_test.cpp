@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "mesh_builders.h"
-#include "scene/volume_container.h"
+#include "tests/model/mesh_builders.h"
+#include "engine/volume_container.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ public:
     zelkVolume& add(zelkVolume& model) {
         meshbuild::finish(model);
         scene.appendVolume(model);
-        zelkVolume* stored = scene.getVolume(scene.count - 1);
+        zelkVolume* stored = scene.getVolume(scene.count() - 1);
         stored->relink();
         scene.updateBounds();
         return *stored;

@@ -6,7 +6,7 @@
 
 #include "engine/config_settings.h"
 #include "engine/infill.h"
-#include "engine/mesh_layer.h"
+#include "model/mesh_layer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scene/volume_container.h"
+#include "engine/volume_container.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ zelkVolume* addBox(VolumeContainer& scene, const QString& name, double x0 = 0.0)
     zelkVolume model;
     meshfixtures::fillBox(model, x0, 0.0, 0.0, 10.0, 10.0, 10.0, name);
     scene.appendVolume(model);
-    zelkVolume* stored = scene.getVolume(scene.count - 1);
+    zelkVolume* stored = scene.getVolume(scene.count() - 1);
     stored->relink();
     return stored;
 }
@@ -40,7 +40,7 @@ protected:
 
 TEST(VolumeContainer, StartsEmptyAndClean) {
     VolumeContainer scene;
-    EXPECT_EQ(scene.count, 0);
+    EXPECT_EQ(scene.count(), 0);
     EXPECT_FALSE(scene.dirty);
     EXPECT_EQ(scene.getVolume(0), nullptr);
     EXPECT_EQ(scene.getMaxCorner(), (IntPoint3{0, 0, 0}));
@@ -53,7 +53,7 @@ TEST_F(ThreeModels, BadIndicesChangeNothing) {
         SCOPED_TRACE(index);
         EXPECT_EQ(scene.getVolume(index), nullptr);
         EXPECT_FALSE(scene.removeVolume(index));
-        EXPECT_EQ(scene.count, 3);
+        EXPECT_EQ(scene.count(), 3);
         EXPECT_FALSE(scene.dirty);
         EXPECT_TRUE(holdsSupport(scene));
     }
@@ -61,7 +61,7 @@ TEST_F(ThreeModels, BadIndicesChangeNothing) {
 
 TEST_F(ThreeModels, RemovingShiftsLaterModelsWithoutMovingThem) {
     ASSERT_TRUE(scene.removeVolume(0));
-    EXPECT_EQ(scene.count, 2);
+    EXPECT_EQ(scene.count(), 2);
     EXPECT_TRUE(scene.dirty);
     EXPECT_FALSE(holdsSupport(scene));
     EXPECT_TRUE(scene.supportGrid.hits.empty());
@@ -81,8 +81,8 @@ TEST_F(ThreeModels, ClearEmptiesAndKeepsTheLastCorners) {
     const IntPoint3 max = scene.getMaxCorner();
     EXPECT_EQ(max, (IntPoint3{10000, 10000, 10000}));
     EXPECT_TRUE(scene.clear());
-    EXPECT_EQ(scene.count, 0);
-    EXPECT_TRUE(scene.volumes.empty());
+    EXPECT_EQ(scene.count(), 0);
+    EXPECT_TRUE(scene.models().empty());
     EXPECT_TRUE(scene.dirty);
     EXPECT_FALSE(holdsSupport(scene));
     EXPECT_TRUE(scene.supportGrid.hits.empty());
@@ -104,7 +104,7 @@ TEST(VolumeContainer, LastMeshNameComesFromTheLastPartOfTheLastModel) {
     b.faceEnd = two->parts[0].faceEnd;
     two->parts.push_back(b);
     EXPECT_EQ(scene.getLastMeshName(), "b");
-    EXPECT_EQ(scene.count, 3);
+    EXPECT_EQ(scene.count(), 3);
 }
 
 TEST(VolumeContainer, FreshRelinkedModelMarksTheSceneDirtyOnce) {

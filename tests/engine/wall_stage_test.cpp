@@ -8,8 +8,8 @@
 
 #include "engine/config_settings.h"
 #include "engine/slicing_stage.h"
-#include "mesh_builders.h"
-#include "scene/volume_container.h"
+#include "tests/model/mesh_builders.h"
+#include "engine/volume_container.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ PolygonSet dumbbell() {
 zelkVolume& addLayeredModel(VolumeContainer& scene, const std::vector<MeshLayer>& layers,
                             int cartridge = 0) {
     scene.appendVolume(zelkVolume());
-    zelkVolume& model = *scene.getVolume(scene.count - 1);
+    zelkVolume& model = *scene.getVolume(scene.count() - 1);
     model.layers = layers;
     MeshPart part;
     part.cartridgeIndex = cartridge;

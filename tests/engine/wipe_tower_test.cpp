@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/config_settings.h"
-#include "engine/engine_host.h"
-#include "mesh_builders.h"
-#include "scene/volume_container.h"
+#include "engine/engine_values.h"
+#include "tests/model/mesh_builders.h"
+#include "engine/volume_container.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "model/mesh_repair.h"
 #include "model/model_io.h"
-#include "model/utilities.h"
+#include "base/utilities.h"
 #include "tests/common/test_support.h"
 #include "tests/model/zip_fixture.h"
 

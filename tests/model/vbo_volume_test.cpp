@@ -1,4 +1,4 @@
-#include "scene/vbo_volume.h"
+#include "model/vbo_volume.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +47,8 @@ TEST(VboVolume, NewRecordStartsWithChangeFlagsAndIdentity) {
     EXPECT_EQ(v.currentScale, QVector3D(1, 1, 1));
     EXPECT_TRUE(v.bakedScaleMatrix.isIdentity());
     EXPECT_TRUE(v.pendingScaleMatrix.isIdentity());
-    EXPECT_FALSE(v.hasBuffers());
-    EXPECT_EQ(v.vertexBuffer.type(), QOpenGLBuffer::VertexBuffer);
-    EXPECT_EQ(v.normalBuffer.type(), QOpenGLBuffer::VertexBuffer);
+    EXPECT_EQ(v.display, nullptr);
+    EXPECT_TRUE(v.displayStale);
     EXPECT_TRUE(v.getScaledVertices().empty());
     EXPECT_EQ(v.rememberedOrientation[3], 1.0);
 }
@@ -260,7 +259,7 @@ TEST_F(BoxModel, CopyStartsDetachedAndForgetsTheRememberedOrientation) {
 
     VboVolume copy(v);
     EXPECT_EQ(copy.volume, nullptr);
-    EXPECT_FALSE(copy.hasBuffers());
+    EXPECT_EQ(copy.display, nullptr);
     EXPECT_EQ(copy.rememberedOrientation[3], 1.0);
     EXPECT_DOUBLE_EQ(copy.frame.position().y, 8.0);
     EXPECT_EQ(copy.currentScale, v.currentScale);
@@ -277,7 +276,7 @@ TEST_F(BoxModel, CopyStartsDetachedAndForgetsTheRememberedOrientation) {
     EXPECT_EQ(assigned.rememberedOrientation[2], v.rememberedOrientation[2]);
     EXPECT_NE(assigned.rememberedOrientation[3], 1.0);
     EXPECT_DOUBLE_EQ(assigned.frame.position().z, 9.0);
-    EXPECT_FALSE(assigned.hasBuffers());
+    EXPECT_EQ(assigned.display, nullptr);
 
     VboVolume other;
     v.copyPlacementTo(other);

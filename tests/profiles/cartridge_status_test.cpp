@@ -1,4 +1,4 @@
-#include "printers/cartridge_status.h"
+#include "profiles/cartridge_status.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,45 @@
+#include "base/daily_log.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
+#include <cstdio>
+
+#include "base/utilities.h"
+#include "platform/file_io.h"
+
+QString logFilePath(bool removeOtherLogs) {
+    const QString today =
+        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
+    const QString temp = tempFolderPath();
+    if (temp.isEmpty()) return QString();
+    const QString folder = temp + QStringLiteral("/log");
+    makeFolderIfMissing(folder);
+
+    if (removeOtherLogs) {
+        // Only files named like a daily log are removed; links and anything else the user
+        // may have put there are left alone.
+        static const QRegularExpression dailyLogName(QStringLiteral("^\\d{8}\\.log$"));
+        QDir dir(folder);
+        const QStringList names = dir.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+        for (const QString& name : names) {
+            if (name != today && dailyLogName.match(name).hasMatch()) dir.remove(name);
+        }
+    }
+    return folder + QLatin1Char('/') + today;
+}
+
+void writeLog(const QString& message, const QString& file) {
+    const QString path = file.isEmpty() ? logFilePath(false) : file;
+    if (path.isEmpty()) return;
+    const QByteArray line =
+        (QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd hh:mm:ss ")) + message)
+            .toUtf8() +
+        '\n';
+    FILE* out = platform::openTextFile(path, "a");
+    if (!out) return;
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), out);
+    std::fclose(out);
+}
+
+void writeLog(const std::wstring& message) { writeLog(QString::fromStdWString(message)); }

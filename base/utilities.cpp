@@ -1,0 +1,112 @@
+#include "base/utilities.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "platform/private_folder.h"
+
+namespace {
+
+struct MaterialPair {
+    const char* a;
+    const char* b;
+    int result;
+};
+
+// Tested in this order; the first match wins.
+constexpr MaterialPair kMaterialPairs[] = {
+    {"PLA", "ABS", 9}, {"PLA", "FLEXIBLE", 9}, {"ABS", "PLA", 9},      {"ABS", "FLEXIBLE", 9},
+    {"ABS", "PVA", 9}, {"FLEXIBLE", "PLA", 9}, {"FLEXIBLE", "ABS", 9}, {"FLEXIBLE", "PVA", 9},
+    {"PVA", "ABS", 9}, {"PVA", "FLEXIBLE", 9}, {"PVA", "PVA", 9},      {"FLEXIBLE", "FLEXIBLE", 1},
+};
+
+}  // namespace
+
+int checkMaterialCombination(const QString& materialA, const QString& materialB) {
+    for (const MaterialPair& pair : kMaterialPairs) {
+        if (materialA == QLatin1String(pair.a) && materialB == QLatin1String(pair.b))
+            return pair.result;
+    }
+    return 0;
+}
+
+QString materialDisplayName(const QString& material) {
+    return material == QLatin1String("FLEXIBLE") ? QStringLiteral("FLEX") : material;
+}
+
+int materialPriority(const QString& material) {
+    if (material == QLatin1String("PVA")) return 100;
+    if (material == QLatin1String("PLA")) return 70;
+    if (material == QLatin1String("WOOD")) return 50;
+    if (material == QLatin1String("ABS")) return 40;
+    if (material == QLatin1String("PETG")) return 40;
+    if (material == QLatin1String("HIPS")) return 30;
+    if (material == QLatin1String("FLEXIBLE")) return 20;
+    return 0;
+}
+
+double celsiusToFahrenheit(double celsius) { return celsius * 9 / 5 + 32; }
+
+double fahrenheitToCelsius(double fahrenheit) { return (fahrenheit - 32) * 5 / 9; }
+
+void makeFolderIfMissing(const QString& path) {
+    if (!QDir(path).exists()) QDir().mkpath(path);
+}
+
+QString applicationFolderPath() {
+    return QDir(QCoreApplication::applicationDirPath()).absolutePath();
+}
+
+QString standardFolderPath(QStandardPaths::StandardLocation kind) {
+    const QString path = QDir(QStandardPaths::writableLocation(kind)).absolutePath();
+    makeFolderIfMissing(path);
+    return path;
+}
+
+QString dataFolderPath() { return standardFolderPath(QStandardPaths::AppDataLocation); }
+
+QString tempFolderPath() {
+    // Shared temporary folders are open to every user: the program keeps its files in a
+    // folder of its own that only the user can enter, never in one with a fixed name.
+    standardFolderPath(QStandardPaths::TempLocation);
+    return platform::privateTempRoot();
+}
+
+bool copyFileBytes(const QString& sourcePath, const QString& targetPath) {
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly)) return false;
+    QSaveFile target(targetPath);
+    // Unbuffered: every write reaches the file at once, so a full disk shows as a failed write
+    // here and commit() never renames a short copy over the target.
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    char buffer[65536];
+    for (;;) {
+        const qint64 got = source.read(buffer, sizeof(buffer));
+        if (got < 0) {
+            target.cancelWriting();
+            return false;
+        }
+        if (got == 0) break;
+        if (target.write(buffer, got) != got) {
+            std::printf("File copying error!!\n");
+            target.cancelWriting();
+            return false;
+        }
+    }
+    if (!target.commit()) {
+        std::printf("File copying error!!\n");
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<wchar_t[]> toWideCharArray(const QString& text) {
+    const std::wstring wide = text.toStdWString();
+    std::unique_ptr<wchar_t[]> array(new wchar_t[wide.size() + 1]);
+    std::copy(wide.begin(), wide.end(), array.get());
+    array[wide.size()] = L'\0';
+    return array;
+}

@@ -1,0 +1,31 @@
+# Run by ctest (through TEST_INCLUDE_FILES) when it starts: lists the suites of one GoogleTest
+# program and adds one test per suite. Reads VELTA_TEST_PROGRAM and VELTA_TEST_NAME.
+
+set(suites "")
+if(EXISTS "${VELTA_TEST_PROGRAM}")
+  execute_process(COMMAND "${VELTA_TEST_PROGRAM}" --gtest_list_tests
+    OUTPUT_VARIABLE listing RESULT_VARIABLE listed ERROR_QUIET)
+  if(listed EQUAL 0)
+    string(REPLACE "\n" ";" lines "${listing}")
+    foreach(line IN LISTS lines)
+      # Suite lines start in the first column ("Suite." or "Prefix/Suite/0.  # TypeParam");
+      # case lines are indented.
+      if(line MATCHES "^([^ #][^ ]*)\\.")
+        list(APPEND suites "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+  endif()
+endif()
+
+if(suites)
+  foreach(suite IN LISTS suites)
+    add_test("${VELTA_TEST_NAME}.${suite}" "${VELTA_TEST_PROGRAM}" "--gtest_filter=${suite}.*"
+      --gtest_color=no)
+    set_tests_properties("${VELTA_TEST_NAME}.${suite}" PROPERTIES TIMEOUT 900
+      ENVIRONMENT "OMP_NUM_THREADS=2")
+  endforeach()
+else()
+  # The program is missing or could not even list its tests: run it whole so that the
+  # failure shows.
+  add_test("${VELTA_TEST_NAME}" "${VELTA_TEST_PROGRAM}" --gtest_color=no)
+endif()

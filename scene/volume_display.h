@@ -1,0 +1,27 @@
+#pragma once
+
+// Display buffers of the models: built from a placement record's scaled triangles, uploaded and
+// drawn while the view's OpenGL context is current. Everything here needs that context; the
+// model record itself only marks its buffers stale.
+
+class VboVolume;
+
+// True when the record's vertex and normal buffers exist on the GPU.
+bool hasBuffers(const VboVolume& placement);
+// Builds and uploads the record's buffers when they are missing or stale. Without a current
+// context, or without triangles, nothing happens and the next call tries again.
+void uploadBuffers(VboVolume& placement);
+
+// Draws the model in its frame, filled or as wire frame; per part in the part's own colour, or
+// else its cartridge's colour, unless the model is out of range.
+void drawVolume(VboVolume& placement, bool wireframe, bool perPart);
+// Draws every part in its picking colour: red the object index, green the part index, blue 1.
+void drawVolumePickColours(VboVolume& placement, int objectIndex);
+// Draws one part; an index outside the part table draws nothing.
+void drawVolumePart(VboVolume& placement, int part, bool wireframe);
+
+// The GL names of the record's vertex and normal buffers (0 without buffers) and the number of
+// vertices uploaded.
+unsigned vertexBufferId(const VboVolume& placement);
+unsigned normalBufferId(const VboVolume& placement);
+int uploadedVertexCount(const VboVolume& placement);

@@ -1,0 +1,330 @@
+// The body of the G-code: the raft, then every layer of the models. Per layer the path styles
+// are refreshed (slower on the first layers), the layer writers plan skirt, support and models
+// into one path buffer, the buffer is slowed to the minimal layer time, and the layer is
+// written with its header, pause, standby-planning comments and fan commands, handed to the
+// preview and followed by its lap times. GUI thread only.
+
+#include <QLoggingCategory>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "slicer/engine_host.h"
+#include "engine/path_style.h"
+#include "engine/wall_stage.h"
+#include "slicer/zelk_fff_processor.h"
+#include "gcode/layer_path_buffer.h"
+#include "model/zelk_volume.h"
+#include "profiles/machine_profile.h"
+#include "engine/volume_container.h"
+
+// The writer's progress marks for a developer's diagnostics ("writeGcode 1" .. "writeGcode 6"),
+// shown only when the category is switched on (QT_LOGGING_RULES="velta.gcode.body.debug=true").
+Q_LOGGING_CATEGORY(gcodeBodyLog, "velta.gcode.body", QtInfoMsg)
+
+bool containsIndex(std::vector<int> list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+namespace {
+
+// The speed of the slow first layers: from the bottom-layer speed on layer 0 toward the full
+// speed, reached at layer rampLayers. Unsigned integer arithmetic, each division truncated.
+int rampedSpeed(int speed, int bottomSpeed, int layer, int rampLayers) {
+    if (layer >= rampLayers) return speed;
+    const auto v = static_cast<std::uint32_t>(speed);
+    const auto b = static_cast<std::uint32_t>(bottomSpeed);
+    const auto n = static_cast<std::uint32_t>(rampLayers);
+    const auto l = static_cast<std::uint32_t>(layer);
+    return static_cast<int>(std::min(v, b * (n - l) / n + v * l / n));
+}
+
+// The fan percent of a cartridge for the layer's extrusion speed factor (percent): full fan
+// while the layer is slowed to half speed or less, then blending toward the regular speed.
+int fanForSpeedFactor(const ConfigSettings& c, int factor) {
+    if (factor <= 50) return c.fanSpeedMax;
+    return c.fanSpeedMax * (100 - factor) / 50 + c.fanSpeedRegular * (factor - 50) / 50;
+}
+
+// The fan schedule of printers that control the fan of the adhesion layers: percent on a layer
+// with and without a raft below; negative for no command.
+double adhesionFanPercent(int layer, bool raftAdhesion) {
+    switch (layer) {
+        case 0:
+            return raftAdhesion ? 12.5 : -1.0;
+        case 1:
+            return 25.0;
+        case 2:
+            return raftAdhesion ? 100.0 : 50.0;
+        default:
+            return 100.0;
+    }
+}
+
+}  // namespace
+
+bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
+    if (!mainWindow || configs.empty()) return false;
+    EngineHost& host = *mainWindow;
+    const MachineProfile& machine = currentMachineProfile;
+    const int configCount = static_cast<int>(configs.size());
+    const ConfigSettings& first = configs[0];
+
+    emitter.clearTimeEstimate();
+    emitter.firstMovePending = true;
+    emitter.firstLayerOverRaft = false;
+    raftWarning = false;
+    supportExtruderSwapped = false;
+
+    writeRaftLayers(scene);
+    double previousTime = emitter.printSeconds();
+
+    ProgressStage progress;
+    progress.label = "Generating GCode..";
+    progress.title = "Slicing..";
+    progress.cancelText = "Cancel";
+    progress.minimum = 0;
+    progress.maximum = maxLayerCount;
+    host.openProgress(progress);
+    qCDebug(gcodeBodyLog, "writeGcode 5");
+
+    // A lattice for every model whose cartridge fills with a voxel pattern, built afresh for
+    // this run; every other model gets an empty entry, so the writers never find a lattice of
+    // an earlier run or of another model.
+    infillVoxels.clear();
+    infillVoxels.resize(static_cast<std::size_t>(std::max(0, scene.count())));
+    for (int d = 0; d < scene.count(); ++d) {
+        zelkVolume* model = scene.getVolume(d);
+        const ConfigSettings& c = configs[modelCartridge(*model, configCount)];
+        if (c.infillPattern <= 3) continue;
+        // Variants 2 and 3 are the lattices of variants 0 and 1 built with fewer overhangs.
+        int variant = c.infillPattern - 4;
+        const bool reduceOverhang = variant == 2 || variant == 3;
+        if (reduceOverhang) variant -= 2;
+        InfillVoxel& lattice = infillVoxels[static_cast<std::size_t>(d)];
+        lattice.setLatticeType(variant);
+        lattice.setMesh(model);
+        lattice.generate(c.sparseInfillLineDistance * 0.001, reduceOverhang);
+    }
+
+    bodyWriterFlag = false;
+    std::vector<int> flows;
+    std::vector<int> travelSpeeds;
+    std::vector<int> retractionDistances;
+    std::vector<double> minimalLayerTimes;
+    std::vector<int> minimalFeedrates;
+    for (const ConfigSettings& c : configs) {
+        flows.push_back(c.filamentFlow);
+        travelSpeeds.push_back(c.moveSpeed);
+        retractionDistances.push_back(c.retractionMinimalDistance);
+        minimalLayerTimes.push_back(c.minimalLayerTime);
+        minimalFeedrates.push_back(c.minimalFeedrate);
+    }
+
+    // Cartridges without settings have nothing to print and no fan to drive.
+    const int cartridges = std::min(machine.extruder_count.value, configCount);
+    const int supportCartridge = std::clamp(host.supportCartridgeIndex(), 0, configCount - 1);
+    const ConfigSettings& supportConfig = configs[supportCartridge];
+    const int lastBottomSpeed = configs.back().bottomLayerSpeed;
+    const int rampLayers = first.bottomSpeedupLayers;
+    const bool spiralize = first.spiralizeMode != 0;
+    const bool raft = first.raftBaseThickness > 0 && first.raftInterfaceThickness > 0;
+    const bool liftHead = first.coolHeadLift > 0;
+    const std::vector<SliceProfile>& profiles = host.sliceProfiles();
+    const bool raftAdhesion =
+        (profiles.empty() ? host.platformAdhesion() : profiles[0].platform_adhesion.value) == 3;
+    const bool colourByLayer = host.colourByLayer();
+    const std::vector<int> pauses = host.pauseLayers();
+    const std::vector<ModelOrderEntry>* order = &modelOrderA;
+
+    for (int layer = 0; layer < maxLayerCount; ++layer) {
+        for (int i = 0; i < configCount; ++i) {
+            const ConfigSettings& c = configs[i];
+            const int width = layer == 0 ? c.layer0extrusionWidth : c.extrusionWidth;
+            auto style = [&](int speed, const char* name) {
+                return PathStyle(rampedSpeed(speed, c.bottomLayerSpeed, layer, rampLayers), width,
+                                 name, spiralize);
+            };
+            skirtStyles[i] = style(c.printSpeed, "SKIRT");
+            wallOuterStyles[i] = style(c.inset0Speed, "WALL-OUTER");
+            wallInnerStyles[i] = style(c.insetXSpeed, "WALL-INNER");
+            fillStyles[i] = style(c.infillSpeed, "FILL");
+            skinStyles[i] = style(c.skinSpeed, "SKIN");
+        }
+        {
+            const ConfigSettings& s = supportConfig;
+            const int width = layer == 0 ? s.layer0extrusionWidth : s.extrusionWidth;
+            auto style = [&](int speed, const char* name) {
+                return PathStyle(rampedSpeed(speed, lastBottomSpeed, layer, rampLayers), width,
+                                 name, spiralize);
+            };
+            supportStyle = style(s.supportSpeed, "SUPPORT");
+            supportSkinStyle = style(s.supportSpeed, "SUPPORT_SKIN");
+            wipeTowerStyle = style(s.printSpeed, "WIPE_TOWER");
+        }
+
+        const int thickness = layer == 0 ? first.initialLayerThickness : first.layerThickness;
+        emitter.configureFlow(thickness, first.filamentDiameter, flows, first.wipeTowerFlow);
+        LayerPathBuffer buffer(emitter, travelSpeeds, retractionDistances, spiralize);
+
+        int z = first.raftSurfaceLayers * first.raftSurfaceThickness +
+                first.layerThickness * layer + first.initialLayerThickness +
+                first.raftBaseThickness + first.raftInterfaceThickness;
+        if (raft) {
+            z += layer == 0 ? first.raftAirGapLayer0 : first.raftAirGapAll;
+            emitter.firstLayerOverRaft = layer == 0;
+        }
+        emitter.setZ(z);
+        emitter.clearStartXY();
+
+        WipeTowerRegionList regions(static_cast<std::size_t>(std::max(0, cartridges)), {0, 0});
+        if (cartridges > 1 && first.wipeTowerEnabled) {
+            for (int i = 0; i < cartridges; ++i) {
+                regions[i] = {i, first.wipeTowerOuterExtruder == i ? 0 : 1};
+            }
+        }
+        const bool hasSupport = scene.supportGrid.hasSupport && first.supportExtruder >= 0;
+
+        if (layer == 0) {
+            modelOrder.clear();
+            for (int d = 0; d < scene.count(); ++d) {
+                modelOrder.emplace_back(modelCartridge(*scene.getVolume(d), configCount), d);
+            }
+            modelOrderA = modelOrder;
+            std::stable_sort(modelOrderA.begin(), modelOrderA.end(),
+                             [](const ModelOrderEntry& x, const ModelOrderEntry& y) {
+                                 return x.first < y.first;
+                             });
+            modelOrderB = modelOrder;
+            std::stable_sort(modelOrderB.begin(), modelOrderB.end(),
+                             [](const ModelOrderEntry& x, const ModelOrderEntry& y) {
+                                 return x.first > y.first;
+                             });
+            // Continue with the cartridge already in use, or let the support cartridge's
+            // models follow the support. A print that starts with neither cartridge 0 nor 1
+            // and has its support on another cartridge takes the ascending order.
+            const int current = buffer.extruder;
+            if (current == 1 || (current != 0 && hasSupport && first.supportExtruder == 0)) {
+                order = &modelOrderB;
+            } else {
+                order = &modelOrderA;
+            }
+            if (colourByLayer) {
+                buffer.extruder = getCartridgeOfLayer(host.cartridgeBands(), 0);
+            } else if (!order->empty()) {
+                buffer.extruder = order->front().first;
+            }
+
+            if (!raft && !scene.skirt.empty() && !bodyWriterFlag) {
+                const IntPoint start = findNearestPoint(scene.skirt.back(), emitter.currentXY());
+                buffer.addTravel(start);
+                buffer.addPolygonsInOrder(scene.skirt, skirtStyles[0]);
+                bodyWriterFlag = true;
+            }
+        }
+
+        if (hasSupport) writeSupportLayer(buffer, layer, regions);
+        for (const ModelOrderEntry& entry : *order) {
+            writeMeshLayer(buffer, entry.second, layer, regions);
+        }
+        buffer.forceMinimalLayerTime(minimalLayerTimes, minimalFeedrates);
+
+        std::vector<int> fans;
+        for (const ConfigSettings& c : configs) {
+            fans.push_back(fanForSpeedFactor(c, buffer.extrusionSpeedFactor));
+        }
+
+        emitter.writeNewline();
+        emitter.writeNewline();
+        emitter.writeComment("%s", std::string(71, '-').c_str());
+        emitter.writeComment("LAYER:%d", layer);
+        if (colourByLayer && !pauses.empty() && layer != 0 && containsIndex(pauses, layer)) {
+            emitter.writeNewline();
+            emitter.writeText("TX\t\t;Pause");
+            emitter.writeNewline();
+        }
+
+        buffer.pathTimes.clear();
+        emitter.clearDryRunTime();
+        emitter.resetDryRunExtrusionValue();
+        emitter.clearToolTimes();
+        if (emitter.multiCartridge) {
+            buffer.computeToolEndTimes(liftHead, thickness, layer);
+            buffer.computePreheatStarts();
+            emitter.writeNewline();
+            for (int i = 0; i < emitter.cartridgeCount; ++i) {
+                const auto at = [i](const std::vector<double>& values) {
+                    return static_cast<std::size_t>(i) < values.size() ? values[i] : 0.0;
+                };
+                const int other = std::abs(i - 1);
+                const double threshold =
+                    i < GcodeEmitter::kMaxCartridges ? emitter.preheatThresholdTime[i] : 0.0;
+                emitter.writeComment("T%d time_end (path print end time of T%d): %g ", i, i,
+                                     at(emitter.toolEndTimes));
+                emitter.writeComment("T%d time_threshold (based of T%d)        : %g ", i, other,
+                                     threshold);
+                emitter.writeComment("T%d time_standby (based of T%d)          : %g ", i, other,
+                                     at(emitter.toolCoolHeatTimes));
+                emitter.writeComment("T%d time_preheat (preheat code for T%d)  : %g ", i, other,
+                                     at(emitter.preheatStartTimes));
+            }
+        } else {
+            emitter.toolEndTimes.clear();
+            emitter.toolCoolHeatTimes.clear();
+            emitter.preheatStartTimes.clear();
+        }
+
+        if (machine.raft_base_fan_control_enabled) {
+            const double percent = adhesionFanPercent(layer, raftAdhesion);
+            if (percent >= 0) emitter.emitFan(first.adhesionExtruder, percent);
+        } else {
+            const int fanned = host.replicationPrint() ? std::min(1, cartridges) : cartridges;
+            for (int i = 0; i < fanned; ++i) {
+                int value = fans[i];
+                const int fullOn = configs[i].fanFullOnLayerNr;
+                if (layer < fullOn) {
+                    value = static_cast<int>(static_cast<std::uint32_t>(value) *
+                                             static_cast<std::uint32_t>(layer) /
+                                             static_cast<std::uint32_t>(fullOn));
+                }
+                value = std::max(value, machine.fan_speed_low_limit_value.value);
+                emitter.emitFan(i, value);
+            }
+        }
+
+        const std::vector<PathTimeRecord> pathTimes = buffer.pathTimes;
+        const std::vector<double> preheatStarts = emitter.preheatStartTimes;
+        buffer.writeLayer(liftHead, thickness, layer, host.firstUseList(), pathTimes, preheatStarts,
+                          false);
+        emitter.firstLayerOverRaft = false;
+
+        host.addPreviewLayer(emitter.previewPaths);
+        emitter.previewPaths.clear();
+
+        if (host.progressCanceled()) {
+            host.closeProgress();
+            host.setSlicingBusy(false);
+            emitter.closeOutput();
+            std::printf("canceled!\n");
+            std::fflush(stdout);
+            return false;
+        }
+        emit updateProgressValue(layer);
+
+        emitter.writeComment("- print lap time : %f", emitter.printSeconds() - previousTime);
+        emitter.writeComment("- print accumulated time : %f", emitter.printSeconds());
+        previousTime = emitter.printSeconds();
+    }
+
+    host.closeProgress();
+    qCDebug(gcodeBodyLog, "writeGcode 6");
+    emitter.reportFileSize();
+    modelHeight = std::max(modelHeight, scene.sceneSize.z - first.objectSink);
+    ModelExtents& extents = host.modelExtents();
+    extents.bottomZ = 0.0;
+    extents.topZ = emitter.targetZ / 1000.0;
+    return true;
+}

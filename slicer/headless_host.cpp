@@ -1,0 +1,36 @@
+#include "slicer/headless_host.h"
+
+#include <QDir>
+
+#include "base/utilities.h"
+
+HeadlessHost::HeadlessHost()
+    : thumbnail(QDir(tempFolderPath()).filePath(QStringLiteral("thumbnail_image.png"))) {}
+
+void HeadlessHost::openProgress(const ProgressStage& stage) {
+    openedStages.push_back(stage);
+    progressOpen = true;
+}
+
+bool HeadlessHost::progressCanceled() {
+    ++polls;
+    return cancelAtPoll > 0 && polls >= cancelAtPoll;
+}
+
+void HeadlessHost::closeProgress() {
+    ++closedStages;
+    progressOpen = false;
+}
+
+void HeadlessHost::showMessage(const char* key) { messages.emplace_back(key); }
+
+void HeadlessHost::setNormalViewUI() { ++normalViewCalls; }
+
+void HeadlessHost::addPreviewLayer(const std::vector<PreviewPath>& paths) {
+    previewLayers.push_back(paths);
+}
+
+void HeadlessHost::clearPreview() {
+    previewLayers.clear();
+    ++previewClears;
+}

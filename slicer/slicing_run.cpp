@@ -1,0 +1,194 @@
+#include "slicer/slicing_run.h"
+
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
+#include "slicer/engine_host.h"
+#include "slicer/zelk_fff_processor.h"
+#include "gcode/gcode_emitter.h"
+#include "profiles/profile_converter.h"
+#include "profiles/machine_profile.h"
+#include "engine/volume_container.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Times the steps of one run on a monotonic clock.
+class StepClock {
+public:
+    explicit StepClock(SlicingRunResult& result) : result_(result), start_(Clock::now()) {}
+    void lap(const char* step) {
+        const Clock::time_point now = Clock::now();
+        result_.stageSeconds.emplace_back(step,
+                                          std::chrono::duration<double>(now - start_).count());
+        start_ = now;
+    }
+
+private:
+    SlicingRunResult& result_;
+    Clock::time_point start_;
+};
+
+}  // namespace
+
+void loadMachineLimits(GcodeEmitter& emitter) {
+    const MachineProfile& m = currentMachineProfile;
+    const std::array<double, MotionTimeEstimator::kLimitCount> limits{{
+        m.machine_max_feedrate_X.value,
+        m.machine_max_feedrate_Y.value,
+        m.machine_max_feedrate_Z.value,
+        m.machine_max_feedrate_E.value,
+        m.machine_min_feedrate.value,
+        m.machine_acceleration.value,
+        m.machine_max_acceleration_X.value,
+        m.machine_max_acceleration_Y.value,
+        m.machine_max_acceleration_Z.value,
+        m.machine_max_acceleration_E.value,
+        m.machine_max_jerk_XY.value,
+        m.machine_max_jerk_Z.value,
+        m.machine_max_jerk_E.value,
+    }};
+    emitter.moveEstimator.setLimits(limits);
+    emitter.dryRunEstimator.setLimits(limits);
+}
+
+std::vector<bool> getUsedCartridgeFlags(const GcodeEmitter& emitter, int cartridgeCount) {
+    std::vector<bool> used;
+    for (int i = 0; i < cartridgeCount; ++i) used.push_back(emitter.filamentLengthOf(i) != 0.0);
+    return used;
+}
+
+void updateModelBounds(const VolumeContainer& scene, const ConfigSettings& first, int adhesionType,
+                       ModelExtents& extents) {
+    // The footprint hull is made of the world vertices in single precision; its extremes are
+    // theirs. The starting values keep a scene without models in range on the bed's scale.
+    float minX = 999.0f;
+    float minY = 999.0f;
+    float maxX = 0.0f;
+    float maxY = 0.0f;
+    for (const zelkVolume* stored : std::as_const(scene).models()) {
+        const zelkVolume& model = *stored;
+        if (model.placement.outOfRange) continue;
+        for (const Point3d& p : model.worldVertices) {
+            const auto x = static_cast<float>(p.x);
+            const auto y = static_cast<float>(p.y);
+            minX = std::min(minX, x);
+            minY = std::min(minY, y);
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+        }
+    }
+    extents.minX = minX;
+    extents.minY = minY;
+    extents.maxX = maxX;
+    extents.maxY = maxY;
+
+    const PolygonSet* outline = nullptr;
+    if (adhesionType == 3) {
+        outline = &scene.raftOutline;
+    } else if (first.skirtLineCount > 0) {
+        outline = &scene.skirt;
+    }
+    if (!outline) return;
+    for (const Polygon& polygon : *outline) {
+        for (const IntPoint& point : polygon) {
+            const double x = point.X / 1000.0;
+            const double y = point.Y / 1000.0;
+            extents.minX = std::min(extents.minX, x);
+            extents.minY = std::min(extents.minY, y);
+            extents.maxX = std::max(extents.maxX, x);
+            extents.maxY = std::max(extents.maxY, y);
+        }
+    }
+}
+
+SlicingRun::SlicingRun(ZELKfffProcessor& processor, EngineHost& host, VolumeContainer& scene)
+    : processor_(processor), host_(host), scene_(scene) {}
+
+SlicingRunResult SlicingRun::run(const SliceProfileForCommon& common,
+                                 std::vector<ConfigSettings>& configs) {
+    SlicingRunResult result;
+    StepClock clock(result);
+    processor_.mainWindow = &host_;
+    processor_.models = &scene_;
+    GcodeEmitter& emitter = processor_.emitter;
+
+    // Every way out clears the busy flag and leaves no body file; a failed run leaves no
+    // finished file either, so an earlier one is never taken for this scene's.
+    auto fail = [&](const char* what) {
+        QFile::remove(processor_.bodyTempPath);
+        QFile::remove(processor_.finalTempPath);
+        host_.setSlicingBusy(false);
+        result.failure = QString::fromLatin1(what);
+        return result;
+    };
+
+    host_.setSlicingBusy(true);
+    QFile::remove(processor_.finalTempPath);
+    const int cartridgeCount = currentMachineProfile.extruder_count.value;
+    const std::vector<SliceProfile>& profiles = host_.sliceProfiles();
+    if (scene_.count() == 0) return fail("no model");
+    if (cartridgeCount < 1 || profiles.size() < static_cast<std::size_t>(cartridgeCount))
+        return fail("no profile for every cartridge");
+
+    loadMachineLimits(emitter);
+    update_VBO_to_Volume_All(scene_);
+    clock.lap("prepare");
+
+    const ProfileConverter converter;
+    configs.resize(profiles.size());
+    // The wipe tower needs both cartridges on every layer; replication and colour bands
+    // print a layer with one only.
+    const bool noWipeTower = host_.replicationPrint() || host_.colourByLayer();
+    for (std::size_t i = 0; i < profiles.size(); ++i) {
+        converter.buildConfigSettings(profiles[i], common, configs[i]);
+        if (noWipeTower) configs[i].wipeTowerEnabled = 0;
+    }
+    processor_.applyConfigSettings(configs);
+    clock.lap("settings");
+
+    if (!processor_.processSlice(false)) return fail("cancelled or failed in the engine");
+    // The skirt and raft stage has built the outlines the extents take in; the raft test is
+    // the engine's own.
+    const ConfigSettings& first = processor_.configs[0];
+    const bool raft = first.raftBaseThickness >= 1 && first.raftInterfaceThickness >= 1;
+    updateModelBounds(scene_, first, raft ? 3 : 0, host_.modelExtents());
+    clock.lap("engine");
+
+    emitter.resetState();
+    if (!emitter.openOutput(processor_.bodyTempPath)) {
+        emitter.closeOutput();
+        return fail("body file could not be opened");
+    }
+    // Without a raft no cartridge is selected before the body's first tool change; a raft
+    // starts with its adhesion cartridge. The same raft test as the raft writer's, so the
+    // body, the start block and the header agree.
+    emitter.currentTool =
+        hasRaftLayers(common) ? common.adhesion_cartridge_index.value : GcodeEmitter::kNoTool;
+    host_.firstUseList().clear();
+    if (!processor_.writeGcode(scene_)) {
+        emitter.closeOutput();
+        return fail("cancelled while writing the layers");
+    }
+    if (!emitter.closeAndReport()) return fail("body file could not be written");
+    clock.lap("body");
+
+    host_.usedCartridges() = getUsedCartridgeFlags(emitter, cartridgeCount);
+    converter.buildStartBlocks(profiles, common, configs, lastUsedCartridge, host_.usedCartridges(),
+                               host_.firstUseList(), host_.thumbnailPath());
+    // The processor writes the header from its own copies, which need the new blocks.
+    processor_.applyConfigSettings(configs);
+    if (!processor_.writeGcodeHeader(common, lastUsedCartridge))
+        return fail("finished file could not be written");
+    QFile::remove(processor_.bodyTempPath);
+    clock.lap("final");
+
+    host_.setSlicingBusy(false);
+    result.succeeded = true;
+    return result;
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+// The slicing engine's driver. It keeps the engine settings of every cartridge, the G-code
+// emitter, the path styles of every printed feature, the support edit layer, the two temporary
+// G-code files and the result flags the window shows after a run; processSlice turns the
+// scene's models into per-layer geometry that the G-code writers then consume.
+//
+// Threads: every member is called on the GUI thread. The stages slicing, walls and skins run
+// their per-layer loops on all threads of the parallel runtime; each iteration writes only its
+// own layer's records, all threads share one atomic cancel flag, and only the calling thread
+// (thread 0) talks to the host and emits updateProgressValue.
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "engine/config_settings.h"
+#include "slicer/engine_host.h"
+#include "engine/infill_voxel.h"
+#include "engine/path_style.h"
+#include "engine/support_grid.h"
+#include "gcode/gcode_emitter.h"
+
+class LayerPathBuffer;
+class SliceProfileForCommon;
+class VolumeContainer;
+
+// Which part of the wipe tower each cartridge prints on a layer: (cartridge, region) pairs,
+// region 0 the outer ring and 1 the inner square. Built per layer by the G-code body, one pair
+// per machine cartridge, and handed to the layer writers by value.
+using WipeTowerRegionList = std::vector<std::pair<int, int>>;
+
+// The point of the list nearest to point (squared distance in single precision; the first of
+// equally near points wins); point itself for an empty list.
+IntPoint findNearestPoint(const std::vector<IntPoint>& points, const IntPoint& point);
+
+// True when the list holds the value (the pause test of the G-code body).
+bool containsIndex(std::vector<int> list, int value);
+
+class ZELKfffProcessor : public QObject {
+    Q_OBJECT
+public:
+    // A (cartridge index, model index) pair of the model order.
+    using ModelOrderEntry = std::pair<int, int>;
+
+    // Reserves the two temporary G-code files (see temporaryFileNames).
+    explicit ZELKfffProcessor(QObject* parent = nullptr);
+    // Removes the two temporary G-code files.
+    ~ZELKfffProcessor() override;
+    ZELKfffProcessor(const ZELKfffProcessor&) = delete;
+    ZELKfffProcessor& operator=(const ZELKfffProcessor&) = delete;
+
+    // Takes a copy of every cartridge's settings, rebuilds the path styles, notes whether the
+    // support settings changed and configures the emitter.
+    void applyConfigSettings(const std::vector<ConfigSettings>& newConfigs);
+    // Runs the pipeline; true when every stage succeeded, or with supportOnly once the support
+    // grid is ready. False on cancel or failure (the host has then shown any message); also
+    // false without a host, a scene or settings.
+    bool processSlice(bool supportOnly);
+    // Pipeline stages, also callable alone.
+    void positioning();
+    void supporting();
+    void applyingRaftThickness();
+    // Removes one model (nothing for an index outside the scene) or all of them; both reset the
+    // emitter and clear the layer preview.
+    void removeModel(int index);
+    void removeAllModels();
+
+    // Layer writers: plan into the layer's buffer the support of a layer, one model's layer
+    // (walls, infill, skins) and one cartridge's square of the wipe tower. Nothing is written
+    // to the body here, except the tower's raft fan command.
+    void writeSupportLayer(LayerPathBuffer& buffer, int layerNr, WipeTowerRegionList regions);
+    void writeMeshLayer(LayerPathBuffer& buffer, int modelIndex, int layerNr,
+                        WipeTowerRegionList regions);
+    void writeWipeTowerLayer(LayerPathBuffer& buffer, int layerNr, int cartridge,
+                             WipeTowerRegionList regions);
+
+    // Writes the finished G-code file (finalTempPath): header, profile dump of every used
+    // cartridge (the host's profiles with the window's common profile applied), start block,
+    // Z offset line, a copy of the body file (bodyTempPath) and end block. lastUsedCartridge
+    // receives the highest used cartridge. False, with the partial file removed, when a file
+    // cannot be opened, read, written or closed, or when the run left no settings or profiles.
+    bool writeGcodeHeader(const SliceProfileForCommon& common, int& lastUsedCartridge);
+
+    // Writes the body of the G-code to the emitter's open output: the raft layers, then every
+    // layer of the models, each handed to the host's preview once written. The emitter's
+    // current tool must be set (100, or the raft cartridge). True when every layer was written;
+    // false after the user cancelled, with the body file closed and the busy flag cleared, and
+    // false, writing nothing, without a host or settings.
+    bool writeGcode(VolumeContainer& scene);
+    // The start of the body: the layer-count comment, then the raft layers printed by the
+    // adhesion cartridge, or without a raft one priming extrusion. Empties the preview first.
+    void writeRaftLayers(VolumeContainer& scene);
+
+    EngineHost* mainWindow = nullptr;       // set by the window; not owned
+    int modelHeight = 0;                    // µm
+    VolumeContainer* models = nullptr;      // the scene; not owned
+    int maxLayerCount = 0;                  // largest layer count of the last slicing run
+    std::vector<InfillVoxel> infillVoxels;  // one lattice per model, built by the G-code body
+    std::vector<ConfigSettings> configs;    // own copies, one per cartridge
+    bool centerIsZero = false;              // last seen machineCenterIsZero
+    GcodeEmitter emitter;
+    // One style per cartridge. The layer planner keeps pointers to them while it plans a
+    // layer; they are resized only when the cartridge count changes.
+    std::vector<PathStyle> skirtStyles;
+    std::vector<PathStyle> wallOuterStyles;
+    std::vector<PathStyle> wallInnerStyles;
+    std::vector<PathStyle> fillStyles;
+    std::vector<PathStyle> skinStyles;
+    PathStyle supportStyle;
+    PathStyle supportSkinStyle;
+    PathStyle wipeTowerStyle;
+    std::vector<ModelOrderEntry> modelOrder;
+    std::vector<ModelOrderEntry> modelOrderA;
+    std::vector<ModelOrderEntry> modelOrderB;
+    SupportEditLayer supportEditLayer;
+    std::array<double, 3> modelOffset{};  // mm; the shift positioning applied (x, y, z)
+    bool supportChanged = true;           // the support settings differ from the previous ones
+    bool thinRegionFound = false;
+    bool overhangWithoutSupport = false;
+    bool raftWarning = false;
+    bool supportExtruderSwapped = false;
+    bool bodyWriterFlag = false;           // the skirt is planned in the current G-code body
+    QString finalTempPath;                 // the finished G-code file (".tempGcodeF")
+    QString bodyTempPath;                  // the G-code body being written (".tempGcodeI")
+    std::vector<double> cartridgeTotals;   // mm of filament per machine cartridge
+    std::vector<double> cartridgeTotalsA;  // g of filament per machine cartridge
+    // g per mm³: PLA, ABS, WOOD, PETG, HIPS, FLEXIBLE, PVA.
+    std::array<double, 7> materialDensities{
+        {0.00124, 0.00104, 0.0007, 0.00123, 0.00105, 0.00121, 0.00125}};
+
+signals:
+    void updateProgressValue(int value);
+
+private:
+    // The time-based stem with a unique suffix, both files created empty in the private
+    // temporary folder so that no other run or program instance can take the names.
+    void makeTemporaryFiles();
+
+    bool slicing();
+    // Stages that follow with their own parts of the engine; each keeps its place in the
+    // pipeline order.
+    void generateSupportAreas();
+    void generatingInsetFirstLayer();
+    bool generatingInset();
+    bool generatingSkinAndSparse();
+    void generateWipeTower();
+    bool generatingSkirtRaft();
+};

@@ -1,0 +1,441 @@
+// The G-code body: every model layer with its header, fans, pause, planning comments, moves and
+// lap times, the model order, progress and cancel, and the same bytes on every run.
+
+#include <gtest/gtest.h>
+#include <omp.h>
+
+#include <QString>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "model/model_io.h"
+#include "model/vbo_volume.h"
+#include "tests/slicer/gcode_body_fixture.h"
+
+namespace {
+
+// The value of the first " <letter><number>" word in the text, or -1 when there is none.
+double firstWord(const std::string& text, char letter) {
+    const std::regex word(std::string(" ") + letter + "(-?[0-9]+\\.?[0-9]*)");
+    std::smatch match;
+    if (!std::regex_search(text, match, word)) return -1.0;
+    return std::stod(match[1].str());
+}
+
+// The text from the first "TYPE:<name>" comment to the next type comment.
+std::string typeBlock(const std::string& layer, const std::string& name) {
+    const size_t start = layer.find(";TYPE:" + name + "\r\n");
+    if (start == std::string::npos) return std::string();
+    const size_t end = layer.find(";TYPE:", start + 1);
+    return layer.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+class GcodeBody : public GcodeBodyFixture {
+protected:
+    // The 20 mm cube in the middle of the one-cartridge printer's bed, 0.2 mm layers, skirt.
+    void cubeWithSkirt() {
+        loadPrinter("MK310");
+        setAdhesion(1);
+        common.layer0_thickness.value = 0.2;
+        addBox(95, 90, 115, 110, 20);
+    }
+};
+
+TEST(ContainsIndex, FindsOnlyListedValues) {
+    EXPECT_TRUE(containsIndex({3, 5, 9}, 5));
+    EXPECT_FALSE(containsIndex({3, 5, 9}, 4));
+    EXPECT_FALSE(containsIndex({}, 0));
+}
+
+TEST_F(GcodeBody, CubeWithSkirtOnTheOneCartridgePrinter) {
+    cubeWithSkirt();
+    ASSERT_TRUE(slice()) << printed;
+    EXPECT_EQ(processor.maxLayerCount, 100);
+
+    // The count line and the priming extrusion (40 mm/s retraction, the machine's -6 mm), then
+    // the first layer.
+    const SplitBody split = splitLayers();
+    EXPECT_EQ(split.front,
+              ";Layer count: 100\r\nG1 F2400 E-6.000000\r\n\r\n\r\n;" + std::string(71, '-'));
+    ASSERT_EQ(split.layers.size(), 100u);
+    EXPECT_EQ(countOf(body, ";LAYER:"), 100);
+
+    const ConfigSettings& c = configs[0];
+    ASSERT_GT(c.downSkinCount, 0);
+    ASSERT_GT(c.upSkinCount, 0);
+    for (int layer = 0; layer < 100; ++layer) {
+        SCOPED_TRACE(layer);
+        const std::string& text = split.layers[static_cast<size_t>(layer)];
+        // Heights 0.2 mm apart from 0.2 mm; the layer's first move goes there.
+        EXPECT_NEAR(firstWord(text, 'Z'), 0.2 * (layer + 1), 1e-9);
+        EXPECT_EQ(contains(text, ";TYPE:SKIRT\r\n"), layer == 0);
+        const bool solid = layer < c.downSkinCount || layer >= 100 - c.upSkinCount;
+        EXPECT_EQ(contains(text, ";TYPE:SKIN\r\n"), solid);
+        EXPECT_EQ(contains(text, ";TYPE:FILL\r\n"), !solid);
+        EXPECT_TRUE(contains(text, ";TYPE:WALL-OUTER\r\n"));
+        EXPECT_TRUE(contains(text, ";TYPE:WALL-INNER\r\n"));
+        EXPECT_EQ(countOf(text, ";- print lap time : "), 1);
+        EXPECT_EQ(countOf(text, ";- print accumulated time : "), 1);
+        // One cartridge: no planning comments and no pause.
+        EXPECT_FALSE(contains(text, "time_end"));
+        EXPECT_FALSE(contains(text, "Pause"));
+    }
+    // Every line ends in CR LF.
+    EXPECT_EQ(countOf(body, "\n"), countOf(body, "\r\n"));
+    EXPECT_EQ(body.find("\r\r"), std::string::npos);
+
+    // Fan: the profile reaches full fan at 0.5 mm, so on layer 2; layer 0 gets the machine's
+    // lowest 3 %, layer 1 half the fan, then nothing changes.
+    ASSERT_EQ(c.fanFullOnLayerNr, 2);
+    EXPECT_EQ(split.layers[0].rfind(";LAYER:0\r\nM106 T0 S7\r\n", 0), 0u);
+    EXPECT_EQ(split.layers[1].rfind(";LAYER:1\r\nM106 T0 S127\r\n", 0), 0u);
+    EXPECT_EQ(split.layers[2].rfind(";LAYER:2\r\nM106 T0 S255\r\n", 0), 0u);
+    EXPECT_EQ(countOf(body, "M106"), 3);
+    EXPECT_EQ(countOf(body, "M107"), 0);
+
+    // The accumulated time of the last layer is the print time of the whole body.
+    const size_t last = body.rfind(";- print accumulated time : ");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_NEAR(std::stod(body.substr(last + 28)), processor.emitter.printSeconds(), 1e-5);
+
+    // The preview got every layer, after being emptied once; the window's job height is the
+    // last layer's.
+    EXPECT_EQ(host.previewClears, 1);
+    EXPECT_EQ(host.previewLayers.size(), 100u);
+    EXPECT_DOUBLE_EQ(host.extents.bottomZ, 0.0);
+    EXPECT_DOUBLE_EQ(host.extents.topZ, 20.0);
+    EXPECT_EQ(processor.modelHeight, 20000);
+    // The progress display ran from 0 to the layer count and was closed.
+    ASSERT_FALSE(host.openedStages.empty());
+    EXPECT_STREQ(host.openedStages.back().label, "Generating GCode..");
+    EXPECT_STREQ(host.openedStages.back().title, "Slicing..");
+    EXPECT_STREQ(host.openedStages.back().cancelText, "Cancel");
+    EXPECT_EQ(host.openedStages.back().maximum, 100);
+    EXPECT_FALSE(host.progressOpen);
+    // The first cartridge printed first, on layer 0.
+    EXPECT_EQ(host.firstUse, (std::vector<int>{0, 0}));
+    EXPECT_TRUE(processor.bodyWriterFlag);
+    EXPECT_FALSE(processor.raftWarning);
+}
+
+// The first layers print slower, from the bottom-layer speed (20 mm/s) toward the full speed
+// over four layers: 20, 27, 35, 42 and then 50 mm/s.
+TEST_F(GcodeBody, FirstLayersRampUpToTheFullSpeed) {
+    loadPrinter("MK310");
+    setAdhesion(1);
+    for (SliceProfile& p : profiles) {
+        p.bottom_layer_speed.value = 20;
+        p.inset0_speed.value = 50;
+        p.cool_min_layer_time.value = 0;
+    }
+    addBox(95, 90, 115, 110, 2);
+    ASSERT_TRUE(slice()) << printed;
+    ASSERT_EQ(configs[0].bottomSpeedupLayers, 4);
+    ASSERT_EQ(configs[0].inset0Speed, 50);
+    const SplitBody split = splitLayers();
+    ASSERT_GE(split.layers.size(), 6u);
+    const int expected[] = {20, 27, 35, 42, 50, 50};
+    for (int layer = 0; layer < 6; ++layer) {
+        SCOPED_TRACE(layer);
+        const std::string wall = typeBlock(split.layers[static_cast<size_t>(layer)], "WALL-OUTER");
+        ASSERT_FALSE(wall.empty());
+        // The first extrusion after the travel to the wall carries the wall's feed rate.
+        const size_t move = wall.find("\r\nG1 F");
+        ASSERT_NE(move, std::string::npos) << wall.substr(0, 200);
+        EXPECT_EQ(firstWord(wall.substr(move + 2), 'F'), expected[layer] * 60.0);
+    }
+}
+
+// The fan runs at its regular speed on layers printed at full speed and at its maximum on
+// layers slowed to half their speed or less; every cartridge gets a command, and only the
+// first in replication mode.
+TEST_F(GcodeBody, FanFollowsTheLayerSpeed) {
+    struct Case {
+        const char* printer;
+        double minimalLayerTime;  // s
+        bool replication;
+        const char* fanLines;
+    };
+    const Case cases[] = {
+        {"MK310", 0, false, "M106 T0 S127\r\n"},
+        {"MK310", 600, false, "M106 T0 S255\r\n"},
+        {"MK320", 0, false, "M106 T0 S127\r\nM106 T1 S127\r\n"},
+        {"MK320", 0, true, "M106 T0 S127\r\n"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.printer) + " " + std::to_string(k.minimalLayerTime) + " " +
+                     std::to_string(k.replication));
+        scene.clear();
+        loadPrinter(k.printer);
+        setAdhesion(1);
+        common.wipe_tower_enabled = false;
+        for (SliceProfile& p : profiles) {
+            p.fan_enabled = true;
+            p.fan_speed_regular.value = 50;
+            p.fan_speed_max.value = 100;
+            p.fan_full_height.value = 0;
+            p.cool_min_layer_time.value = k.minimalLayerTime;
+            p.cool_min_feedrate.value = 1;
+        }
+        host.replicationOn = k.replication;
+        addBox(95, 90, 115, 110, 1);
+        ASSERT_TRUE(slice()) << printed;
+        ASSERT_EQ(configs[0].fanFullOnLayerNr, 0);
+        const SplitBody split = splitLayers();
+        ASSERT_FALSE(split.layers.empty());
+        EXPECT_TRUE(contains(split.layers[0], k.fanLines)) << split.layers[0].substr(0, 200);
+        // The same value on every later layer: nothing more is written.
+        EXPECT_EQ(countOf(body, "M106"), countOf(k.fanLines, "M106"));
+    }
+}
+
+// Printers that control the fan of the adhesion layers, without a raft: no command on layer 0,
+// then 25 %, 50 % and full fan.
+TEST_F(GcodeBody, AdhesionFanScheduleWithoutRaft) {
+    loadPrinter("MK310");
+    setAdhesion(1);
+    currentMachineProfile.raft_base_fan_control_enabled = true;
+    addBox(95, 90, 115, 110, 1.5);
+    ASSERT_TRUE(slice()) << printed;
+    const SplitBody split = splitLayers();
+    ASSERT_GE(split.layers.size(), 5u);
+    EXPECT_EQ(split.layers[1].rfind(";LAYER:1\r\nM106 T0 S63\r\n", 0), 0u);
+    EXPECT_EQ(split.layers[2].rfind(";LAYER:2\r\nM106 T0 S127\r\n", 0), 0u);
+    EXPECT_EQ(split.layers[3].rfind(";LAYER:3\r\nM106 T0 S255\r\n", 0), 0u);
+    // Layer 0 has only the 12 % these printers give the very first move of the print.
+    EXPECT_EQ(countOf(split.layers[0], "M106"), 1);
+    EXPECT_TRUE(contains(split.layers[0], "M106 T0 S31\r\n"));
+    EXPECT_EQ(countOf(body, "M106"), 4);
+}
+
+// A pause is written right after the layer's header, only with colour by layer, never on
+// layer 0.
+TEST_F(GcodeBody, PauseOnlyWithColourByLayer) {
+    loadPrinter("MK310");
+    setAdhesion(1);
+    addBox(95, 90, 115, 110, 2);
+    host.pauses = {0, 5};
+    for (const bool colourByLayer : {false, true}) {
+        SCOPED_TRACE(colourByLayer);
+        host.colourByLayerOn = colourByLayer;
+        ASSERT_TRUE(slice()) << printed;
+        EXPECT_EQ(countOf(body, "TX\t\t;Pause"), colourByLayer ? 1 : 0);
+        EXPECT_EQ(contains(body, ";LAYER:5\r\n\r\nTX\t\t;Pause\r\n"), colourByLayer);
+    }
+}
+
+// Cancel is seen after a layer was written and shown: layers 0 to 3 stay in the closed file
+// and the run reports false.
+TEST_F(GcodeBody, CancelAfterLayerThree) {
+    loadPrinter("MK310");
+    setAdhesion(1);
+    addBox(95, 90, 115, 110, 3);
+    cancelAfterBodyPolls = 4;
+    EXPECT_FALSE(slice());
+    EXPECT_TRUE(contains(printed, "canceled!\n"));
+    EXPECT_EQ(countOf(body, ";LAYER:"), 4);
+    EXPECT_TRUE(contains(body, ";LAYER:3\r\n"));
+    EXPECT_FALSE(contains(body, ";LAYER:4\r\n"));
+    // Layer 3 was written and handed over, but its lap times were not.
+    EXPECT_EQ(countOf(body, "print lap time"), 3);
+    EXPECT_EQ(host.previewLayers.size(), 4u);
+    EXPECT_FALSE(host.slicing);
+    EXPECT_FALSE(host.progressOpen);
+    // The emitter let go of the file: whatever it writes now does not reach it.
+    processor.emitter.writeComment("after cancel");
+    EXPECT_EQ(testsupport::readAll(dir.filePath(QStringLiteral("body.tempGcodeI"))).toStdString(),
+              body);
+}
+
+// Two cartridges, standby and preheat on, support in PVA on cartridge 1 with the wipe tower:
+// on layer 0 the support and every tower square go to cartridge 0; from layer 1 the support
+// prints with cartridge 1, and the switches carry the standby and preheat lines.
+TEST_F(GcodeBody, PvaSupportOnTwoCartridges) {
+    loadPrinter("MK320");
+    setAdhesion(1);
+    SliceProfile pva;
+    ::testing::internal::CaptureStdout();
+    const bool loaded = pva.load(
+        appGlobals.modelProfileFolder + QStringLiteral("profile_setting_value_PVA.ini"), true);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(loaded);
+    profiles[1] = pva;
+    profiles[1].platform_adhesion.value = 1;
+    // Every stint of a cartridge, however short, lets the other one stand by and preheat.
+    for (SliceProfile& p : profiles) p.preheat_threshold_time.value = 0;
+    common.support_placement.value = 2;
+    common.support_cartridge_index.value = 1;
+    common.wipe_tower_enabled = true;
+    // A pillar under a wide slab: the slab needs support from the plate up.
+    zelkVolume model;
+    meshbuild::addBox(model, mm(100), mm(95), 0, mm(110), mm(105), mm(5));
+    meshbuild::addBox(model, mm(100), mm(95), mm(5), mm(120), mm(105), mm(6));
+    meshbuild::finish(model);
+    addModel(model, 0);
+    ASSERT_TRUE(slice()) << printed;
+    ASSERT_EQ(configs[1].material, "PVA");
+    ASSERT_EQ(configs[0].supportExtruder, 1);
+    ASSERT_TRUE(configs[0].wipeTowerEnabled);
+    EXPECT_TRUE(processor.supportExtruderSwapped);
+
+    const SplitBody split = splitLayers();
+    ASSERT_EQ(split.layers.size(), 30u);
+    const std::string& first = split.layers[0];
+    ASSERT_TRUE(contains(first, ";TYPE:SUPPORT\r\n"));
+    ASSERT_TRUE(contains(first, ";TYPE:WIPE_TOWER\r\n"));
+    EXPECT_FALSE(contains(first, ";EXTRUDER : 1"));
+    EXPECT_FALSE(contains(first, "T1\r\n"));
+    EXPECT_EQ(countOf(first, ";TYPE:SUPPORT\r\n;EXTRUDER : 0\r\n"),
+              countOf(first, ";TYPE:SUPPORT\r\n"));
+    EXPECT_EQ(countOf(first, ";TYPE:WIPE_TOWER\r\n;EXTRUDER : 0\r\n"),
+              countOf(first, ";TYPE:WIPE_TOWER\r\n"));
+    // From layer 1 the support is cartridge 1's.
+    const std::string& second = split.layers[1];
+    EXPECT_TRUE(contains(second, ";TYPE:SUPPORT\r\n;EXTRUDER : 1\r\n"));
+    EXPECT_TRUE(contains(second, ";TYPE:WALL-OUTER\r\n;EXTRUDER : 0\r\n"));
+
+    // Eight planning comments per layer, after one empty line.
+    for (const std::string& text : split.layers) {
+        EXPECT_EQ(countOf(text, " time_end (path print end time of T"), 2);
+        EXPECT_EQ(countOf(text, " time_threshold (based of T"), 2);
+        EXPECT_EQ(countOf(text, " time_standby (based of T"), 2);
+        EXPECT_EQ(countOf(text, " time_preheat (preheat code for T"), 2);
+    }
+    EXPECT_TRUE(contains(first, ";LAYER:0\r\n\r\n;T0 time_end (path print end time of T0): "));
+    EXPECT_TRUE(contains(first, ";T0 time_threshold (based of T1)        : 0 \r\n"));
+    // The standby lines at the switches, and the preheat of the waiting cartridge.
+    EXPECT_TRUE(contains(body, ";Heat up the 1th nozzle - print temperature(first tool change)"));
+    EXPECT_TRUE(contains(body, ";Heat up the 0th nozzle - standby temperature"));
+    EXPECT_TRUE(contains(body, ";------------------------> preheat code"));
+    EXPECT_EQ(host.firstUse, (std::vector<int>{0, 0, 1, 1}));
+}
+
+// The wipe tower at a fill density of 0 prints its squares without fill lines from the layer
+// where the density ramp reaches 0, instead of dividing by zero.
+TEST_F(GcodeBody, WipeTowerWithoutFillDensity) {
+    loadPrinter("MK320");
+    setAdhesion(1);
+    for (SliceProfile& p : profiles) p.wipe_tower_fill_density.value = 0;
+    common.wipe_tower_fill_density.value = 0;
+    common.wipe_tower_enabled = true;
+    addBox(95, 90, 105, 100, 4, 0);
+    addBox(110, 90, 120, 100, 4, 1);
+    ASSERT_TRUE(slice()) << printed;
+    const SplitBody split = splitLayers();
+    ASSERT_EQ(split.layers.size(), 20u);
+    for (const std::string& text : split.layers) {
+        EXPECT_TRUE(contains(text, ";TYPE:WIPE_TOWER\r\n"));
+    }
+}
+
+// One model per cartridge: the model order follows the cartridge in use, and the run starts
+// with the cartridge of the first model in that order.
+TEST_F(GcodeBody, ModelOrderFollowsTheCartridgeInUse) {
+    loadPrinter("MK320");
+    setAdhesion(1);
+    common.wipe_tower_enabled = false;
+    addBox(110, 90, 120, 100, 1, 1);
+    addBox(95, 90, 105, 100, 1, 0);
+    addBox(95, 105, 105, 115, 1, 1);
+    ASSERT_TRUE(slice()) << printed;
+    using Order = std::vector<ZELKfffProcessor::ModelOrderEntry>;
+    EXPECT_EQ(processor.modelOrder, (Order{{1, 0}, {0, 1}, {1, 2}}));
+    EXPECT_EQ(processor.modelOrderA, (Order{{0, 1}, {1, 0}, {1, 2}}));
+    EXPECT_EQ(processor.modelOrderB, (Order{{1, 0}, {1, 2}, {0, 1}}));
+    // No tool yet and no support: ascending, starting with cartridge 0.
+    ASSERT_GE(host.firstUse.size(), 2u);
+    EXPECT_EQ(host.firstUse[0], 0);
+}
+
+// A lattice is built for every model whose own cartridge fills with a voxel pattern, whatever
+// the first cartridge uses, and none survives into a run that asks for none.
+TEST_F(GcodeBody, VoxelLatticesOfTheRunOnly) {
+    loadPrinter("MK320");
+    setAdhesion(1);
+    common.wipe_tower_enabled = false;
+    profiles[0].infill_pattern.value = 0;
+    profiles[1].infill_pattern.value = 5;
+    addBox(95, 90, 105, 100, 4, 0);
+    addBox(110, 90, 120, 100, 4, 1);
+    ASSERT_TRUE(slice()) << printed;
+    ASSERT_EQ(processor.infillVoxels.size(), 2u);
+    EXPECT_FALSE(processor.infillVoxels[0].hasLattice());
+    ASSERT_TRUE(processor.infillVoxels[1].hasLattice());
+    EXPECT_EQ(processor.infillVoxels[1].latticeType(), 1);
+    // The lattice's lines fill the middle layers of the second box.
+    const SplitBody split = splitLayers();
+    ASSERT_EQ(split.layers.size(), 20u);
+    EXPECT_TRUE(contains(split.layers[10], ";TYPE:FILL\r\n;EXTRUDER : 1\r\n"));
+
+    profiles[1].infill_pattern.value = 2;
+    ASSERT_TRUE(slice()) << printed;
+    ASSERT_EQ(processor.infillVoxels.size(), 2u);
+    EXPECT_FALSE(processor.infillVoxels[0].hasLattice());
+    EXPECT_FALSE(processor.infillVoxels[1].hasLattice());
+}
+
+// The first line where two bodies differ, or an empty text when they are equal.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    if (at == a.size() && at == b.size()) return std::string();
+    const size_t start = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
+    const auto lineAt = [start](const std::string& text) {
+        return text.substr(start, text.find('\r', start) - start);
+    };
+    return "line " + std::to_string(std::count(a.begin(), a.begin() + start, '\n') + 1) + ": " +
+           lineAt(a) + " / " + lineAt(b);
+}
+
+// The same input gives the same body on one and on eight threads and on a later run in the
+// same process. A first run on eight threads and a second on one match only when neither the
+// thread count nor the earlier run changes a byte.
+TEST_F(GcodeBody, RealModelsGiveTheSameBodyOnEveryRun) {
+    const char* files[] = {"cube-cut.stl", "pinion.stl", "multi-volume.amf", "shark-holes.stl"};
+    const int threadsBefore = omp_get_max_threads();
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const QString path = testsupport::sharedModel(QString::fromLatin1(file));
+        if (path.isEmpty()) GTEST_SKIP() << "no shared models";
+        ModelIO::ModelList loaded;
+        {
+            ModelIO loader;
+            ::testing::internal::CaptureStdout();
+            const bool ok = loader.LoadModel(path, loaded);
+            ::testing::internal::GetCapturedStdout();
+            ASSERT_TRUE(ok);
+        }
+        std::vector<std::string> bodies;
+        for (const int threads : {8, 1}) {
+            scene.clear();
+            loadPrinter("MK310");
+            setAdhesion(1);
+            // The files stand centred on the origin; the printer's origin is a bed corner, so
+            // every model moves to the bed's middle, keeping the file's arrangement.
+            for (const std::unique_ptr<zelkVolume>& model : loaded) {
+                addModel(*model);
+                VboVolume& placement = scene.getVolume(scene.count() - 1)->placement;
+                const QVector3D centre = placement.localCentre;
+                placement.frame.setPosition(centre.x() + 105.0, centre.y() + 100.0, centre.z());
+            }
+            ::testing::internal::CaptureStdout();
+            update_VBO_to_Volume_All(scene);
+            ::testing::internal::GetCapturedStdout();
+            omp_set_num_threads(threads);
+            const bool ok = slice();
+            omp_set_num_threads(threadsBefore);
+            ASSERT_TRUE(ok) << printed;
+            EXPECT_GT(processor.maxLayerCount, 40);
+            EXPECT_EQ(countOf(body, ";LAYER:"), processor.maxLayerCount);
+            bodies.push_back(body);
+        }
+        EXPECT_EQ(firstDifference(bodies[0], bodies[1]), "");
+    }
+}
+
+}  // namespace

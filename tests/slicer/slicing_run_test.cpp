@@ -1,0 +1,417 @@
+// Whole slicing runs from placed models and a printer folder's shipped profiles to the finished
+// G-code file, compared with golden files, repeated for sameness, and made to fail.
+
+#include "slicer/slicing_run.h"
+
+#include <gtest/gtest.h>
+#include <omp.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "slicer/headless_host.h"
+#include "slicer/zelk_fff_processor.h"
+#include "gcode/gcode_emitter.h"
+#include "model/model_io.h"
+#include "platform/version.h"
+#include "profiles/app_globals.h"
+#include "profiles/machine_profile.h"
+#include "profiles/profile_manager.h"
+#include "engine/volume_container.h"
+#include "tests/common/test_support.h"
+#include "tests/model/mesh_builders.h"
+
+namespace {
+
+// One scene, one host and one processor, as one main window keeps them.
+struct Window {
+    Window() {
+        processor.mainWindow = &host;
+        processor.models = &scene;
+        host.thumbnail.clear();
+    }
+    HeadlessHost host;
+    VolumeContainer scene;
+    ZELKfffProcessor processor;
+    SlicingRun run{processor, host, scene};
+};
+
+class SlicingRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        savedGlobals = appGlobals;
+        savedMachine = currentMachineProfile;
+        savedThreads = omp_get_max_threads();
+    }
+    void TearDown() override {
+        appGlobals = savedGlobals;
+        currentMachineProfile = savedMachine;
+        omp_set_num_threads(savedThreads);
+    }
+
+    // The machine file and the shipped PLA profile of every cartridge of a printer folder.
+    void loadPrinter(const char* folder) {
+        appGlobals.modelProfileFolder =
+            QStringLiteral(VELTA_SOURCE_DIR "/profile/") + QLatin1String(folder) + QLatin1Char('/');
+        appGlobals.recentProfileFolder = dir.filePath(QStringLiteral("recent")) + QLatin1Char('/');
+        ::testing::internal::CaptureStdout();
+        const bool loaded =
+            ProfileManager(&profiles, &common, &configs).loadAllProfiles("advanced", true);
+        ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(loaded);
+    }
+
+    // A cube of the given edge (mm) placed with its centre at (x, y) on the plate, as the
+    // window places a loaded model: the mesh in its own coordinates, the frame on the bed.
+    static void addCube(Window& window, double edge, double x, double y, int cartridge,
+                        const QString& name) {
+        zelkVolume model;
+        const auto um = static_cast<std::int64_t>(edge * 1000.0);
+        meshbuild::addBox(model, 0, 0, 0, um, um, um);
+        meshbuild::finish(model);
+        model.parts.back().cartridgeIndex = cartridge;
+        model.parts.back().name = name;
+        window.scene.appendVolume(model);
+        zelkVolume* stored = window.scene.getVolume(window.scene.count() - 1);
+        stored->relink();
+        stored->placement.translate(x, y, edge / 2.0);
+    }
+
+    // Runs the window's slicing run and returns the finished file ("" on failure).
+    QByteArray slice(Window& window) {
+        window.host.profiles = profiles;
+        window.host.adhesion = common.platform_adhesion.value;
+        window.host.supportCartridge = common.support_cartridge_index.value;
+        ::testing::internal::CaptureStdout();
+        result = window.run.run(common, configs);
+        std::fflush(stdout);
+        printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(window.host.slicing) << "the busy flag outlived the run";
+        EXPECT_FALSE(QFile::exists(window.processor.bodyTempPath)) << "the body file was left";
+        if (!result.succeeded) return QByteArray();
+        return testsupport::readAll(window.processor.finalTempPath);
+    }
+
+    // Adhesion of the print on the common profile and on every cartridge's.
+    void setAdhesion(int type, int cartridge) {
+        common.platform_adhesion.value = type;
+        common.adhesion_cartridge_index.value = cartridge;
+        for (SliceProfile& p : profiles) {
+            p.platform_adhesion.value = type;
+            p.adhesion_cartridge_index.value = cartridge;
+        }
+    }
+
+    static QList<QByteArray> linesOf(const QByteArray& file) {
+        QList<QByteArray> lines = file.split('\n');
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            EXPECT_TRUE(lines[i].endsWith('\r')) << "line " << i + 1 << " has no CR LF";
+            lines[i].chop(1);
+        }
+        return lines;
+    }
+    // "line N" of the first line where two files differ, or "" when they are equal.
+    static std::string firstDifference(const QByteArray& a, const QByteArray& b) {
+        const QList<QByteArray> x = a.split('\n');
+        const QList<QByteArray> y = b.split('\n');
+        for (int i = 0; i < std::max(x.size(), y.size()); ++i) {
+            if (i >= x.size() || i >= y.size() || x[i] != y[i])
+                return "line " + std::to_string(i + 1) + ": \"" +
+                       (i < x.size() ? x[i].toStdString() : "<end>") + "\" / \"" +
+                       (i < y.size() ? y[i].toStdString() : "<end>") + "\"";
+        }
+        return std::string();
+    }
+    static int countOf(const QList<QByteArray>& lines, const QByteArray& prefix) {
+        int count = 0;
+        for (const QByteArray& line : lines) count += line.startsWith(prefix) ? 1 : 0;
+        return count;
+    }
+
+    QTemporaryDir dir;
+    AppGlobals savedGlobals;
+    MachineProfile savedMachine;
+    int savedThreads = 1;
+    std::vector<SliceProfile> profiles;
+    SliceProfileForCommon common;
+    std::vector<ConfigSettings> configs;
+    SlicingRunResult result;
+    std::string printed;
+};
+
+TEST(SlicingRunParts, MachineLimitsReachBothEstimatorsInKeyOrder) {
+    const MachineProfile saved = currentMachineProfile;
+    MachineProfile& m = currentMachineProfile;
+    RangedDouble* keys[] = {
+        &m.machine_max_feedrate_X,     &m.machine_max_feedrate_Y,     &m.machine_max_feedrate_Z,
+        &m.machine_max_feedrate_E,     &m.machine_min_feedrate,       &m.machine_acceleration,
+        &m.machine_max_acceleration_X, &m.machine_max_acceleration_Y, &m.machine_max_acceleration_Z,
+        &m.machine_max_acceleration_E, &m.machine_max_jerk_XY,        &m.machine_max_jerk_Z,
+        &m.machine_max_jerk_E};
+    for (int k = 0; k < 13; ++k) keys[k]->value = k + 1;
+    GcodeEmitter emitter;
+    loadMachineLimits(emitter);
+    currentMachineProfile = saved;
+    for (const MotionTimeEstimator* e : {&emitter.moveEstimator, &emitter.dryRunEstimator}) {
+        EXPECT_EQ(e->maxFeedrate, (std::array<double, 4>{1, 2, 3, 4}));
+        EXPECT_EQ(e->minimumFeedrate, 5);
+        EXPECT_EQ(e->defaultAcceleration, 6);
+        EXPECT_EQ(e->maxAcceleration, (std::array<double, 4>{7, 8, 9, 10}));
+        EXPECT_EQ(e->maxXYJerk, 11);
+        EXPECT_EQ(e->maxZJerk, 12);
+        EXPECT_EQ(e->maxEJerk, 13);
+    }
+}
+
+TEST(SlicingRunParts, UsedCartridgesAreThoseThatExtruded) {
+    GcodeEmitter emitter;
+    emitter.usedFilament[0] = 0.0;
+    emitter.usedFilament[1] = 12.5;
+    emitter.usedFilament[2] = 0.0;
+    // Filament still counted on the current tool belongs to it.
+    emitter.currentTool = 2;
+    emitter.extrusionValue = 3.0;
+    EXPECT_EQ(getUsedCartridgeFlags(emitter, 3), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(getUsedCartridgeFlags(emitter, 1), (std::vector<bool>{false}));
+}
+
+TEST(PrintExtents, FootprintsWidenedByRaftOrSkirt) {
+    VolumeContainer scene;
+    auto addModel = [&](std::vector<Point3d> world, bool outOfRange) {
+        zelkVolume model;
+        model.worldVertices = std::move(world);
+        scene.appendVolume(model);
+        scene.getVolume(scene.count() - 1)->placement.outOfRange = outOfRange;
+    };
+    addModel({{10.5, 20.25, 0}, {30.0, 40.0, 5}}, false);
+    addModel({{50.0, 5.0, 0}, {60.0, 8.0, 1}}, false);
+    addModel({{-100.0, -100.0, 0}, {900.0, 900.0, 0}}, true);  // off the bed: not counted
+    scene.skirt = {Polygon{{IntPoint(8000, 18000), IntPoint(62500, 42000)}}};
+    scene.raftOutline = {Polygon{{IntPoint(7000, 3000), IntPoint(65000, 45500)}}};
+
+    struct Case {
+        int adhesion;
+        int skirtLines;
+        ModelExtents expected;
+    };
+    const Case cases[] = {
+        {0, 0, {10.5, 60.0, 5.0, 40.0, 0, 0}},
+        {0, 2, {8.0, 62.5, 5.0, 42.0, 0, 0}},
+        {3, 2, {7.0, 65.0, 3.0, 45.5, 0, 0}},
+        {3, 0, {7.0, 65.0, 3.0, 45.5, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        ConfigSettings first;
+        first.skirtLineCount = c.skirtLines;
+        ModelExtents extents;
+        extents.topZ = 12.0;
+        updateModelBounds(scene, first, c.adhesion, extents);
+        EXPECT_EQ(extents.minX, c.expected.minX) << c.adhesion << " " << c.skirtLines;
+        EXPECT_EQ(extents.maxX, c.expected.maxX);
+        EXPECT_EQ(extents.minY, c.expected.minY);
+        EXPECT_EQ(extents.maxY, c.expected.maxY);
+        EXPECT_EQ(extents.topZ, 12.0);  // the height range is the body's
+    }
+
+    // No model in range: the starting values stay.
+    scene.getVolume(0)->placement.outOfRange = true;
+    scene.getVolume(1)->placement.outOfRange = true;
+    ConfigSettings none;
+    none.skirtLineCount = 0;
+    ModelExtents extents;
+    updateModelBounds(scene, none, 0, extents);
+    EXPECT_EQ(extents.minX, 999.0);
+    EXPECT_EQ(extents.minY, 999.0);
+    EXPECT_EQ(extents.maxX, 0.0);
+    EXPECT_EQ(extents.maxY, 0.0);
+}
+
+TEST_F(SlicingRunTest, CubeOnOneCartridgeMatchesGolden) {
+    loadPrinter("MK310");
+    Window window;
+    addCube(window, 20.0, 105.0, 100.0, 0, QStringLiteral("/models/cube-20mm.stl"));
+    const QByteArray file = slice(window);
+    ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << "\n" << printed;
+
+    const QList<QByteArray> lines = linesOf(file);
+    EXPECT_EQ(lines[1], ";VELTA Vudodad Version : " + platform::programVersionText().toUtf8());
+    EXPECT_EQ(countOf(lines, ";[Cartridge_Number]"), 1);
+    EXPECT_TRUE(lines.contains(";[Cartridge_Number] : <0>"));
+    EXPECT_TRUE(lines.contains(";FILENAME[1/1] " + QByteArray("cube-20mm").toBase64()));
+    EXPECT_TRUE(lines.contains(";PRINTER_MODEL: [MK310]"));
+    EXPECT_TRUE(lines.contains(";DIMENSION: [20:20:20]"));
+    EXPECT_TRUE(lines.contains(";CARTRIDGE_COUNT_TOTAL: [1]"));
+    EXPECT_TRUE(lines.contains(";USEDNOZZLE: [1]"));
+    EXPECT_TRUE(lines.contains(";CARTRIDGE_USED_STATE: [T]"));
+    EXPECT_TRUE(lines.contains(";MATERIAL: [PLA]"));
+    EXPECT_TRUE(lines.contains(";TOTAL_RAFTLAYER: [0]"));
+    EXPECT_TRUE(lines.contains("T0\t;First Cartridge No: [0]"));
+    EXPECT_TRUE(lines.contains("M140 S60\t\t;Heat up the bed without waiting"));
+    EXPECT_TRUE(lines.contains("M104 T0 S210\t\t;Heat up the 0th nozzle without waiting"));
+    EXPECT_TRUE(lines.contains("M190 S60\t\t;Heat up the bed"));
+    EXPECT_TRUE(lines.contains("M109 T0 S210\t\t;Heat up 0th nozzle nozzle"));
+    const int home = lines.indexOf("G28\t;Home");
+    ASSERT_GT(home, 0);
+    EXPECT_EQ(lines.mid(home + 1, 4),
+              (QList<QByteArray>{"G0 F9000 Z3.00", "M206 X0.0 Y0.0 Z-0.15\t\t;Offset z direction",
+                                 "", ";Layer count: 100"}));
+    EXPECT_EQ(countOf(lines, ";LAYER:"), 100);
+    EXPECT_TRUE(file.endsWith("M84\t\t;motors off\r\n")) << file.right(200).toStdString();
+    // The header's estimates are the body's.
+    const int seconds = static_cast<int>(window.processor.emitter.printSeconds());
+    EXPECT_TRUE(lines.contains(QByteArray(";ESTIMATION_TIME: [") +
+                               QByteArray::number(seconds / 3600).rightJustified(4, '0') + ':' +
+                               QByteArray::number(seconds % 3600 / 60).rightJustified(2, '0') +
+                               ':' + QByteArray::number(seconds % 60).rightJustified(2, '0') +
+                               ']'));
+    EXPECT_EQ(window.host.used, std::vector<bool>{true});
+    EXPECT_EQ(window.run.lastUsedCartridge, 0);
+
+    const std::string difference = testsupport::compareWithGolden(
+        QStringLiteral("final_file"), QStringLiteral("cube.gcode"), file);
+    EXPECT_TRUE(difference.empty()) << difference;
+}
+
+TEST_F(SlicingRunTest, TwoCartridgesWithRaftMatchGolden) {
+    loadPrinter("MK320");
+    ASSERT_EQ(profiles.size(), 2u);
+    setAdhesion(3, 1);
+    Window window;
+    addCube(window, 6.0, 96.0, 100.0, 0, QStringLiteral("/models/left.stl"));
+    addCube(window, 6.0, 114.0, 100.0, 1, QStringLiteral("/models/right.stl"));
+    const QByteArray file = slice(window);
+    ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << "\n" << printed;
+
+    const QList<QByteArray> lines = linesOf(file);
+    EXPECT_EQ(countOf(lines, ";[Cartridge_Number]"), 2);
+    EXPECT_TRUE(lines.contains(";FILENAME[1/1] " + QByteArray("right").toBase64()));
+    EXPECT_TRUE(lines.contains(";CARTRIDGE_COUNT_TOTAL: [2]"));
+    EXPECT_TRUE(lines.contains(";USEDNOZZLE: [2]"));
+    EXPECT_TRUE(lines.contains(";CARTRIDGE_USED_STATE: [T:T]"));
+    EXPECT_EQ(countOf(lines, ";ESTIMATION_FILAMENT_CARTRIDGE_"), 2);
+    EXPECT_EQ(countOf(lines, ";MASS: "), 0);
+    const int surfaceLayers = configs[0].raftSurfaceLayers;
+    EXPECT_TRUE(
+        lines.contains(";TOTAL_RAFTLAYER: [" + QByteArray::number(surfaceLayers + 2) + "]"));
+    EXPECT_TRUE(lines.contains("T1\t;Raft Cartridge No: [1]"));
+    // The raft's base heats the raft cartridge itself; PLA on a raft takes no Z offset.
+    EXPECT_TRUE(
+        lines.contains(";Not applied M109 code to T1 by raft-temperature-control function"));
+    EXPECT_TRUE(lines.contains(";Not applied Z offset function"));
+    EXPECT_TRUE(lines.contains(";LAYER:-3"));
+    EXPECT_EQ(window.run.lastUsedCartridge, 1);
+
+    const std::string difference = testsupport::compareWithGolden(
+        QStringLiteral("final_file"), QStringLiteral("two_cartridges_raft.gcode"), file);
+    EXPECT_TRUE(difference.empty()) << difference;
+}
+
+// Adhesion "raft" without an interface layer prints no raft: the header, the start block and
+// the layers all say so.
+TEST_F(SlicingRunTest, RaftSettingWithoutRaftLayersAgreesEverywhere) {
+    loadPrinter("MK310");
+    setAdhesion(3, 0);
+    common.raft_interface_thickness.value = 0.0;
+    Window window;
+    addCube(window, 6.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
+    const QList<QByteArray> lines = linesOf(slice(window));
+    ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << "\n" << printed;
+    EXPECT_TRUE(lines.contains(";TOTAL_RAFTLAYER: [0]"));
+    EXPECT_TRUE(lines.contains("T0\t;First Cartridge No: [0]"));
+    EXPECT_TRUE(lines.contains("M109 T0 S210\t\t;Heat up 0th nozzle nozzle"));
+    EXPECT_TRUE(lines.contains("M206 X0.0 Y0.0 Z-0.15\t\t;Offset z direction"));
+    EXPECT_EQ(countOf(lines, ";LAYER:-"), 0);
+}
+
+// The same scene gives the same file on a second run in the process and on 1 and 8 threads.
+TEST_F(SlicingRunTest, SameFileAgainAndOnAnyThreadCount) {
+    const QString model = testsupport::sharedModel(QStringLiteral("cube-cut.stl"));
+    if (model.isEmpty()) GTEST_SKIP() << "no shared models";
+    loadPrinter("MK310");
+    auto load = [&](Window& window) {
+        ModelIO io;
+        ModelIO::ModelList loaded;
+        ::testing::internal::CaptureStdout();
+        const bool ok = io.LoadModel(model, loaded);
+        ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(ok);
+        loaded[0]->parts.back().name = model;
+        window.scene.appendVolume(*loaded[0]);
+        window.scene.getVolume(0)->relink();
+        window.scene.getVolume(0)->placement.translate(105.0, 100.0, 17.5);
+    };
+
+    omp_set_num_threads(8);
+    Window first;
+    load(first);
+    const QByteArray a = slice(first);
+    ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << "\n" << printed;
+    const QByteArray again = slice(first);
+    ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << "\n" << printed;
+
+    omp_set_num_threads(1);
+    Window other;
+    load(other);
+    const QByteArray single = slice(other);
+    ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << "\n" << printed;
+
+    EXPECT_GT(a.size(), 100000);
+    EXPECT_EQ(firstDifference(a, again), "");
+    EXPECT_EQ(firstDifference(a, single), "");
+}
+
+TEST_F(SlicingRunTest, CancelInTheEngineOrTheBodyLeavesNoFile) {
+    loadPrinter("MK310");
+    Window window;
+    addCube(window, 10.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
+    ASSERT_FALSE(slice(window).isEmpty());
+    const int polls = window.host.polls;
+    ASSERT_GT(polls, 10);
+
+    // The first poll comes from the engine's first stage; the last ones from the body.
+    for (int cancelAt : {1, polls - 2}) {
+        SCOPED_TRACE(cancelAt);
+        window.host.polls = 0;
+        window.host.cancelAtPoll = cancelAt;
+        EXPECT_TRUE(slice(window).isEmpty());
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+    }
+    EXPECT_EQ(result.failure, QStringLiteral("cancelled while writing the layers"));
+}
+
+TEST_F(SlicingRunTest, FailuresAreNeverSuccess) {
+    loadPrinter("MK310");
+    {
+        Window empty;
+        EXPECT_TRUE(slice(empty).isEmpty());
+        EXPECT_EQ(result.failure, QStringLiteral("no model"));
+    }
+    Window window;
+    addCube(window, 10.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
+    const QString body = window.processor.bodyTempPath;
+    window.processor.bodyTempPath = dir.filePath(QStringLiteral("missing/body.tempGcodeI"));
+    EXPECT_TRUE(slice(window).isEmpty());
+    EXPECT_EQ(result.failure, QStringLiteral("body file could not be opened"));
+    EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+
+    // A finished file from an earlier run never stands for a run that failed.
+    window.processor.bodyTempPath = body;
+    ASSERT_FALSE(slice(window).isEmpty());
+    ASSERT_TRUE(QFile::exists(window.processor.finalTempPath));
+    window.processor.bodyTempPath = dir.filePath(QStringLiteral("missing/body.tempGcodeI"));
+    EXPECT_TRUE(slice(window).isEmpty());
+    EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+    window.processor.bodyTempPath = body;
+}
+
+}  // namespace
