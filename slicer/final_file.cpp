@@ -61,11 +61,7 @@ public:
 
     void text(const std::string& text) {
         std::string out;
-        out.reserve(text.size() + text.size() / 16 + 2);
-        for (char ch : text) {
-            if (ch == '\n') out += '\r';
-            out += ch;
-        }
+        platform::appendCrlf(out, text.data(), text.size());
         raw(out.data(), out.size());
     }
     void raw(const char* bytes, std::size_t size) {
