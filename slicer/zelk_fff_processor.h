@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -148,6 +149,11 @@ private:
     bool generatingSkinAndSparse();
     void generateWipeTower();
     bool generatingSkirtRaft();
+
+    // The header's filament lines of every used cartridge (one flag per machine cartridge),
+    // with the totals and masses stored in cartridgeTotals and cartridgeTotalsA.
+    std::string filamentLines(const std::vector<bool>& used,
+                              const std::vector<SliceProfile>& profiles);
 
     // The steps of writeGcode (gcode_body.cpp). BodyRun holds what stays the same over all
     // layers of one body.
