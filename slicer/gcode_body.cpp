@@ -120,6 +120,7 @@ void ZELKfffProcessor::resetBodyState() {
     emitter.firstLayerOverRaft = false;
     raftWarning = false;
     supportExtruderSwapped = false;
+    bodyWriterFlag = false;
 }
 
 void ZELKfffProcessor::openBodyProgress(EngineHost& host) {
@@ -159,7 +160,6 @@ ZELKfffProcessor::BodyRun ZELKfffProcessor::prepareBodyRun(EngineHost& host) {
     const int configCount = static_cast<int>(configs.size());
     const ConfigSettings& first = configs[0];
 
-    bodyWriterFlag = false;
     BodyRun run;
     for (const ConfigSettings& c : configs) {
         run.flows.push_back(c.filamentFlow);

@@ -72,18 +72,18 @@ public:
           // The raft cartridge; an index without settings falls back to the first, as the raft
           // outline stage does.
           cartridge_(recordOrFirst(first_.adhesionExtruder, static_cast<int>(configs.size()))),
-          c_(configs[cartridge_]),
-          baseStyle_(raftSpeed(c_.raftBaseSpeed, c_.bottomLayerSpeed), c_.raftBaseLinewidth,
-                     "RAFT"),
-          interfaceStyle_(raftSpeed(c_.raftInterfaceSpeed, c_.bottomLayerSpeed),
-                          c_.raftInterfaceLinewidth, "RAFT"),
-          surfaceStyle_(raftSpeed(c_.raftSurfaceSpeed, c_.printSpeed), c_.raftSurfaceLinewidth,
-                        "RAFT"),
+          settings_(configs[cartridge_]),
+          baseStyle_(raftSpeed(settings_.raftBaseSpeed, settings_.bottomLayerSpeed),
+                     settings_.raftBaseLinewidth, "RAFT"),
+          interfaceStyle_(raftSpeed(settings_.raftInterfaceSpeed, settings_.bottomLayerSpeed),
+                          settings_.raftInterfaceLinewidth, "RAFT"),
+          surfaceStyle_(raftSpeed(settings_.raftSurfaceSpeed, settings_.printSpeed),
+                        settings_.raftSurfaceLinewidth, "RAFT"),
           // With the incline on, each raft layer reaches one step further out than the one
           // below; the top surface layer covers the whole outline.
-          step_(c_.raftInclineEnabled ? c_.raftBaseLinewidth / 3 : 0),
-          temperatureControl_(c_.raftTemperatureControl != 0),
-          spiralize_(c_.spiralizeMode != 0),
+          step_(settings_.raftInclineEnabled ? settings_.raftBaseLinewidth / 3 : 0),
+          temperatureControl_(settings_.raftTemperatureControl != 0),
+          spiralize_(settings_.spiralizeMode != 0),
           outline_(outline) {
         const std::vector<SliceProfile> noProfiles;
         const std::vector<SliceProfile>& profiles = host_ ? host_->sliceProfiles() : noProfiles;
@@ -99,27 +99,27 @@ public:
         }
     }
 
-    int surfaceLayers() const { return c_.raftSurfaceLayers; }
+    int surfaceLayers() const { return settings_.raftSurfaceLayers; }
 
     // The base, with the skirt; true when the printer measures the base and it is too short
     // to hold on the bed.
     bool writeBase(const PolygonSet& skirt) {
-        if (c_.raftFanSpeed != 0) emitter_.emitFan(cartridge_, c_.raftFanSpeed);
+        if (settings_.raftFanSpeed != 0) emitter_.emitFan(cartridge_, settings_.raftFanSpeed);
         openLayer("LAYER:-3", "RAFT BASE", 12.5);
         if (temperatureControl_) {
             // The start block leaves the raft cartridge heating without waiting when the raft
             // controls its temperature, so the base always waits until the nozzle is hot:
             // printing the first lines with a cold nozzle would leave the raft without hold on
             // the bed.
-            writeTemperature("M109", raised(hotRaftMaterial(c_.material) ? 30 : 20));
+            writeTemperature("M109", raised(hotRaftMaterial(settings_.material) ? 30 : 20));
         }
-        writePrimingExtrusion(emitter_, c_.retractionSpeed, machine_);
+        writePrimingExtrusion(emitter_, settings_.retractionSpeed, machine_);
 
         LayerPathBuffer buffer(emitter_, travelSpeeds_, retractionDistances_, spiralize_);
         buffer.extruder = cartridge_;
-        emitter_.setZ(c_.raftBaseThickness);
-        emitter_.writeMove(emitter_.currentXY(), c_.moveSpeed, 0);
-        emitter_.configureFlow(c_.raftBaseThickness, c_.filamentDiameter, flows_,
+        emitter_.setZ(settings_.raftBaseThickness);
+        emitter_.writeMove(emitter_.currentXY(), settings_.moveSpeed, 0);
+        emitter_.configureFlow(settings_.raftBaseThickness, settings_.filamentDiameter, flows_,
                                first_.wipeTowerFlow);
         planBase(buffer, skirt);
         const bool tooShort = writeBasePaths(buffer);
@@ -128,23 +128,24 @@ public:
     }
 
     void writeInterface() {
-        if (c_.raftFanSpeed != 0) emitter_.emitFan(cartridge_, c_.raftFanSpeed);
+        if (settings_.raftFanSpeed != 0) emitter_.emitFan(cartridge_, settings_.raftFanSpeed);
         openLayer("LAYER:-2", "RAFT INTERFACE", 25.0);
         if (temperatureControl_) {
-            writeTemperature("M104", raised(interfaceRaise(surfaceLayers(), c_.material)));
+            writeTemperature("M104", raised(interfaceRaise(surfaceLayers(), settings_.material)));
         }
 
         LayerPathBuffer buffer(emitter_, travelSpeeds_, retractionDistances_, spiralize_);
-        emitter_.setZ(c_.raftBaseThickness + c_.raftInterfaceThickness);
-        emitter_.configureFlow(c_.raftInterfaceThickness, c_.filamentDiameter, flows_,
+        emitter_.setZ(settings_.raftBaseThickness + settings_.raftInterfaceThickness);
+        emitter_.configureFlow(settings_.raftInterfaceThickness, settings_.filamentDiameter, flows_,
                                first_.wipeTowerFlow);
         const PolygonSet area = outline_.offset(-surfaceLayers() * step_, ClipperLib::jtMiter);
         buffer.addPolygonsInOrder(area, interfaceStyle_);
         PolygonSet lines;
-        fillWithLines(area, lines, c_.raftInterfaceLinewidth, c_.raftInterfaceLineSpacing,
-                      c_.infillOverlap, surfaceLayers() > 0 ? 45 : 90);
+        fillWithLines(area, lines, settings_.raftInterfaceLinewidth,
+                      settings_.raftInterfaceLineSpacing, settings_.infillOverlap,
+                      surfaceLayers() > 0 ? 45 : 90);
         buffer.addPolygonsInOrder(lines, interfaceStyle_);
-        buffer.writeRaftLayer(false, c_.raftInterfaceThickness, false);
+        buffer.writeRaftLayer(false, settings_.raftInterfaceThickness, false);
         toPreview();
     }
 
@@ -156,21 +157,21 @@ public:
         // temperatures to the print temperature.
         writeTemperature("M104", temperatureControl_ && surfaceLayers() >= 2
                                      ? raised(k == 1 ? 5 : 0)
-                                     : c_.print_temperature);
+                                     : settings_.print_temperature);
 
         LayerPathBuffer buffer(emitter_, travelSpeeds_, retractionDistances_, spiralize_);
-        emitter_.setZ(c_.raftBaseThickness + c_.raftInterfaceThickness +
-                      k * c_.raftSurfaceThickness);
-        emitter_.configureFlow(c_.raftSurfaceThickness, c_.filamentDiameter, flows_,
+        emitter_.setZ(settings_.raftBaseThickness + settings_.raftInterfaceThickness +
+                      k * settings_.raftSurfaceThickness);
+        emitter_.configureFlow(settings_.raftSurfaceThickness, settings_.filamentDiameter, flows_,
                                first_.wipeTowerFlow);
         const PolygonSet area =
             outline_.offset(-(surfaceLayers() - k) * step_, ClipperLib::jtMiter);
         buffer.addPolygonsInOrder(area, surfaceStyle_);
         PolygonSet lines;
-        fillWithLines(area, lines, c_.raftSurfaceLinewidth, c_.raftSurfaceLineSpacing,
-                      c_.infillOverlap, 90.0 * k);
+        fillWithLines(area, lines, settings_.raftSurfaceLinewidth, settings_.raftSurfaceLineSpacing,
+                      settings_.infillOverlap, 90.0 * k);
         buffer.addPolygonsInOrder(lines, surfaceStyle_);
-        buffer.writeRaftLayer(false, c_.raftSurfaceThickness, false);
+        buffer.writeRaftLayer(false, settings_.raftSurfaceThickness, false);
         toPreview();
     }
 
@@ -192,7 +193,7 @@ private:
 
     // The print temperature raised for the raft, within the profile's limit.
     int raised(int raise) const {
-        return cappedTemperature(c_.print_temperature + raise, profile_);
+        return cappedTemperature(settings_.print_temperature + raise, profile_);
     }
 
     // The skirt, the base outline (and its inset) and the base lines.
@@ -200,22 +201,24 @@ private:
         const int baseShrink = (surfaceLayers() + 1) * step_;
         buffer.addPolygonsInOrder(skirt, baseStyle_);
         buffer.addPolygonsInOrder(outline_.offset(-baseShrink, ClipperLib::jtMiter), baseStyle_);
-        const int areaShrink = c_.raftInsetEnabled ? c_.raftInsetOffset + baseShrink : baseShrink;
+        const int areaShrink =
+            settings_.raftInsetEnabled ? settings_.raftInsetOffset + baseShrink : baseShrink;
         const PolygonSet area = outline_.offset(-areaShrink, ClipperLib::jtMiter);
-        if (c_.raftInsetEnabled) buffer.addPolygonsInOrder(area, baseStyle_);
+        if (settings_.raftInsetEnabled) buffer.addPolygonsInOrder(area, baseStyle_);
         PolygonSet lines;
-        fillRaftBaseLines(area, lines, c_.raftBaseLinewidth, c_.raftLineSpacing, c_.infillOverlap,
-                          0);
+        fillRaftBaseLines(area, lines, settings_.raftBaseLinewidth, settings_.raftLineSpacing,
+                          settings_.infillOverlap, 0);
         buffer.addPolygonsInOrder(lines, baseStyle_);
     }
 
     // Writes the base, measuring its length on printers that limit it; true when too short.
     bool writeBasePaths(LayerPathBuffer& buffer) const {
         if (!machine_.raft_base_pathLengthLimit_enabled || firstAdhesion_ != 3) {
-            buffer.writeRaftLayer(false, c_.raftBaseThickness, true);
+            buffer.writeRaftLayer(false, settings_.raftBaseThickness, true);
             return false;
         }
-        const double length = buffer.writeRaftBaseMeasured(false, c_.raftBaseThickness, true);
+        const double length =
+            buffer.writeRaftBaseMeasured(false, settings_.raftBaseThickness, true);
         platform::fprintfC(stdout, "raftPathLength = %f\n", length);
         const bool tooShort = length < kShortestRaftBase;
         std::printf(tooShort ? "raftPathLength limit (<780)\n"
@@ -234,8 +237,8 @@ private:
     EngineHost* host_;  // may be null: no preview, no profiles
     const MachineProfile& machine_;
     const ConfigSettings& first_;
-    const int cartridge_;
-    const ConfigSettings& c_;
+    const int cartridge_;             // prints the raft
+    const ConfigSettings& settings_;  // the raft cartridge's
     const PathStyle baseStyle_;
     const PathStyle interfaceStyle_;
     const PathStyle surfaceStyle_;

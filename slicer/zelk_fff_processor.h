@@ -158,7 +158,8 @@ private:
     // The steps of writeGcode (gcode_body.cpp). BodyRun holds what stays the same over all
     // layers of one body.
     struct BodyRun;
-    // Clears the time estimate, the first-move and raft flags and the run's warnings.
+    // Clears the time estimate, the first-move and raft flags, the run's warnings and the
+    // skirt flag.
     void resetBodyState();
     void openBodyProgress(EngineHost& host);
     // One voxel lattice per model (an empty one where the cartridge fills otherwise).
