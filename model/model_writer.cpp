@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/model_io.h"
+#include "platform/file_io.h"
 #include "platform/numeric_locale.h"
 
 namespace {
@@ -34,10 +35,7 @@ public:
         va_start(args, format);
         const std::string text = platform::vformatC(format, args);
         va_end(args);
-        for (const char c : text) {
-            if (c == '\n') buffer_.push_back('\r');
-            buffer_.push_back(c);
-        }
+        platform::appendCrlf(buffer_, text.data(), text.size());
         if (buffer_.size() >= kBlockSize) flush();
     }
 

@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -23,22 +24,20 @@ namespace {
 struct TextCookie {
     FILE* file = nullptr;
     bool pendingCr = false;  // reading: a CR ended the last buffer, its meaning is not known yet
+    std::string translated;  // writing: one piece in CR LF form; its capacity is kept
 };
 
 ssize_t cookieWrite(void* c, const char* buf, size_t size) {
     auto* cookie = static_cast<TextCookie*>(c);
-    // Translate in chunks so one large write does not need a second large buffer.
-    char out[8192];
-    size_t used = 0;
-    for (size_t i = 0; i < size; ++i) {
-        if (used + 2 > sizeof(out)) {
-            if (std::fwrite(out, 1, used, cookie->file) != used) return -1;
-            used = 0;
-        }
-        if (buf[i] == '\n') out[used++] = '\r';
-        out[used++] = buf[i];
+    // Translate in pieces so one large write does not need a second large buffer. The
+    // translation keeps no state, so where a piece or a write ends does not change the bytes.
+    constexpr size_t kPiece = 8192;
+    for (size_t done = 0; done < size; done += kPiece) {
+        cookie->translated.clear();
+        appendCrlf(cookie->translated, buf + done, std::min(kPiece, size - done));
+        const size_t length = cookie->translated.size();
+        if (std::fwrite(cookie->translated.data(), 1, length, cookie->file) != length) return -1;
     }
-    if (used > 0 && std::fwrite(out, 1, used, cookie->file) != used) return -1;
     return static_cast<ssize_t>(size);
 }
 
@@ -112,16 +111,19 @@ FILE* openTextFile(const QString& path, const char* mode) {
     return text;
 }
 
-QByteArray toCrlf(const QByteArray& text) {
-    QByteArray out;
-    out.reserve(text.size() + text.size() / 32 + 2);
-    char previous = 0;
-    for (char ch : text) {
-        if (ch == '\n' && previous != '\r') out.append('\r');
-        out.append(ch);
-        previous = ch;
+void appendCrlf(std::string& out, const char* text, std::size_t size) {
+    const char* const end = text + size;
+    while (text != end) {
+        const auto* lf =
+            static_cast<const char*>(std::memchr(text, '\n', static_cast<std::size_t>(end - text)));
+        if (!lf) {
+            out.append(text, end);
+            return;
+        }
+        out.append(text, lf);
+        out.append("\r\n", 2);
+        text = lf + 1;
     }
-    return out;
 }
 
 void stripLineEnd(std::string& line) {

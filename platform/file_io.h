@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -19,8 +20,13 @@ FILE* openFile(const QString& path, const char* mode);
 // a failed flush of the underlying file. Returns null on failure.
 FILE* openTextFile(const QString& path, const char* mode);
 
-// Every "\n" not already preceded by "\r" becomes "\r\n".
-QByteArray toCrlf(const QByteArray& text);
+// Appends size bytes of text to out with every "\n" stored as CR LF: the one line-end rule of
+// every file the program writes as text (G-code, profiles, model files). A CR already in the
+// text is an ordinary byte, so "\r\n" is stored as "\r\r\n" as a C text stream stores it;
+// the G-code comments of flavor 3, which end in their own "\r\n", rely on that. No state is
+// kept between calls, so text cut anywhere (a CR at the end of one piece, its LF at the start
+// of the next) gives the same bytes as the whole text at once.
+void appendCrlf(std::string& out, const char* text, std::size_t size);
 
 // Removes one trailing "\n" and then one trailing "\r", so readers accept both line ends.
 void stripLineEnd(std::string& line);

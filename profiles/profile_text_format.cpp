@@ -3,6 +3,7 @@
 #include <QSaveFile>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "base/daily_log.h"
@@ -148,10 +149,12 @@ QByteArray textLine(const char* text, const QString& setting) {
 }
 
 bool writeProfileText(const QString& path, const QByteArray& text) {
-    const QByteArray bytes = platform::toCrlf(text);
+    std::string bytes;
+    platform::appendCrlf(bytes, text.constData(), static_cast<std::size_t>(text.size()));
+    const auto size = static_cast<qint64>(bytes.size());
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) ok = file.write(bytes) == bytes.size();
+    if (ok) ok = file.write(bytes.data(), size) == size;
     if (ok) {
         ok = file.commit();
     } else {

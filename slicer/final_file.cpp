@@ -17,15 +17,15 @@
 #include <utility>
 #include <vector>
 
-#include "slicer/zelk_fff_processor.h"
-#include "profiles/profile_converter.h"
 #include "base/daily_log.h"
+#include "engine/volume_container.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
 #include "platform/version.h"
 #include "profiles/machine_profile.h"
+#include "profiles/profile_converter.h"
 #include "profiles/slice_profile_for_common.h"
-#include "engine/volume_container.h"
+#include "slicer/zelk_fff_processor.h"
 
 namespace {
 
@@ -61,11 +61,7 @@ public:
 
     void text(const std::string& text) {
         std::string out;
-        out.reserve(text.size() + text.size() / 16 + 2);
-        for (char ch : text) {
-            if (ch == '\n') out += '\r';
-            out += ch;
-        }
+        platform::appendCrlf(out, text.data(), text.size());
         raw(out.data(), out.size());
     }
     void raw(const char* bytes, std::size_t size) {
@@ -99,6 +95,91 @@ void reportFailure(const char* what, const QString& path) {
     std::fflush(stdout);
     writeLog(
         QStringLiteral("[Error] G-code file %1 failed - %2").arg(QString::fromLatin1(what), path));
+}
+
+// Writes the header, the body file and the end block into the final file; false, with the
+// failure reported and a partial file removed, when any of it fails.
+bool writeFinalFile(const QString& finalPath, const QString& bodyPath, const std::string& header,
+                    const std::string& endBlock) {
+    FILE* file = platform::openFile(finalPath, "wb");
+    if (!file) {
+        reportFailure("opening", finalPath);
+        return false;
+    }
+    CrlfWriter out(file);
+    out.text(header);
+    const bool bodyRead = copyBody(bodyPath, out);
+    qDebug("slicing 9");
+    out.text(endBlock);
+    qDebug("slicing 10");
+    const bool writeFailed = out.failed();
+    const bool closeFailed = std::fclose(file) != 0;
+    if (!bodyRead || writeFailed || closeFailed) {
+        reportFailure(!bodyRead ? "body reading" : "writing", !bodyRead ? bodyPath : finalPath);
+        QFile::remove(finalPath);
+        return false;
+    }
+    return true;
+}
+
+// The profile dump of every used cartridge, each a copy with the common settings applied.
+std::string profileDumps(const std::vector<SliceProfile>& profiles, const std::vector<bool>& used,
+                         const SliceProfileForCommon& common) {
+    std::string dumps;
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        if (!used[i]) continue;
+        SliceProfile copy = profiles[i];
+        common.applyTo(copy);
+        dumps += createProfileText(copy, static_cast<int>(i));
+    }
+    return dumps;
+}
+
+// What the printer shows of the job: thumbnail, file name, printer model, e-mail recipients,
+// print time and the size and place of the models on the bed.
+std::string jobLines(const ConfigSettings& record, const VolumeContainer& models,
+                     const MachineProfile& machine, double printSeconds,
+                     const ModelExtents& extents) {
+    std::string lines = record.imageBlock;
+    lines += encodeFileName(models.getLastMeshName());
+    lines += "\n;PRINTER_MODEL: [" + utf8(machine.group_model) + "]";
+    lines += record.emailBlock;
+
+    const int seconds = static_cast<int>(printSeconds);
+    lines += platform::formatC(";ESTIMATION_TIME: [%04d:%02d:%02d]\n\n", seconds / 3600,
+                               (seconds % 3600) / 60, seconds % 60);
+    const IntPoint3& size = models.sceneSize;
+    lines +=
+        platform::formatC(";DIMENSION: [%d:%d:%d]\n", size.x / 1000, size.y / 1000, size.z / 1000);
+    lines += platform::formatC(";LOCATION: [%d:%d]\n", static_cast<int>(std::floor(extents.minX)),
+                               static_cast<int>(std::floor(extents.minY)));
+    lines += platform::formatC(";OPERATINGZONE: [%d:%d:%d]\n\n",
+                               static_cast<int>(std::ceil(extents.maxX - extents.minX)),
+                               static_cast<int>(std::ceil(extents.maxY - extents.minY)),
+                               static_cast<int>(std::ceil(extents.topZ - extents.bottomZ)));
+    return lines;
+}
+
+// The machine's cartridge count and which of them the job uses.
+std::string cartridgeUseLines(const std::vector<bool>& used, int& lastUsedCartridge) {
+    std::string lines =
+        platform::formatC(";CARTRIDGE_COUNT_TOTAL: [%d]\n", static_cast<int>(used.size()));
+    lines += platform::formatC(";USEDNOZZLE: [%d]\n", getUsedNozzleCount(used));
+    lines += ";CARTRIDGE_USED_STATE: [" + getUsedCartridgeState(used, lastUsedCartridge) + "]\n\n";
+    return lines;
+}
+
+// The raft-layer count, the cartridge that prints first, the replication switch and the
+// machine's start block.
+std::string startLines(bool raft, const ConfigSettings& record, int firstCartridge,
+                       bool replication) {
+    std::string lines =
+        platform::formatC(";TOTAL_RAFTLAYER: [%d]\n", raft ? record.raftSurfaceLayers + 2 : 0);
+    lines += platform::formatC("\nT%d\t;%s Cartridge No: [%d]", firstCartridge,
+                               raft ? "Raft" : "First", firstCartridge);
+    if (replication) lines += "\n\nM605 S2\t;Replication Print";
+    lines += record.startCodeBlock;
+    return lines;
 }
 
 }  // namespace
@@ -272,81 +353,18 @@ bool ZELKfffProcessor::writeGcodeHeader(const SliceProfileForCommon& common,
     const std::vector<int>& firstUse = host.firstUseList();
 
     std::string header = createVersionText();
-    for (int i = 0; i < cartridgeCount; ++i) {
-        if (!used[i]) continue;
-        SliceProfile copy = profiles[i];
-        common.applyTo(copy);
-        header += createProfileText(copy, i);
-    }
-    header += record.imageBlock;
-    header += encodeFileName(models->getLastMeshName());
-    header += "\n;PRINTER_MODEL: [" + utf8(machine.group_model) + "]";
-    header += record.emailBlock;
-
-    const int seconds = static_cast<int>(emitter.printSeconds());
-    header += platform::formatC(";ESTIMATION_TIME: [%04d:%02d:%02d]\n\n", seconds / 3600,
-                                (seconds % 3600) / 60, seconds % 60);
-    const IntPoint3& size = models->sceneSize;
-    header +=
-        platform::formatC(";DIMENSION: [%d:%d:%d]\n", size.x / 1000, size.y / 1000, size.z / 1000);
-    const ModelExtents& extents = host.modelExtents();
-    header += platform::formatC(";LOCATION: [%d:%d]\n", static_cast<int>(std::floor(extents.minX)),
-                                static_cast<int>(std::floor(extents.minY)));
-    header += platform::formatC(";OPERATINGZONE: [%d:%d:%d]\n\n",
-                                static_cast<int>(std::ceil(extents.maxX - extents.minX)),
-                                static_cast<int>(std::ceil(extents.maxY - extents.minY)),
-                                static_cast<int>(std::ceil(extents.topZ - extents.bottomZ)));
-
-    header += platform::formatC(";CARTRIDGE_COUNT_TOTAL: [%d]\n", cartridgeCount);
-    header += platform::formatC(";USEDNOZZLE: [%d]\n", getUsedNozzleCount(used));
-    header += ";CARTRIDGE_USED_STATE: [" + getUsedCartridgeState(used, lastUsedCartridge) + "]\n\n";
-
-    // Unused cartridges report nothing, so no figure of an earlier run stays behind.
-    cartridgeTotals.assign(static_cast<std::size_t>(cartridgeCount), 0.0);
-    cartridgeTotalsA.assign(static_cast<std::size_t>(cartridgeCount), 0.0);
-    double totalMass = 0.0;
-    for (int i = 0; i < cartridgeCount; ++i) {
-        if (!used[i]) continue;
-        const double length = emitter.filamentLengthOf(i);
-        const QString& material = profiles[i].filament_material;
-        const double mass = length * kFilamentSection * densityOf(material, materialDensities);
-        cartridgeTotals[i] = length;
-        cartridgeTotalsA[i] = mass;
-        header += platform::formatC(";ESTIMATION_FILAMENT_CARTRIDGE_%d: [%d]\n", i,
-                                    static_cast<int>(length));
-        header += platform::formatC(";MASS_CARTRIDGE_%d: [%.1f]\n", i, mass);
-        header +=
-            platform::formatC(";MATERIAL_CARTRIDGE_%d: [%s]\n", i, material.toLatin1().constData());
-        totalMass += mass;
-    }
-    header += "\n";
-    if (cartridgeCount == 1) {
-        header +=
-            platform::formatC(";ESTIMATION_FILAMENT: [%d]\n", static_cast<int>(cartridgeTotals[0]));
-        header += platform::formatC(";MASS: [%.1f]\n", cartridgeTotalsA[0]);
-        header += platform::formatC(";MATERIAL: [%s]\n",
-                                    profiles[0].filament_material.toLatin1().constData());
-    }
-    header += platform::formatC("\n;TOTAL_MASS: [%.1f]\n", totalMass);
+    header += profileDumps(profiles, used, common);
+    header += jobLines(record, *models, machine, emitter.printSeconds(), host.modelExtents());
+    header += cartridgeUseLines(used, lastUsedCartridge);
+    header += filamentLines(used, profiles);
 
     // One raft test for the raft-layer count, the first cartridge and the offset line: the
     // same the layers and the start block use, so the header never announces a raft the
     // body does not print.
     const bool raft = hasRaftLayers(common);
-    header +=
-        platform::formatC(";TOTAL_RAFTLAYER: [%d]\n", raft ? record.raftSurfaceLayers + 2 : 0);
-    int firstCartridge = 0;
-    if (raft) {
-        firstCartridge = common.adhesion_cartridge_index.value;
-        header +=
-            platform::formatC("\nT%d\t;Raft Cartridge No: [%d]", firstCartridge, firstCartridge);
-    } else {
-        firstCartridge = firstUse.empty() ? 0 : firstUse[0];
-        header +=
-            platform::formatC("\nT%d\t;First Cartridge No: [%d]", firstCartridge, firstCartridge);
-    }
-    if (host.replicationPrint()) header += "\n\nM605 S2\t;Replication Print";
-    header += record.startCodeBlock;
+    const int firstCartridge =
+        raft ? common.adhesion_cartridge_index.value : (firstUse.empty() ? 0 : firstUse[0]);
+    header += startLines(raft, record, firstCartridge, host.replicationPrint());
 
     qDebug("slicing 8");
     // An index from a profile file that names no cartridge takes the first one's profile.
@@ -354,24 +372,40 @@ bool ZELKfffProcessor::writeGcodeHeader(const SliceProfileForCommon& common,
         firstCartridge >= 0 && firstCartridge < cartridgeCount ? firstCartridge : 0;
     header += ProfileConverter().zOffsetLine(profiles[offsetProfile], common);
 
-    FILE* file = platform::openFile(finalTempPath, "wb");
-    if (!file) {
-        reportFailure("opening", finalTempPath);
-        return false;
+    return writeFinalFile(finalTempPath, bodyTempPath, header, record.endCodeBlock);
+}
+
+std::string ZELKfffProcessor::filamentLines(const std::vector<bool>& used,
+                                            const std::vector<SliceProfile>& profiles) {
+    const std::size_t cartridgeCount = used.size();
+    // Unused cartridges report nothing, so no figure of an earlier run stays behind.
+    cartridgeTotals.assign(cartridgeCount, 0.0);
+    cartridgeTotalsA.assign(cartridgeCount, 0.0);
+    std::string lines;
+    double totalMass = 0.0;
+    for (std::size_t i = 0; i < cartridgeCount; ++i) {
+        if (!used[i]) continue;
+        const int cartridge = static_cast<int>(i);
+        const double length = emitter.filamentLengthOf(cartridge);
+        const QString& material = profiles[i].filament_material;
+        const double mass = length * kFilamentSection * densityOf(material, materialDensities);
+        cartridgeTotals[i] = length;
+        cartridgeTotalsA[i] = mass;
+        lines += platform::formatC(";ESTIMATION_FILAMENT_CARTRIDGE_%d: [%d]\n", cartridge,
+                                   static_cast<int>(length));
+        lines += platform::formatC(";MASS_CARTRIDGE_%d: [%.1f]\n", cartridge, mass);
+        lines += platform::formatC(";MATERIAL_CARTRIDGE_%d: [%s]\n", cartridge,
+                                   material.toLatin1().constData());
+        totalMass += mass;
     }
-    CrlfWriter out(file);
-    out.text(header);
-    const bool bodyRead = copyBody(bodyTempPath, out);
-    qDebug("slicing 9");
-    out.text(record.endCodeBlock);
-    qDebug("slicing 10");
-    const bool writeFailed = out.failed();
-    const bool closeFailed = std::fclose(file) != 0;
-    if (!bodyRead || writeFailed || closeFailed) {
-        reportFailure(!bodyRead ? "body reading" : "writing",
-                      !bodyRead ? bodyTempPath : finalTempPath);
-        QFile::remove(finalTempPath);
-        return false;
+    lines += "\n";
+    if (cartridgeCount == 1) {
+        lines +=
+            platform::formatC(";ESTIMATION_FILAMENT: [%d]\n", static_cast<int>(cartridgeTotals[0]));
+        lines += platform::formatC(";MASS: [%.1f]\n", cartridgeTotalsA[0]);
+        lines += platform::formatC(";MATERIAL: [%s]\n",
+                                   profiles[0].filament_material.toLatin1().constData());
     }
-    return true;
+    lines += platform::formatC("\n;TOTAL_MASS: [%.1f]\n", totalMass);
+    return lines;
 }

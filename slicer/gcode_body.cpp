@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "slicer/engine_host.h"
 #include "engine/path_style.h"
+#include "engine/volume_container.h"
 #include "engine/wall_stage.h"
-#include "slicer/zelk_fff_processor.h"
 #include "gcode/layer_path_buffer.h"
 #include "model/zelk_volume.h"
 #include "profiles/machine_profile.h"
-#include "engine/volume_container.h"
+#include "slicer/engine_host.h"
+#include "slicer/zelk_fff_processor.h"
 
 // The writer's progress marks for a developer's diagnostics ("writeGcode 1" .. "writeGcode 6"),
 // shown only when the category is switched on (QT_LOGGING_RULES="velta.gcode.body.debug=true").
@@ -66,22 +66,64 @@ double adhesionFanPercent(int layer, bool raftAdhesion) {
 
 }  // namespace
 
+// The figures of one body run that stay the same over all its layers: the per-cartridge values
+// the layer buffer and the cooling need, and the host's choices, read once at the start.
+struct ZELKfffProcessor::BodyRun {
+    std::vector<int> flows;
+    std::vector<int> travelSpeeds;
+    std::vector<int> retractionDistances;
+    std::vector<double> minimalLayerTimes;
+    std::vector<int> minimalFeedrates;
+    int cartridges = 0;  // machine cartridges that have settings
+    const ConfigSettings* supportConfig = nullptr;
+    int lastBottomSpeed = 0;
+    int rampLayers = 0;
+    bool spiralize = false;
+    bool raft = false;
+    bool liftHead = false;
+    bool raftAdhesion = false;
+    bool colourByLayer = false;
+    std::vector<int> pauses;
+    // The model order of every layer, chosen on layer 0.
+    const std::vector<ModelOrderEntry>* order = nullptr;
+};
+
 bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
     if (!mainWindow || configs.empty()) return false;
     EngineHost& host = *mainWindow;
-    const MachineProfile& machine = currentMachineProfile;
-    const int configCount = static_cast<int>(configs.size());
-    const ConfigSettings& first = configs[0];
 
+    resetBodyState();
+    writeRaftLayers(scene);
+    double previousTime = emitter.printSeconds();
+
+    openBodyProgress(host);
+    qCDebug(gcodeBodyLog, "writeGcode 5");
+    buildInfillLattices(scene);
+    BodyRun run = prepareBodyRun(host);
+
+    for (int layer = 0; layer < maxLayerCount; ++layer) {
+        if (!writeBodyLayer(scene, run, layer)) return false;
+        emitter.writeComment("- print lap time : %f", emitter.printSeconds() - previousTime);
+        emitter.writeComment("- print accumulated time : %f", emitter.printSeconds());
+        previousTime = emitter.printSeconds();
+    }
+
+    host.closeProgress();
+    qCDebug(gcodeBodyLog, "writeGcode 6");
+    finishBody(scene, host);
+    return true;
+}
+
+void ZELKfffProcessor::resetBodyState() {
     emitter.clearTimeEstimate();
     emitter.firstMovePending = true;
     emitter.firstLayerOverRaft = false;
     raftWarning = false;
     supportExtruderSwapped = false;
+    bodyWriterFlag = false;
+}
 
-    writeRaftLayers(scene);
-    double previousTime = emitter.printSeconds();
-
+void ZELKfffProcessor::openBodyProgress(EngineHost& host) {
     ProgressStage progress;
     progress.label = "Generating GCode..";
     progress.title = "Slicing..";
@@ -89,8 +131,10 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
     progress.minimum = 0;
     progress.maximum = maxLayerCount;
     host.openProgress(progress);
-    qCDebug(gcodeBodyLog, "writeGcode 5");
+}
 
+void ZELKfffProcessor::buildInfillLattices(VolumeContainer& scene) {
+    const int configCount = static_cast<int>(configs.size());
     // A lattice for every model whose cartridge fills with a voxel pattern, built afresh for
     // this run; every other model gets an empty entry, so the writers never find a lattice of
     // an earlier run or of another model.
@@ -109,222 +153,240 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
         lattice.setMesh(model);
         lattice.generate(c.sparseInfillLineDistance * 0.001, reduceOverhang);
     }
+}
 
-    bodyWriterFlag = false;
-    std::vector<int> flows;
-    std::vector<int> travelSpeeds;
-    std::vector<int> retractionDistances;
-    std::vector<double> minimalLayerTimes;
-    std::vector<int> minimalFeedrates;
+ZELKfffProcessor::BodyRun ZELKfffProcessor::prepareBodyRun(EngineHost& host) {
+    const MachineProfile& machine = currentMachineProfile;
+    const int configCount = static_cast<int>(configs.size());
+    const ConfigSettings& first = configs[0];
+
+    BodyRun run;
     for (const ConfigSettings& c : configs) {
-        flows.push_back(c.filamentFlow);
-        travelSpeeds.push_back(c.moveSpeed);
-        retractionDistances.push_back(c.retractionMinimalDistance);
-        minimalLayerTimes.push_back(c.minimalLayerTime);
-        minimalFeedrates.push_back(c.minimalFeedrate);
+        run.flows.push_back(c.filamentFlow);
+        run.travelSpeeds.push_back(c.moveSpeed);
+        run.retractionDistances.push_back(c.retractionMinimalDistance);
+        run.minimalLayerTimes.push_back(c.minimalLayerTime);
+        run.minimalFeedrates.push_back(c.minimalFeedrate);
     }
 
     // Cartridges without settings have nothing to print and no fan to drive.
-    const int cartridges = std::min(machine.extruder_count.value, configCount);
-    const int supportCartridge = std::clamp(host.supportCartridgeIndex(), 0, configCount - 1);
-    const ConfigSettings& supportConfig = configs[supportCartridge];
-    const int lastBottomSpeed = configs.back().bottomLayerSpeed;
-    const int rampLayers = first.bottomSpeedupLayers;
-    const bool spiralize = first.spiralizeMode != 0;
-    const bool raft = first.raftBaseThickness > 0 && first.raftInterfaceThickness > 0;
-    const bool liftHead = first.coolHeadLift > 0;
+    run.cartridges = std::min(machine.extruder_count.value, configCount);
+    run.supportConfig = &configs[std::clamp(host.supportCartridgeIndex(), 0, configCount - 1)];
+    run.lastBottomSpeed = configs.back().bottomLayerSpeed;
+    run.rampLayers = first.bottomSpeedupLayers;
+    run.spiralize = first.spiralizeMode != 0;
+    run.raft = first.raftBaseThickness > 0 && first.raftInterfaceThickness > 0;
+    run.liftHead = first.coolHeadLift > 0;
     const std::vector<SliceProfile>& profiles = host.sliceProfiles();
-    const bool raftAdhesion =
+    run.raftAdhesion =
         (profiles.empty() ? host.platformAdhesion() : profiles[0].platform_adhesion.value) == 3;
-    const bool colourByLayer = host.colourByLayer();
-    const std::vector<int> pauses = host.pauseLayers();
-    const std::vector<ModelOrderEntry>* order = &modelOrderA;
+    run.colourByLayer = host.colourByLayer();
+    run.pauses = host.pauseLayers();
+    run.order = &modelOrderA;
+    return run;
+}
 
-    for (int layer = 0; layer < maxLayerCount; ++layer) {
-        for (int i = 0; i < configCount; ++i) {
-            const ConfigSettings& c = configs[i];
-            const int width = layer == 0 ? c.layer0extrusionWidth : c.extrusionWidth;
-            auto style = [&](int speed, const char* name) {
-                return PathStyle(rampedSpeed(speed, c.bottomLayerSpeed, layer, rampLayers), width,
-                                 name, spiralize);
-            };
-            skirtStyles[i] = style(c.printSpeed, "SKIRT");
-            wallOuterStyles[i] = style(c.inset0Speed, "WALL-OUTER");
-            wallInnerStyles[i] = style(c.insetXSpeed, "WALL-INNER");
-            fillStyles[i] = style(c.infillSpeed, "FILL");
-            skinStyles[i] = style(c.skinSpeed, "SKIN");
+bool ZELKfffProcessor::writeBodyLayer(VolumeContainer& scene, BodyRun& run, int layer) {
+    EngineHost& host = *mainWindow;
+    const ConfigSettings& first = configs[0];
+
+    updatePathStyles(run, layer);
+    const int thickness = layer == 0 ? first.initialLayerThickness : first.layerThickness;
+    emitter.configureFlow(thickness, first.filamentDiameter, run.flows, first.wipeTowerFlow);
+    LayerPathBuffer buffer(emitter, run.travelSpeeds, run.retractionDistances, run.spiralize);
+    placeLayer(run, layer);
+
+    WipeTowerRegionList regions(static_cast<std::size_t>(std::max(0, run.cartridges)), {0, 0});
+    if (run.cartridges > 1 && first.wipeTowerEnabled) {
+        for (int i = 0; i < run.cartridges; ++i) {
+            regions[i] = {i, first.wipeTowerOuterExtruder == i ? 0 : 1};
         }
-        {
-            const ConfigSettings& s = supportConfig;
-            const int width = layer == 0 ? s.layer0extrusionWidth : s.extrusionWidth;
-            auto style = [&](int speed, const char* name) {
-                return PathStyle(rampedSpeed(speed, lastBottomSpeed, layer, rampLayers), width,
-                                 name, spiralize);
-            };
-            supportStyle = style(s.supportSpeed, "SUPPORT");
-            supportSkinStyle = style(s.supportSpeed, "SUPPORT_SKIN");
-            wipeTowerStyle = style(s.printSpeed, "WIPE_TOWER");
-        }
+    }
+    const bool hasSupport = scene.supportGrid.hasSupport && first.supportExtruder >= 0;
+    if (layer == 0) startFirstLayer(scene, buffer, run, hasSupport);
 
-        const int thickness = layer == 0 ? first.initialLayerThickness : first.layerThickness;
-        emitter.configureFlow(thickness, first.filamentDiameter, flows, first.wipeTowerFlow);
-        LayerPathBuffer buffer(emitter, travelSpeeds, retractionDistances, spiralize);
+    if (hasSupport) writeSupportLayer(buffer, layer, regions);
+    for (const ModelOrderEntry& entry : *run.order) {
+        writeMeshLayer(buffer, entry.second, layer, regions);
+    }
+    buffer.forceMinimalLayerTime(run.minimalLayerTimes, run.minimalFeedrates);
 
-        int z = first.raftSurfaceLayers * first.raftSurfaceThickness +
-                first.layerThickness * layer + first.initialLayerThickness +
-                first.raftBaseThickness + first.raftInterfaceThickness;
-        if (raft) {
-            z += layer == 0 ? first.raftAirGapLayer0 : first.raftAirGapAll;
-            emitter.firstLayerOverRaft = layer == 0;
-        }
-        emitter.setZ(z);
-        emitter.clearStartXY();
+    writeLayerHeader(run, layer);
+    writeStandbyPlanning(buffer, run, thickness, layer);
+    writeLayerFans(run, layer, buffer.extrusionSpeedFactor);
 
-        WipeTowerRegionList regions(static_cast<std::size_t>(std::max(0, cartridges)), {0, 0});
-        if (cartridges > 1 && first.wipeTowerEnabled) {
-            for (int i = 0; i < cartridges; ++i) {
-                regions[i] = {i, first.wipeTowerOuterExtruder == i ? 0 : 1};
-            }
-        }
-        const bool hasSupport = scene.supportGrid.hasSupport && first.supportExtruder >= 0;
+    const std::vector<PathTimeRecord> pathTimes = buffer.pathTimes;
+    const std::vector<double> preheatStarts = emitter.preheatStartTimes;
+    buffer.writeLayer(run.liftHead, thickness, layer, host.firstUseList(), pathTimes, preheatStarts,
+                      false);
+    emitter.firstLayerOverRaft = false;
 
-        if (layer == 0) {
-            modelOrder.clear();
-            for (int d = 0; d < scene.count(); ++d) {
-                modelOrder.emplace_back(modelCartridge(*scene.getVolume(d), configCount), d);
-            }
-            modelOrderA = modelOrder;
-            std::stable_sort(modelOrderA.begin(), modelOrderA.end(),
-                             [](const ModelOrderEntry& x, const ModelOrderEntry& y) {
-                                 return x.first < y.first;
-                             });
-            modelOrderB = modelOrder;
-            std::stable_sort(modelOrderB.begin(), modelOrderB.end(),
-                             [](const ModelOrderEntry& x, const ModelOrderEntry& y) {
-                                 return x.first > y.first;
-                             });
-            // Continue with the cartridge already in use, or let the support cartridge's
-            // models follow the support. A print that starts with neither cartridge 0 nor 1
-            // and has its support on another cartridge takes the ascending order.
-            const int current = buffer.extruder;
-            if (current == 1 || (current != 0 && hasSupport && first.supportExtruder == 0)) {
-                order = &modelOrderB;
-            } else {
-                order = &modelOrderA;
-            }
-            if (colourByLayer) {
-                buffer.extruder = getCartridgeOfLayer(host.cartridgeBands(), 0);
-            } else if (!order->empty()) {
-                buffer.extruder = order->front().first;
-            }
+    host.addPreviewLayer(emitter.previewPaths);
+    emitter.previewPaths.clear();
 
-            if (!raft && !scene.skirt.empty() && !bodyWriterFlag) {
-                const IntPoint start = findNearestPoint(scene.skirt.back(), emitter.currentXY());
-                buffer.addTravel(start);
-                buffer.addPolygonsInOrder(scene.skirt, skirtStyles[0]);
-                bodyWriterFlag = true;
-            }
-        }
+    if (host.progressCanceled()) {
+        cancelBody(host);
+        return false;
+    }
+    emit updateProgressValue(layer);
+    return true;
+}
 
-        if (hasSupport) writeSupportLayer(buffer, layer, regions);
-        for (const ModelOrderEntry& entry : *order) {
-            writeMeshLayer(buffer, entry.second, layer, regions);
-        }
-        buffer.forceMinimalLayerTime(minimalLayerTimes, minimalFeedrates);
+void ZELKfffProcessor::updatePathStyles(const BodyRun& run, int layer) {
+    for (std::size_t i = 0; i < configs.size(); ++i) {
+        const ConfigSettings& c = configs[i];
+        const int width = layer == 0 ? c.layer0extrusionWidth : c.extrusionWidth;
+        auto style = [&](int speed, const char* name) {
+            return PathStyle(rampedSpeed(speed, c.bottomLayerSpeed, layer, run.rampLayers), width,
+                             name, run.spiralize);
+        };
+        skirtStyles[i] = style(c.printSpeed, "SKIRT");
+        wallOuterStyles[i] = style(c.inset0Speed, "WALL-OUTER");
+        wallInnerStyles[i] = style(c.insetXSpeed, "WALL-INNER");
+        fillStyles[i] = style(c.infillSpeed, "FILL");
+        skinStyles[i] = style(c.skinSpeed, "SKIN");
+    }
+    const ConfigSettings& s = *run.supportConfig;
+    const int width = layer == 0 ? s.layer0extrusionWidth : s.extrusionWidth;
+    auto style = [&](int speed, const char* name) {
+        return PathStyle(rampedSpeed(speed, run.lastBottomSpeed, layer, run.rampLayers), width,
+                         name, run.spiralize);
+    };
+    supportStyle = style(s.supportSpeed, "SUPPORT");
+    supportSkinStyle = style(s.supportSpeed, "SUPPORT_SKIN");
+    wipeTowerStyle = style(s.printSpeed, "WIPE_TOWER");
+}
 
-        std::vector<int> fans;
-        for (const ConfigSettings& c : configs) {
-            fans.push_back(fanForSpeedFactor(c, buffer.extrusionSpeedFactor));
-        }
+void ZELKfffProcessor::placeLayer(const BodyRun& run, int layer) {
+    const ConfigSettings& first = configs[0];
+    int z = first.raftSurfaceLayers * first.raftSurfaceThickness + first.layerThickness * layer +
+            first.initialLayerThickness + first.raftBaseThickness + first.raftInterfaceThickness;
+    if (run.raft) {
+        z += layer == 0 ? first.raftAirGapLayer0 : first.raftAirGapAll;
+        emitter.firstLayerOverRaft = layer == 0;
+    }
+    emitter.setZ(z);
+    emitter.clearStartXY();
+}
 
-        emitter.writeNewline();
-        emitter.writeNewline();
-        emitter.writeComment("%s", std::string(71, '-').c_str());
-        emitter.writeComment("LAYER:%d", layer);
-        if (colourByLayer && !pauses.empty() && layer != 0 && containsIndex(pauses, layer)) {
-            emitter.writeNewline();
-            emitter.writeText("TX\t\t;Pause");
-            emitter.writeNewline();
-        }
-
-        buffer.pathTimes.clear();
-        emitter.clearDryRunTime();
-        emitter.resetDryRunExtrusionValue();
-        emitter.clearToolTimes();
-        if (emitter.multiCartridge) {
-            buffer.computeToolEndTimes(liftHead, thickness, layer);
-            buffer.computePreheatStarts();
-            emitter.writeNewline();
-            for (int i = 0; i < emitter.cartridgeCount; ++i) {
-                const auto at = [i](const std::vector<double>& values) {
-                    return static_cast<std::size_t>(i) < values.size() ? values[i] : 0.0;
-                };
-                const int other = std::abs(i - 1);
-                const double threshold =
-                    i < GcodeEmitter::kMaxCartridges ? emitter.preheatThresholdTime[i] : 0.0;
-                emitter.writeComment("T%d time_end (path print end time of T%d): %g ", i, i,
-                                     at(emitter.toolEndTimes));
-                emitter.writeComment("T%d time_threshold (based of T%d)        : %g ", i, other,
-                                     threshold);
-                emitter.writeComment("T%d time_standby (based of T%d)          : %g ", i, other,
-                                     at(emitter.toolCoolHeatTimes));
-                emitter.writeComment("T%d time_preheat (preheat code for T%d)  : %g ", i, other,
-                                     at(emitter.preheatStartTimes));
-            }
-        } else {
-            emitter.toolEndTimes.clear();
-            emitter.toolCoolHeatTimes.clear();
-            emitter.preheatStartTimes.clear();
-        }
-
-        if (machine.raft_base_fan_control_enabled) {
-            const double percent = adhesionFanPercent(layer, raftAdhesion);
-            if (percent >= 0) emitter.emitFan(first.adhesionExtruder, percent);
-        } else {
-            const int fanned = host.replicationPrint() ? std::min(1, cartridges) : cartridges;
-            for (int i = 0; i < fanned; ++i) {
-                int value = fans[i];
-                const int fullOn = configs[i].fanFullOnLayerNr;
-                if (layer < fullOn) {
-                    value = static_cast<int>(static_cast<std::uint32_t>(value) *
-                                             static_cast<std::uint32_t>(layer) /
-                                             static_cast<std::uint32_t>(fullOn));
-                }
-                value = std::max(value, machine.fan_speed_low_limit_value.value);
-                emitter.emitFan(i, value);
-            }
-        }
-
-        const std::vector<PathTimeRecord> pathTimes = buffer.pathTimes;
-        const std::vector<double> preheatStarts = emitter.preheatStartTimes;
-        buffer.writeLayer(liftHead, thickness, layer, host.firstUseList(), pathTimes, preheatStarts,
-                          false);
-        emitter.firstLayerOverRaft = false;
-
-        host.addPreviewLayer(emitter.previewPaths);
-        emitter.previewPaths.clear();
-
-        if (host.progressCanceled()) {
-            host.closeProgress();
-            host.setSlicingBusy(false);
-            emitter.closeOutput();
-            std::printf("canceled!\n");
-            std::fflush(stdout);
-            return false;
-        }
-        emit updateProgressValue(layer);
-
-        emitter.writeComment("- print lap time : %f", emitter.printSeconds() - previousTime);
-        emitter.writeComment("- print accumulated time : %f", emitter.printSeconds());
-        previousTime = emitter.printSeconds();
+void ZELKfffProcessor::startFirstLayer(VolumeContainer& scene, LayerPathBuffer& buffer,
+                                       BodyRun& run, bool hasSupport) {
+    const ConfigSettings& first = configs[0];
+    const int configCount = static_cast<int>(configs.size());
+    modelOrder.clear();
+    for (int d = 0; d < scene.count(); ++d) {
+        modelOrder.emplace_back(modelCartridge(*scene.getVolume(d), configCount), d);
+    }
+    modelOrderA = modelOrder;
+    std::stable_sort(
+        modelOrderA.begin(), modelOrderA.end(),
+        [](const ModelOrderEntry& x, const ModelOrderEntry& y) { return x.first < y.first; });
+    modelOrderB = modelOrder;
+    std::stable_sort(
+        modelOrderB.begin(), modelOrderB.end(),
+        [](const ModelOrderEntry& x, const ModelOrderEntry& y) { return x.first > y.first; });
+    // Continue with the cartridge already in use, or let the support cartridge's models follow
+    // the support. A print that starts with neither cartridge 0 nor 1 and has its support on
+    // another cartridge takes the ascending order.
+    const int current = buffer.extruder;
+    if (current == 1 || (current != 0 && hasSupport && first.supportExtruder == 0)) {
+        run.order = &modelOrderB;
+    } else {
+        run.order = &modelOrderA;
+    }
+    if (run.colourByLayer) {
+        buffer.extruder = getCartridgeOfLayer(mainWindow->cartridgeBands(), 0);
+    } else if (!run.order->empty()) {
+        buffer.extruder = run.order->front().first;
     }
 
+    if (!run.raft && !scene.skirt.empty() && !bodyWriterFlag) {
+        const IntPoint start = findNearestPoint(scene.skirt.back(), emitter.currentXY());
+        buffer.addTravel(start);
+        buffer.addPolygonsInOrder(scene.skirt, skirtStyles[0]);
+        bodyWriterFlag = true;
+    }
+}
+
+void ZELKfffProcessor::writeLayerHeader(const BodyRun& run, int layer) {
+    emitter.writeNewline();
+    emitter.writeNewline();
+    emitter.writeComment("%s", std::string(71, '-').c_str());
+    emitter.writeComment("LAYER:%d", layer);
+    if (run.colourByLayer && !run.pauses.empty() && layer != 0 &&
+        containsIndex(run.pauses, layer)) {
+        emitter.writeNewline();
+        emitter.writeText("TX\t\t;Pause");
+        emitter.writeNewline();
+    }
+}
+
+void ZELKfffProcessor::writeStandbyPlanning(LayerPathBuffer& buffer, const BodyRun& run,
+                                            int thickness, int layer) {
+    buffer.pathTimes.clear();
+    emitter.clearDryRunTime();
+    emitter.resetDryRunExtrusionValue();
+    emitter.clearToolTimes();
+    if (!emitter.multiCartridge) {
+        emitter.toolEndTimes.clear();
+        emitter.toolCoolHeatTimes.clear();
+        emitter.preheatStartTimes.clear();
+        return;
+    }
+    buffer.computeToolEndTimes(run.liftHead, thickness, layer);
+    buffer.computePreheatStarts();
+    emitter.writeNewline();
+    for (int i = 0; i < emitter.cartridgeCount; ++i) {
+        const auto at = [i](const std::vector<double>& values) {
+            return static_cast<std::size_t>(i) < values.size() ? values[i] : 0.0;
+        };
+        const int other = std::abs(i - 1);
+        const double threshold =
+            i < GcodeEmitter::kMaxCartridges ? emitter.preheatThresholdTime[i] : 0.0;
+        emitter.writeComment("T%d time_end (path print end time of T%d): %g ", i, i,
+                             at(emitter.toolEndTimes));
+        emitter.writeComment("T%d time_threshold (based of T%d)        : %g ", i, other, threshold);
+        emitter.writeComment("T%d time_standby (based of T%d)          : %g ", i, other,
+                             at(emitter.toolCoolHeatTimes));
+        emitter.writeComment("T%d time_preheat (preheat code for T%d)  : %g ", i, other,
+                             at(emitter.preheatStartTimes));
+    }
+}
+
+void ZELKfffProcessor::writeLayerFans(const BodyRun& run, int layer, int speedFactor) {
+    const MachineProfile& machine = currentMachineProfile;
+    if (machine.raft_base_fan_control_enabled) {
+        const double percent = adhesionFanPercent(layer, run.raftAdhesion);
+        if (percent >= 0) emitter.emitFan(configs[0].adhesionExtruder, percent);
+        return;
+    }
+    const int fanned =
+        mainWindow->replicationPrint() ? std::min(1, run.cartridges) : run.cartridges;
+    for (int i = 0; i < fanned; ++i) {
+        int value = fanForSpeedFactor(configs[i], speedFactor);
+        const int fullOn = configs[i].fanFullOnLayerNr;
+        if (layer < fullOn) {
+            value = static_cast<int>(static_cast<std::uint32_t>(value) *
+                                     static_cast<std::uint32_t>(layer) /
+                                     static_cast<std::uint32_t>(fullOn));
+        }
+        value = std::max(value, machine.fan_speed_low_limit_value.value);
+        emitter.emitFan(i, value);
+    }
+}
+
+void ZELKfffProcessor::cancelBody(EngineHost& host) {
     host.closeProgress();
-    qCDebug(gcodeBodyLog, "writeGcode 6");
+    host.setSlicingBusy(false);
+    emitter.closeOutput();
+    std::printf("canceled!\n");
+    std::fflush(stdout);
+}
+
+void ZELKfffProcessor::finishBody(VolumeContainer& scene, EngineHost& host) {
     emitter.reportFileSize();
-    modelHeight = std::max(modelHeight, scene.sceneSize.z - first.objectSink);
+    modelHeight = std::max(modelHeight, scene.sceneSize.z - configs[0].objectSink);
     ModelExtents& extents = host.modelExtents();
     extents.bottomZ = 0.0;
     extents.topZ = emitter.targetZ / 1000.0;
-    return true;
 }

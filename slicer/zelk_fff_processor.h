@@ -13,15 +13,16 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/config_settings.h"
-#include "slicer/engine_host.h"
 #include "engine/infill_voxel.h"
 #include "engine/path_style.h"
 #include "engine/support_grid.h"
 #include "gcode/gcode_emitter.h"
+#include "slicer/engine_host.h"
 
 class LayerPathBuffer;
 class SliceProfileForCommon;
@@ -148,4 +149,40 @@ private:
     bool generatingSkinAndSparse();
     void generateWipeTower();
     bool generatingSkirtRaft();
+
+    // The header's filament lines of every used cartridge (one flag per machine cartridge),
+    // with the totals and masses stored in cartridgeTotals and cartridgeTotalsA.
+    std::string filamentLines(const std::vector<bool>& used,
+                              const std::vector<SliceProfile>& profiles);
+
+    // The steps of writeGcode (gcode_body.cpp). BodyRun holds what stays the same over all
+    // layers of one body.
+    struct BodyRun;
+    // Clears the time estimate, the first-move and raft flags, the run's warnings and the
+    // skirt flag.
+    void resetBodyState();
+    void openBodyProgress(EngineHost& host);
+    // One voxel lattice per model (an empty one where the cartridge fills otherwise).
+    void buildInfillLattices(VolumeContainer& scene);
+    BodyRun prepareBodyRun(EngineHost& host);
+    // Plans, writes and previews one layer; false when the user cancelled.
+    bool writeBodyLayer(VolumeContainer& scene, BodyRun& run, int layer);
+    // The path styles of every cartridge and of the support for the layer's width and speed.
+    void updatePathStyles(const BodyRun& run, int layer);
+    // Moves the emitter to the layer's height.
+    void placeLayer(const BodyRun& run, int layer);
+    // Chooses the model order of the whole body and plans the skirt of a print without raft.
+    void startFirstLayer(VolumeContainer& scene, LayerPathBuffer& buffer, BodyRun& run,
+                         bool hasSupport);
+    // The layer's separator, number and pause line.
+    void writeLayerHeader(const BodyRun& run, int layer);
+    // The tool times of the layer and, with several cartridges, their comment lines.
+    void writeStandbyPlanning(LayerPathBuffer& buffer, const BodyRun& run, int thickness,
+                              int layer);
+    // The fan commands for the layer, from its extrusion speed factor (percent).
+    void writeLayerFans(const BodyRun& run, int layer, int speedFactor);
+    // Closes the progress and the body file after the user cancelled.
+    void cancelBody(EngineHost& host);
+    // Reports the body size and records the model height and the printed Z range.
+    void finishBody(VolumeContainer& scene, EngineHost& host);
 };

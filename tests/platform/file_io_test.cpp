@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "tests/common/test_support.h"
 
@@ -74,8 +77,46 @@ TEST(TextFile, FailedFlushIsReportedAtClose) {
     EXPECT_NE(std::fclose(f), 0);
 }
 
-TEST(LineEnds, ToCrlfAndStripping) {
-    EXPECT_EQ(platform::toCrlf("a\nb\r\nc"), QByteArray("a\r\nb\r\nc"));
+TEST(LineEnds, EveryLineFeedGetsItsCarriageReturn) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"no line end", "no line end"},
+        {"a\nb\n", "a\r\nb\r\n"},
+        {"\n\n", "\r\n\r\n"},
+        // A CR already there is an ordinary byte, as a C text stream treats it.
+        {"a\r\nb", "a\r\r\nb"},
+        {"lone\rcr", "lone\rcr"},
+        {std::string("nul\0\n", 5), std::string("nul\0\r\n", 6)},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string out = "kept|";
+        platform::appendCrlf(out, text.data(), text.size());
+        EXPECT_EQ(out, "kept|" + expected) << text;
+    }
+}
+
+TEST(TextFile, LineEndsDoNotDependOnWhereWritesEnd) {
+    // The same text written whole, one byte per flushed write, and cut between a CR and its LF
+    // gives the same bytes as the string helper.
+    const std::string text = "G1 X1\n;flavor 3\r\nlone\r\n\nend\r";
+    std::string expected;
+    platform::appendCrlf(expected, text.data(), text.size());
+    QTemporaryDir dir;
+    for (const std::size_t piece : {text.size(), std::size_t(1), std::size_t(16)}) {
+        const QString path = dir.filePath(QStringLiteral("pieces.txt"));
+        FILE* f = platform::openTextFile(path, "w");
+        ASSERT_NE(f, nullptr);
+        for (std::size_t at = 0; at < text.size(); at += piece) {
+            const std::size_t n = std::min(piece, text.size() - at);
+            ASSERT_EQ(std::fwrite(text.data() + at, 1, n, f), n);
+            ASSERT_EQ(std::fflush(f), 0);
+        }
+        ASSERT_EQ(std::fclose(f), 0);
+        EXPECT_EQ(readAll(path).toStdString(), expected) << "piece " << piece;
+    }
+}
+
+TEST(LineEnds, Stripping) {
     std::string crlf = "key value\r\n";
     platform::stripLineEnd(crlf);
     EXPECT_EQ(crlf, "key value");
