@@ -126,6 +126,7 @@ void GcodeEmitter::resetState() {
     outputBytes = 0;
 
     position = NozzlePosition{};
+    positionWritten = false;
     clearStartXY();
     supportFilament = 0.0;
     extrusionValue = 0.0;
@@ -216,6 +217,7 @@ double GcodeEmitter::moveImpl(const IntPoint& target, int speed, int lineWidth, 
     put(line);
 
     position = {static_cast<std::int32_t>(target.X), static_cast<std::int32_t>(target.Y), targetZ};
+    positionWritten = true;
     startX = position.x;
     startY = position.y;
     moveEstimator.plan(target.X / 1000.0, target.Y / 1000.0, targetZ / 1000.0, extrusionValue,
@@ -224,7 +226,11 @@ double GcodeEmitter::moveImpl(const IntPoint& target, int speed, int lineWidth, 
 }
 
 void GcodeEmitter::unretract(double extrusionBefore, bool& supportCounted) {
-    if (settingOf(zHop, currentTool) > 0)
+    // The hop returns the head to the height of the last move. The first move of a print
+    // un-retracts after the switch from no cartridge, which lifted nothing by a hop, and no
+    // move has set a height yet: lowering to the reset height 0 would drive the nozzle into
+    // the plate.
+    if (positionWritten && settingOf(zHop, currentTool) > 0)
         emitLine("G1 Z%0.3f\n", static_cast<float>(position.z) / 1000.0f);
     if (usesFirmwareUnretract(flavor)) {
         emitLine("G11\n");

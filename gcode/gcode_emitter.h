@@ -203,4 +203,7 @@ private:
     std::int64_t outputBytes = 0;     // bytes stored so far, line ends as CR LF
     std::int32_t startX = INT32_MIN;  // XY of the last written move, or INT32_MIN when cleared
     std::int32_t startY = INT32_MIN;
+    // A move was written since the reset, so position is where the head is. Before that it
+    // holds the reset value, which no hop may lower the head to.
+    bool positionWritten = false;
 };

@@ -64,6 +64,9 @@ private:
     bool readAsciiStl(const QString& path);
     bool readBinaryPly(const QString& path);
     bool readAsciiPly(const QString& path);
+    // What both PLY readers do, each with its body encoding: header, elements, face links and
+    // post-processing.
+    bool readPly(const QString& path, bool binary);
     bool readObj(const QString& path);
     // Appends one model per AMF object to the list and leaves the first of them current.
     bool readAmf(const QString& path, ModelList& models);

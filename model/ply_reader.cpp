@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "model/buffered_file.h"
 #include "model/model_io.h"
@@ -304,6 +305,170 @@ std::size_t minimumEntrySize(const PlyElement& element) {
     return size;
 }
 
+// What the body walk wants of one element: only the first "vertex" and the first "face"
+// element are read into the model; every other element is passed over.
+struct PlyTarget {
+    bool isVertex = false;
+    bool isFace = false;
+    int cornerList = -1;  // the face element's corner list property, -1 for other elements
+};
+
+// Reads the entries of one body encoding. The walk over the elements, the sizing of the
+// model's lists, the progress and the finishing of the model are shared by both encodings.
+class PlyEntryReader {
+public:
+    virtual ~PlyEntryReader() = default;
+    // Whether the rest of the file can hold the element's entries; checked before anything is
+    // allocated for them. False (with a message) ends the load.
+    virtual bool fits(const PlyElement& element) = 0;
+    // Reads the next entry of the element, which is entry number `entry` of it. False ends the
+    // load.
+    virtual bool readEntry(const PlyElement& element, const PlyTarget& target, std::size_t entry,
+                           zelkVolume& model) = 0;
+};
+
+class BinaryPlyEntries final : public PlyEntryReader {
+public:
+    BinaryPlyEntries(BufferedFile& file, const QString& path, std::int64_t vertexCount)
+        : file_(file), path_(path), vertexCount_(vertexCount) {}
+
+    bool fits(const PlyElement& element) override {
+        const std::size_t entrySize = minimumEntrySize(element);
+        if (entrySize == 0 && !element.properties.empty()) {
+            plyError(path_, "PLY property of unsupported type");
+            return false;
+        }
+        // A header may promise more entries than the file holds: refuse before allocating.
+        if (element.count > 0 && static_cast<std::uint64_t>(element.count) >
+                                     static_cast<std::uint64_t>(file_.remaining()) /
+                                         std::max<std::size_t>(entrySize, 1)) {
+            plyError(path_, "PLY file shorter than its header says");
+            return false;
+        }
+        return true;
+    }
+
+    bool readEntry(const PlyElement& element, const PlyTarget& target, std::size_t entry,
+                   zelkVolume& model) override {
+        for (std::size_t k = 0; k < element.properties.size(); ++k) {
+            const PlyProperty& property = element.properties[k];
+            double number = 0.0;
+            std::int64_t integer = 0;
+            if (!property.isList) {
+                if (!readBinaryValue(file_, property.type, number, integer)) return false;
+                if (target.isVertex) setCoordinate(model.vertices[entry], property.name, number);
+                continue;
+            }
+            if (!isIntegerType(property.countType)) {
+                plyError(path_, "PLY list length of unsupported type");
+                return false;
+            }
+            if (!readBinaryValue(file_, property.countType, number, integer)) return false;
+            const auto length = static_cast<std::uint64_t>(integer);
+            if (integer < 0 ||
+                length > static_cast<std::uint64_t>(file_.remaining()) / sizeOf(property.type)) {
+                plyError(path_, "PLY list longer than the file");
+                return false;
+            }
+            if (static_cast<int>(k) != target.cornerList) {
+                if (!file_.skip(length * sizeOf(property.type))) return false;
+                continue;
+            }
+            corners_.clear();
+            for (std::uint64_t i = 0; i < length; ++i) {
+                if (!readBinaryValue(file_, property.type, number, integer)) return false;
+                corners_.push_back(integer);
+            }
+            if (!addPolygon(corners_, vertexCount_, model)) {
+                plyError(path_, "PLY face index outside the vertex list");
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    BufferedFile& file_;
+    const QString& path_;
+    const std::int64_t vertexCount_;
+    std::vector<std::int64_t> corners_;
+};
+
+class AsciiPlyEntries final : public PlyEntryReader {
+public:
+    AsciiPlyEntries(BufferedFile& file, const QString& path, std::int64_t vertexCount)
+        : file_(file), path_(path), vertexCount_(vertexCount) {}
+
+    bool fits(const PlyElement& element) override {
+        // Every entry is a line of its own and takes at least one byte.
+        if (element.count > file_.remaining()) {
+            plyError(path_, "PLY file shorter than its header says");
+            return false;
+        }
+        return true;
+    }
+
+    bool readEntry(const PlyElement& element, const PlyTarget& target, std::size_t entry,
+                   zelkVolume& model) override {
+        const BufferedFile::LineEnd end = file_.readLine(line_, kMaxPlyLine);
+        if (end == BufferedFile::LineEnd::TooLong ||
+            (end == BufferedFile::LineEnd::FileEnd && line_.empty())) {
+            plyError(path_, "PLY file shorter than its header says");
+            return false;
+        }
+        // The lines of other elements are only counted.
+        if (!target.isVertex && !target.isFace) return true;
+        splitTokens(line_, tokens_);
+        std::size_t t = 0;  // next token
+        bool faceComplete = false;
+        for (std::size_t k = 0; k < element.properties.size() && t < tokens_.size(); ++k) {
+            const PlyProperty& property = element.properties[k];
+            if (!property.isList) {
+                if (target.isVertex)
+                    setCoordinate(previous_, property.name,
+                                  platform::parseDoubleC(tokens_[t].c_str()));
+                ++t;
+                continue;
+            }
+            std::int64_t length = 0;
+            if (!parseInteger(tokens_[t++], length) || length < 0 ||
+                static_cast<std::uint64_t>(length) > tokens_.size() - t)
+                break;
+            if (static_cast<int>(k) != target.cornerList) {
+                t += static_cast<std::size_t>(length);
+                continue;
+            }
+            corners_.clear();
+            std::int64_t index = 0;
+            for (std::int64_t i = 0; i < length && parseInteger(tokens_[t], index); ++i, ++t)
+                corners_.push_back(index);
+            faceComplete = corners_.size() == static_cast<std::size_t>(length);
+        }
+        if (target.isVertex) {
+            MeshVertex& vertex = model.vertices[entry];
+            vertex.x = previous_.x;
+            vertex.y = previous_.y;
+            vertex.z = previous_.z;
+        }
+        // A face line that is cut short or holds fewer than three corners adds nothing.
+        if (faceComplete && !addPolygon(corners_, vertexCount_, model)) {
+            plyError(path_, "PLY face index outside the vertex list");
+            return false;
+        }
+        return true;
+    }
+
+private:
+    BufferedFile& file_;
+    const QString& path_;
+    const std::int64_t vertexCount_;
+    std::string line_;
+    std::vector<std::string> tokens_;
+    std::vector<std::int64_t> corners_;
+    // A coordinate missing from a vertex line keeps the value of the line before.
+    MeshVertex previous_;
+};
+
 }  // namespace
 
 bool plyHeaderSaysBinary(const QString& path) {
@@ -329,173 +494,52 @@ bool plyHeaderSaysBinary(const QString& path) {
     return true;
 }
 
-bool ModelIO::readBinaryPly(const QString& path) {
+bool ModelIO::readBinaryPly(const QString& path) { return readPly(path, true); }
+
+bool ModelIO::readAsciiPly(const QString& path) { return readPly(path, false); }
+
+bool ModelIO::readPly(const QString& path, bool binary) {
     if (cancel_) return false;
     BufferedFile file;
     PlyHeader header;
     std::int64_t vertexCount = 0;
     std::int64_t faceCount = 0;
-    if (!openPly(path, "binary_little_endian", file, header, vertexCount, faceCount)) return false;
+    if (!openPly(path, binary ? "binary_little_endian" : "ascii", file, header, vertexCount,
+                 faceCount))
+        return false;
+    std::unique_ptr<PlyEntryReader> entries;
+    if (binary)
+        entries = std::make_unique<BinaryPlyEntries>(file, path, vertexCount);
+    else
+        entries = std::make_unique<AsciiPlyEntries>(file, path, vertexCount);
 
+    // The elements follow in header order; reading stops once the vertex and face elements
+    // are read, so elements after them may hold anything.
     zelkVolume& model = *currentModel_;
-    std::vector<std::int64_t> corners;
     bool vertexDone = vertexCount == 0;
     bool faceDone = faceCount == 0;
     for (const PlyElement& element : header.elements) {
         if (vertexDone && faceDone) break;
-        const std::size_t entrySize = minimumEntrySize(element);
-        if (entrySize == 0 && !element.properties.empty()) {
-            plyError(path, "PLY property of unsupported type");
-            return false;
-        }
-        // A header may promise more entries than the file holds: refuse before allocating.
-        if (element.count > 0 && static_cast<std::uint64_t>(element.count) >
-                                     static_cast<std::uint64_t>(file.remaining()) /
-                                         std::max<std::size_t>(entrySize, 1)) {
-            plyError(path, "PLY file shorter than its header says");
-            return false;
-        }
-        const bool isVertex = element.name == "vertex" && !vertexDone;
-        const bool isFace = element.name == "face" && !faceDone;
-        const int cornerList = isFace ? cornerListOf(element) : -1;
-        if (isVertex) model.vertices.assign(static_cast<std::size_t>(element.count), MeshVertex());
-        if (isFace) {
+        if (!entries->fits(element)) return false;
+        PlyTarget target;
+        target.isVertex = element.name == "vertex" && !vertexDone;
+        target.isFace = element.name == "face" && !faceDone;
+        target.cornerList = target.isFace ? cornerListOf(element) : -1;
+        if (target.isVertex)
+            model.vertices.assign(static_cast<std::size_t>(element.count), MeshVertex());
+        if (target.isFace) {
             model.faces.clear();
             model.faces.reserve(static_cast<std::size_t>(element.count));
         }
 
         for (std::int64_t entry = 0; entry < element.count; ++entry) {
-            for (std::size_t k = 0; k < element.properties.size(); ++k) {
-                const PlyProperty& property = element.properties[k];
-                double number = 0.0;
-                std::int64_t integer = 0;
-                if (!property.isList) {
-                    if (!readBinaryValue(file, property.type, number, integer)) return false;
-                    if (isVertex)
-                        setCoordinate(model.vertices[static_cast<std::size_t>(entry)],
-                                      property.name, number);
-                    continue;
-                }
-                if (!isIntegerType(property.countType)) {
-                    plyError(path, "PLY list length of unsupported type");
-                    return false;
-                }
-                if (!readBinaryValue(file, property.countType, number, integer)) return false;
-                const auto length = static_cast<std::uint64_t>(integer);
-                if (integer < 0 ||
-                    length > static_cast<std::uint64_t>(file.remaining()) / sizeOf(property.type)) {
-                    plyError(path, "PLY list longer than the file");
-                    return false;
-                }
-                if (static_cast<int>(k) != cornerList) {
-                    if (!file.skip(length * sizeOf(property.type))) return false;
-                    continue;
-                }
-                corners.clear();
-                for (std::uint64_t i = 0; i < length; ++i) {
-                    if (!readBinaryValue(file, property.type, number, integer)) return false;
-                    corners.push_back(integer);
-                }
-                if (!addPolygon(corners, vertexCount, model)) {
-                    plyError(path, "PLY face index outside the vertex list");
-                    return false;
-                }
-            }
+            if (!entries->readEntry(element, target, static_cast<std::size_t>(entry), model))
+                return false;
             updateReadProgress(file.position());
             if (cancel_) return false;
         }
-        vertexDone = vertexDone || isVertex;
-        faceDone = faceDone || isFace;
-    }
-    if (vertexCount == 0) model.vertices.clear();
-    if (faceCount == 0) model.faces.clear();
-    file.close();
-
-    linkFacesToVertices(model);
-    return postProcess();
-}
-
-bool ModelIO::readAsciiPly(const QString& path) {
-    if (cancel_) return false;
-    BufferedFile file;
-    PlyHeader header;
-    std::int64_t vertexCount = 0;
-    std::int64_t faceCount = 0;
-    if (!openPly(path, "ascii", file, header, vertexCount, faceCount)) return false;
-
-    zelkVolume& model = *currentModel_;
-    std::string line;
-    std::vector<std::string> tokens;
-    std::vector<std::int64_t> corners;
-    // A coordinate missing from a vertex line keeps the value of the line before.
-    MeshVertex previous;
-    bool vertexDone = vertexCount == 0;
-    bool faceDone = faceCount == 0;
-    for (const PlyElement& element : header.elements) {
-        if (vertexDone && faceDone) break;
-        // Every entry is a line of its own and takes at least one byte.
-        if (element.count > file.remaining()) {
-            plyError(path, "PLY file shorter than its header says");
-            return false;
-        }
-        const bool isVertex = element.name == "vertex" && !vertexDone;
-        const bool isFace = element.name == "face" && !faceDone;
-        const int cornerList = isFace ? cornerListOf(element) : -1;
-        if (isVertex) model.vertices.assign(static_cast<std::size_t>(element.count), MeshVertex());
-        if (isFace) {
-            model.faces.clear();
-            model.faces.reserve(static_cast<std::size_t>(element.count));
-        }
-
-        for (std::int64_t entry = 0; entry < element.count; ++entry) {
-            const BufferedFile::LineEnd end = file.readLine(line, kMaxPlyLine);
-            if (end == BufferedFile::LineEnd::TooLong ||
-                (end == BufferedFile::LineEnd::FileEnd && line.empty())) {
-                plyError(path, "PLY file shorter than its header says");
-                return false;
-            }
-            if (isVertex || isFace) splitTokens(line, tokens);
-            std::size_t t = 0;  // next token
-            bool faceComplete = false;
-            for (std::size_t k = 0; k < element.properties.size() && t < tokens.size(); ++k) {
-                const PlyProperty& property = element.properties[k];
-                if (!property.isList) {
-                    if (isVertex)
-                        setCoordinate(previous, property.name,
-                                      platform::parseDoubleC(tokens[t].c_str()));
-                    ++t;
-                    continue;
-                }
-                std::int64_t length = 0;
-                if (!parseInteger(tokens[t++], length) || length < 0 ||
-                    static_cast<std::uint64_t>(length) > tokens.size() - t)
-                    break;
-                if (static_cast<int>(k) != cornerList) {
-                    t += static_cast<std::size_t>(length);
-                    continue;
-                }
-                corners.clear();
-                std::int64_t index = 0;
-                for (std::int64_t i = 0; i < length && parseInteger(tokens[t], index); ++i, ++t)
-                    corners.push_back(index);
-                faceComplete = corners.size() == static_cast<std::size_t>(length);
-            }
-            if (isVertex) {
-                MeshVertex& vertex = model.vertices[static_cast<std::size_t>(entry)];
-                vertex.x = previous.x;
-                vertex.y = previous.y;
-                vertex.z = previous.z;
-            }
-            // A face line that is cut short or holds fewer than three corners adds nothing.
-            if (faceComplete && !addPolygon(corners, vertexCount, model)) {
-                plyError(path, "PLY face index outside the vertex list");
-                return false;
-            }
-            updateReadProgress(file.position());
-            if (cancel_) return false;
-        }
-        vertexDone = vertexDone || isVertex;
-        faceDone = faceDone || isFace;
+        vertexDone = vertexDone || target.isVertex;
+        faceDone = faceDone || target.isFace;
     }
     if (vertexCount == 0) model.vertices.clear();
     if (faceCount == 0) model.faces.clear();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "model/buffered_file.h"
@@ -33,21 +35,36 @@ MeshPosition cornerAt(const unsigned char* p) {
     return {littleEndianFloat(p), littleEndianFloat(p + 4), littleEndianFloat(p + 8)};
 }
 
-// Matches " vertex %lf %lf %lf": white space, the exact word, three numbers in the C format.
-bool parseVertexLine(const std::string& line, MeshPosition& position) {
+enum class VertexLine {
+    None,        // not a vertex line
+    Position,    // a vertex line with its position
+    Unreadable,  // a vertex line without three whole, finite numbers
+};
+
+// A vertex line is white space, the exact word "vertex" and three numbers in the C format;
+// text after the third number plays no part. A line that begins with the word but whose
+// numbers are missing, cut short ("1.0e"), run into other text, or not finite (nan, inf, a
+// value out of the double range) is unreadable: it still takes its place among the corners,
+// so that the triangles after it keep their own corners.
+VertexLine parseVertexLine(const std::string& line, MeshPosition& position) {
     const char* p = line.c_str();
     while (std::isspace(static_cast<unsigned char>(*p))) ++p;
-    if (std::strncmp(p, "vertex", 6) != 0) return false;
+    // "vertexes" or "vertex_normal" is another word.
+    if (std::strncmp(p, "vertex", 6) != 0 || std::isalpha(static_cast<unsigned char>(p[6])) ||
+        p[6] == '_')
+        return VertexLine::None;
     p += 6;
     double values[3];
     for (double& value : values) {
         char* end = nullptr;
         value = platform::parseDoubleC(p, &end);
-        if (end == p) return false;
+        if (end == p || !std::isfinite(value) ||
+            (*end != '\0' && !std::isspace(static_cast<unsigned char>(*end))))
+            return VertexLine::Unreadable;
         p = end;
     }
     position = {values[0], values[1], values[2]};
-    return true;
+    return VertexLine::Position;
 }
 
 }  // namespace
@@ -116,19 +133,30 @@ bool ModelIO::readAsciiStl(const QString& path) {
     if (!file.open(path)) return false;
 
     // Only the vertex lines count: every third one completes a face, whatever the facet
-    // structure around them says.
+    // structure around them says. A face with an unreadable corner is dropped.
     MeshPosition corners[3];
     int kept = 0;
+    bool unreadable = false;
+    int dropped = 0;
     std::string line;
     while (file.readLine(line, kMaxAsciiLine) == BufferedFile::LineEnd::Ended) {
-        if (!parseVertexLine(line, corners[kept])) continue;
+        const VertexLine vertex = parseVertexLine(line, corners[kept]);
+        if (vertex == VertexLine::None) continue;
+        unreadable = unreadable || vertex == VertexLine::Unreadable;
         if (++kept == 3) {
-            addFace(corners[0], corners[1], corners[2], *currentModel_, mergeTable_);
+            if (unreadable)
+                ++dropped;
+            else
+                addFace(corners[0], corners[1], corners[2], *currentModel_, mergeTable_);
             kept = 0;
+            unreadable = false;
         }
         updateReadProgress(file.position());
         if (cancel_) return false;
     }
+    if (dropped > 0)
+        std::printf("%s : triangles dropped for unreadable vertex lines: %d\n",
+                    path.toLocal8Bit().constData(), dropped);
     file.close();
     return postProcess();
 }

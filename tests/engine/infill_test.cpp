@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,6 +54,18 @@ std::vector<int64_t> range(int64_t first, int64_t last, int64_t step) {
 std::vector<Segment> concat(std::vector<Segment> a, const std::vector<Segment>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// Lines equal to the expected ones within tolerance micrometres per coordinate: the two
+// rotations of an angled pass truncate each coordinate.
+void expectNear(const std::vector<Segment>& actual, const std::vector<Segment>& expected,
+                int64_t tolerance, const std::string& what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (size_t i = 0; i < actual.size(); ++i)
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_LE(std::abs(actual[i][k] - expected[i][k]), tolerance)
+                << what << ", line " << i << ": (" << actual[i][0] << ", " << actual[i][1]
+                << ") - (" << actual[i][2] << ", " << actual[i][3] << ")";
 }
 
 }  // namespace
@@ -156,6 +169,98 @@ TEST(FillWithLines, VertexOnAScanLineCountsByItsPlaceInTheOutline) {
     EXPECT_EQ(segs[5], (Segment{5500, 0, 5500, 12000}));
 }
 
+TEST(FillWithLines, NotchTipOnAScanLine) {
+    // A 10 x 10 mm area with a V-notch whose tip lies exactly on the scan line at x = 4500 or
+    // 5500. Whatever side the notch comes from, no line may cross the notch and every line
+    // of the area is there once. The tip counts by its place in the outline: passed through
+    // (notch from the top) it ends the line there; as a local x minimum (notch from the
+    // right) it ends one line and starts the next; as a local x maximum (notch from the left)
+    // the line only touches it. Along a notch wall that lies on the scan line, the line runs
+    // only where the area lies to the right of the wall, as along a square's left edge.
+    struct Case {
+        const char* name;
+        Polygon outline;
+        std::vector<Segment> expected;
+    };
+    const Case cases[] = {
+        {"from the top",
+         Polygon{{0, 0},
+                 {10000, 0},
+                 {10000, 10000},
+                 {6500, 10000},
+                 {4500, 5000},
+                 {2500, 10000},
+                 {0, 10000}},
+         concat(concat(vertical(range(500, 2500, 1000), 0, 10000),
+                       {{3500, 0, 3500, 7500}, {4500, 0, 4500, 5000}, {5500, 0, 5500, 7500}}),
+                vertical(range(6500, 9500, 1000), 0, 10000))},
+        {"from the right",
+         Polygon{{0, 0},
+                 {9500, 0},
+                 {9500, 2500},
+                 {4500, 5000},
+                 {9500, 7500},
+                 {9500, 10000},
+                 {0, 10000}},
+         concat(vertical(range(500, 3500, 1000), 0, 10000),
+                std::vector<Segment>{{4500, 0, 4500, 5000},
+                                     {4500, 5000, 4500, 10000},
+                                     {5500, 0, 5500, 4500},
+                                     {5500, 5500, 5500, 10000},
+                                     {6500, 0, 6500, 4000},
+                                     {6500, 6000, 6500, 10000},
+                                     {7500, 0, 7500, 3500},
+                                     {7500, 6500, 7500, 10000},
+                                     {8500, 0, 8500, 3000},
+                                     {8500, 7000, 8500, 10000}})},
+        {"from the left",
+         Polygon{{500, 0},
+                 {10000, 0},
+                 {10000, 10000},
+                 {500, 10000},
+                 {500, 7500},
+                 {5500, 5000},
+                 {500, 2500}},
+         concat(std::vector<Segment>{{500, 0, 500, 2500},
+                                     {500, 7500, 500, 10000},
+                                     {1500, 0, 1500, 3000},
+                                     {1500, 7000, 1500, 10000},
+                                     {2500, 0, 2500, 3500},
+                                     {2500, 6500, 2500, 10000},
+                                     {3500, 0, 3500, 4000},
+                                     {3500, 6000, 3500, 10000},
+                                     {4500, 0, 4500, 4500},
+                                     {4500, 5500, 4500, 10000}},
+                vertical(range(5500, 9500, 1000), 0, 10000))},
+        {"wall on its left",
+         Polygon{{0, 0},
+                 {10000, 0},
+                 {10000, 10000},
+                 {6500, 10000},
+                 {4500, 5000},
+                 {4500, 10000},
+                 {0, 10000}},
+         concat(concat(vertical(range(500, 3500, 1000), 0, 10000),
+                       {{4500, 0, 4500, 5000}, {5500, 0, 5500, 7500}}),
+                vertical(range(6500, 9500, 1000), 0, 10000))},
+        {"wall on its right",
+         Polygon{{0, 0},
+                 {10000, 0},
+                 {10000, 10000},
+                 {4500, 10000},
+                 {4500, 5000},
+                 {2500, 10000},
+                 {0, 10000}},
+         concat(concat(vertical(range(500, 2500, 1000), 0, 10000), {{3500, 0, 3500, 7500}}),
+                vertical(range(4500, 9500, 1000), 0, 10000))},
+    };
+    for (const Case& c : cases) {
+        PolygonSet lines;
+        fillWithLines(PolygonSet{c.outline}, lines, 400, 1000, 0, 0.0);
+        EXPECT_EQ(segmentsOf(lines), c.expected) << "notch " << c.name;
+    }
+}
+
 TEST(FillWithLines, AnyAngleKeepsTheGridAndOneDirection) {
     const int64_t spacing = 1000;
     for (double angle : {30.0, 45.0, 137.5, -20.0, 270.0}) {
@@ -234,6 +339,57 @@ TEST(FillGrid, TwoFamiliesAtTwiceTheSpacing) {
     fillGrid(square(0, 0, 10000), lines, 400, 1000, 0, 0.0);
     EXPECT_EQ(segmentsOf(lines), concat(vertical(range(1000, 9000, 2000), 0, 10000),
                                         horizontal(range(9000, 1000, -2000), 0, 10000)));
+}
+
+TEST(FillGrid, NotchTipOnTheGridOfBothPasses) {
+    // The tip at (5000, 5000) lies on a line of both passes (odd multiples of 1000). Along X
+    // it is a vertex the outline passes through; across the 90 degree pass it is the extreme
+    // point of the notch: a notch from the top leaves that line whole (it only touches the
+    // tip), a notch from the bottom splits it at the tip.
+    struct Case {
+        const char* name;
+        Polygon outline;
+        std::vector<Segment> alongY;
+        std::vector<Segment> alongX;
+    };
+    const Case cases[] = {
+        {"from the top",
+         Polygon{{0, 0},
+                 {10000, 0},
+                 {10000, 10000},
+                 {7000, 10000},
+                 {5000, 5000},
+                 {3000, 10000},
+                 {0, 10000}},
+         concat(concat(vertical({1000, 3000}, 0, 10000), {{5000, 0, 5000, 5000}}),
+                vertical({7000, 9000}, 0, 10000)),
+         concat(std::vector<Segment>{{0, 9000, 3400, 9000},
+                                     {6600, 9000, 10000, 9000},
+                                     {0, 7000, 4200, 7000},
+                                     {5800, 7000, 10000, 7000}},
+                horizontal({5000, 3000, 1000}, 0, 10000))},
+        {"from the bottom",
+         Polygon{
+             {0, 0}, {3000, 0}, {5000, 5000}, {7000, 0}, {10000, 0}, {10000, 10000}, {0, 10000}},
+         concat(concat(vertical({1000, 3000}, 0, 10000), {{5000, 5000, 5000, 10000}}),
+                vertical({7000, 9000}, 0, 10000)),
+         concat(horizontal({9000, 7000}, 0, 10000), {{0, 5000, 5000, 5000},
+                                                     {5000, 5000, 10000, 5000},
+                                                     {0, 3000, 4200, 3000},
+                                                     {5800, 3000, 10000, 3000},
+                                                     {0, 1000, 3400, 1000},
+                                                     {6600, 1000, 10000, 1000}})},
+    };
+    for (const Case& c : cases) {
+        PolygonSet lines;
+        fillGrid(PolygonSet{c.outline}, lines, 400, 1000, 0, 0.0);
+        const std::vector<Segment> all = segmentsOf(lines);
+        ASSERT_EQ(all.size(), c.alongY.size() + c.alongX.size()) << c.name;
+        const std::vector<Segment> first(all.begin(), all.begin() + c.alongY.size());
+        const std::vector<Segment> second(all.begin() + c.alongY.size(), all.end());
+        EXPECT_EQ(first, c.alongY) << "notch " << c.name;
+        expectNear(second, c.alongX, 2, std::string("notch ") + c.name);
+    }
 }
 
 TEST(FillAutomatic, CrossesOnlyAboveFourLineWidths) {

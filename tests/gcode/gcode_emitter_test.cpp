@@ -189,6 +189,37 @@ TEST_F(EmitterTest, ZHopLiftsOnRetractionAndReturnsOnUnretraction) {
               "G1 F1800 X30.000 Y0.000 E1.49780\r\n");
 }
 
+TEST_F(EmitterTest, FirstMoveAfterTheSwitchFromNoToolIsNotLoweredByTheHop) {
+    // The print starts with the switch from no cartridge, which retracts nothing and hops
+    // nothing; the first move's un-retraction then has no height to return to (the reset
+    // height 0 is the plate). Once a move was written, the hop of the cartridge that lifted
+    // is undone again, by cartridge 1's own value.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first run" : "after a reset");
+        startRun();
+        emitter.configureRetraction(4500, 45, 100, 200, 0, 0);
+        emitter.configureRetraction(4500, 45, 100, 600, 0, 1);
+        emitter.toolChangeLoweringBed = 2000;
+        emitter.currentTool = GcodeEmitter::kNoTool;
+        emitter.switchExtruder(1);
+        emitter.setZ(300);
+        emitter.writeMove(IntPoint(10000, 0), 30, 400);
+        emitter.writeRetraction(false);
+        emitter.writeMove(IntPoint(20000, 0), 150, 0);
+        emitter.writeMove(IntPoint(30000, 0), 30, 400);
+        EXPECT_EQ(body(),
+                  "\r\nG0 F3000 Z2.000\r\nT1\r\n\r\n"
+                  "G1 F2700 E0.00000\r\n"
+                  "G1 F1800 X10.000 Y0.000 Z0.300 E0.49890\r\n"
+                  "G1 F2700 E-4.00110\r\n"
+                  "G1 Z0.900\r\n"
+                  "G0 F9000 X20.000 Y0.000\r\n"
+                  "G1 Z0.300\r\n"
+                  "G1 F2700 E0.49890\r\n"
+                  "G1 F1800 X30.000 Y0.000 E0.99780\r\n");
+    }
+}
+
 TEST_F(EmitterTest, WipeTowerLiftsHeadAndUsesItsOwnFlow) {
     startRun(200);
     emitter.setZ(300);

@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -114,6 +116,99 @@ TEST_F(ModelIOTest, AsciiStlTakesEveryThirdVertexLineAndNothingElse) {
     EXPECT_EQ(models[0]->vertices.size(), 4u);
     // The seventh position never became a vertex.
     for (const MeshVertex& v : models[0]->vertices) EXPECT_NE(v.x, 5.0);
+}
+
+TEST_F(ModelIOTest, AsciiStlVertexLineWithoutThreeNumbers) {
+    // The cube as ASCII STL with the second corner of triangle 4 written badly. A line that
+    // begins with the word "vertex" but does not hold three whole, finite numbers drops its
+    // own triangle, says so, and leaves every other triangle with its own corners; text after
+    // three good numbers plays no part.
+    const std::vector<Triangle> cube = modelfiles::cubeTriangles();
+    const std::size_t badTriangle = 4;
+    const modelfiles::Point& corner = cube[badTriangle][1];
+    const QByteArray x = QByteArray::number(corner[0]);
+    const QByteArray y = QByteArray::number(corner[1]);
+    const QByteArray z = QByteArray::number(corner[2]);
+    struct Case {
+        const char* name;
+        QByteArray line;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"two numbers", "vertex " + x + ' ' + y, false},
+        {"a word for a number", "vertex " + x + " y " + z, false},
+        {"exponent cut short", "vertex " + x + ' ' + y + ' ' + z + ".0e", false},
+        {"nothing after the word", "vertex", false},
+        {"only spaces after the word", "vertex   \t", false},
+        {"number run into text", "vertex " + x + ' ' + y + ' ' + z + "mm", false},
+        {"nan", "vertex nan " + y + ' ' + z, false},
+        {"infinity", "vertex " + x + " -inf " + z, false},
+        {"beyond the double range", "vertex " + x + ' ' + y + " 1e999", false},
+        {"text after three numbers", "vertex " + x + ' ' + y + ' ' + z + " garbage 7", true},
+        {"tabs and a fourth number", "\tvertex\t" + x + '\t' + y + '\t' + z + "\t4", true},
+    };
+    // The triangles a model holds, as corner positions, in a comparable order.
+    const auto trianglesOf = [](const zelkVolume& model) {
+        std::vector<std::array<double, 9>> out;
+        for (const MeshFace& face : model.faces) {
+            std::array<double, 9> t{};
+            for (int k = 0; k < 3; ++k) {
+                const MeshVertex& v = model.vertices[static_cast<std::size_t>(face.corners[k])];
+                t[3 * k] = v.x;
+                t[3 * k + 1] = v.y;
+                t[3 * k + 2] = v.z;
+            }
+            out.push_back(t);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto expectedTriangles = [&](bool withBad) {
+        std::vector<std::array<double, 9>> out;
+        for (std::size_t i = 0; i < cube.size(); ++i) {
+            if (i == badTriangle && !withBad) continue;
+            std::array<double, 9> t{};
+            for (int k = 0; k < 9; ++k) t[k] = cube[i][k / 3][k % 3];
+            out.push_back(t);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+
+    for (const Case& c : cases) {
+        QList<QByteArray> lines = modelfiles::asciiStl(cube).split('\n');
+        int vertexLine = 0;
+        for (QByteArray& line : lines) {
+            if (!line.trimmed().startsWith("vertex ")) continue;
+            if (vertexLine++ == static_cast<int>(3 * badTriangle + 1)) line = c.line;
+        }
+        ModelIO::ModelList models;
+        ASSERT_TRUE(load(write("bad-vertex.stl", lines.join('\n')), models)) << c.name;
+        const zelkVolume& model = *models[0];
+        EXPECT_EQ(trianglesOf(model), expectedTriangles(c.kept)) << c.name;
+        EXPECT_EQ(hasHole(model), !c.kept) << c.name;
+        const bool reported =
+            printed.find("triangles dropped for unreadable vertex lines: 1\n") != std::string::npos;
+        EXPECT_EQ(reported, !c.kept) << c.name << ": " << printed;
+    }
+
+    // A longer word is no vertex line at all, and nothing is dropped for it.
+    QByteArray text = modelfiles::asciiStl(cube);
+    text.replace("endloop", "vertexes 1 2 3\n    vertex_normal 0 0 1\n    endloop");
+    ModelIO::ModelList models;
+    ASSERT_TRUE(load(write("longer-word.stl", text), models));
+    EXPECT_EQ(trianglesOf(*models[0]), expectedTriangles(true));
+    EXPECT_EQ(printed.find("dropped"), std::string::npos) << printed;
+
+    // Nothing readable at all: no faces, and the load fails without a model.
+    QByteArray broken = modelfiles::asciiStl(cube);
+    broken.replace("vertex ", "vertex x");
+    models.clear();
+    EXPECT_FALSE(load(write("all-bad.stl", broken), models));
+    EXPECT_TRUE(models.empty());
+    EXPECT_NE(printed.find("triangles dropped for unreadable vertex lines: 12\n"),
+              std::string::npos)
+        << printed;
 }
 
 TEST_F(ModelIOTest, AsciiStlStopsAtOverLongLineAndIgnoresUnendedLastLine) {

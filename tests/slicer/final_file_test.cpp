@@ -9,16 +9,18 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <string>
 #include <vector>
 
-#include "slicer/headless_host.h"
-#include "slicer/zelk_fff_processor.h"
+#include "base/daily_log.h"
+#include "engine/volume_container.h"
 #include "platform/version.h"
 #include "profiles/machine_profile.h"
 #include "profiles/slice_profile_for_common.h"
-#include "engine/volume_container.h"
+#include "slicer/headless_host.h"
+#include "slicer/zelk_fff_processor.h"
 #include "tests/common/test_support.h"
 
 namespace {
@@ -374,6 +376,44 @@ TEST_F(FinalFile, FullDiskFailsAndRemovesThePartialFile) {
     EXPECT_FALSE(written);
     EXPECT_FALSE(QFile::exists(processor.finalTempPath));
     EXPECT_NE(out.find("G-code file writing failed"), std::string::npos) << out;
+}
+
+TEST_F(FinalFile, WriteThatFailsOnlyWhenClosedFailsTheRun) {
+    // The file stream buffers its writes; with a size limit one byte short of the whole file
+    // every write before the close lands, and only the flush of the last buffer at the close
+    // fails. That failure must still fail the run, remove the partial file and be logged.
+    writeBody(QByteArray(256 * 1024, 'x'));
+    testing::internal::CaptureStdout();
+    int last = 0;
+    const bool whole = processor.writeGcodeHeader(common, last);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(whole);
+    const qint64 size = QFileInfo(processor.finalTempPath).size();
+    ASSERT_GT(size, 256 * 1024);
+    ASSERT_TRUE(QFile::remove(processor.finalTempPath));
+
+    const QString logLine =
+        QStringLiteral("[Error] G-code file writing failed - ") + processor.finalTempPath;
+    const int loggedBefore = testsupport::readAll(logFilePath(false)).count(logLine.toUtf8());
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limit = saved;
+    limit.rlim_cur = static_cast<rlim_t>(size - 1);
+    sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    testing::internal::CaptureStdout();
+    const bool written = processor.writeGcodeHeader(common, last);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(QFile::exists(processor.finalTempPath));
+    EXPECT_NE(out.find("G-code file writing failed: " +
+                       processor.finalTempPath.toLocal8Bit().toStdString()),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(testsupport::readAll(logFilePath(false)).count(logLine.toUtf8()), loggedBefore + 1);
 }
 
 TEST_F(FinalFile, MissingProfilesOrSettingsFail) {

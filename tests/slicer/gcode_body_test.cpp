@@ -6,11 +6,13 @@
 
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/model_io.h"
@@ -332,6 +334,83 @@ TEST_F(GcodeBody, WipeTowerWithoutFillDensity) {
         EXPECT_TRUE(contains(text, ";TYPE:WIPE_TOWER\r\n"));
     }
 }
+
+// Each cartridge retracts with its own Z hop, also on the wipe tower: a retraction lifts the
+// head by the hop of the cartridge that retracts, the next extrusion of that cartridge first
+// lowers it back to the layer, and with any hop set the tower's own lift by a layer is not
+// used. Read from the body line by line, whichever cartridge prints when.
+class WipeTowerHops : public GcodeBody,
+                      public ::testing::WithParamInterface<std::pair<double, double>> {};
+
+TEST_P(WipeTowerHops, RetractionsHopByTheirOwnCartridge) {
+    const double hop0 = GetParam().first;  // mm
+    const double hop1 = GetParam().second;
+    loadPrinter("MK320");
+    setAdhesion(1);
+    common.wipe_tower_enabled = true;
+    profiles[0].retraction_hop.value = hop0;
+    profiles[1].retraction_hop.value = hop1;
+    addBox(95, 90, 105, 100, 3, 0);
+    addBox(110, 90, 120, 100, 3, 1);
+    ASSERT_TRUE(slice()) << printed;
+
+    const auto micrometres = [](double mm) { return static_cast<int>(std::lround(mm * 1000)); };
+    const int hops[2] = {micrometres(hop0), micrometres(hop1)};
+    ASSERT_EQ(configs[0].retractionZHop, hops[0]);
+    ASSERT_EQ(configs[1].retractionZHop, hops[1]);
+    const std::regex retraction("G1 F[0-9]+ E-?[0-9.]+");
+    const std::regex zOnly("(G[01])( F[0-9]+)? Z(-?[0-9.]+)");
+    const std::regex toolLine("T([01])");
+    int tool = 0;
+    int layerZ = -1;  // the height of the layer: the last move with X, Y and Z went there
+    int headZ = -1;   // where the head is now
+    std::string type;
+    std::string previous;
+    int secondCartridgeTowerHops = 0;
+    int lowerings = 0;
+    const SplitBody split = splitLayers();
+    ASSERT_EQ(split.layers.size(), 15u);
+    std::string all;
+    for (const std::string& layer : split.layers) all += layer;
+    std::size_t start = 0;
+    for (std::size_t end = all.find("\r\n"); end != std::string::npos;
+         start = end + 2, end = all.find("\r\n", start)) {
+        const std::string line = all.substr(start, end - start);
+        std::smatch m;
+        if (std::regex_match(line, m, toolLine)) {
+            tool = std::stoi(m[1].str());
+        } else if (line.rfind(";TYPE:", 0) == 0) {
+            type = line.substr(6);
+        } else if (std::regex_match(line, m, zOnly)) {
+            const int z = micrometres(std::stod(m[3].str()));
+            if (std::regex_match(previous, retraction)) {
+                // Straight after a retraction only the hop of the retracting cartridge.
+                EXPECT_EQ(m[1].str(), "G1") << "a lift by a layer after: " << previous;
+                EXPECT_EQ(z, layerZ + hops[tool]) << "T" << tool << " " << line;
+                secondCartridgeTowerHops += type == "WIPE_TOWER" && tool == 1 ? 1 : 0;
+            } else if (m[1].str() == "G1") {
+                EXPECT_EQ(z, layerZ) << "T" << tool << " lowers to " << line;
+                ++lowerings;
+            }
+            headZ = z;
+        } else if (line.rfind("G0", 0) == 0 || line.rfind("G1", 0) == 0) {
+            const double zWord = firstWord(line, 'Z');
+            const bool moves = line.find(" X") != std::string::npos;
+            if (zWord >= 0.0) headZ = micrometres(zWord);
+            if (zWord >= 0.0 && moves) layerZ = headZ;
+            if (moves && line.find(" E") != std::string::npos) {
+                EXPECT_EQ(headZ, layerZ) << "T" << tool << " extrudes lifted: " << line;
+            }
+        }
+        previous = line;
+    }
+    // The case under test happened: cartridge 1 retracted on the tower and was lowered again.
+    EXPECT_GT(secondCartridgeTowerHops, 0);
+    EXPECT_GT(lowerings, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondCartridgeHopsHigher, WipeTowerHops,
+                         ::testing::Values(std::make_pair(0.0, 0.6), std::make_pair(0.3, 0.6)));
 
 // One model per cartridge: the model order follows the cartridge in use, and the run starts
 // with the cartridge of the first model in that order.
