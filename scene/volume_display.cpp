@@ -9,6 +9,7 @@
 #include "model/vbo_volume.h"
 #include "model/zelk_volume.h"
 #include "profiles/cartridge_status.h"
+#include "scene/pick_code.h"
 
 namespace {
 
@@ -119,7 +120,8 @@ void drawVolumePickColours(VboVolume& v, int objectIndex) {
     int begin = 0;
     int k = 0;
     for (const MeshPart& part : v.volume->parts) {
-        glColor3ub(static_cast<GLubyte>(objectIndex), static_cast<GLubyte>(k), 1);
+        const PickColour code = pickColourFor(objectIndex, k);
+        glColor3ub(code.red, code.green, code.blue);
         drawFaces(v, begin, part.faceEnd);
         begin = part.faceEnd;
         ++k;
