@@ -20,6 +20,7 @@
 #include <QList>
 #include <QMenu>
 #include <QPoint>
+#include <QRect>
 #include <QVector3D>
 #include <array>
 #include <cstdint>
@@ -212,7 +213,9 @@ private:
     void drawLayerBands();
     void drawOutline();
     void drawPartOutline();
-    void drawOutlinePass(const QColor& lineColour);
+    // Device pixels (GL window coordinates) that can hold the outline of these models.
+    QRect outlineRect(const QList<int>& models);
+    void drawOutlinePass(const QColor& lineColour, const QRect& area);
     void drawFullScreenPass();
     void drawOrientationGizmo();
     void drawGizmoArrows(double length);

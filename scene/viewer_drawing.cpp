@@ -374,7 +374,34 @@ void Viewer::drawOutline() {
     }
     glPopAttrib();
     bindDefaultFramebuffer();
-    drawOutlinePass(viewgeom::outlineColour(CartridgeStatus::getCartridgeColor(0)));
+    drawOutlinePass(viewgeom::outlineColour(CartridgeStatus::getCartridgeColor(0)),
+                    outlineRect(outlined));
+}
+
+QRect Viewer::outlineRect(const QList<int>& models) {
+    const double ratio = devicePixelRatioF();
+    const QRect whole(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    QRect area;
+    for (int index : models) {
+        const VboVolume* placement = getVolumeByIndex(index);
+        if (!placement) continue;
+        // The corners of the cube around the model's bounding sphere.
+        const qglviewer::Vec centre = placement->frame.position();
+        const double r = displayRadius(*placement);
+        for (int corner = 0; corner < 8; ++corner) {
+            const qglviewer::Vec point =
+                centre +
+                qglviewer::Vec((corner & 1) ? r : -r, (corner & 2) ? r : -r, (corner & 4) ? r : -r);
+            const qglviewer::Vec screen = camera()->projectedCoordinatesOf(point);
+            // A corner behind the camera projects nowhere useful: the whole frame then.
+            if (!(screen.z > 0.0 && screen.z < 1.0)) return whole;
+            const QPoint pixel(static_cast<int>(screen.x * ratio),
+                               static_cast<int>((height() - screen.y) * ratio));
+            area |= QRect(pixel, QSize(1, 1));
+        }
+    }
+    // The band reaches three pixels beyond the silhouette.
+    return area.adjusted(-5, -5, 5, 5) & whole;
 }
 
 void Viewer::drawPartOutline() {
@@ -391,13 +418,18 @@ void Viewer::drawPartOutline() {
     drawVolumePart(*placement, highlightPart, true);
     glPopAttrib();
     bindDefaultFramebuffer();
-    drawOutlinePass(viewgeom::outlineColour(editModelColour));
+    drawOutlinePass(viewgeom::outlineColour(editModelColour), outlineRect({highlightObject}));
 }
 
-void Viewer::drawOutlinePass(const QColor& lineColour) {
+void Viewer::drawOutlinePass(const QColor& lineColour, const QRect& area) {
+    if (area.isEmpty()) return;
     QOpenGLFunctions* gl = context()->functions();
     outlineFramebuffer->bind();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
+    // Only the area around the outlined models can get a band: the pass and the blend leave
+    // the rest of the frame alone.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x(), area.y(), area.width(), area.height());
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     outlineProgram->bind();
@@ -424,6 +456,8 @@ void Viewer::drawOutlinePass(const QColor& lineColour) {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x(), area.y(), area.width(), area.height());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);

@@ -23,6 +23,7 @@ public:
     QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer normalBuffer{QOpenGLBuffer::VertexBuffer};
     int uploadedVertices = 0;  // vertices held by the buffers
+    float radius = 0.0f;       // largest distance of an uploaded vertex from the frame's origin
 };
 
 GlBuffers* buffersOf(const VboVolume& placement) {
@@ -94,6 +95,7 @@ void uploadBuffers(VboVolume& v) {
     b->normalBuffer.allocate(normals.data(), bytes);
     b->normalBuffer.release();
     b->uploadedVertices = static_cast<int>(vertices.size());
+    for (const QVector3D& vertex : vertices) b->radius = std::max(b->radius, vertex.length());
     v.display = std::move(b);
     v.displayStale = false;
 }
@@ -145,6 +147,8 @@ unsigned vertexBufferId(const VboVolume& v) {
 unsigned normalBufferId(const VboVolume& v) {
     return hasBuffers(v) ? buffersOf(v)->normalBuffer.bufferId() : 0;
 }
+
+float displayRadius(const VboVolume& v) { return hasBuffers(v) ? buffersOf(v)->radius : 0.0f; }
 
 int uploadedVertexCount(const VboVolume& v) {
     return hasBuffers(v) ? buffersOf(v)->uploadedVertices : 0;

@@ -26,3 +26,6 @@ void drawVolumePart(VboVolume& placement, int part, bool wireframe);
 unsigned vertexBufferId(const VboVolume& placement);
 unsigned normalBufferId(const VboVolume& placement);
 int uploadedVertexCount(const VboVolume& placement);
+// The radius around the frame's origin that holds every uploaded vertex (mm; 0 without
+// buffers): a cheap bound of where the model is drawn.
+float displayRadius(const VboVolume& placement);
