@@ -257,14 +257,6 @@ void Viewer::applyBaseGlState() {
 void Viewer::init() {
     applyBaseGlState();
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
-    // One headlight: light 0 placed in eye coordinates (identity model-view), so it follows
-    // the camera and every face turned to the user is lit.
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    const GLfloat headlight[4] = {0.0f, 0.0f, 1.0f, 0.0f};
-    glLightfv(GL_LIGHT0, GL_POSITION, headlight);
-    glPopMatrix();
 
     // The right button turns the camera, Shift + right moves it; the left button belongs to
     // the view (selection, drag, brush).
