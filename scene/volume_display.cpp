@@ -9,6 +9,7 @@
 #include "model/vbo_volume.h"
 #include "model/zelk_volume.h"
 #include "profiles/cartridge_status.h"
+#include "scene/pick_code.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ public:
     QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer normalBuffer{QOpenGLBuffer::VertexBuffer};
     int uploadedVertices = 0;  // vertices held by the buffers
+    float radius = 0.0f;       // largest distance of an uploaded vertex from the frame's origin
 };
 
 GlBuffers* buffersOf(const VboVolume& placement) {
@@ -93,6 +95,7 @@ void uploadBuffers(VboVolume& v) {
     b->normalBuffer.allocate(normals.data(), bytes);
     b->normalBuffer.release();
     b->uploadedVertices = static_cast<int>(vertices.size());
+    for (const QVector3D& vertex : vertices) b->radius = std::max(b->radius, vertex.length());
     v.display = std::move(b);
     v.displayStale = false;
 }
@@ -119,7 +122,8 @@ void drawVolumePickColours(VboVolume& v, int objectIndex) {
     int begin = 0;
     int k = 0;
     for (const MeshPart& part : v.volume->parts) {
-        glColor3ub(static_cast<GLubyte>(objectIndex), static_cast<GLubyte>(k), 1);
+        const PickColour code = pickColourFor(objectIndex, k);
+        glColor3ub(code.red, code.green, code.blue);
         drawFaces(v, begin, part.faceEnd);
         begin = part.faceEnd;
         ++k;
@@ -143,6 +147,8 @@ unsigned vertexBufferId(const VboVolume& v) {
 unsigned normalBufferId(const VboVolume& v) {
     return hasBuffers(v) ? buffersOf(v)->normalBuffer.bufferId() : 0;
 }
+
+float displayRadius(const VboVolume& v) { return hasBuffers(v) ? buffersOf(v)->radius : 0.0f; }
 
 int uploadedVertexCount(const VboVolume& v) {
     return hasBuffers(v) ? buffersOf(v)->uploadedVertices : 0;

@@ -15,7 +15,8 @@ void uploadBuffers(VboVolume& placement);
 // Draws the model in its frame, filled or as wire frame; per part in the part's own colour, or
 // else its cartridge's colour, unless the model is out of range.
 void drawVolume(VboVolume& placement, bool wireframe, bool perPart);
-// Draws every part in its picking colour: red the object index, green the part index, blue 1.
+// Draws every part in its picking colour (pickColourFor: red the object index, green the part
+// index, blue 1 for the first 256 of each).
 void drawVolumePickColours(VboVolume& placement, int objectIndex);
 // Draws one part; an index outside the part table draws nothing.
 void drawVolumePart(VboVolume& placement, int part, bool wireframe);
@@ -25,3 +26,6 @@ void drawVolumePart(VboVolume& placement, int part, bool wireframe);
 unsigned vertexBufferId(const VboVolume& placement);
 unsigned normalBufferId(const VboVolume& placement);
 int uploadedVertexCount(const VboVolume& placement);
+// The radius around the frame's origin that holds every uploaded vertex (mm; 0 without
+// buffers): a cheap bound of where the model is drawn.
+float displayRadius(const VboVolume& placement);

@@ -1,6 +1,8 @@
 // Display buffers need a current OpenGL context: these tests make one on an offscreen surface
 // and skip where the platform cannot give one (no X server).
 
+#include "scene/volume_display.h"
+
 #include <gtest/gtest.h>
 
 #include <QOffscreenSurface>
@@ -10,7 +12,6 @@
 
 #include "model/vbo_volume.h"
 #include "model/zelk_volume.h"
-#include "scene/volume_display.h"
 #include "tests/model/mesh_fixtures.h"
 
 namespace {

@@ -1,0 +1,206 @@
+// Times the 3D view on real models: the normal-view frame at 1280 x 900 with the model
+// selected (pick buffer, models, outline, bed, gizmo and names), the hover pick under the mouse
+// and the plate thumbnail. Needs an X display (run under xvfb-run).
+//
+//   view-bench FILE... [--frames N]
+//
+// A frame is timed as a grab of the view's framebuffer: render plus read-back.
+//
+// Each model file is loaded alone, centred on the default 210 x 200 mm plate and selected. The
+// first frame (which uploads the display buffers) is reported apart; the medians follow.
+
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QDir>
+#include <QOpenGLContext>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/volume_container.h"
+#include "model/model_io.h"
+#include "platform/numeric_locale.h"
+#include "profiles/app_globals.h"
+#include "profiles/cartridge_status.h"
+#include "profiles/machine_profile.h"
+#include "scene/scene_host.h"
+#include "scene/viewer.h"
+#include "slicer/headless_host.h"
+#include "slicer/zelk_fff_processor.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The window's side as the normal view sees it with one selected model and no dialogs.
+class BenchHost : public SceneHost {
+public:
+    BenchHost() {
+        engine.mainWindow = &engineHost;
+        engine.models = &models;
+    }
+    ViewButton checkedViewButton() const override { return ViewButton::Normal; }
+    bool coloredLayerOn() const override { return false; }
+    bool replicationPrintOn() const override { return false; }
+    bool isShownAnalysisDialog() const override { return false; }
+    bool analysisOpen() const override { return false; }
+    const zelkVolume* analysedVolume() const override { return nullptr; }
+    bool isVolumeEditable() const override { return true; }
+    bool slicingBusy() const override { return false; }
+    QString loadedGcodePath() const override { return QString(); }
+    std::vector<CartridgeBand>& coloredLayerList() override { return layers; }
+    double firstCartridgeObjectSink() const override { return 0.0; }
+    double commonLayerHeight() const override { return 0.2; }
+    double commonObjectSink() const override { return 0.0; }
+    ZELKfffProcessor* processor() override { return &engine; }
+    QAbstractSlider* layerSlider() override { return nullptr; }
+    QAbstractSlider* editSlider() override { return nullptr; }
+    void DeleteSelectedVolume() override {}
+    void ShowMultiplyDialog() override {}
+    void MergingSelectedObjectes() override {}
+    void SplitSelectedObject() override {}
+    void DeleteVolume_All() override {}
+    void ReloadVolume_All() override {}
+    void DeleteAllSupports() override {}
+    void ResetAllSupports() override {}
+    void BedCenter() override {}
+    void LayFlat() override {}
+    bool moveSelection(double, double) override { return false; }
+    void pushOthersAway() override {}
+
+    std::vector<CartridgeBand> layers{{-10, 0}, {10000, 0}};
+    HeadlessHost engineHost;
+    VolumeContainer models;
+    ZELKfffProcessor engine;
+};
+
+// Renders one frame of the view into its framebuffer and reads it back (1280 x 900 RGBA, a
+// few milliseconds of the figure): the one way to run a whole frame synchronously.
+void renderFrame(Viewer& view) { view.grabFramebuffer(); }
+
+bool benchModel(const QString& path, int frames) {
+    BenchHost host;
+    {
+        ModelIO loader;
+        ModelIO::ModelList loaded;
+        if (!loader.LoadModel(path, loaded) || loaded.empty()) {
+            std::printf("%s: cannot be loaded\n", qPrintable(path));
+            return false;
+        }
+        host.models.appendVolume(std::move(*loaded.front()));
+    }
+    zelkVolume& model = *host.models.getVolume(0);
+    model.relink();
+    // Centred on the plate, standing on it.
+    model.placement.translate(105.0, 100.0, 0.0);
+    QVector3D low;
+    QVector3D high;
+    model.placement.worldBounds(low, high);
+    model.placement.translate(0.0, 0.0, -low.z());
+    const QVector3D size = model.placement.refreshSize();
+
+    Viewer view;
+    view.mainWindow = &host;
+    view.setMachineSize();
+    view.createContextMenu();
+    view.resize(1280, 900);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view) || !view.context() || !view.context()->isValid()) {
+        std::printf("no OpenGL context (run under xvfb-run)\n");
+        return false;
+    }
+    view.ResetCamera();
+    view.selectVolume(0);
+
+    const auto first = Clock::now();
+    renderFrame(view);
+    const double firstFrame = millisecondsSince(first);
+
+    std::vector<double> frameTimes;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = Clock::now();
+        renderFrame(view);
+        frameTimes.push_back(millisecondsSince(start));
+    }
+
+    // The hover pick under the model's centre: one pixel of the last frame's pick buffer.
+    view.camera()->computeProjectionMatrix();
+    view.camera()->computeModelViewMatrix();
+    const qglviewer::Vec centre =
+        view.camera()->projectedCoordinatesOf(model.placement.frame.position());
+    const QPoint point(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    std::vector<double> pickTimes;
+    int hits = 0;
+    for (int i = 0; i < 200; ++i) {
+        const auto start = Clock::now();
+        view.pickAt(point);
+        pickTimes.push_back(millisecondsSince(start));
+        hits += view.hoverHit ? 1 : 0;
+    }
+
+    std::vector<double> thumbnailTimes;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
+        view.makeThumbnailImage(currentMachineProfile.thumbnail_image_width.value,
+                                currentMachineProfile.thumbnail_image_height.value);
+        thumbnailTimes.push_back(millisecondsSince(start));
+    }
+
+    std::printf("%s: %zu triangles, %.1f x %.1f x %.1f mm\n", qPrintable(QDir(path).dirName()),
+                model.faces.size(), static_cast<double>(size.x()), static_cast<double>(size.y()),
+                static_cast<double>(size.z()));
+    std::printf("  first frame (with upload) %.1f ms\n", firstFrame);
+    std::printf(
+        "  normal-view frame 1280 x 900, selected: median %.1f ms (min %.1f, max %.1f, %d "
+        "frames)\n",
+        median(frameTimes), *std::min_element(frameTimes.begin(), frameTimes.end()),
+        *std::max_element(frameTimes.begin(), frameTimes.end()), frames);
+    std::printf("  hover pick: median %.3f ms (%d of 200 on the model)\n", median(pickTimes), hits);
+    std::printf("  thumbnail %d x %d: median %.1f ms\n",
+                currentMachineProfile.thumbnail_image_width.value,
+                currentMachineProfile.thumbnail_image_height.value, median(thumbnailTimes));
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    platform::forceCNumericLocale();
+    QStringList files;
+    int frames = 15;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--frames") && i + 1 < argc) {
+            frames = std::max(1, std::atoi(argv[++i]));
+        } else {
+            files << argument;
+        }
+    }
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "usage: %s FILE... [--frames N]\n", argv[0]);
+        return 2;
+    }
+    setMachineProfileDefaults(currentMachineProfile);
+    CartridgeStatus::initCartridgeInfo(currentMachineProfile.extruder_count.value);
+    // The outline shaders lie beside the program in the build tree's app folder.
+    appGlobals.applicationFolder =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../app"));
+
+    bool ok = true;
+    for (const QString& file : files) ok = benchModel(file, frames) && ok;
+    return ok ? 0 : 1;
+}

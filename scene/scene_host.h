@@ -1,0 +1,75 @@
+#pragma once
+
+// Everything the 3D view needs of the main window, as one small interface of the scene's own:
+// the window's view mode and flags, its layer colour list and profile values, the slicing
+// processor (which holds the scene, the engine settings, the support edit layer and the model
+// offset), the two layer sliders, and the window's commands that the view's context menu and
+// keys call. The main window implements it; tests use a fake. GUI thread only.
+
+#include <QString>
+#include <vector>
+
+#include "engine/engine_values.h"
+
+class QAbstractSlider;
+class ZELKfffProcessor;
+class zelkVolume;
+
+class SceneHost {
+public:
+    virtual ~SceneHost() = default;
+
+    // The checked one of the window's view buttons "normalViewer", "editViewer" and
+    // "layerViewer" (exactly one is checked at a time).
+    enum class ViewButton { Normal, Edit, Layer };
+    virtual ViewButton checkedViewButton() const = 0;
+    // The colour-by-layer switch "btn_coloredLayer" and the action "actionReplication_Print".
+    virtual bool coloredLayerOn() const = 0;
+    virtual bool replicationPrintOn() const = 0;
+
+    // The thickness-analysis dialog exists and is visible; the analysis-open flag, set while
+    // the dialog is open; the model the analysis works on (none when there is no analysis).
+    virtual bool isShownAnalysisDialog() const = 0;
+    virtual bool analysisOpen() const = 0;
+    virtual const zelkVolume* analysedVolume() const = 0;
+    // The normal view is active with the colour-by-layer switch off.
+    virtual bool isVolumeEditable() const = 0;
+    // Set while a slicing run is under way.
+    virtual bool slicingBusy() const = 0;
+    // The G-code file opened for preview; empty when none.
+    virtual QString loadedGcodePath() const = 0;
+
+    // The layer colour list: (first layer, cartridge) pairs, cartridge -1 a pause. The view
+    // sorts it in place by first layer when it draws the bands.
+    virtual std::vector<CartridgeBand>& coloredLayerList() = 0;
+    // Millimetres: object_sink of the first cartridge's profile, layer_height and object_sink
+    // of the common profile.
+    virtual double firstCartridgeObjectSink() const = 0;
+    virtual double commonLayerHeight() const = 0;
+    virtual double commonObjectSink() const = 0;
+
+    // The window's slicing processor; its models pointer is the scene the view shows.
+    virtual ZELKfffProcessor* processor() = 0;
+    // The layer view's slider "layerSlider" and the support edit view's slider "editSlider";
+    // a change of their values calls the view's SetLayer.
+    virtual QAbstractSlider* layerSlider() = 0;
+    virtual QAbstractSlider* editSlider() = 0;
+
+    // Commands of the context menu and the keys.
+    virtual void DeleteSelectedVolume() = 0;
+    virtual void ShowMultiplyDialog() = 0;
+    virtual void MergingSelectedObjectes() = 0;
+    virtual void SplitSelectedObject() = 0;
+    virtual void DeleteVolume_All() = 0;
+    virtual void ReloadVolume_All() = 0;
+    virtual void DeleteAllSupports() = 0;
+    virtual void ResetAllSupports() = 0;
+    // Placement commands that the view's menu and mouse start and whose bodies belong to the
+    // placement code: centring the selection on the bed, laying it flat, moving it by (dx, dy)
+    // millimetres on the plate when the move keeps it near the bed (true when it moved), and
+    // pushing the other models away from it after a drag.
+    virtual void BedCenter() = 0;
+    virtual void LayFlat() = 0;
+    virtual bool moveSelection(double dx, double dy) = 0;
+    virtual void pushOthersAway() = 0;
+};

@@ -1,0 +1,249 @@
+#pragma once
+
+// The OpenGL view of the build plate in the middle of the main window. It draws the bed and,
+// by the window's view mode, the models (normal view), the models cut into colour bands
+// (colour-by-layer view), the sliced job (layer view) or the support plane that the user edits
+// with a brush (support edit view). It owns the camera presets, the selection, the pick
+// buffers, the outline effect, the context menus and the offscreen images.
+//
+// The window makes it in its form and then calls, in this order:
+//   viewer->mainWindow = <its SceneHost>;
+//   viewer->setMachineSize();
+//   viewer->createContextMenu();
+// The base calls init() once the GL context exists. GUI thread only; every GL call runs with
+// the view's context current (paint, or makeCurrent for picks and offscreen images).
+
+#include <QGLViewer/qglviewer.h>
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QMenu>
+#include <QPoint>
+#include <QRect>
+#include <QVector3D>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "scene/pick_code.h"
+#include "scene/view_selection.h"
+
+class QAction;
+class QOpenGLFramebufferObject;
+class QOpenGLShaderProgram;
+class SceneHost;
+class VboVolume;
+class VolumeContainer;
+
+class Viewer : public QGLViewer, public ViewSelection {
+    Q_OBJECT
+public:
+    explicit Viewer(QWidget* parent = nullptr);
+    ~Viewer() override;
+
+    // Set-up (viewer.cpp).
+    // Bed geometry from the current machine profile; at start-up and after a printer switch.
+    void setMachineSize();
+    // The layer view's translation: half the bed for machines whose centre is zero.
+    void setPreviewOffset();
+    // Taken into the GL clear colour at the next init.
+    void setBackgroundColor(int r, int g, int b);
+    // The colour of the models in the support edit view (and of the single-model image).
+    void setModelColor(int r, int g, int b);
+    // Camera fits of the double and middle clicks.
+    void fitScene(const qglviewer::Vec& viewDirection, const qglviewer::Vec& upVector);
+    void fitVolume(VboVolume* placement, const qglviewer::Vec& viewDirection,
+                   const qglviewer::Vec& upVector);
+
+    // Picking and selection (viewer_input.cpp).
+    void selectVolume(int index);
+    VboVolume* getSelectedVolume();
+    VboVolume* getVolumeByIndex(int index);
+    bool hasSameScaleSelection();
+    bool isSelectedVolumeSplittable();
+    // The window forwards the first click after the view got the focus: point in widget
+    // coordinates.
+    void pickAt(const QPoint& point);
+    // Reads the colour and depth of one device pixel of a pick buffer; true, with the world
+    // point under it, when something was drawn there.
+    bool readPickPixel(QOpenGLFramebufferObject* framebuffer, const QPoint& pixel, QVector3D& point,
+                       PickColour& colour);
+    void updateHover();
+    void createContextMenu();
+    void retranslateContextMenu();
+
+    // Offscreen images (viewer_images.cpp).
+    // Renders every model into "thumbnail_image.png" in the program's temporary folder.
+    void makeThumbnailImage(int width, int height);
+    // The selected model alone, 250 x 250; a null image without a valid selection.
+    QImage renderSelectedVolumeImage();
+
+    // The scene the view shows (the processor's); null before the window set itself.
+    VolumeContainer* scene() const;
+
+    SceneHost* mainWindow = nullptr;  // set by the window after construction; not owned
+    // Toggled by the digit keys; flag 1 draws the wireframe overlay, the others are unused.
+    std::array<bool, 10> displayFlags{};
+    int currentLayer = 0;  // layer of the layer view and the planes
+    // Draw the front upper restricted block even while the selected model is in range.
+    bool showFrontBlock = false;
+    float rearZoneWidth = 4.0f;  // mm, each rear-corner restricted zone
+    float rearZoneDepth = 14.0f;
+    float frontBlockDepth = 12.0f;  // mm, the front upper restricted block
+    float frontBlockHeight = 10.0f;
+
+    QColor backgroundColour{208, 208, 208, 255};
+    QColor editModelColour{230, 240, 50, 255};
+    QColor outOfRangeColour{150, 150, 150, 255};
+    QColor outlineFallbackColour{255, 50, 50, 30};
+    QColor planeColour{255, 255, 255, 250};
+
+    int gridCountX = 21;
+    int gridCountY = 20;
+    float gridCell = 10.0f;                     // mm
+    QVector3D bedSize{210.0f, 200.0f, 195.0f};  // build size, mm
+    QVector3D bedHalf{105.0f, 100.0f, 97.5f};
+    QVector3D bedCentre;               // centre of the build area on the platform
+    QVector3D platformSize;            // build size plus twice the offsets (z without)
+    std::array<int, 3> bedOffset{};    // x and y offsets of the build area, z 0
+    float maxCameraDistance = 500.0f;  // largest camera-to-pivot distance along the view
+    float minCameraDistance = 1.0f;
+    double isoSceneRadius = 160.0;
+    double viewSceneRadius = 500.0;
+    QVector3D previewOffset;
+    bool focusGained = false;  // set on focus-in; the window clears it after pickAt
+
+    // Pick state beside the selection: the support plane under the mouse, the world point
+    // under it (mm) and the colour read by the last pick.
+    bool editHit = false;
+    QVector3D editPlaneHit;
+    PickColour pickColour;
+    int pressedButton = 0;     // Qt button of the last press, 0 after the release
+    QPoint pressPosition;      // device pixels
+    QPoint mousePosition;      // device pixels
+    qglviewer::Vec dragPoint;  // last accepted point of the drag plane, mm
+    int highlightObject = -1;  // mesh part highlighted from the cartridge panel
+    int highlightPart = -1;
+
+    QMenu objectMenu;
+    QMenu sceneMenu;
+    QMenu supportMenu;
+    QMenu layerMenu;
+    QAction* actionMoveToCenter = nullptr;
+    QAction* actionDeleteObject = nullptr;
+    QAction* actionMultiplyObject = nullptr;
+    QAction* actionLayFlat = nullptr;
+    QAction* actionMergeObjects = nullptr;
+    QAction* actionSplitObjects = nullptr;
+    QAction* actionDeleteAllObjects = nullptr;
+    QAction* actionReloadAllObjects = nullptr;
+    QAction* actionDeleteAllSupports = nullptr;
+    QAction* actionResetAllSupports = nullptr;
+
+    // GL resources, made by init and resizeEvent in device pixels.
+    std::unique_ptr<QOpenGLFramebufferObject> pickFramebuffer;
+    std::unique_ptr<QOpenGLFramebufferObject> maskFramebuffer;
+    std::unique_ptr<QOpenGLFramebufferObject> outlineFramebuffer;
+    std::unique_ptr<QOpenGLShaderProgram> outlineProgram;
+    bool outlineProgramLinked = false;  // the outline pass is skipped without it
+
+signals:
+    void VolumeSelected();
+    // Declared for listeners (the cartridge panel); the view does not emit it.
+    void VolumeChanged();
+    void MouseIsOnVolume(int object);
+    void MouseIsOnVolumeMaterial(int object, int part);
+    void MouseIsOutVolumeMaterial(int object, int part);
+    void NoSelectedVolume();
+    void resetColoredLayerListSig();
+
+public slots:
+    void setRenderingTwoSide(bool state);
+    void setVisualMoveLine(bool show);
+    void setCameraViewOrientation(qglviewer::Vec viewDirection, qglviewer::Vec cam_X_direction,
+                                  double sceneRadius);
+    void IsometricCamera();
+    void TopView();
+    void RightView();
+    void LeftView();
+    void FrontView();
+    void ResetCamera();
+    void SetLayer(int n);
+    void drawSelectedMesh(int objectIdx, int meshIdx);
+    void setEnabled_contextMenu_CenterOnPlatform(bool enabled);
+    void setEnabled_contextMenu_MultiplyObject(bool enabled);
+    void setEnabled_contextMenu_MergeObjects(bool enabled);
+    void setEnabled_contextMenu_SplitObjects(bool enabled);
+    void showContextMenu(QPoint point);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void init() override;
+    void preDraw() override;
+    void draw() override;
+
+private:
+    // Which of the four views the window's buttons choose.
+    enum class Mode { Normal, Colour, Layer, Edit };
+    Mode viewMode() const;
+    bool normalViewerOn() const;
+    int sceneCount() const;
+    double cameraPivotDistance() const;
+
+    // Drawing (viewer_drawing.cpp).
+    void drawBed();
+    void drawBox(float a, float b, float c);
+    void drawReplicationShade();
+    void drawFrontUpperBlock();
+    void drawNormalView();
+    void drawColourView();
+    void drawEditView();
+    void drawPickBuffer();
+    void drawPickPlane();
+    void drawVolumes();
+    void drawLayerBands();
+    void drawOutline();
+    void drawPartOutline();
+    // Device pixels (GL window coordinates) that can hold the outline of these models.
+    QRect outlineRect(const QList<int>& models);
+    void drawOutlinePass(const QColor& lineColour, const QRect& area);
+    void drawFullScreenPass();
+    void drawOrientationGizmo();
+    void drawGizmoArrows(double length);
+    void drawFileNames();
+    void applyBaseGlState();
+    void bindDefaultFramebuffer();
+    void makeFramebuffers();
+    void buildOutlineProgram();
+
+    // Input (viewer_input.cpp).
+    void applySelectionNotice(const SelectionNotice& notice);
+    void emitHoverNotices(const std::vector<HoverNotice>& notices);
+    bool clickToRay(const QPoint& pixel, qglviewer::Vec& origin, qglviewer::Vec& direction);
+    void brushAt(bool erase);
+
+    // Offscreen images (viewer_images.cpp).
+    QImage renderModels(int width, int height, const std::vector<VboVolume*>& models,
+                        bool singleModel);
+
+    // Letters of the orientation gizmo in widget coordinates, drawn with the file names.
+    struct GizmoLetter {
+        QPointF position;
+        QColor colour;
+        QString text;
+    };
+    QList<GizmoLetter> gizmoLetters;
+    bool showTravel = true;
+    // A context menu was asked for while the right button was still down.
+    bool menuRequestedWhilePressed =
+        false;  // travel moves in the layer view, from the window's check box
+};

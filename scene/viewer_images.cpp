@@ -1,0 +1,116 @@
+// Offscreen images of the models: the plate thumbnail for the G-code header and the image of
+// the selected model alone. Both look from a fixed camera at the models' joint bounding box
+// and leave the view's camera, selection and colours as they were.
+
+#include <QDir>
+#include <QFile>
+#include <QMatrix4x4>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+
+#include "base/utilities.h"
+#include "engine/volume_container.h"
+#include "model/zelk_volume.h"
+#include "scene/view_geometry.h"
+#include "scene/viewer.h"
+#include "scene/volume_display.h"
+
+QImage Viewer::renderModels(int width, int height, const std::vector<VboVolume*>& models,
+                            bool singleModel) {
+    if (models.empty() || width <= 0 || height <= 0 || !context() || !context()->isValid()) {
+        return QImage();
+    }
+    QVector3D low;
+    QVector3D high;
+    models.front()->worldBounds(low, high);
+    for (const VboVolume* placement : models) {
+        QVector3D min;
+        QVector3D max;
+        placement->worldBounds(min, max);
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], min[axis]);
+            high[axis] = std::max(high[axis], max[axis]);
+        }
+    }
+    const viewgeom::FixedCamera camera = viewgeom::fixedCameraFor(low, high);
+
+    makeCurrent();
+    QImage image;
+    {
+        QOpenGLFramebufferObject framebuffer(QSize(width, height), QOpenGLFramebufferObject::Depth,
+                                             GL_TEXTURE_2D);
+        framebuffer.bind();
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glDisable(GL_BLEND);
+        glDisable(GL_CLIP_PLANE0);
+        glDisable(GL_CLIP_PLANE1);
+        glEnable(GL_DEPTH_TEST);
+        glViewport(0, 0, width, height);
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+        QMatrix4x4 projection;
+        projection.perspective(45.0f, static_cast<float>(width) / static_cast<float>(height), 0.1f,
+                               camera.distance * 10.0f);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadMatrixf(projection.constData());
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        // Light 0 in eye coordinates: placed while the model-view matrix is the identity.
+        const GLfloat ambient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        const GLfloat position[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+        glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
+        glLightfv(GL_LIGHT0, GL_SPECULAR, white);
+        glLightfv(GL_LIGHT0, GL_POSITION, position);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_COLOR_MATERIAL);
+        QMatrix4x4 look;
+        look.lookAt(camera.eye, camera.centre, camera.up);
+        glMultMatrixf(look.constData());
+
+        if (singleModel) {
+            glColor4ub(static_cast<GLubyte>(editModelColour.red()),
+                       static_cast<GLubyte>(editModelColour.green()),
+                       static_cast<GLubyte>(editModelColour.blue()), 255);
+        }
+        for (VboVolume* placement : models) drawVolume(*placement, false, true);
+
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        glPopAttrib();
+        framebuffer.release();
+        image = framebuffer.toImage();
+    }
+    bindDefaultFramebuffer();
+    doneCurrent();
+    return image;
+}
+
+void Viewer::makeThumbnailImage(int width, int height) {
+    VolumeContainer* models = scene();
+    if (!models || models->count() == 0) return;
+    const QString folder = tempFolderPath();
+    if (folder.isEmpty()) return;
+    // The G-code header embeds whatever file is there: an earlier scene's picture must not
+    // survive a render or save that fails.
+    const QString path = QDir(folder).filePath(QStringLiteral("thumbnail_image.png"));
+    QFile::remove(path);
+    std::vector<VboVolume*> placements;
+    for (int i = 0; i < models->count(); ++i)
+        placements.push_back(&models->getVolume(i)->placement);
+    const QImage image = renderModels(width, height, placements, false);
+    if (image.isNull() || !image.save(path)) QFile::remove(path);
+}
+
+QImage Viewer::renderSelectedVolumeImage() {
+    VboVolume* selected = getSelectedVolume();
+    if (!selected) return QImage();
+    return renderModels(250, 250, {selected}, true);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// A SceneHost without a window for the view's tests: the window's modes, flags and lists are
+// plain fields, the processor and the scene are real, and every command is counted.
+
+#include <QSlider>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+#include "engine/volume_container.h"
+#include "scene/scene_host.h"
+#include "slicer/headless_host.h"
+#include "slicer/zelk_fff_processor.h"
+
+class FakeSceneHost : public SceneHost {
+public:
+    FakeSceneHost() {
+        engine.mainWindow = &engineHost;
+        engine.models = &models;
+    }
+
+    ViewButton checkedViewButton() const override { return button; }
+    bool coloredLayerOn() const override { return coloredLayer; }
+    bool replicationPrintOn() const override { return replication; }
+    bool isShownAnalysisDialog() const override { return analysisShown; }
+    bool analysisOpen() const override { return analysisFlag; }
+    const zelkVolume* analysedVolume() const override { return analysed; }
+    bool isVolumeEditable() const override { return button == ViewButton::Normal && !coloredLayer; }
+    bool slicingBusy() const override { return slicing; }
+    QString loadedGcodePath() const override { return gcodePath; }
+    std::vector<CartridgeBand>& coloredLayerList() override { return layers; }
+    double firstCartridgeObjectSink() const override { return 0.0; }
+    double commonLayerHeight() const override { return layerHeight; }
+    double commonObjectSink() const override { return 0.0; }
+    ZELKfffProcessor* processor() override { return &engine; }
+    QAbstractSlider* layerSlider() override { return &layer; }
+    QAbstractSlider* editSlider() override { return &edit; }
+
+    void DeleteSelectedVolume() override { calls << "DeleteSelectedVolume"; }
+    void ShowMultiplyDialog() override { calls << "ShowMultiplyDialog"; }
+    void MergingSelectedObjectes() override { calls << "MergingSelectedObjectes"; }
+    void SplitSelectedObject() override { calls << "SplitSelectedObject"; }
+    void DeleteVolume_All() override { calls << "DeleteVolume_All"; }
+    void ReloadVolume_All() override { calls << "ReloadVolume_All"; }
+    void DeleteAllSupports() override { calls << "DeleteAllSupports"; }
+    void ResetAllSupports() override { calls << "ResetAllSupports"; }
+    void BedCenter() override { calls << "BedCenter"; }
+    void LayFlat() override { calls << "LayFlat"; }
+    bool moveSelection(double dx, double dy) override {
+        moves.emplace_back(dx, dy);
+        return acceptMoves;
+    }
+    void pushOthersAway() override { calls << "pushOthersAway"; }
+
+    ViewButton button = ViewButton::Normal;
+    bool coloredLayer = false;
+    bool replication = false;
+    bool analysisShown = false;
+    bool analysisFlag = false;
+    const zelkVolume* analysed = nullptr;
+    bool slicing = false;
+    QString gcodePath;
+    std::vector<CartridgeBand> layers{{-10, 0}, {10000, 0}};
+    double layerHeight = 0.2;
+    HeadlessHost engineHost;
+    VolumeContainer models;
+    ZELKfffProcessor engine;
+    QSlider layer;
+    QSlider edit;
+
+    QStringList calls;
+    bool acceptMoves = true;
+    std::vector<std::pair<double, double>> moves;
+};
