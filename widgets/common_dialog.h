@@ -34,7 +34,7 @@ public:
     // Builds the box, fills it with setDialogContents() when message is not empty, runs it
     // modally (exec()) and returns only when it has closed; the caller then reads the flags.
     commonDialog(QWidget* parent, const QString& message, int type, bool okVisible,
-                 bool cancelVisible, bool yesVisible, bool noVisible, bool delay,
+                 bool cancelVisible, bool yesVisible, bool noVisible, bool delayVisible,
                  bool continueVisible);
     ~commonDialog() override;
 
@@ -87,7 +87,7 @@ public slots:
     // refilled in place.
     void setDialogContents(const QString& message, int type, bool okVisible = true,
                            bool cancelVisible = false, bool yesVisible = false,
-                           bool noVisible = false, bool delay = false,
+                           bool noVisible = false, bool delayVisible = false,
                            bool continueVisible = false);
     // Shows or hides the check box with its text and state; call it before running the box.
     void setCheckbox(bool checkboxVisible, const QString& message = QString(), bool check = false);
