@@ -66,347 +66,145 @@ enum class Build {
     Running,      // the nine-argument constructor, which runs the box itself
     TwoArgs,      // first constructor, setDialogContents(message, type), exec()
     AllArgs,      // first constructor, setDialogContents with all eight values, exec()
-    WithCheckbox  // first constructor, setCheckbox(true, text, true), setDialogContents(m, 2),
+    WithCheckbox  // first constructor, setCheckbox(true, text, true), setDialogContents(m, type),
                   // exec()
 };
+
+using Answer = std::function<void(commonDialog&)>;
 
 struct BoxCase {
     const char* name;
     Build build;
     QString message;
     int type;
-    bool ok, cancel, yes, no, delay, cont;
-    std::function<void(commonDialog&)> answer;
-    QStringList shown;         // parts visible when the box runs
-    bool staysOpen;            // the answer left the box open
-    QStringList flags;         // result flags set afterwards
-    QStringList clickSignals;  // click signals emitted
-    QStringList log;           // new daily-log lines
+    const char* asked;   // what the caller asks for: "ok cancel yes no delay continue" (the
+                         // builds that pass every value)
+    Answer answer;       // what the user does while the box runs
+    const char* shown;   // parts visible while the box runs
+    bool staysOpen;      // the answer left the box open
+    const char* flags;   // result flags set afterwards, "checked" for checkboxChecked
+    const char* clicks;  // click signals emitted
+    QStringList log;     // new daily-log lines
 };
+
+QStringList words(const char* text) {
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+Answer click(const char* name) {
+    return [name](commonDialog& box) { clickButton(box, name); };
+}
+
+Answer keys(std::initializer_list<Qt::Key> list) {
+    const std::vector<Qt::Key> all(list);
+    return [all](commonDialog& box) {
+        for (Qt::Key k : all) key(box, k);
+    };
+}
+
+Answer clickCheckBoxThen(int times, Answer then) {
+    return [times, then](commonDialog& box) {
+        for (int i = 0; i < times; ++i) {
+            QTest::mouseClick(box.findChild<QCheckBox*>(), Qt::LeftButton);
+            EXPECT_TRUE(box.isVisible()) << "a check-box click leaves the box open";
+        }
+        then(box);
+    };
+}
 
 const QString kNotice = QStringLiteral("Saved.");
 const QString kQuestion = QStringLiteral("Close the application?");
+const QString kSending = QStringLiteral("Sending");
+const QString kWaiting = QStringLiteral("Preparing");
+const QString kBroken = QStringLiteral("First line\nsecond\r\tend\x01 \u2028x");
+const QString kShown = QStringLiteral("Message Box : ");
+const QString kOk = QStringLiteral("Message Box : OK Clicked");
+const QString kYes = QStringLiteral("Message Box : Yes Clicked");
+const QString kNo = QStringLiteral("Message Box : No Clicked");
+const QString kCancel = QStringLiteral("Message Box : Cancel Clicked");
+const QString kContinue = QStringLiteral("Message Box : Continue Clicked");
+const QString kChecked = QStringLiteral("Message Box : CheckBox Clicked : true");
+const QString kUnchecked = QStringLiteral("Message Box : CheckBox Clicked : false");
+
+const Answer kEveryKey = keys({Qt::Key_Return, Qt::Key_A, Qt::Key_Space, Qt::Key_Escape});
+
+const Answer kFocusNoAndPressSpace = [](commonDialog& box) {
+    button(box, "buttonNo")->setFocus();
+    QTest::keyClick(button(box, "buttonNo"), Qt::Key_Space);
+};
+
+const Answer kTryToLeave = [](commonDialog& box) {
+    key(box, Qt::Key_Return);
+    key(box, Qt::Key_Escape);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_TRUE(box.findChild<ProgressIndicator*>()->isAnimated());
+};
 
 std::vector<BoxCase> boxCases() {
-    const auto anyKeys = [](commonDialog& box) {
-        key(box, Qt::Key_Return);
-        key(box, Qt::Key_A);
-        key(box, Qt::Key_Space);
-        key(box, Qt::Key_Escape);
-    };
-    const QString msg = QStringLiteral("Message Box : ");
-    const QString okLine = QStringLiteral("Message Box : OK Clicked");
+    const char* allParts =
+        "img_error img_alert img_confirm img_info delay progressBar buttonContinue buttonOK "
+        "buttonCancel buttonYes buttonNo";
+    // clang-format off
     return {
-        {"MessageAndTypeOnlyShowOkAlone",
-         Build::TwoArgs,
-         kNotice,
-         1,
-         0,
-         0,
-         0,
-         0,
-         0,
-         0,
-         [](commonDialog& box) { clickButton(box, "buttonOK"); },
-         {"img_info", "buttonOK"},
-         false,
-         {"ok"},
-         {"ok"},
-         {msg + kNotice, okLine}},
-        {"AlertWithOk",
-         Build::Running,
-         kNotice,
-         2,
-         1,
-         0,
-         0,
-         0,
-         0,
-         0,
-         [](commonDialog& box) { clickButton(box, "buttonOK"); },
-         {"img_alert", "buttonOK"},
-         false,
-         {"ok"},
-         {"ok"},
-         {msg + kNotice, okLine}},
-        {"ErrorAnsweredByAnyKey",
-         Build::Running,
-         kNotice,
-         3,
-         1,
-         0,
-         0,
-         0,
-         0,
-         0,
-         [](commonDialog& box) { key(box, Qt::Key_A); },
-         {"img_error", "buttonOK"},
-         false,
-         {"ok"},
-         {"ok"},
-         {msg + kNotice, okLine}},
-        {"EscapeNeverClosesABox",
-         Build::Running,
-         kNotice,
-         2,
-         1,
-         0,
-         0,
-         0,
-         0,
-         0,
-         [](commonDialog& box) { key(box, Qt::Key_Escape); },
-         {"img_alert", "buttonOK"},
-         true,
-         {},
-         {},
-         {msg + kNotice}},
-        {"YesAndNoAnswerYesToAnyKeyButEscape",
-         Build::Running,
-         kQuestion,
-         4,
-         0,
-         0,
-         1,
-         1,
-         0,
-         0,
-         [](commonDialog& box) {
-             key(box, Qt::Key_Escape);
-             key(box, Qt::Key_X);
-         },
-         {"img_confirm", "buttonYes", "buttonNo"},
-         false,
-         {"yes"},
-         {"yes"},
-         {msg + kQuestion, "Message Box : Yes Clicked"}},
-        {"ReturnAnswersYesToo",
-         Build::Running,
-         kQuestion,
-         4,
-         0,
-         0,
-         1,
-         1,
-         0,
-         0,
-         [](commonDialog& box) { key(box, Qt::Key_Return); },
-         {"img_confirm", "buttonYes", "buttonNo"},
-         false,
-         {"yes"},
-         {"yes"},
-         {msg + kQuestion, "Message Box : Yes Clicked"}},
-        {"AFocusedButtonTakesItsOwnKey",
-         Build::Running,
-         kQuestion,
-         4,
-         0,
-         0,
-         1,
-         1,
-         0,
-         0,
-         [](commonDialog& box) {
-             button(box, "buttonNo")->setFocus();
-             QTest::keyClick(button(box, "buttonNo"), Qt::Key_Space);
-         },
-         {"img_confirm", "buttonYes", "buttonNo"},
-         false,
-         {"no"},
-         {"no"},
-         {msg + kQuestion, "Message Box : No Clicked"}},
-        {"NoClicked",
-         Build::Running,
-         kQuestion,
-         4,
-         0,
-         0,
-         1,
-         1,
-         0,
-         0,
-         [](commonDialog& box) { clickButton(box, "buttonNo"); },
-         {"img_confirm", "buttonYes", "buttonNo"},
-         false,
-         {"no"},
-         {"no"},
-         {msg + kQuestion, "Message Box : No Clicked"}},
-        {"OnlyCancelIgnoresKeys",
-         Build::Running,
-         QStringLiteral("Sending"),
-         5,
-         0,
-         1,
-         0,
-         0,
-         0,
-         0,
-         anyKeys,
-         {"progressBar", "buttonCancel"},
-         true,
-         {},
-         {},
-         {msg + "Sending"}},
-        {"CancelClicked",
-         Build::Running,
-         QStringLiteral("Sending"),
-         5,
-         0,
-         1,
-         0,
-         0,
-         0,
-         0,
-         [](commonDialog& box) { clickButton(box, "buttonCancel"); },
-         {"progressBar", "buttonCancel"},
-         false,
-         {"cancel"},
-         {"cancel"},
-         {msg + "Sending", "Message Box : Cancel Clicked"}},
-        {"OnlyNoIgnoresKeys",
-         Build::Running,
-         kQuestion,
-         0,
-         0,
-         0,
-         0,
-         1,
-         0,
-         0,
-         anyKeys,
-         {"buttonNo"},
-         true,
-         {},
-         {},
-         {msg + kQuestion}},
-        {"WaitingBoxHasNoWayOut",
-         Build::AllArgs,
-         QStringLiteral("Preparing"),
-         0,
-         0,
-         0,
-         0,
-         0,
-         1,
-         0,
-         [](commonDialog& box) {
-             key(box, Qt::Key_Return);
-             key(box, Qt::Key_Escape);
-             QTest::mouseClick(&box, Qt::LeftButton);
-             EXPECT_TRUE(box.findChild<ProgressIndicator*>()->isAnimated());
-         },
-         {"delay"},
-         true,
-         {},
-         {},
-         {msg + "Preparing"}},
-        {"ContinueWorksLikeTheOthers",
-         Build::AllArgs,
-         kNotice,
-         1,
-         0,
-         0,
-         0,
-         0,
-         0,
-         1,
-         [](commonDialog& box) { clickButton(box, "buttonContinue"); },
-         {"img_info", "buttonContinue"},
-         false,
-         {"continue"},
-         {"continue"},
-         {msg + kNotice, "Message Box : Continue Clicked"}},
-        {"CheckedBoxUntouchedStaysChecked",
-         Build::WithCheckbox,
-         kNotice,
-         2,
-         1,
-         0,
-         0,
-         0,
-         0,
-         0,
-         [](commonDialog& box) { clickButton(box, "buttonOK"); },
-         {"img_alert", "checkBox", "buttonOK"},
-         false,
-         {"ok", "checked"},
-         {"ok"},
-         {msg + kNotice, okLine}},
-        {"OneClickUnchecksTheBox",
-         Build::WithCheckbox,
-         kNotice,
-         2,
-         1,
-         0,
-         0,
-         0,
-         0,
-         0,
-         [](commonDialog& box) {
-             QTest::mouseClick(box.findChild<QCheckBox*>(), Qt::LeftButton);
-             EXPECT_TRUE(box.isVisible()) << "a check-box click leaves the box open";
-             clickButton(box, "buttonOK");
-         },
-         {"img_alert", "checkBox", "buttonOK"},
-         false,
-         {"ok"},
-         {"ok"},
-         {msg + kNotice, "Message Box : CheckBox Clicked : false", okLine}},
-        {"TwoClicksCheckItAgain",
-         Build::WithCheckbox,
-         kNotice,
-         2,
-         1,
-         0,
-         0,
-         0,
-         0,
-         0,
-         [](commonDialog& box) {
-             QTest::mouseClick(box.findChild<QCheckBox*>(), Qt::LeftButton);
-             QTest::mouseClick(box.findChild<QCheckBox*>(), Qt::LeftButton);
-             key(box, Qt::Key_Return);
-         },
-         {"img_alert", "checkBox", "buttonOK"},
-         false,
-         {"ok", "checked"},
-         {"ok"},
-         {msg + kNotice, "Message Box : CheckBox Clicked : false",
-          "Message Box : CheckBox Clicked : true", okLine}},
-        {"UnfilledBoxShowsTheFormAsBuilt",
-         Build::Running,
-         QString(),
-         1,
-         1,
-         0,
-         0,
-         0,
-         0,
-         0,
-         [](commonDialog& box) { clickButton(box, "buttonYes"); },
-         {"img_error", "img_alert", "img_confirm", "img_info", "delay", "progressBar",
-          "buttonContinue", "buttonOK", "buttonCancel", "buttonYes", "buttonNo"},
-         false,
-         {"yes"},
-         {"yes"},
-         {"Message Box : Yes Clicked"}},
-        {"LineBreaksAndControlsAreLoggedEscaped",
-         Build::Running,
-         QStringLiteral("First line\nsecond\r\tend\x01 \u2028x"),
-         2,
-         1,
-         0,
-         0,
-         0,
-         0,
-         0,
-         [](commonDialog& box) { clickButton(box, "buttonOK"); },
-         {"img_alert", "buttonOK"},
-         false,
-         {"ok"},
-         {"ok"},
-         {msg + "First line\\nsecond\\r\\tend\\u0001 \\u2028x", okLine}},
+        // name, build, message, type, asked;
+        //     answer, parts shown, open afterwards;
+        //     flags, clicks, log lines.
+        {"MessageAndTypeOnlyShowOkAlone", Build::TwoArgs, kNotice, 1, "",
+            click("buttonOK"), "img_info buttonOK", false,
+            "ok", "ok", {kShown + kNotice, kOk}},
+        {"AlertWithOk", Build::Running, kNotice, 2, "ok",
+            click("buttonOK"), "img_alert buttonOK", false,
+            "ok", "ok", {kShown + kNotice, kOk}},
+        {"ErrorAnsweredByAnyKey", Build::Running, kNotice, 3, "ok",
+            keys({Qt::Key_A}), "img_error buttonOK", false,
+            "ok", "ok", {kShown + kNotice, kOk}},
+        {"EscapeNeverClosesABox", Build::Running, kNotice, 2, "ok",
+            keys({Qt::Key_Escape}), "img_alert buttonOK", true,
+            "", "", {kShown + kNotice}},
+        {"YesAndNoAnswerYesToAnyKeyButEscape", Build::Running, kQuestion, 4, "yes no",
+            keys({Qt::Key_Escape, Qt::Key_X}), "img_confirm buttonYes buttonNo", false,
+            "yes", "yes", {kShown + kQuestion, kYes}},
+        {"ReturnAnswersYesToo", Build::Running, kQuestion, 4, "yes no",
+            keys({Qt::Key_Return}), "img_confirm buttonYes buttonNo", false,
+            "yes", "yes", {kShown + kQuestion, kYes}},
+        {"AFocusedButtonTakesItsOwnKey", Build::Running, kQuestion, 4, "yes no",
+            kFocusNoAndPressSpace, "img_confirm buttonYes buttonNo", false,
+            "no", "no", {kShown + kQuestion, kNo}},
+        {"NoClicked", Build::Running, kQuestion, 4, "yes no",
+            click("buttonNo"), "img_confirm buttonYes buttonNo", false,
+            "no", "no", {kShown + kQuestion, kNo}},
+        {"OnlyCancelIgnoresKeys", Build::Running, kSending, 5, "cancel",
+            kEveryKey, "progressBar buttonCancel", true,
+            "", "", {kShown + kSending}},
+        {"CancelClicked", Build::Running, kSending, 5, "cancel",
+            click("buttonCancel"), "progressBar buttonCancel", false,
+            "cancel", "cancel", {kShown + kSending, kCancel}},
+        {"OnlyNoIgnoresKeys", Build::Running, kQuestion, 0, "no",
+            kEveryKey, "buttonNo", true,
+            "", "", {kShown + kQuestion}},
+        {"WaitingBoxHasNoWayOut", Build::AllArgs, kWaiting, 0, "delay",
+            kTryToLeave, "delay", true,
+            "", "", {kShown + kWaiting}},
+        {"ContinueWorksLikeTheOthers", Build::AllArgs, kNotice, 1, "continue",
+            click("buttonContinue"), "img_info buttonContinue", false,
+            "continue", "continue", {kShown + kNotice, kContinue}},
+        {"CheckedBoxUntouchedStaysChecked", Build::WithCheckbox, kNotice, 2, "",
+            click("buttonOK"), "img_alert checkBox buttonOK", false,
+            "ok checked", "ok", {kShown + kNotice, kOk}},
+        {"OneClickUnchecksTheBox", Build::WithCheckbox, kNotice, 2, "",
+            clickCheckBoxThen(1, click("buttonOK")), "img_alert checkBox buttonOK", false,
+            "ok", "ok", {kShown + kNotice, kUnchecked, kOk}},
+        {"TwoClicksCheckItAgain", Build::WithCheckbox, kNotice, 2, "",
+            clickCheckBoxThen(2, keys({Qt::Key_Return})), "img_alert checkBox buttonOK", false,
+            "ok checked", "ok", {kShown + kNotice, kUnchecked, kChecked, kOk}},
+        {"UnfilledBoxShowsTheFormAsBuilt", Build::Running, QString(), 1, "ok",
+            click("buttonYes"), allParts, false,
+            "yes", "yes", {kYes}},
+        {"LineBreaksAndControlsAreLoggedEscaped", Build::Running, kBroken, 2, "ok",
+            click("buttonOK"), "img_alert buttonOK", false,
+            "ok", "ok", {kShown + "First line\\nsecond\\r\\tend\\u0001 \\u2028x", kOk}},
     };
+    // clang-format on
 }
 
 class CommonDialogTest : public ::testing::Test {
@@ -448,11 +246,18 @@ TEST_F(CommonDialogTest, EdgeCasesOfTheMessageBox) {
             for (int i = 0; i < cont.count(); ++i) emitted << QStringLiteral("continue");
         });
 
+        const QStringList asked = words(c.asked);
+        const bool ok = asked.contains(QStringLiteral("ok"));
+        const bool cancel = asked.contains(QStringLiteral("cancel"));
+        const bool yes = asked.contains(QStringLiteral("yes"));
+        const bool no = asked.contains(QStringLiteral("no"));
+        const bool delay = asked.contains(QStringLiteral("delay"));
+        const bool cont = asked.contains(QStringLiteral("continue"));
         std::unique_ptr<commonDialog> box;
         switch (c.build) {
             case Build::Running:
-                box = std::make_unique<commonDialog>(&parent, c.message, c.type, c.ok, c.cancel,
-                                                     c.yes, c.no, c.delay, c.cont);
+                box = std::make_unique<commonDialog>(&parent, c.message, c.type, ok, cancel, yes,
+                                                     no, delay, cont);
                 break;
             case Build::TwoArgs:
                 box = std::make_unique<commonDialog>(&parent);
@@ -461,8 +266,7 @@ TEST_F(CommonDialogTest, EdgeCasesOfTheMessageBox) {
                 break;
             case Build::AllArgs:
                 box = std::make_unique<commonDialog>(&parent);
-                box->setDialogContents(c.message, c.type, c.ok, c.cancel, c.yes, c.no, c.delay,
-                                       c.cont);
+                box->setDialogContents(c.message, c.type, ok, cancel, yes, no, delay, cont);
                 box->exec();
                 break;
             case Build::WithCheckbox:
@@ -474,11 +278,11 @@ TEST_F(CommonDialogTest, EdgeCasesOfTheMessageBox) {
         }
 
         EXPECT_TRUE(hookRan);
-        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(shown, words(c.shown));
         EXPECT_EQ(openAfterAnswer, c.staysOpen);
         EXPECT_FALSE(box->isVisible()) << "a modal run ends with the box closed";
-        EXPECT_EQ(setFlags(*box), c.flags);
-        EXPECT_EQ(emitted, c.clickSignals);
+        EXPECT_EQ(setFlags(*box), words(c.flags));
+        EXPECT_EQ(emitted, words(c.clicks));
         EXPECT_EQ(log.lines(), c.log);
     }
 }
@@ -540,7 +344,7 @@ TEST_F(CommonDialogTest, CentresOnItsParentAndDragsLikeEveryFramelessDialog) {
                                          "box, so that the box grows before it is shown."),
                           2);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    EXPECT_EQ(box.pos(), QPoint(100 + 450 - box.width() / 2, 80 + 350 - box.height() / 2));
+    EXPECT_EQ(box.pos(), parent.pos() + QPoint(450 - box.width() / 2, 350 - box.height() / 2));
     EXPECT_GE(box.width(), 370);
     EXPECT_LE(box.width(), 500);
 

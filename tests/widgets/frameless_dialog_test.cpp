@@ -60,15 +60,16 @@ TEST_F(FramelessDialogTest, ShowingCentresOnTheParentInWholePixels) {
     dialog.resize(301, 201);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    // 200 + 801/2 - 301/2 = 450; 150 + 601/2 - 201/2 = 350.
-    EXPECT_EQ(dialog.pos(), QPoint(450, 350));
+    // The parent's frame position plus half its size minus half the dialog's, each halved in
+    // integers: 801 / 2 - 301 / 2 = 250, 601 / 2 - 201 / 2 = 200.
+    EXPECT_EQ(dialog.pos(), parent.pos() + QPoint(250, 200));
 
     // Every show centres again, also after a drag and on a moved parent.
     dialog.hide();
     dialog.move(10, 10);
     parent.move(100, 100);
     dialog.show();
-    EXPECT_EQ(dialog.pos(), QPoint(350, 300));
+    EXPECT_EQ(dialog.pos(), parent.pos() + QPoint(250, 200));
 }
 
 TEST_F(FramelessDialogTest, ADialogWithoutParentIsCentredOnItsScreen) {
