@@ -12,6 +12,11 @@ void FramelessDrag::press(QMouseEvent* event) {
 }
 
 bool FramelessDrag::move(QWidget* window, QMouseEvent* event) {
+    // Only a drag moves the window, also in a dialog that tracks the mouse without a button.
+    if (event->buttons() == Qt::NoButton) {
+        event->ignore();
+        return false;
+    }
     const int dx = event->pos().x() - pressX;
     const int dy = event->pos().y() - pressY;
     if (dx < -kMaxJump || dx > kMaxJump || dy < -kMaxJump || dy > kMaxJump) {

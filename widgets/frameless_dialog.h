@@ -20,8 +20,8 @@ public:
 
     // Remembers the press point and accepts the event, so it is not passed on.
     void press(QMouseEvent* event);
-    // Moves the window when the pointer is within kMaxJump of the press point on both axes,
-    // otherwise ignores the event. Returns whether the window was moved.
+    // With a button held, moves the window when the pointer is within kMaxJump of the press
+    // point on both axes; otherwise ignores the event. Returns whether the window was moved.
     bool move(QWidget* window, QMouseEvent* event);
 
     QPoint pressPoint() const { return QPoint(pressX, pressY); }

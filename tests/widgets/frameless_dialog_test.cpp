@@ -92,6 +92,13 @@ TEST_F(FramelessDialogTest, DragKeepsTheGrabbedPointUnderTheCursor) {
     EXPECT_EQ(dialog.drag.pressPoint(), QPoint(40, 30));
     dragTo(&dialog, QPoint(40 + 25, 30 - 12), start + QPoint(40 + 25, 30 - 12));
     EXPECT_EQ(dialog.pos(), start + QPoint(25, -12));
+
+    // A tracked move with no button held is no drag.
+    dialog.setMouseTracking(true);
+    QMouseEvent hover(QEvent::MouseMove, QPointF(60, 40), QPointF(start + QPoint(300, 300)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &hover);
+    EXPECT_EQ(dialog.pos(), start + QPoint(25, -12));
 }
 
 TEST_F(FramelessDialogTest, AMoveFartherThan500PixelsFromThePressPointIsIgnored) {
