@@ -1,5 +1,7 @@
 #include "tests/app/app_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -7,6 +9,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -43,18 +46,25 @@ bool copyFolder(const QString& from, const QString& to) {
     return true;
 }
 
-void answerModalLater(std::function<void(QWidget*)> answer) {
-    auto* timer = new QTimer(qApp);
+ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer) : timer(new QTimer) {
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer]() {
+    QObject::connect(timer, &QTimer::timeout, [this, answer]() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) return;
         timer->stop();
-        timer->deleteLater();
+        done = true;
+        // Input reaches a window only once the display shows it.
+        QTest::qWaitForWindowExposed(modal);
         answer(modal);
+        if (modal->isVisible()) {
+            ADD_FAILURE() << "the answered dialog stayed open";
+            modal->close();
+        }
     });
     timer->start();
 }
+
+ModalAnswer::~ModalAnswer() { delete timer; }
 
 AppFolders::AppFolders() : oldData(qgetenv("XDG_DATA_HOME")), oldTemp(qgetenv("TMPDIR")) {
     static const bool resources = (initWidgetResources(), true);
@@ -72,6 +82,7 @@ AppFolders::AppFolders() : oldData(qgetenv("XDG_DATA_HOME")), oldTemp(qgetenv("T
     tavinP::setApplicationFolderOverride(appFolder());
     // The window fills these process-wide records; a previous test's window left its own.
     appGlobals = AppGlobals();
+    appGlobals.applicationFolder = appFolder();
     currentMachineProfile = MachineProfile();
     CartridgeStatus::setUsingCustomColor(false);
     for (int i = 0; i < CartridgeStatus::getCartridgeCount(); ++i)

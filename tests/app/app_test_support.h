@@ -8,8 +8,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <ostream>
 
+class QTimer;
 class QWidget;
+
+// Readable texts in test failure messages (found by argument lookup in QString's namespace).
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace apptest {
 
@@ -21,9 +28,21 @@ QString shippedModelFolder(const QString& model);
 // Copies a whole folder; false when anything could not be copied.
 bool copyFolder(const QString& from, const QString& to);
 
-// Polls every 10 ms while the calling code runs a modal loop: the first time a visible active
-// modal widget appears, the answer runs once with it.
-void answerModalLater(std::function<void(QWidget*)> answer);
+// While it lives, polls every 10 ms (from inside whatever modal loop the calling code runs):
+// the first time a visible active modal widget appears, the answer runs once with it.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(QWidget*)> answer);
+    ~ModalAnswer();
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
+
+    bool answered() const { return done; }
+
+private:
+    QTimer* timer;
+    bool done = false;
+};
 
 // A test's own application folder, settings, data and temporary folders. Construct it before
 // the window: it points the window's application folder at the temporary one and resets the

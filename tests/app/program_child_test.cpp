@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 
 #include "tests/app/app_test_support.h"
 #include "tests/app/x11_driver.h"
@@ -135,6 +137,64 @@ TEST_F(ProgramChildTest, ChooserWithoutPickEndsTheStart) {
         EXPECT_FALSE(log.contains("Start Application")) << log.toStdString();
         EXPECT_FALSE(log.contains("Exit Application")) << log.toStdString();
     }
+}
+
+// An OpenGL that reports version 1 gets the warning box over the shown main window; once the
+// box is answered the program goes on, and closing it with Yes ends it in order.
+TEST_F(ProgramChildTest, OldOpenGLWarnsAndTheProgramGoesOn) {
+    ChildProgram program;
+    program.presetSettings("[General]\nlang=en\nmodel=MK320\n");
+    program.environment.insert("MESA_GL_VERSION_OVERRIDE", "1.4");
+    program.start();
+    const unsigned long warning = program.waitForWindow("Warning");
+    ASSERT_NE(warning, 0UL);
+    const unsigned long window = program.waitForWindow("VELTA Vudodad");
+    ASSERT_NE(window, 0UL);
+    ASSERT_TRUE(x11driver::sendKey(warning, "Return"));
+    for (int i = 0; i < 200 && x11driver::isWindowShown(warning); ++i) QThread::msleep(20);
+    EXPECT_FALSE(x11driver::isWindowShown(warning));
+    EXPECT_TRUE(x11driver::isWindowShown(window));
+    EXPECT_EQ(program.process.state(), QProcess::Running);
+    EXPECT_TRUE(program.logText().contains("Start Application"));
+
+    ASSERT_TRUE(x11driver::requestClose(window));
+    const unsigned long question = program.waitForWindow("printStatus");
+    ASSERT_NE(question, 0UL);
+    // Any key but Escape answers the Yes/No box with Yes.
+    ASSERT_TRUE(x11driver::sendKey(question, "Return"));
+    EXPECT_EQ(program.waitForExit(), 0);
+    EXPECT_TRUE(program.logText().contains("Exit Application"));
+}
+
+// A first start on a fresh machine: the chooser lists the shipped models, the keyboard picks
+// one, and the main window shows without an OpenGL warning. Its picture is saved under the
+// build folder for a person to look at.
+TEST_F(ProgramChildTest, FreshStartPicksAModelAndShowsTheWindow) {
+    ChildProgram program;
+    program.start();
+    const unsigned long chooser = program.waitForWindow("SelectModelDialog");
+    ASSERT_NE(chooser, 0UL);
+    // From no selection: the empty item, then the first model; Return clicks the default OK.
+    ASSERT_TRUE(x11driver::sendKey(chooser, "Down"));
+    ASSERT_TRUE(x11driver::sendKey(chooser, "Down"));
+    ASSERT_TRUE(x11driver::sendKey(chooser, "Return"));
+    const unsigned long window = program.waitForWindow("VELTA Vudodad");
+    ASSERT_NE(window, 0UL);
+    EXPECT_EQ(x11driver::waitForWindow(program.process.processId(), "Warning", 500), 0UL);
+    const QString model = program.setting("model");
+    EXPECT_TRUE(model == "MK310" || model == "MK320") << model.toStdString();
+
+    const QImage picture = x11driver::grabWindow(window);
+    ASSERT_FALSE(picture.isNull());
+    const QString folder = apptest::buildAppFolder() + "/../test-screenshots";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(picture.save(folder + "/first_start_main_window.png"));
+
+    ASSERT_TRUE(x11driver::requestClose(window));
+    const unsigned long question = program.waitForWindow("printStatus");
+    ASSERT_NE(question, 0UL);
+    ASSERT_TRUE(x11driver::sendKey(question, "y"));
+    EXPECT_EQ(program.waitForExit(), 0);
 }
 
 }  // namespace

@@ -150,4 +150,28 @@ bool requestClose(unsigned long window) {
     return ok;
 }
 
+QImage grabWindow(unsigned long window) {
+    XSetErrorHandler(ignoreErrors);
+    DisplayPtr display = openDisplay();
+    if (!display) return QImage();
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display.get(), window, &attributes)) return QImage();
+    XImage* image =
+        XGetImage(display.get(), window, 0, 0, static_cast<unsigned int>(attributes.width),
+                  static_cast<unsigned int>(attributes.height), AllPlanes, ZPixmap);
+    if (!image) return QImage();
+    QImage picture(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            picture.setPixel(x, y,
+                             qRgb(static_cast<int>((pixel & image->red_mask) >> 16),
+                                  static_cast<int>((pixel & image->green_mask) >> 8),
+                                  static_cast<int>(pixel & image->blue_mask)));
+        }
+    }
+    XDestroyImage(image);
+    return picture;
+}
+
 }  // namespace x11driver

@@ -5,6 +5,7 @@
 // Used to answer the real program's dialogs in a child process; the windows of other
 // processes on the display (tests run in parallel) are told apart by their process id.
 
+#include <QImage>
 #include <QString>
 
 namespace x11driver {
@@ -22,5 +23,8 @@ bool sendKey(unsigned long window, const char* keysymName);
 
 // Asks the window to close as the window manager's close button does (WM_DELETE_WINDOW).
 bool requestClose(unsigned long window);
+
+// The window's picture as the X server holds it (a null image when it cannot be read).
+QImage grabWindow(unsigned long window);
 
 }  // namespace x11driver
