@@ -26,6 +26,8 @@ void tavinP::openProgress(const ProgressStage& stage) {
     m_ProgressDialog->setWindowModality(Qt::ApplicationModal);
     m_ProgressDialog->setMinimumDuration(0);
     m_ProgressDialog->setValue(stage.minimum);
+    // The engine's stages run on this thread: the box must appear before the work starts.
+    m_ProgressDialog->show();
     connect(&m_Processor, &ZELKfffProcessor::updateProgressValue, m_ProgressDialog.get(),
             &QProgressDialog::setValue);
 }
