@@ -54,7 +54,7 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer) : timer(new QTime
         timer->stop();
         done = true;
         // Input reaches a window only once the display shows it.
-        QTest::qWaitForWindowExposed(modal);
+        if (!QTest::qWaitForWindowExposed(modal)) ADD_FAILURE() << "the dialog never showed";
         answer(modal);
         if (modal->isVisible()) {
             ADD_FAILURE() << "the answered dialog stayed open";
