@@ -105,7 +105,6 @@ public:
     bool m_IsReplicationGcode = false;
     std::vector<bool> m_UsedCartridges;  // per cartridge: used by the last slicing run
     bool m_IsSlicing = false;
-    int m_LastUsedCartridge = 0;
     std::vector<int> m_HeaderCartridgeList;
     QString m_Model;  // folder name of the current printer model
     int m_CartridgeCount = 0;
@@ -127,8 +126,8 @@ private:
     bool initPrinterAndProfiles();
     // Marks the start as ended: the caller shows nothing and exits with code.
     void endStart(int code);
-    // The translation file of code from the "languages" folder into m_Translator, installed.
-    // False when the file does not load.
+    // Loads "tavinp_<code>.qm" of the "languages" folder into m_Translator; false when that
+    // file is missing or does not load.
     bool loadTranslation(const QString& code);
 
     QTranslator m_Translator;
