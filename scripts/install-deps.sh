@@ -8,7 +8,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5opengl5-dev libqt5webkit5-dev qttools5-dev qttools5-dev-tools
   libqglviewer-dev-qt5 libgl-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libpolyclipping-dev libcgal-dev libgmp-dev libmpfr-dev libtinyxml-dev libminizip-dev zlib1g-dev
-  libqcustomplot-dev libsnmp-dev snmpd snmp xvfb xauth fonts-dejavu-core
+  libqcustomplot-dev libsnmp-dev snmpd snmp xvfb xauth libx11-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev locales
 )
 

@@ -1,0 +1,118 @@
+// Construction, first printer model and shut-down of the main window.
+
+#include "app/mainwindow/tavinp.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QVBoxLayout>
+
+#include "app/dialogs/select_model_dialog.h"
+#include "app/printer_model_folders.h"
+#include "base/daily_log.h"
+#include "platform/version.h"
+#include "profiles/cartridge_status.h"
+#include "widgets/common_dialog.h"
+
+tavinP::tavinP(QWidget* parent) : QMainWindow(parent) {
+    initSettings();
+    setUI();
+    if (!initPrinterAndProfiles()) return;
+    writeLog(QStringLiteral("Start Application"));
+}
+
+tavinP::~tavinP() {
+    // A start that ended early saved nothing and logs nothing.
+    if (m_StartEnded) return;
+    writeSetting(QStringLiteral("usingCustomColor"),
+                 CartridgeStatus::usingCustomColor() ? QStringLiteral("Y") : QStringLiteral("N"));
+    for (int i = 0; i < currentMachineProfile.extruder_count.value; ++i) {
+        writeSetting(QStringLiteral("CustomColor_") + QString::number(i),
+                     CartridgeStatus::getCustomColorString(i));
+    }
+    saveRecentProfile(m_CartridgeCount);
+    // The file being written is removed by each slicing run itself.
+    QFile::remove(m_Processor.finalTempPath);
+    writeLog(QStringLiteral("Exit Application"));
+}
+
+void tavinP::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    commonDialog box(this, tr("MainMsgR"), 4, false, false, true, true, false, false);
+    if (box.yesClicked) event->accept();
+}
+
+QString tavinP::getFileVersion() { return platform::programVersionText(); }
+
+void tavinP::setUI() {
+    setWindowTitle(platform::getProductName());
+    resize(1024, 768);
+    // The window's form with the 3D view takes this place; until then the central frame only
+    // shows the settings mode.
+    auto* frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    auto* layout = new QVBoxLayout(frame);
+    printingMode = new QLabel(frame);
+    printingMode->setObjectName(QStringLiteral("printingMode"));
+    layout->addWidget(printingMode, 0, Qt::AlignLeft | Qt::AlignTop);
+    setCentralWidget(frame);
+}
+
+void tavinP::endStart(int code) {
+    m_StartEnded = true;
+    m_StartExitCode = code;
+}
+
+bool tavinP::initPrinterAndProfiles() {
+    m_Processor.mainWindow = this;
+    m_Processor.models = &m_Scene;
+
+    m_HideSlicingNotice = true;
+    m_GcodeModelName = QStringLiteral("NONE");
+    m_IsReplicationGcode = false;
+
+    m_CartridgeCount = currentMachineProfile.extruder_count.value;
+    m_SliceProfiles.resize(static_cast<size_t>(std::max(0, m_CartridgeCount)));
+    m_ConfigSettings.resize(static_cast<size_t>(std::max(0, m_CartridgeCount)));
+    resetColoredLayer();
+
+    QString model = readSetting(QStringLiteral("model"));
+    if (!isPrinterModelFolder(model)) {
+        if (listPrinterModelFolders().isEmpty()) {
+            // Without a printer model nothing can be sliced; the chooser would offer nothing.
+            commonDialog box(this, tr("MainMsg_NoPrinterModel"), 2, true, false, false, false,
+                             false, false);
+            endStart(1);
+            return false;
+        }
+        SelectModelDialog chooser(this);
+        if (chooser.cancelled) {
+            endStart(0);
+            return false;
+        }
+        model = readSetting(QStringLiteral("model"));
+        // Escape or closing the chooser picks nothing: the start ends as on Cancel, since an
+        // empty model has no cartridges to work with.
+        if (!isPrinterModelFolder(model)) {
+            endStart(0);
+            return false;
+        }
+    }
+    if (!setPrinterModel(model, true)) {
+        commonDialog box(this, tr("MainMsg_NoPrinterModel"), 2, true, false, false, false, false,
+                         false);
+        endStart(1);
+        return false;
+    }
+
+    CartridgeStatus::setUsingCustomColor(readSetting(QStringLiteral("usingCustomColor")) ==
+                                         QLatin1String("Y"));
+    for (int i = 0; i < currentMachineProfile.extruder_count.value; ++i) {
+        CartridgeStatus::setCustomColorString(
+            i, readSetting(QStringLiteral("CustomColor_") + QString::number(i)));
+    }
+    m_Processor.applyConfigSettings(m_ConfigSettings);
+    readProfileListFiles(m_PrinterModelMap, printerModelRoot());
+    return true;
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+// The main window: the one long-lived object of the process. It owns every profile, the
+// slicing processor and the scene, builds itself and its first printer model at construction,
+// switches printer models, asks before it closes and saves the user's state when it ends.
+// Its definition is split by capability over app/mainwindow/tavinp_*.cpp. GUI thread only;
+// the slicing engine reaches it through EngineHost.
+
+#include <QMainWindow>
+#include <QString>
+#include <QTranslator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/config_settings.h"
+#include "engine/volume_container.h"
+#include "profiles/machine_profile.h"
+#include "profiles/slice_profile.h"
+#include "profiles/slice_profile_for_common.h"
+#include "slicer/engine_host.h"
+#include "slicer/zelk_fff_processor.h"
+
+class QCloseEvent;
+class QLabel;
+class QProgressDialog;
+
+class tavinP : public QMainWindow, public EngineHost {
+    Q_OBJECT
+
+public:
+    // Builds the window and its first printer model. When the start cannot go on (the
+    // first-start chooser was cancelled, or no usable printer model exists) the constructor
+    // returns early with startEnded() set: the caller must not show the window and ends the
+    // program with startExitCode(); the destructor then saves and logs nothing.
+    explicit tavinP(QWidget* parent = nullptr);
+    ~tavinP() override;
+
+    bool startEnded() const { return m_StartEnded; }
+    int startExitCode() const { return m_StartExitCode; }
+
+    // The user settings store: every key reads and writes as text; a missing key reads empty.
+    // A write reaches the disk before it returns. Static, so that dialogs use the one store
+    // without a window.
+    static QString readSetting(const QString& key);
+    static void writeSetting(const QString& key, const QString& value);
+
+    // The folder that holds the printer-model folders ("profile") and the translations
+    // ("languages") is the program's own folder; tests and the start-up benchmark point it
+    // elsewhere before constructing a window. An empty text restores the program's folder.
+    static void setApplicationFolderOverride(const QString& folder);
+
+    // The program version, four numbers joined by points; empty when the build carries none.
+    static QString getFileVersion();
+
+    // Switches to the printer model whose folder under "profile" is model. Refuses (false,
+    // nothing changed) a name that is not such a folder, and a folder whose machine file cannot
+    // be read or names an unusable cartridge count. With loadMachineFile false the current
+    // machine profile is kept (the printer settings dialog has already changed it).
+    bool setPrinterModel(const QString& model, bool loadMachineFile);
+    // Writes the profiles of the first cartridgeCount cartridges and the common profile as the
+    // recent profiles of the current model; nothing in easy mode.
+    void saveRecentProfile(int cartridgeCount);
+    // The default colour-by-layer plan: cartridge 0 from below the first layer to the top.
+    void resetColoredLayer();
+    // The window's reaction to changed profiles.
+    void refreshAfterProfileChange(bool reslice);
+    // "Easy Mode (<quality>)" or "Advanced Mode", translated.
+    QString getCurrentMode() const;
+
+    // EngineHost: what a slicing run needs of the window (tavinp_host.cpp).
+    void openProgress(const ProgressStage& stage) override;
+    bool progressCanceled() override;
+    void closeProgress() override;
+    void showMessage(const char* key) override;
+    void setNormalViewUI() override;
+    void setSlicingBusy(bool busy) override { m_IsSlicing = busy; }
+    bool slicingBusy() const override { return m_IsSlicing; }
+    int supportCartridgeIndex() const override;
+    int platformAdhesion() const override;
+    const std::vector<SliceProfile>& sliceProfiles() const override { return m_SliceProfiles; }
+    bool colourByLayer() const override;
+    std::vector<CartridgeBand> cartridgeBands() const override { return m_CartridgeLayerList; }
+    std::vector<int> pauseLayers() const override { return m_PauseLayerList; }
+    bool replicationPrint() const override;
+    std::vector<int>& firstUseList() override { return m_HeaderCartridgeList; }
+    std::vector<bool>& usedCartridges() override { return m_UsedCartridges; }
+    ModelExtents& modelExtents() override { return m_ModelBounds; }
+    SceneBox sceneBox() const override;
+    void addPreviewLayer(const std::vector<PreviewPath>& paths) override;
+    void clearPreview() override;
+    QString thumbnailPath() const override;
+
+    // State that the window's commands and dialogs read and write directly.
+    std::vector<SliceProfile> m_SliceProfiles;     // one per cartridge of the printer model
+    std::vector<ConfigSettings> m_ConfigSettings;  // one per cartridge
+    SliceProfileForCommon m_CommonProfile;
+    ZELKfffProcessor m_Processor;
+    VolumeContainer m_Scene;
+    QString m_Language;     // language code read at start-up
+    QString m_Mode;         // "easy" or "advanced"
+    QString m_EasyQuality;  // "fast", "normal", "silent" or "fine"
+    bool m_HideSlicingNotice = true;
+    QString m_GcodeModelName = QStringLiteral("NONE");
+    bool m_IsReplicationGcode = false;
+    std::vector<bool> m_UsedCartridges;  // per cartridge: used by the last slicing run
+    bool m_IsSlicing = false;
+    std::vector<int> m_HeaderCartridgeList;
+    QString m_Model;  // folder name of the current printer model
+    int m_CartridgeCount = 0;
+    // Colour-by-layer plan: (first layer, cartridge) pairs, cartridge -1 a pause.
+    std::vector<CartridgeBand> m_ColoredLayerList;
+    std::vector<CartridgeBand> m_CartridgeLayerList;
+    std::vector<int> m_PauseLayerList;
+    ModelExtents m_ModelBounds;
+    PrinterModelMap m_PrinterModelMap;  // product names reported by printers -> model folders
+
+protected:
+    // Asks "MainMsgR"; only Yes lets the window close, which ends the event loop.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Construction steps (tavinp.cpp, tavinp_settings.cpp).
+    void initSettings();
+    void setUI();
+    bool initPrinterAndProfiles();
+    // Marks the start as ended: the caller shows nothing and exits with code.
+    void endStart(int code);
+    // Loads "tavinp_<code>.qm" of the "languages" folder into m_Translator; false when that
+    // file is missing or does not load.
+    bool loadTranslation(const QString& code);
+
+    QTranslator m_Translator;
+    QLabel* printingMode = nullptr;
+    std::unique_ptr<QProgressDialog> m_ProgressDialog;
+    bool m_StartEnded = false;
+    int m_StartExitCode = 0;
+};

@@ -1,0 +1,84 @@
+// The main window as the slicing engine's host: progress with cancel, messages, and the
+// window's values that a slicing run reads and fills.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QProgressDialog>
+
+#include "app/mainwindow/tavinp.h"
+#include "base/utilities.h"
+#include "widgets/common_dialog.h"
+
+namespace {
+
+// The engine's texts are translation keys of its own context.
+QString engineText(const char* key) { return QCoreApplication::translate("ZELKfffProcessor", key); }
+
+}  // namespace
+
+void tavinP::openProgress(const ProgressStage& stage) {
+    m_ProgressDialog = std::make_unique<QProgressDialog>(
+        engineText(stage.label), engineText(stage.cancelText), stage.minimum, stage.maximum, this,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_ProgressDialog->setWindowTitle(engineText(stage.title));
+    m_ProgressDialog->setFont(QFont(QStringLiteral("arial"), 10));
+    m_ProgressDialog->setWindowModality(Qt::ApplicationModal);
+    m_ProgressDialog->setMinimumDuration(0);
+    m_ProgressDialog->setValue(stage.minimum);
+    // The engine's stages run on this thread: the box must appear before the work starts.
+    m_ProgressDialog->show();
+    connect(&m_Processor, &ZELKfffProcessor::updateProgressValue, m_ProgressDialog.get(),
+            &QProgressDialog::setValue);
+}
+
+bool tavinP::progressCanceled() {
+    if (!m_ProgressDialog) return false;
+    // The engine polls from its loops on this thread: let the cancel button be clicked.
+    QCoreApplication::processEvents();
+    return m_ProgressDialog->wasCanceled();
+}
+
+void tavinP::closeProgress() {
+    if (!m_ProgressDialog) return;
+    m_ProgressDialog->setValue(m_ProgressDialog->maximum());
+    m_ProgressDialog.reset();
+}
+
+void tavinP::showMessage(const char* key) {
+    commonDialog box(this, engineText(key), 2, true, false, false, false, false, false);
+}
+
+void tavinP::setNormalViewUI() {
+    // The window has only its normal view until the view modes join with the 3D view.
+}
+
+int tavinP::supportCartridgeIndex() const { return m_CommonProfile.support_cartridge_index.value; }
+
+int tavinP::platformAdhesion() const { return m_CommonProfile.platform_adhesion.value; }
+
+bool tavinP::colourByLayer() const {
+    // The colour-by-layer switch comes with the window's form; until then it is off.
+    return false;
+}
+
+bool tavinP::replicationPrint() const { return currentMachineProfile.replicationPrintMode; }
+
+SceneBox tavinP::sceneBox() const {
+    SceneBox box;
+    box.size = m_Scene.sceneSize;
+    box.minCorner = m_Scene.minCorner;
+    box.maxCorner = m_Scene.maxCorner;
+    return box;
+}
+
+void tavinP::addPreviewLayer(const std::vector<PreviewPath>& paths) {
+    // The layer preview lives in the 3D view, which is not part of the window yet.
+    Q_UNUSED(paths);
+}
+
+void tavinP::clearPreview() {}
+
+QString tavinP::thumbnailPath() const {
+    return QDir(tempFolderPath()).filePath(QStringLiteral("thumbnail_image.png"));
+}

@@ -1,0 +1,90 @@
+// The printer-model switch of the main window and what hangs on it: recent profiles, the
+// colour-by-layer plan and the refresh after changed profiles.
+
+#include <QDir>
+#include <QLabel>
+
+#include "app/mainwindow/tavinp.h"
+#include "app/printer_model_folders.h"
+#include "base/daily_log.h"
+#include "profiles/app_globals.h"
+#include "profiles/cartridge_status.h"
+#include "profiles/profile_manager.h"
+
+namespace {
+
+// The machine file of the model folder must read and name a cartridge count the engine can
+// serve: a model without cartridges leaves the window without profiles to work on.
+bool isUsableMachine(const QString& model, bool loadMachineFile) {
+    int count = currentMachineProfile.extruder_count.value;
+    if (loadMachineFile) {
+        MachineProfile machine;
+        const QString path =
+            QDir(printerModelRoot()).filePath(model + QStringLiteral("/machine_setting_value.ini"));
+        if (!loadMachineProfile(path, machine)) return false;
+        count = machine.extruder_count.value;
+    }
+    return count >= 1 && count <= maxCartridgeCount();
+}
+
+}  // namespace
+
+bool tavinP::setPrinterModel(const QString& model, bool loadMachineFile) {
+    if (!isPrinterModelFolder(model)) {
+        writeLog(QStringLiteral("Refused printer model : ") + model);
+        return false;
+    }
+    if (!isUsableMachine(model, loadMachineFile)) {
+        writeLog(QStringLiteral("Unusable printer model : ") + model);
+        return false;
+    }
+
+    if (!m_Model.isEmpty()) saveRecentProfile(m_CartridgeCount);
+    // The supports were computed for the old printer's settings.
+    m_Scene.dirty = true;
+    appGlobals.modelProfileFolder = QDir(printerModelRoot()).filePath(model) + QLatin1Char('/');
+    appGlobals.recentProfileFolder =
+        QDir(appGlobals.dataFolder).filePath(QStringLiteral("profile/") + model) + QLatin1Char('/');
+    writeSetting(QStringLiteral("model"), model);
+    m_EasyQuality = QStringLiteral("normal");
+    writeSetting(QStringLiteral("EasyProp"), m_EasyQuality);
+    ProfileManager(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings)
+        .loadAllProfiles(m_Mode, loadMachineFile);
+    if (model == m_Model) return true;
+
+    m_Model = model;
+    m_CartridgeCount = currentMachineProfile.extruder_count.value;
+
+    // Cartridges the new printer does not have: with one cartridge every colour row becomes a
+    // pause, otherwise rows and model parts on a missing cartridge go to cartridge 0.
+    for (CartridgeBand& row : m_ColoredLayerList) {
+        if (m_CartridgeCount == 1) {
+            row.second = -1;
+        } else if (row.second >= m_CartridgeCount) {
+            row.second = 0;
+        }
+    }
+    for (zelkVolume* volume : m_Scene.models()) {
+        for (MeshPart& part : volume->parts) {
+            if (part.cartridgeIndex >= m_CartridgeCount) part.cartridgeIndex = 0;
+        }
+    }
+
+    printingMode->setText(getCurrentMode());
+    CartridgeStatus::initCartridgeInfoForMachine();
+    refreshAfterProfileChange(true);
+    return true;
+}
+
+void tavinP::saveRecentProfile(int cartridgeCount) {
+    ProfileManager(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings)
+        .saveRecentProfiles(m_Mode, cartridgeCount);
+}
+
+void tavinP::resetColoredLayer() { m_ColoredLayerList = {{-10, 0}, {10000, 0}}; }
+
+void tavinP::refreshAfterProfileChange(bool reslice) {
+    // The view's checks and the re-slice of the layer view join here with the 3D view.
+    Q_UNUSED(reslice);
+    printingMode->setText(getCurrentMode());
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// The program entry and its parts. programEntry is what main() runs; the parts are separate
+// so that the start-up benchmark can time the very same steps.
+
+#include <QString>
+
+class QApplication;
+class tavinP;
+class QWidget;
+
+// Creates the application, builds and shows the main window, warns about an old OpenGL and
+// runs the event loop. Returns the loop's exit code, or the start's own code when the main
+// window ended the start (the first-start chooser was cancelled).
+int programEntry(int argc, char** argv);
+
+// What follows the application object's creation: the settings store's names, the "C"
+// numeric conventions and the interface images.
+void prepareApplication();
+
+// Shows the window, then warns when the OpenGL of the 3D view is version 1.
+void showMainWindow(tavinP& window);
+
+// The GL_VERSION text of a short-lived context of the 3D view's surface format; empty when no
+// context can be made current.
+QString openGLVersionText();
+
+// True when the version text begins with "1".
+bool isOldOpenGLVersion(const QString& versionText);
+
+// The platform's standard warning box "MainMsg_OpenGL" with one OK button, run modally.
+void showOldOpenGLWarning(QWidget* parent);

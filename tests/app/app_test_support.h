@@ -1,0 +1,76 @@
+#pragma once
+
+// What the main-window and chooser tests share: a temporary application folder with chosen
+// printer-model folders and the built translations, temporary settings, data and temporary
+// folders, and helpers that answer the modal dialogs the window runs.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <ostream>
+
+class QTimer;
+class QWidget;
+
+// Readable texts in test failure messages (found by argument lookup in QString's namespace).
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace apptest {
+
+// Path of the program's build folder (the executable, languages/, profile/).
+QString buildAppFolder();
+// Path of a shipped printer-model folder in the source tree.
+QString shippedModelFolder(const QString& model);
+
+// Copies a whole folder; false when anything could not be copied.
+bool copyFolder(const QString& from, const QString& to);
+
+// While it lives, polls every 10 ms (from inside whatever modal loop the calling code runs):
+// the first time a visible active modal widget appears, the answer runs once with it.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(QWidget*)> answer);
+    ~ModalAnswer();
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
+
+    bool answered() const { return done; }
+
+private:
+    QTimer* timer;
+    bool done = false;
+};
+
+// A test's own application folder, settings, data and temporary folders. Construct it before
+// the window: it points the window's application folder at the temporary one and resets the
+// process-wide records a previous window left behind.
+class AppFolders {
+public:
+    AppFolders();
+    ~AppFolders();
+    AppFolders(const AppFolders&) = delete;
+    AppFolders& operator=(const AppFolders&) = delete;
+
+    bool isValid() const { return ok; }
+    QString root() const { return dir.path(); }
+    QString appFolder() const { return dir.path() + QStringLiteral("/app"); }
+    QString profileFolder() const { return appFolder() + QStringLiteral("/profile"); }
+    QString dataFolder() const;
+    QString settingsFile() const;
+
+    // Copies a shipped model folder (under the name as, when given) into the profile folder.
+    bool addModel(const QString& model, const QString& as = QString());
+    // The daily log's text so far.
+    QString logText() const;
+
+private:
+    QTemporaryDir dir;
+    bool ok = false;
+    QByteArray oldData;
+    QByteArray oldTemp;
+};
+
+}  // namespace apptest

@@ -1,0 +1,200 @@
+// The real program in a child process on the test's X display, driven as a user drives it:
+// the first-start chooser cancelled, escaped or closed ends the start; the OpenGL warning
+// shows and the program goes on; a fresh start picks a model and shows the main window, whose
+// picture is saved under the build folder.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+
+#include "tests/app/app_test_support.h"
+#include "tests/app/x11_driver.h"
+
+namespace {
+
+constexpr int kWindowTimeoutMs = 20000;
+
+// A fresh user of the program: home, settings, data, cache, temporary and runtime folders.
+class ChildProgram {
+public:
+    ChildProgram() {
+        for (const char* sub : {"config", "data", "cache", "tmp", "runtime"})
+            QDir().mkpath(home.path() + QLatin1Char('/') + QLatin1String(sub));
+        QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner |
+                                                            QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner);
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        environment.insert("XDG_DATA_HOME", home.path() + "/data");
+        environment.insert("XDG_CACHE_HOME", home.path() + "/cache");
+        environment.insert("TMPDIR", home.path() + "/tmp");
+        environment.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
+        environment.insert("LANG", "en_US.UTF-8");
+        environment.remove("QT_QPA_PLATFORM");
+    }
+    ~ChildProgram() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    QString settingsFile() const { return home.path() + "/config/Talmer/VELTA Vudodad.conf"; }
+
+    void presetSettings(const QString& text) {
+        QDir().mkpath(home.path() + "/config/Talmer");
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+
+    QString setting(const QString& key) const {
+        QSettings store(settingsFile(), QSettings::IniFormat);
+        return store.value(key).toString();
+    }
+    bool hasSetting(const QString& key) const {
+        QSettings store(settingsFile(), QSettings::IniFormat);
+        return store.contains(key);
+    }
+
+    // Every daily log line the program wrote.
+    QString logText() const {
+        QString text;
+        QDir tmp(home.path() + "/tmp");
+        for (const QString& folder : tmp.entryList({"VELTA Vudodad-*"}, QDir::Dirs)) {
+            QDir log(tmp.filePath(folder + "/log"));
+            for (const QString& name : log.entryList({"*.log"}, QDir::Files)) {
+                QFile file(log.filePath(name));
+                if (file.open(QIODevice::ReadOnly)) text += QString::fromUtf8(file.readAll());
+            }
+        }
+        return text;
+    }
+
+    void start() {
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(apptest::buildAppFolder() + "/velta-vudodad", QStringList());
+        ASSERT_TRUE(process.waitForStarted(10000));
+    }
+
+    unsigned long waitForWindow(const QString& title) {
+        return x11driver::waitForWindow(process.processId(), title, kWindowTimeoutMs);
+    }
+
+    // The exit code, or -1 when the program did not end normally in time.
+    int waitForExit() {
+        if (!process.waitForFinished(kWindowTimeoutMs)) return -1;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment environment;
+    QProcess process;
+};
+
+class ProgramChildTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    }
+};
+
+// Each way out of the chooser without a pick ends the program at once with exit code 0,
+// before the main window exists: nothing stored as "model", nothing logged as an exit.
+TEST_F(ProgramChildTest, ChooserWithoutPickEndsTheStart) {
+    struct Case {
+        const char* name;
+        std::function<bool(unsigned long)> leave;
+    };
+    const Case cases[] = {
+        {"Cancel",
+         [](unsigned long w) {
+             // From the model list, Tab passes the disabled OK and reaches Cancel.
+             return x11driver::sendKey(w, "Tab") && x11driver::sendKey(w, "space");
+         }},
+        {"Escape", [](unsigned long w) { return x11driver::sendKey(w, "Escape"); }},
+        {"close", [](unsigned long w) { return x11driver::requestClose(w); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChildProgram program;
+        program.start();
+        const unsigned long chooser = program.waitForWindow("SelectModelDialog");
+        ASSERT_NE(chooser, 0UL);
+        ASSERT_TRUE(c.leave(chooser));
+        EXPECT_EQ(program.waitForExit(), 0);
+        EXPECT_FALSE(program.hasSetting("model"));
+        const QString log = program.logText();
+        EXPECT_FALSE(log.contains("Start Application")) << log.toStdString();
+        EXPECT_FALSE(log.contains("Exit Application")) << log.toStdString();
+    }
+}
+
+// An OpenGL that reports version 1 gets the warning box over the shown main window; once the
+// box is answered the program goes on, and closing it with Yes ends it in order.
+TEST_F(ProgramChildTest, OldOpenGLWarnsAndTheProgramGoesOn) {
+    ChildProgram program;
+    program.presetSettings("[General]\nlang=en\nmodel=MK320\n");
+    program.environment.insert("MESA_GL_VERSION_OVERRIDE", "1.4");
+    program.start();
+    const unsigned long warning = program.waitForWindow("Warning");
+    ASSERT_NE(warning, 0UL);
+    const unsigned long window = program.waitForWindow("VELTA Vudodad");
+    ASSERT_NE(window, 0UL);
+    ASSERT_TRUE(x11driver::sendKey(warning, "Return"));
+    for (int i = 0; i < 200 && x11driver::isWindowShown(warning); ++i) QThread::msleep(20);
+    EXPECT_FALSE(x11driver::isWindowShown(warning));
+    EXPECT_TRUE(x11driver::isWindowShown(window));
+    EXPECT_EQ(program.process.state(), QProcess::Running);
+    EXPECT_TRUE(program.logText().contains("Start Application"));
+
+    ASSERT_TRUE(x11driver::requestClose(window));
+    const unsigned long question = program.waitForWindow("printStatus");
+    ASSERT_NE(question, 0UL);
+    // Any key but Escape answers the Yes/No box with Yes.
+    ASSERT_TRUE(x11driver::sendKey(question, "Return"));
+    EXPECT_EQ(program.waitForExit(), 0);
+    EXPECT_TRUE(program.logText().contains("Exit Application"));
+}
+
+// A first start on a fresh machine: the chooser lists the shipped models, the keyboard picks
+// one, and the main window shows without an OpenGL warning. Its picture is saved under the
+// build folder for a person to look at.
+TEST_F(ProgramChildTest, FreshStartPicksAModelAndShowsTheWindow) {
+    ChildProgram program;
+    program.start();
+    const unsigned long chooser = program.waitForWindow("SelectModelDialog");
+    ASSERT_NE(chooser, 0UL);
+    // From no selection: the empty item, then the first model; Return clicks the default OK.
+    ASSERT_TRUE(x11driver::sendKey(chooser, "Down"));
+    ASSERT_TRUE(x11driver::sendKey(chooser, "Down"));
+    ASSERT_TRUE(x11driver::sendKey(chooser, "Return"));
+    const unsigned long window = program.waitForWindow("VELTA Vudodad");
+    ASSERT_NE(window, 0UL);
+    EXPECT_EQ(x11driver::waitForWindow(program.process.processId(), "Warning", 500), 0UL);
+    const QString model = program.setting("model");
+    EXPECT_TRUE(model == "MK310" || model == "MK320") << model.toStdString();
+
+    const QImage picture = x11driver::grabWindow(window);
+    ASSERT_FALSE(picture.isNull());
+    const QString folder = apptest::buildAppFolder() + "/../test-screenshots";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(picture.save(folder + "/first_start_main_window.png"));
+
+    ASSERT_TRUE(x11driver::requestClose(window));
+    const unsigned long question = program.waitForWindow("printStatus");
+    ASSERT_NE(question, 0UL);
+    ASSERT_TRUE(x11driver::sendKey(question, "y"));
+    EXPECT_EQ(program.waitForExit(), 0);
+}
+
+}  // namespace

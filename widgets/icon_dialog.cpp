@@ -1,0 +1,5 @@
+#include "widgets/icon_dialog.h"
+
+IconDialog::IconDialog(QWidget* parent) : QDialog(parent) {}
+
+IconDialog::~IconDialog() = default;
