@@ -39,6 +39,49 @@
     </message>
 </context>
 <context>
+    <name>Viewer</name>
+    <message>
+        <source>Move to center</source>
+        <translation>Move to center</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>Delete object</translation>
+    </message>
+    <message>
+        <source>Multiply object</source>
+        <translation>Multiply object</translation>
+    </message>
+    <message>
+        <source>Lay Flat</source>
+        <translation>Lay Flat</translation>
+    </message>
+    <message>
+        <source>Merge objects</source>
+        <translation>Merge objects</translation>
+    </message>
+    <message>
+        <source>Split objects</source>
+        <translation>Split objects</translation>
+    </message>
+    <message>
+        <source>Delete all objects</source>
+        <translation>Delete all objects</translation>
+    </message>
+    <message>
+        <source>Reload all objects</source>
+        <translation>Reload all objects</translation>
+    </message>
+    <message>
+        <source>Delete all supports</source>
+        <translation>Delete all supports</translation>
+    </message>
+    <message>
+        <source>Reset all supports</source>
+        <translation>Reset all supports</translation>
+    </message>
+</context>
+<context>
     <name>ZELKfffProcessor</name>
     <message>
         <source>ProcessorMsgA</source>
