@@ -27,7 +27,9 @@ set(CMAKE_AUTOMOC ON)
 
 set(VELTA_WARNINGS -Wall -Wextra)
 if(VELTA_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # GCC 12 reports libstdc++'s std::regex as maybe-uninitialized under the sanitizers only.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+                      -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
