@@ -130,6 +130,8 @@ QString valueText(const netsnmp_variable_list* value) {
 int receive(int operation, netsnmp_session*, int requestId, netsnmp_pdu* pdu, void* data) {
     auto* exchange = static_cast<Exchange*>(data);
     if (operation != NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE || !pdu) return 1;
+    // The library already drops other versions and request ids; checked here as well so that
+    // the rule does not rest on that.
     if (pdu->command != SNMP_MSG_RESPONSE || pdu->version != SNMP_VERSION_1 ||
         requestId != exchange->requestId || pdu->reqid != exchange->requestId ||
         !cameFromAgent(pdu, *exchange)) {
@@ -184,10 +186,10 @@ void* sendGet(const QHostAddress& agent, quint16 port, const QString& community,
     // The library gives every request a fresh, non-zero request id.
     exchange.requestId = snmp_sess_async_send(session, pdu, receive, &exchange);
     if (exchange.requestId == 0) {
-        int libraryError = 0;
         int systemError = 0;
+        int libraryError = 0;
         char* detail = nullptr;
-        snmp_sess_error(session, &libraryError, &systemError, &detail);
+        snmp_sess_error(session, &systemError, &libraryError, &detail);
         std::free(detail);
         writeLog(QStringLiteral("SnmpSendMsg failure"));
         writeLog(QString::number(systemError ? systemError : libraryError));

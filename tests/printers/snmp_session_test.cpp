@@ -211,4 +211,23 @@ TEST_F(SnmpSessionFakeAgent, AnOidThatIsNotDottedDecimalIsLoggedAndNotSent) {
     EXPECT_TRUE(testsupport::readAll(logFilePath(false)).contains("SnmpStrToOid failure"));
 }
 
+TEST_F(SnmpSessionFakeAgent, AGetThatCannotBeSentIsLoggedAndUnanswered) {
+    // The loopback broadcast address: the system refuses to send there without the broadcast
+    // option, and even a datagram that went out would stay on the loopback interface.
+    EXPECT_EQ(session.request(QStringLiteral("127.255.255.255"), kOid, kFakeCommunity,
+                              kSilentTimeout, agent.port()),
+              QString());
+    const QList<QByteArray> lines = testsupport::readAll(logFilePath(false)).split('\n');
+    int failure = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().endsWith(" SnmpSendMsg failure")) failure = i;
+    }
+    ASSERT_GE(failure, 0);
+    ASSERT_LT(failure + 1, lines.size());
+    // The next line is the error number.
+    bool number = false;
+    lines[failure + 1].trimmed().split(' ').last().toInt(&number);
+    EXPECT_TRUE(number) << lines[failure + 1].constData();
+}
+
 }  // namespace
