@@ -1,0 +1,84 @@
+#pragma once
+
+// The questions the program asks a network printer over SNMP version 1: whether it is one of
+// the maker's printers, its name, model, state, free memory, security-print setting and
+// cartridges. Every question is one GET or a short fixed chain of them with fall-backs; an
+// unanswered question never fails loudly but gives its fixed default.
+//
+// Each user (a search thread, a state reading, a print job ...) creates its own PrinterQuery
+// and uses it on its own thread only. The maker's objects are asked below the enterprise arc E
+// of the printer peers' configuration; with no E configured they are not asked at all and give
+// their defaults at once.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "printers/snmp_session.h"
+#include "profiles/machine_profile.h"
+
+class PrinterQuery {
+public:
+    // Takes the community and enterprise arc of the printer peers' configuration as they are
+    // now (printer_peer_config.h).
+    PrinterQuery();
+
+    // Time-out of every GET of this object in milliseconds (500 unless changed).
+    int timeout() const { return timeout_; }
+    void setTimeout(int milliseconds) { timeout_ = milliseconds; }
+    // The agent's UDP port (161 unless changed).
+    quint16 agentPort() const { return agentPort_; }
+    void setAgentPort(quint16 port) { agentPort_ = port; }
+
+    // One GET; writes the answer to the debug category "velta.printers.snmp".
+    QString snmpGet(const QString& address, const QString& community, const QString& oid,
+                    int timeoutMs);
+
+    // sysDescr.0.
+    QString getSysDescr(const QString& address);
+    // hrDeviceDescr.1, or the maker's device description when that is empty.
+    QString getDeviceDescription(const QString& address);
+    // True when sysDescr is "TALMER" and the device description "3D Machine"; the second
+    // question is asked only after the first answer matched.
+    bool isSupportedPrinter(const QString& address);
+    // sysName.0, or prtGeneralPrinterName.1 when that is empty or "DEFAULT_PRODUCT_STRING".
+    QString getPrinterName(const QString& address);
+    // The model folder of the reported product name, or "No Model".
+    QString getPrinterModel(const QString& address, const PrinterModelMap& models);
+    // hrPrinterStatus.1, else the maker's status, else "2" (unknown).
+    QString getPrinterStatus(const QString& address);
+    // Free memory; 99999999 when unanswered, 0 when the answer is not a number.
+    int getFreeMemory(const QString& address);
+    // "flag,digest": flag "1" when the printer asks for the print password, then the stored
+    // password digest; "0,0000" when unanswered. The answer is never logged.
+    QString getSecurityPrint(const QString& address);
+    // One colour text per cartridge with the printer's placeholders replaced by display
+    // colours; sets the open-material flag of the cartridge state exactly when a cartridge
+    // reported open material ("999,999,999").
+    QStringList getCartridgeColors(const QString& address);
+    // Filament length, use and material per cartridge (an empty or non-numeric piece is 0; a
+    // material "NA" is empty). One entry when unanswered.
+    QList<int> getCartridgeLengths(const QString& address);
+    QList<int> getCartridgeUsed(const QString& address);
+    QStringList getCartridgeMaterials(const QString& address);
+    // Length minus use for every cartridge of the length list; a cartridge without a reported
+    // use counts as unused.
+    QList<int> getRemainingFilament(const QString& address);
+
+private:
+    enum class AnswerLog { Shown, Hidden };
+    QString ask(const QString& address, const QString& oid, AnswerLog log = AnswerLog::Shown);
+    // An object below the enterprise arc E: suffix ".1.1.7.0" asks E.1.1.7.0. Empty at once
+    // when no arc is configured.
+    QString askMaker(const QString& address, const char* suffix, AnswerLog log = AnswerLog::Shown);
+    QList<int> askNumberList(const QString& address, const char* suffix);
+
+    SnmpSession session_;
+    QString community_;
+    QString enterpriseArc_;
+    int timeout_ = 500;
+    quint16 agentPort_ = kSnmpAgentPort;
+};
+
+// The model folder of the first pair whose product name equals name; "No Model" when none does.
+QString findModelFolder(const QString& name, const PrinterModelMap& models);

@@ -1,0 +1,83 @@
+#include "tests/printers/printer_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QLoggingCategory>
+#include <mutex>
+
+#include "base/daily_log.h"
+#include "printers/network_checks.h"
+#include "printers/printer_peer_config.h"
+#include "tests/common/test_support.h"
+#include "widgets/settings_store.h"
+
+namespace printertest {
+
+const QString kCommunity = QStringLiteral("vtestro");
+const QString kFakeCommunity = QStringLiteral("fkcmty");
+const QString kWrongCommunity = QStringLiteral("wrongc");
+const QString kDigest = QStringLiteral("5f4dcc3b5aa765d61d8327deb882cf99");
+const QString kSecurityPrintAnswer = QStringLiteral("1,") + kDigest;
+const QString kEnterpriseArc = QStringLiteral("1.3.6.1.4.1.99999");
+
+namespace {
+
+std::mutex capturedMutex;
+QStringList captured;
+QtMessageHandler previousHandler = nullptr;
+
+void capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (context.category && QByteArray(context.category).startsWith("velta.printers")) {
+        std::lock_guard<std::mutex> lock(capturedMutex);
+        captured.append(QString::fromLatin1(context.category) + QStringLiteral(": ") + message);
+        return;
+    }
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+class PrinterLogWatch : public ::testing::Environment {
+public:
+    void SetUp() override {
+        QLoggingCategory::setFilterRules(QStringLiteral("velta.printers.*.debug=true"));
+        previousHandler = qInstallMessageHandler(capture);
+        guardInterfaces();
+    }
+
+    void TearDown() override {
+        qInstallMessageHandler(previousHandler);
+        const QByteArray log = testsupport::readAll(logFilePath(false));
+        const QString messages = capturedMessages().join(QLatin1Char('\n'));
+        for (const QString& secret : {kCommunity, kFakeCommunity, kWrongCommunity, kDigest}) {
+            EXPECT_FALSE(log.contains(secret.toUtf8()))
+                << "the daily log holds " << secret.toStdString() << ":\n"
+                << log.constData();
+            EXPECT_FALSE(messages.contains(secret))
+                << "a debug line holds " << secret.toStdString() << ":\n"
+                << messages.toStdString();
+        }
+    }
+};
+
+::testing::Environment* const logWatch = ::testing::AddGlobalTestEnvironment(new PrinterLogWatch);
+
+}  // namespace
+
+void configurePeers(const QString& community, const QString& enterpriseArc) {
+    settings::write(QStringLiteral("printerPeers/snmpCommunity"), community);
+    settings::write(QStringLiteral("printerPeers/enterpriseArc"), enterpriseArc);
+    loadPrinterPeerConfig();
+}
+
+QStringList capturedMessages() {
+    std::lock_guard<std::mutex> lock(capturedMutex);
+    return captured;
+}
+
+void guardInterfaces() {
+    setInterfaceAddressSource([] {
+        ADD_FAILURE() << "a test read the computer's network interfaces";
+        return InterfaceAddressList();
+    });
+}
+
+}  // namespace printertest

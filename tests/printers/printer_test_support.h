@@ -1,0 +1,39 @@
+#pragma once
+
+// What the printer tests share: the secrets they hand to the code (none may reach a log), the
+// test enterprise arc, and the set-up of the printer peers' configuration. A global test
+// environment of this program watches the logs: it captures every debug line of the printer
+// code, keeps the tests away from the computer's real network interfaces, and after the last
+// test fails the run when the daily log or a captured line holds one of the secrets.
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+// Readable texts in test failure messages (found by argument lookup in QString's namespace).
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace printertest {
+
+// Read communities: the real agent's, the fake agent's, and one no agent accepts.
+extern const QString kCommunity;
+extern const QString kFakeCommunity;
+extern const QString kWrongCommunity;
+// A security-print answer and the password digest in it.
+extern const QString kSecurityPrintAnswer;
+extern const QString kDigest;
+// The enterprise arc the tests use for the maker's objects.
+extern const QString kEnterpriseArc;
+
+// Writes the printer peer settings and loads them, as the program does at start-up.
+void configurePeers(const QString& community, const QString& enterpriseArc);
+
+// Every captured debug line of the printer code so far, oldest first.
+QStringList capturedMessages();
+
+// Puts back the environment's guard against reading the computer's interfaces.
+void guardInterfaces();
+
+}  // namespace printertest

@@ -1,0 +1,233 @@
+// One SNMP GET against the scripted fake agent: which datagram counts as the answer, how
+// values become text, and that nothing is sent where it must not be.
+
+#include "printers/snmp_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <functional>
+#include <mutex>
+
+#include "base/daily_log.h"
+#include "tests/common/test_support.h"
+#include "tests/printers/fake_snmp_agent.h"
+#include "tests/printers/printer_test_support.h"
+
+namespace {
+
+using fakesnmp::Datagram;
+using fakesnmp::From;
+using printertest::kFakeCommunity;
+
+const QString kLoopback = QStringLiteral("127.0.0.1");
+const QString kOid = QStringLiteral("1.3.6.1.2.1.1.5.0");
+// Long enough for any answer on a loaded machine; a GET returns as soon as its answer came.
+constexpr int kAnswerTimeout = 5000;
+// For GETs that must end without an answer.
+constexpr int kSilentTimeout = 300;
+
+QByteArray community() { return kFakeCommunity.toUtf8(); }
+
+class SnmpSessionFakeAgent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString error;
+        ASSERT_TRUE(agent.start(&error)) << error.toStdString();
+    }
+
+    QString get(int timeout, const QString& oid = kOid,
+                const QString& communityText = kFakeCommunity) {
+        return session.request(kLoopback, oid, communityText, timeout, agent.port());
+    }
+
+    fakesnmp::Agent agent;
+    SnmpSession session;
+};
+
+TEST_F(SnmpSessionFakeAgent, TurnsTheAnswersValueIntoText) {
+    struct Case {
+        const char* name;
+        quint8 tag;
+        QByteArray content;
+        QString expected;
+    };
+    const QByteArray bytes("A\0\xE9\xFF", 4);
+    const QString perByte = QStringLiteral("A") + QChar(0) + QChar(0xE9) + QChar(0xFF);
+    const Case cases[] = {
+        {"octet string", fakesnmp::kOctetString, "TALMER", QStringLiteral("TALMER")},
+        {"octet string of any bytes", fakesnmp::kOctetString, bytes, perByte},
+        {"empty octet string", fakesnmp::kOctetString, QByteArray(), QString()},
+        {"integer", fakesnmp::kInteger, fakesnmp::integerContent(3), QStringLiteral("3")},
+        {"negative integer", fakesnmp::kInteger, fakesnmp::integerContent(-7),
+         QStringLiteral("-7")},
+        {"largest integer", fakesnmp::kInteger, fakesnmp::integerContent(2147483647),
+         QStringLiteral("2147483647")},
+        {"smallest integer", fakesnmp::kInteger, fakesnmp::integerContent(-2147483648LL),
+         QStringLiteral("-2147483648")},
+        {"null", fakesnmp::kNull, QByteArray(), QString()},
+        {"counter", fakesnmp::kCounter32, fakesnmp::integerContent(5), QString()},
+        {"object identifier", fakesnmp::kObjectId, QByteArray("\x2b\x06\x01", 3), QString()},
+    };
+    for (const Case& c : cases) {
+        agent.setHandler([&c](const fakesnmp::Request& request) {
+            return QVector<Datagram>{
+                {From::Agent, fakesnmp::response(community(), request.requestId, request.oid, c.tag,
+                                                 c.content)}};
+        });
+        EXPECT_EQ(get(kAnswerTimeout), c.expected) << c.name;
+    }
+}
+
+// Builds the datagrams one request is answered with.
+using Reply = std::function<QVector<Datagram>(const fakesnmp::Request&)>;
+
+Datagram right(const fakesnmp::Request& request) {
+    return {From::Agent,
+            fakesnmp::stringResponse(community(), request.requestId, request.oid, "right")};
+}
+
+QVector<Datagram> wrongOnes(const fakesnmp::Request& request) {
+    const QByteArray good = right(request).bytes;
+    QByteArray longerThanSent = good;
+    longerThanSent[1] = char(0x7F);  // the message claims more bytes than the datagram holds
+    QByteArray otherVersion = good;
+    otherVersion[4] = char(1);  // SNMPv2c
+    return {
+        {From::Agent, QByteArray("\x30\x82\xff\xff garbage", 12)},
+        {From::Agent, good.left(good.size() / 2)},
+        {From::Agent, good.left(good.size() - 1)},
+        {From::Agent, longerThanSent},
+        {From::Agent, otherVersion},
+        {From::OtherPort, good},
+        {From::OtherAddress, good},
+        {From::Agent,
+         fakesnmp::stringResponse(community(), request.requestId + 1, request.oid, "other id")},
+        {From::Agent, fakesnmp::stringResponse(community(), request.requestId,
+                                               QStringLiteral("1.3.6.1.2.1.1.1.0"), "other oid")},
+    };
+}
+
+TEST_F(SnmpSessionFakeAgent, DropsEveryDatagramThatIsNotThisGetsAnswer) {
+    // Each of these alone leaves the GET without an answer.
+    fakesnmp::Request sample;
+    sample.oid = kOid;
+    for (int i = 0; i < wrongOnes(sample).size(); ++i) {
+        agent.setHandler([i](const fakesnmp::Request& request) {
+            return QVector<Datagram>{wrongOnes(request)[i]};
+        });
+        EXPECT_EQ(get(kSilentTimeout), QString()) << "wrong datagram " << i;
+    }
+    // An error status is the agent's own answer that it has no value.
+    agent.setHandler([](const fakesnmp::Request& request) {
+        return QVector<Datagram>{
+            {From::Agent, fakesnmp::response(community(), request.requestId, request.oid,
+                                             fakesnmp::kOctetString, "value", 2)}};
+    });
+    EXPECT_EQ(get(kSilentTimeout), QString()) << "error status";
+
+    // Dropped datagrams do not end the wait: the real answer behind them still counts.
+    agent.setHandler(
+        [](const fakesnmp::Request& request) { return wrongOnes(request) << right(request); });
+    EXPECT_EQ(get(kAnswerTimeout), QStringLiteral("right"));
+}
+
+TEST_F(SnmpSessionFakeAgent, AnswerArrivingAfterItsGetTimedOutIsNotTheNextGetsAnswer) {
+    // The agent holds back its answers and sends every held one, oldest first, to the asker of
+    // the next request; the third request is answered as well.
+    std::mutex mutex;
+    QVector<fakesnmp::Request> held;
+    agent.setHandler([&](const fakesnmp::Request& request) {
+        std::lock_guard<std::mutex> lock(mutex);
+        QVector<Datagram> late;
+        for (const fakesnmp::Request& earlier : held) {
+            late.append({From::Agent, fakesnmp::stringResponse(community(), earlier.requestId,
+                                                               earlier.oid, "late")});
+        }
+        held.append(request);
+        if (held.size() == 3) late.append(right(request));
+        return late;
+    });
+    EXPECT_EQ(get(kSilentTimeout), QString());
+    EXPECT_EQ(get(kSilentTimeout), QString());  // only the first GET's late answer came
+    EXPECT_EQ(get(kAnswerTimeout), QStringLiteral("right"));
+}
+
+TEST_F(SnmpSessionFakeAgent, SendsOneGetWithAFreshRequestIdTheOidAndTheCommunity) {
+    agent.setHandler(
+        [](const fakesnmp::Request& request) { return QVector<Datagram>{right(request)}; });
+    const QString oids[] = {kOid, QStringLiteral("1.3.6.1.4.1.99999.3.1.0"),
+                            QStringLiteral("1.3.6.1.4.1.4294967295.1")};
+    for (const QString& oid : oids) EXPECT_EQ(get(kAnswerTimeout, oid), QStringLiteral("right"));
+    EXPECT_EQ(get(kAnswerTimeout, kOid, QString()), QStringLiteral("right"));
+    EXPECT_EQ(get(kAnswerTimeout, kOid, QStringLiteral("x")), QStringLiteral("right"));
+
+    const QVector<fakesnmp::Request> requests = agent.requests();
+    ASSERT_EQ(requests.size(), 5);
+    QSet<qint64> ids;
+    for (int i = 0; i < requests.size(); ++i) {
+        EXPECT_TRUE(requests[i].parsed);
+        EXPECT_NE(requests[i].requestId, 0);
+        ids.insert(requests[i].requestId);
+        EXPECT_EQ(requests[i].oid, i < 3 ? oids[i] : kOid);
+    }
+    EXPECT_EQ(ids.size(), 5) << "a request id was used twice";
+    EXPECT_EQ(requests[0].community, community());
+    // An empty community goes out empty, not replaced by the library's default.
+    EXPECT_EQ(requests[3].community, QByteArray());
+    EXPECT_EQ(requests[4].community, QByteArray("x"));
+}
+
+TEST_F(SnmpSessionFakeAgent, SendsNothingForAnAddressThatIsNotAnIpv4Literal) {
+    agent.setHandler(
+        [](const fakesnmp::Request& request) { return QVector<Datagram>{right(request)}; });
+    // "localhost" names the agent's own address: a lookup would reach it.
+    const QString addresses[] = {QStringLiteral("localhost"),
+                                 QString(),
+                                 QStringLiteral("printer.invalid"),
+                                 QStringLiteral("127.0.0.1:161"),
+                                 QStringLiteral("::1"),
+                                 QStringLiteral("udp:127.0.0.1")};
+    for (const QString& address : addresses) {
+        EXPECT_EQ(session.request(address, kOid, kFakeCommunity, kSilentTimeout, agent.port()),
+                  QString())
+            << address.toStdString();
+    }
+    EXPECT_TRUE(agent.requests().isEmpty());
+    EXPECT_EQ(get(kAnswerTimeout), QStringLiteral("right"));
+}
+
+TEST_F(SnmpSessionFakeAgent, AnOidThatIsNotDottedDecimalIsLoggedAndNotSent) {
+    const QString oids[] = {QStringLiteral("1.3.six.1"),
+                            QStringLiteral("1"),
+                            QString(),
+                            QStringLiteral(".1.3.6.1"),
+                            QStringLiteral("1..3"),
+                            QStringLiteral("1.3.6.1.4.1.4294967296")};
+    for (const QString& oid : oids) {
+        EXPECT_EQ(get(kSilentTimeout, oid), QString()) << oid.toStdString();
+    }
+    EXPECT_TRUE(agent.requests().isEmpty());
+    EXPECT_TRUE(testsupport::readAll(logFilePath(false)).contains("SnmpStrToOid failure"));
+}
+
+TEST_F(SnmpSessionFakeAgent, AGetThatCannotBeSentIsLoggedAndUnanswered) {
+    // The loopback broadcast address: the system refuses to send there without the broadcast
+    // option, and even a datagram that went out would stay on the loopback interface.
+    EXPECT_EQ(session.request(QStringLiteral("127.255.255.255"), kOid, kFakeCommunity,
+                              kSilentTimeout, agent.port()),
+              QString());
+    const QList<QByteArray> lines = testsupport::readAll(logFilePath(false)).split('\n');
+    int failure = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().endsWith(" SnmpSendMsg failure")) failure = i;
+    }
+    ASSERT_GE(failure, 0);
+    ASSERT_LT(failure + 1, lines.size());
+    // The next line is the error number.
+    bool number = false;
+    lines[failure + 1].trimmed().split(' ').last().toInt(&number);
+    EXPECT_TRUE(number) << lines[failure + 1].constData();
+}
+
+}  // namespace
