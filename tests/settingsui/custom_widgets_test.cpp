@@ -54,8 +54,8 @@ void turnWheel(QWidget* widget, int steps) {
     const QPoint centre = widget->rect().center();
     QWidget* target = widget->childAt(centre) ? widget->childAt(centre) : widget;
     const QPoint at = target->mapFrom(widget, centre);
-    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     qApp->notify(target, &wheel);
 }

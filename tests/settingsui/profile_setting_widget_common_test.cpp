@@ -436,6 +436,30 @@ TEST_F(CommonPageTest, FractionsInWholeNumberFieldsAreStoredAsShown) {
     EXPECT_DOUBLE_EQ(common.skirt_gap.value, 3);
 }
 
+TEST_F(CommonPageTest, StoredValuesTheCombosCannotShowAreReadBackUnchanged) {
+    loadModel("MK320");
+    common.support_pattern.value = 5;
+    common.support_interface_pattern.value = -3;
+    common.adhesion_cartridge_index.value = 4;
+    common.platform_adhesion.value = 3;
+    makePage();
+    fill();
+    EXPECT_EQ(w<QComboBox>("comboBox_support_type")->currentIndex(), -1);
+    EXPECT_EQ(w<QComboBox>("comboBox_adhesion_cart_index")->currentIndex(), -1);
+
+    page->storeCommonUIValue();
+    EXPECT_EQ(common.support_pattern.value, 5);
+    EXPECT_EQ(common.support_interface_pattern.value, -3);
+    EXPECT_EQ(common.adhesion_cartridge_index.value, 4);
+
+    // A chooser naming no profile routes to the first cartridge.
+    w<QDoubleSpinBox>("doubleSpinBox_raft_margin")->setValue(6);
+    page->storeCartridgeUIValue();
+    EXPECT_EQ(profiles[0].support_pattern.value, 5);
+    EXPECT_DOUBLE_EQ(profiles[0].raft_margin.value, 6);
+    EXPECT_DOUBLE_EQ(profiles[1].raft_margin.value, originalProfiles[1].raft_margin.value);
+}
+
 // ---- warnings ----
 
 TEST_F(CommonPageTest, ChoosingAnAdhesionTypeOtherThanRaftWarns) {
