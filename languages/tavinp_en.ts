@@ -13,6 +13,337 @@
     </message>
 </context>
 <context>
+    <name>ProfileSettingWidgetCommon</name>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Bed Adhesion</source>
+        <translation>Bed Adhesion</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>Cartridge No.</source>
+        <translation>Cartridge No.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Touching Buildplate</source>
+        <translation>Touching Buildplate</translation>
+    </message>
+    <message>
+        <source>Everywhere</source>
+        <translation>Everywhere</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>Concentric</translation>
+    </message>
+    <message>
+        <source>Skirt</source>
+        <translation>Skirt</translation>
+    </message>
+    <message>
+        <source>Brim</source>
+        <translation>Brim</translation>
+    </message>
+    <message>
+        <source>Raft</source>
+        <translation>Raft</translation>
+    </message>
+    <message>
+        <source>Support Pattern</source>
+        <translation>Support Pattern</translation>
+    </message>
+    <message>
+        <source>Fill Amount (%)</source>
+        <translation>Fill Amount (%)</translation>
+    </message>
+    <message>
+        <source>Overhang Angle (deg)</source>
+        <translation>Overhang Angle (deg)</translation>
+    </message>
+    <message>
+        <source>Horizontal Expansion (mm)</source>
+        <translation>Horizontal Expansion (mm)</translation>
+    </message>
+    <message>
+        <source>Distance X/Y (mm)</source>
+        <translation>Distance X/Y (mm)</translation>
+    </message>
+    <message>
+        <source>Distance Z (mm)</source>
+        <translation>Distance Z (mm)</translation>
+    </message>
+    <message>
+        <source>Support Interface</source>
+        <translation>Support Interface</translation>
+    </message>
+    <message>
+        <source>Interface Layers Count</source>
+        <translation>Interface Layers Count</translation>
+    </message>
+    <message>
+        <source>Interface Pattern</source>
+        <translation>Interface Pattern</translation>
+    </message>
+    <message>
+        <source>Bed Adhesion Type</source>
+        <translation>Bed Adhesion Type</translation>
+    </message>
+    <message>
+        <source>Extra Margin (mm)</source>
+        <translation>Extra Margin (mm)</translation>
+    </message>
+    <message>
+        <source>Line Spacing (mm)</source>
+        <translation>Line Spacing (mm)</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Control</source>
+        <translation>Enable Temperature Control</translation>
+    </message>
+    <message>
+        <source>Airgap (mm)</source>
+        <translation>Airgap (mm)</translation>
+    </message>
+    <message>
+        <source>First Layer Airgap (mm)</source>
+        <translation>First Layer Airgap (mm)</translation>
+    </message>
+    <message>
+        <source>Enable Incline</source>
+        <translation>Enable Incline</translation>
+    </message>
+    <message>
+        <source>Enable Outline Inset</source>
+        <translation>Enable Outline Inset</translation>
+    </message>
+    <message>
+        <source>Outline Inset Amount (0mm~1mm)</source>
+        <translation>Outline Inset Amount (0mm~1mm)</translation>
+    </message>
+    <message>
+        <source>Base Thickness (mm)</source>
+        <translation>Base Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>Base Line Width (mm)</source>
+        <translation>Base Line Width (mm)</translation>
+    </message>
+    <message>
+        <source>Base Speed (mm/s)</source>
+        <translation>Base Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>Interface Thickness (mm)</source>
+        <translation>Interface Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>Interface Line Width (mm)</source>
+        <translation>Interface Line Width (mm)</translation>
+    </message>
+    <message>
+        <source>Interface Speed (mm/s)</source>
+        <translation>Interface Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>Surface Layers Amount</source>
+        <translation>Surface Layers Amount</translation>
+    </message>
+    <message>
+        <source>Surface Thickness (mm)</source>
+        <translation>Surface Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>Surface Line Width (mm)</source>
+        <translation>Surface Line Width (mm)</translation>
+    </message>
+    <message>
+        <source>Surface Speed (mm/s)</source>
+        <translation>Surface Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>Skirt Line Count</source>
+        <translation>Skirt Line Count</translation>
+    </message>
+    <message>
+        <source>Skirt Line Gap (mm)</source>
+        <translation>Skirt Line Gap (mm)</translation>
+    </message>
+    <message>
+        <source>Skirt Minimal Length (mm)</source>
+        <translation>Skirt Minimal Length (mm)</translation>
+    </message>
+    <message>
+        <source>Brim Line Count</source>
+        <translation>Brim Line Count</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>SettingMsgC</source>
+        <translation>The first layer airgap is larger than this material allows (PLA: 0.5 mm, ABS: 0.2 mm). The model may come loose from the raft while it prints.</translation>
+    </message>
+    <message>
+        <source>SettingMsgH</source>
+        <translation>Without a raft the first layer may not stick well to the build plate. Raft is the recommended bed adhesion type for this printer.</translation>
+    </message>
+    <message>
+        <source>support_tooltip</source>
+        <translation>Where support structures are printed under overhanging parts: none, only where they stand on the build plate, or everywhere, also on the model itself.</translation>
+    </message>
+    <message>
+        <source>support_type_tooltip</source>
+        <translation>The pattern of the support structure. Grid is the strongest, Line the easiest to remove, Zigzag prints in one continuous line.</translation>
+    </message>
+    <message>
+        <source>support_fill_amount_tooltip</source>
+        <translation>How densely the support structure is filled, in percent. More support holds overhangs better but is harder to remove.</translation>
+    </message>
+    <message>
+        <source>support_overhang_angle_tooltip</source>
+        <translation>The smallest overhang angle, measured from the vertical, that gets support. Smaller angles give more support.</translation>
+    </message>
+    <message>
+        <source>support_horizontal_expansion_tooltip</source>
+        <translation>How far the support reaches beyond the overhang it holds, in millimetres, in every horizontal direction.</translation>
+    </message>
+    <message>
+        <source>support_xy_distance_tooltip</source>
+        <translation>The horizontal gap between the support and the model, in millimetres.</translation>
+    </message>
+    <message>
+        <source>support_z_distance_tooltip</source>
+        <translation>The vertical gap between the support and the model above and below it, in millimetres. A larger gap makes the support easier to remove.</translation>
+    </message>
+    <message>
+        <source>support_interface_enable_tooltip</source>
+        <translation>Prints dense layers between the support and the model, so that the surface resting on the support comes out smoother.</translation>
+    </message>
+    <message>
+        <source>support_interface_layers_count_tooltip</source>
+        <translation>The number of dense interface layers printed where the support meets the model.</translation>
+    </message>
+    <message>
+        <source>support_interface_pattern_tooltip</source>
+        <translation>The pattern of the support interface layers.</translation>
+    </message>
+    <message>
+        <source>bed_adhesion_tooltip</source>
+        <translation>How the first layer is held on the build plate: a skirt around the model, a brim attached to its edge, or a raft underneath it.</translation>
+    </message>
+    <message>
+        <source>raft_margin_tooltip</source>
+        <translation>How far the raft reaches beyond the outline of the model, in millimetres.</translation>
+    </message>
+    <message>
+        <source>raft_line_spacing_tooltip</source>
+        <translation>The distance between the lines of the raft base, in millimetres.</translation>
+    </message>
+    <message>
+        <source>Temp_Control_tooltip</source>
+        <translation>Controls the bed temperature while the raft is printed, so that the raft sticks to the bed and comes off the model easily.</translation>
+    </message>
+    <message>
+        <source>raft_airgap_all_tooltip</source>
+        <translation>The gap between the raft and the first layer of the model, in millimetres. A larger gap makes the raft easier to remove.</translation>
+    </message>
+    <message>
+        <source>raft_airgap_tooltip</source>
+        <translation>The extra gap under the first layer of the model only, in millimetres. Too large a gap lets the model come loose from the raft.</translation>
+    </message>
+    <message>
+        <source>raft_incline_tooltip</source>
+        <translation>Slopes the edge of the raft, so that its rim does not catch the nozzle or come off the bed.</translation>
+    </message>
+    <message>
+        <source>enable_raft_outline_inset_tooltip</source>
+        <translation>Prints the outline of the raft surface a little inside its edge.</translation>
+    </message>
+    <message>
+        <source>offset_amount_tooltip</source>
+        <translation>How far the outline of the raft surface lies inside its edge, from 0 mm to 1 mm.</translation>
+    </message>
+    <message>
+        <source>raft_base_thickness_tooltip</source>
+        <translation>The thickness of the raft base layer, in millimetres.</translation>
+    </message>
+    <message>
+        <source>raft_base_linewidth_tooltip</source>
+        <translation>The width of the lines of the raft base layer, in millimetres.</translation>
+    </message>
+    <message>
+        <source>raft_base_speed_tooltip</source>
+        <translation>The printing speed of the raft base layer, in millimetres per second.</translation>
+    </message>
+    <message>
+        <source>raft_interface_thickness_tooltip</source>
+        <translation>The thickness of the raft interface layer, in millimetres.</translation>
+    </message>
+    <message>
+        <source>raft_interface_linewidth_tooltip</source>
+        <translation>The width of the lines of the raft interface layer, in millimetres.</translation>
+    </message>
+    <message>
+        <source>raft_interface_speed_tooltip</source>
+        <translation>The printing speed of the raft interface layer, in millimetres per second.</translation>
+    </message>
+    <message>
+        <source>raft_surface_layers_tooltip</source>
+        <translation>The number of surface layers printed on top of the raft, under the model.</translation>
+    </message>
+    <message>
+        <source>raft_surface_thickness_tooltip</source>
+        <translation>The thickness of each raft surface layer, in millimetres.</translation>
+    </message>
+    <message>
+        <source>raft_surface_linewidth_tooltip</source>
+        <translation>The width of the lines of the raft surface layers, in millimetres.</translation>
+    </message>
+    <message>
+        <source>raft_surface_speed_tooltip</source>
+        <translation>The printing speed of the raft surface layers, in millimetres per second.</translation>
+    </message>
+    <message>
+        <source>skirt_line_count_tooltip</source>
+        <translation>The number of skirt lines printed around the model before it starts, to prime the nozzle.</translation>
+    </message>
+    <message>
+        <source>skirt_gap_tooltip</source>
+        <translation>The distance between the skirt and the model, in millimetres.</translation>
+    </message>
+    <message>
+        <source>skirt_minimal_length_tooltip</source>
+        <translation>The least length of skirt to print, in millimetres; more lines are added until it is reached.</translation>
+    </message>
+    <message>
+        <source>brim_line_amount_tooltip</source>
+        <translation>The number of brim lines printed around the first layer of the model. More lines hold the model better on the bed.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Warning</source>
