@@ -58,7 +58,7 @@ TEST(TranslationsTest, EveryKeyInTheSourcesHasEnglishWording) {
     const QString found = work.filePath("found.ts");
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(VELTA_LUPDATE), QStringList{"-silent", "-extensions", "cpp,h"} +
+    lupdate.start(QStringLiteral(VELTA_LUPDATE), QStringList{"-silent", "-extensions", "cpp,h,ui"} +
                                                      folders + QStringList{"-ts", found});
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
