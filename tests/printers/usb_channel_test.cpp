@@ -157,7 +157,7 @@ TEST_F(UsbDiscovery, ANodeInUseIsSkippedWithoutAnException) {
     ::close(holder);
 
     // A channel of this program holds its printer the same way.
-    EXPECT_TRUE(UsbPrinterQuery().openAllChannels(false).size() == 1);
+    EXPECT_EQ(UsbPrinterQuery().openAllChannels(false).size(), 1);
     channels.clear();
     EXPECT_EQ(UsbPrinterQuery().openAllChannels(false).size(), 2);
 }
