@@ -109,19 +109,18 @@ QString PrinterQuery::getSecurityPrint(const QString& address) {
 }
 
 QStringList PrinterQuery::getCartridgeColors(const QString& address) {
-    QStringList colors = splitValues(askMaker(address, kCartridgeColors));
     bool openMaterial = false;
-    for (int i = 0; i < colors.size(); ++i) {
-        QString& color = colors[i];
-        if (color.isEmpty() || color == QLatin1String("NA") || color == kOpenMaterialColor) {
-            if (color == kOpenMaterialColor) openMaterial = true;
-            color = i == 0 ? kFirstDefaultColor : kOtherDefaultColor;
-        } else if (color == QLatin1String("0,0,0")) {
-            color = QStringLiteral("30,30,30");
-        }
-    }
+    const QStringList colors = getCartridgeColors(address, openMaterial);
     // Every colour report decides the flag anew: set by this one's open material, else cleared.
     CartridgeStatus::setOpenMaterialDetected(openMaterial);
+    return colors;
+}
+
+QStringList PrinterQuery::getCartridgeColors(const QString& address, bool& openMaterial) {
+    QStringList colors = splitValues(askMaker(address, kCartridgeColors));
+    openMaterial = false;
+    for (int i = 0; i < colors.size(); ++i)
+        colors[i] = mapCartridgeColor(colors[i], i, openMaterial);
     return colors;
 }
 
@@ -160,6 +159,15 @@ QList<int> PrinterQuery::getRemainingFilament(const QString& address) {
                                             std::numeric_limits<int>::max())));
     }
     return remaining;
+}
+
+QString mapCartridgeColor(const QString& piece, int index, bool& openMaterial) {
+    if (piece == kOpenMaterialColor) openMaterial = true;
+    if (piece.isEmpty() || piece == QLatin1String("NA") || piece == kOpenMaterialColor) {
+        return index == 0 ? kFirstDefaultColor : kOtherDefaultColor;
+    }
+    if (piece == QLatin1String("0,0,0")) return QStringLiteral("30,30,30");
+    return piece;
 }
 
 QString findModelFolder(const QString& name, const PrinterModelMap& models) {

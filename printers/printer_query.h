@@ -56,6 +56,9 @@ public:
     // colours; sets the open-material flag of the cartridge state exactly when a cartridge
     // reported open material ("999,999,999").
     QStringList getCartridgeColors(const QString& address);
+    // The same colours, handing whether a cartridge reported open material to the caller instead
+    // of setting the flag of the cartridge state.
+    QStringList getCartridgeColors(const QString& address, bool& openMaterial);
     // Filament length, use and material per cartridge (an empty or non-numeric piece is 0; a
     // material "NA" is empty). One entry when unanswered.
     QList<int> getCartridgeLengths(const QString& address);
@@ -79,6 +82,12 @@ private:
     int timeout_ = 500;
     quint16 agentPort_ = kSnmpAgentPort;
 };
+
+// The display colour of cartridge index for one piece of a colour report: "NA", an empty piece
+// and open material ("999,999,999") give the cartridge's default colour ("230,240,50" for the
+// first cartridge, "255,148,53" for the others), black "0,0,0" a dark grey that stays visible
+// on the panel; any other piece is kept. Sets openMaterial when the piece reports open material.
+QString mapCartridgeColor(const QString& piece, int index, bool& openMaterial);
 
 // The model folder of the first pair whose product name equals name; "No Model" when none does.
 QString findModelFolder(const QString& name, const PrinterModelMap& models);

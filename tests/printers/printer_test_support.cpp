@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLoggingCategory>
 #include <mutex>
 
 #include "base/daily_log.h"
 #include "printers/network_checks.h"
 #include "printers/printer_peer_config.h"
+#include "printers/usb_channel.h"
 #include "tests/common/test_support.h"
 #include "widgets/settings_store.h"
 
@@ -41,6 +43,7 @@ public:
         QLoggingCategory::setFilterRules(QStringLiteral("velta.printers.*.debug=true"));
         previousHandler = qInstallMessageHandler(capture);
         guardInterfaces();
+        guardUsbDevices();
     }
 
     void TearDown() override {
@@ -71,6 +74,18 @@ void configurePeers(const QString& community, const QString& enterpriseArc) {
 QStringList capturedMessages() {
     std::lock_guard<std::mutex> lock(capturedMutex);
     return captured;
+}
+
+void configureUsbIds(const QString& first, const QString& second) {
+    settings::write(QStringLiteral("printerPeers/usbHardwareId1"), first);
+    settings::write(QStringLiteral("printerPeers/usbHardwareId2"), second);
+    loadPrinterPeerConfig();
+}
+
+void guardUsbDevices() {
+    // A folder that is never created: no device is listed, nothing is opened.
+    const QString nowhere = QDir::tempPath() + QStringLiteral("/no-usb-devices");
+    setUsbDeviceRoots({nowhere, nowhere});
 }
 
 void guardInterfaces() {

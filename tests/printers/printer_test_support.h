@@ -3,7 +3,8 @@
 // What the printer tests share: the secrets they hand to the code (none may reach a log), the
 // test enterprise arc, and the set-up of the printer peers' configuration. A global test
 // environment of this program watches the logs: it captures every debug line of the printer
-// code, keeps the tests away from the computer's real network interfaces, and after the last
+// code, keeps the tests away from the computer's real network interfaces and USB devices, and
+// after the last
 // test fails the run when the daily log or a captured line holds one of the secrets.
 
 #include <QString>
@@ -35,5 +36,12 @@ QStringList capturedMessages();
 
 // Puts back the environment's guard against reading the computer's interfaces.
 void guardInterfaces();
+
+// Writes the two USB hardware-id settings and loads them, as the program does at start-up.
+void configureUsbIds(const QString& first, const QString& second);
+
+// Points the USB printer code at an empty folder instead of the computer's sysfs and devices,
+// as the environment does before the first test.
+void guardUsbDevices();
 
 }  // namespace printertest

@@ -1,0 +1,168 @@
+#include "tests/printers/fake_usb_printer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
+
+#include "tests/common/test_support.h"
+
+FakeUsbPrinter::~FakeUsbPrinter() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (master_ >= 0) ::close(master_);
+}
+
+bool FakeUsbPrinter::start(QString* error) {
+    const auto fail = [&](const char* step) {
+        *error = QStringLiteral("%1: %2").arg(QLatin1String(step),
+                                              QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    };
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (master_ < 0) return fail("posix_openpt");
+    if (grantpt(master_) != 0) return fail("grantpt");
+    if (unlockpt(master_) != 0) return fail("unlockpt");
+    char name[128];
+    if (ptsname_r(master_, name, sizeof name) != 0) return fail("ptsname_r");
+    nodePath_ = QString::fromLocal8Bit(name);
+    // Raw mode on both directions: no echo, no line editing, no CR or LF translation. The
+    // terminal settings set through the master are the slave's.
+    termios settings;
+    if (tcgetattr(master_, &settings) != 0) return fail("tcgetattr");
+    cfmakeraw(&settings);
+    if (tcsetattr(master_, TCSANOW, &settings) != 0) return fail("tcsetattr");
+    thread_ = std::thread([this] { run(); });
+    return true;
+}
+
+void FakeUsbPrinter::setAnswer(const QString& variable, const QString& value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    answers_[variable] = value.toLatin1();
+}
+
+void FakeUsbPrinter::removeAnswer(const QString& variable) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    answers_.remove(variable);
+}
+
+QByteArray FakeUsbPrinter::received() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return received_;
+}
+
+QStringList FakeUsbPrinter::inquired() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return inquired_;
+}
+
+void FakeUsbPrinter::clearReceived() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    received_.clear();
+    inquired_.clear();
+}
+
+int FakeUsbPrinter::openCount() const {
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    int count = 0;
+    for (const QString& name : descriptors.entryList(QDir::AllEntries | QDir::System)) {
+        if (QFile::symLinkTarget(descriptors.filePath(name)) == nodePath_) ++count;
+    }
+    return count;
+}
+
+void FakeUsbPrinter::run() {
+    static const QRegularExpression inquiry(QStringLiteral("@PJL INQUIRE ([^\\n]*)\\n"));
+    QByteArray pending;
+    while (!stop_) {
+        pollfd waiting{master_, POLLIN, 0};
+        const int ready = poll(&waiting, 1, 20);
+        if (ready <= 0) continue;
+        if (!(waiting.revents & POLLIN)) {
+            // The node is not open: nothing to read until it is.
+            usleep(5000);
+            continue;
+        }
+        char buffer[4096];
+        const ssize_t count = ::read(master_, buffer, sizeof buffer);
+        if (count <= 0) {
+            usleep(5000);
+            continue;
+        }
+        const QByteArray bytes(buffer, static_cast<int>(count));
+        pending += bytes;
+        QList<QByteArray> replies;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            received_ += bytes;
+            // Each complete request line is one inquiry.
+            for (;;) {
+                const QRegularExpressionMatch match = inquiry.match(QString::fromLatin1(pending));
+                if (!match.hasMatch()) break;
+                const QString variable = match.captured(1);
+                inquired_.append(variable);
+                pending.remove(0, match.capturedEnd());
+                if (answers_.contains(variable)) {
+                    replies.append("@PJL INQUIRE " + variable.toLatin1() + "\r\n" +
+                                   answers_[variable] + "\r\n\x0C");
+                }
+            }
+        }
+        for (const QByteArray& reply : replies) {
+            int done = 0;
+            while (done < reply.size() && !stop_) {
+                const ssize_t written = ::write(master_, reply.constData() + done,
+                                                static_cast<size_t>(reply.size() - done));
+                if (written > 0) {
+                    done += static_cast<int>(written);
+                } else if (written < 0 && errno != EAGAIN && errno != EINTR) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+UsbDeviceRoots FakeUsbTree::roots() const {
+    UsbDeviceRoots roots;
+    roots.sysfs = folder_.filePath(QStringLiteral("sys"));
+    roots.devices = folder_.filePath(QStringLiteral("dev"));
+    return roots;
+}
+
+namespace {
+
+bool makeLink(const QString& target, const QString& link) {
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) ==
+           0;
+}
+
+}  // namespace
+
+bool FakeUsbTree::addDevice(int number, const QString& vendor, const QString& product,
+                            const QString& target) {
+    const QString name = QStringLiteral("lp%1").arg(number);
+    const QString usbDevice = folder_.filePath(QStringLiteral("sys/devices/usb1/1-%1").arg(number));
+    const QString interface = usbDevice + QStringLiteral("/1-%1:1.0").arg(number);
+    const QString entry = interface + QStringLiteral("/usbmisc/") + name;
+    const QString classFolder = folder_.filePath(QStringLiteral("sys/class/usbmisc"));
+    const QString nodeFolder = folder_.filePath(QStringLiteral("dev/usb"));
+    return QDir().mkpath(entry) && QDir().mkpath(classFolder) && QDir().mkpath(nodeFolder) &&
+           testsupport::writeAll(usbDevice + QStringLiteral("/idVendor"),
+                                 vendor.toLatin1() + "\n") &&
+           testsupport::writeAll(usbDevice + QStringLiteral("/idProduct"),
+                                 product.toLatin1() + "\n") &&
+           // As in sysfs: the class entry links to the device's own entry, whose "device" link
+           // leads to the printer interface, the child of the USB device with the ids.
+           makeLink(QStringLiteral("../.."), entry + QStringLiteral("/device")) &&
+           makeLink(entry, classFolder + QLatin1Char('/') + name) &&
+           makeLink(target, nodeFolder + QLatin1Char('/') + name);
+}
