@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -92,10 +93,11 @@ public:
         }
         while (word.size() < kMaxText) {
             if (pos_ == end_ && !fill()) break;
-            const char c = buffer_[pos_];
-            if (isSpace(c)) break;
-            word.push_back(c);
-            ++pos_;
+            const std::size_t start = pos_;
+            const std::size_t limit = std::min(end_, pos_ + (kMaxText - word.size()));
+            while (pos_ < limit && !isSpace(buffer_[pos_])) ++pos_;
+            word.append(buffer_.data() + start, pos_ - start);
+            if (pos_ < limit) break;  // at white space
         }
         return true;
     }
@@ -118,6 +120,38 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
 };
+
+// The decimal at the start of text as strtod reads it in the "C" locale (0 when there is
+// none). The plain form the G-code writers use ("-12.345") is read directly: its digits as a
+// whole number divided by a power of ten, both exact doubles, which rounds exactly as strtod
+// does; every other form goes to strtod.
+double leadingDecimal(const char* text) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (;; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (++count > 15) return platform::parseDoubleC(text, nullptr);
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+            if (point) ++decimals;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    // Exponents, "inf", "nan", hexadecimal numbers and the like.
+    if (count == 0 || *p == 'e' || *p == 'E' || *p == 'x' || *p == 'X')
+        return platform::parseDoubleC(text, nullptr);
+    const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    return negative ? -value : value;
+}
 
 // The values of a header key line: the words after the key, cut at every blank, "[", ":" and
 // "]" (empty words are skipped).
@@ -413,7 +447,7 @@ private:
 
     // The number after the letter; a value that is not finite leaves the coordinate as it was.
     static void readCoordinate(const std::string& word, double& coordinate) {
-        const double value = platform::parseDoubleC(word.c_str() + 1, nullptr);
+        const double value = leadingDecimal(word.c_str() + 1);
         if (std::isfinite(value)) coordinate = value;
     }
 
