@@ -115,4 +115,23 @@ TEST_F(ShownViewer, LayerViewOfTheCubeFile) {
     const QImage noTravel = frame(QStringLiteral("toolpaths_front_50_no_travel"));
     EXPECT_TRUE(pixelsOf(noTravel, kTravel).empty());
     EXPECT_TRUE(colourAround(noTravel, topWall, kWallCurrent, 1));
+
+    // The window clears and refills the preview outside the view's frames, without its context
+    // current: the old buffers go quietly and the new layers draw.
+    view->doneCurrent();
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtDebugMsg && type != QtInfoMsg) warnings << text;
+        });
+    ASSERT_TRUE(host.engine.loadGcodePath(
+        QStringLiteral(VELTA_SOURCE_DIR "/tests/golden/final_file/cube.gcode")));
+    EXPECT_EQ(view->toolpathPreview.layerCount(), 100);
+    EXPECT_FALSE(view->toolpathPreview.layer(0)->uploaded());
+    const QImage again = frame(QStringLiteral("toolpaths_front_50_again"));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(colourAround(again, topWall, kWallCurrent, 1));
+    EXPECT_TRUE(view->toolpathPreview.layer(0)->uploaded());
 }

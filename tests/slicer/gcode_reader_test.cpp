@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "engine/volume_container.h"
 #include "gcode/preview_path.h"
+#include "platform/numeric_locale.h"
 #include "slicer/headless_host.h"
 #include "slicer/zelk_fff_processor.h"
 #include "tests/common/test_support.h"
@@ -339,4 +342,63 @@ TEST(GcodeReader, EachReadStartsAfresh) {
     // The replication flag is the window's to clear before a read.
     EXPECT_TRUE(reader.host.gcodeInfo.replication);
     EXPECT_EQ(reader.host.gcodeInfo.material, (QStringList{"NONE", "NONE", "NONE"}));
+}
+
+// Coordinates read exactly as strtod reads them in the "C" locale, in every written form.
+TEST(GcodeReader, CoordinatesReadAsStrtodDoes) {
+    std::vector<std::string> numbers = {"114.259",
+                                        "-0.5",
+                                        "+2.",
+                                        ".25",
+                                        "-.75",
+                                        "0.000001",
+                                        "-0",
+                                        "00012.5000",
+                                        "7.5.3",
+                                        "12abc",
+                                        "1e3",
+                                        "1.5E-2",
+                                        "0x10",
+                                        "-",
+                                        "abc",
+                                        "123456789012345",
+                                        "1234567890123456",
+                                        "9007199254740993",
+                                        "0.1234567890123456789",
+                                        "999999999999999.9"};
+    std::uint64_t seed = 12345;
+    const auto next = [&seed]() {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 33;
+    };
+    for (int i = 0; i < 2000; ++i) {
+        std::string digits =
+            std::to_string(next() % 1000000000ULL) + std::to_string(next() % 1000000);
+        const std::size_t point = next() % (digits.size() + 1);
+        std::string number = (next() % 2 ? "-" : "") + digits.substr(0, point);
+        if (point < digits.size()) number += '.' + digits.substr(point);
+        numbers.push_back(number);
+    }
+    QByteArray file;
+    for (int i = 0; i < 10; ++i) file += ";\n";
+    file += ";LAYER:0\n;TYPE:FILL\nG1 X0\n";
+    for (const std::string& number : numbers)
+        file += "G1 X" + QByteArray::fromStdString(number) + "\n";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("numbers.gcode"));
+    ASSERT_TRUE(testsupport::writeAll(path, file));
+
+    Reader reader;
+    ASSERT_TRUE(reader.processor.loadGcodePath(path));
+    ASSERT_EQ(reader.host.previewLayers.size(), 1u);
+    const std::vector<PreviewPath>& layer = reader.host.previewLayers[0];
+    ASSERT_EQ(layer.size(), 2u);
+    const std::vector<PreviewPoint>& points = layer[1].points;
+    ASSERT_EQ(points.size(), numbers.size() + 2);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const double expected = platform::parseDoubleC(numbers[i].c_str(), nullptr);
+        EXPECT_EQ(points[i + 2].x, expected) << numbers[i];
+        EXPECT_EQ(std::signbit(points[i + 2].x), std::signbit(expected)) << numbers[i];
+    }
 }
