@@ -40,6 +40,7 @@ Viewer::~Viewer() {
     // The GL resources belong to the view's context: free them while it is current.
     if (context() && context()->isValid()) {
         makeCurrent();
+        toolpathPreview.clear();
         pickFramebuffer.reset();
         maskFramebuffer.reset();
         outlineFramebuffer.reset();
@@ -118,7 +119,7 @@ void Viewer::setRenderingTwoSide(bool state) {
 }
 
 void Viewer::setVisualMoveLine(bool show) {
-    showTravel = show;
+    toolpathPreview.showTravel = show;
     update();
 }
 
@@ -347,7 +348,7 @@ void Viewer::draw() {
             drawColourView();
             break;
         case Mode::Layer:
-            // The sliced job's toolpaths are drawn here once the preview exists.
+            drawLayerView();
             break;
         case Mode::Edit:
             drawEditView();
@@ -358,4 +359,15 @@ void Viewer::draw() {
     glPopAttrib();
     glColor3f(0.0f, 0.0f, 0.0f);
     drawFileNames();
+}
+
+void Viewer::drawLayerView() {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushMatrix();
+    glDisable(GL_LINE_SMOOTH);
+    glDisable(GL_LIGHTING);
+    glTranslatef(previewOffset.x(), previewOffset.y(), previewOffset.z());
+    toolpathPreview.draw(currentLayer);
+    glPopMatrix();
+    glPopAttrib();
 }

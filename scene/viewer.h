@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "scene/pick_code.h"
+#include "scene/toolpath_preview.h"
 #include "scene/view_selection.h"
 
 class QAction;
@@ -83,6 +84,9 @@ public:
     VolumeContainer* scene() const;
 
     SceneHost* mainWindow = nullptr;  // set by the window after construction; not owned
+    // The sliced job's toolpaths of the layer view. The window hands the engine's preview
+    // layers to it (addLayer, clear) and reads its layer count for the layer slider.
+    ToolpathPreview toolpathPreview;
     // Toggled by the digit keys; flag 1 draws the wireframe overlay, the others are unused.
     std::array<bool, 10> displayFlags{};
     int currentLayer = 0;  // layer of the layer view and the planes
@@ -207,6 +211,8 @@ private:
     void drawNormalView();
     void drawColourView();
     void drawEditView();
+    // The layer view: the toolpath preview up to currentLayer (viewer.cpp).
+    void drawLayerView();
     void drawPickBuffer();
     void drawPickPlane();
     void drawVolumes();
@@ -242,8 +248,6 @@ private:
         QString text;
     };
     QList<GizmoLetter> gizmoLetters;
-    bool showTravel = true;
     // A context menu was asked for while the right button was still down.
-    bool menuRequestedWhilePressed =
-        false;  // travel moves in the layer view, from the window's check box
+    bool menuRequestedWhilePressed = false;
 };

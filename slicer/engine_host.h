@@ -2,8 +2,9 @@
 
 // Everything the slicing engine needs of the window that drives it, as one small interface of
 // the engine's own: the progress display and its cancel button, messages, the main window's
-// values that a slicing run reads, the lists the run fills for the G-code writers, and the
-// layer preview. The main window implements it; HeadlessHost serves tests and benchmarks.
+// values that a slicing run reads, the lists the run fills for the G-code writers, the layer
+// preview, and what the G-code reader takes from an opened file. The main window implements it;
+// HeadlessHost serves tests and benchmarks.
 //
 // Threads: the engine calls every member on the thread that started the run (the GUI thread),
 // also from inside its parallel loops, where only that thread (number 0) calls in. Worker
@@ -15,6 +16,7 @@
 #include "engine/engine_values.h"
 #include "model/zelk_volume.h"
 #include "profiles/slice_profile.h"
+#include "slicer/gcode_information.h"
 
 struct PreviewPath;
 
@@ -59,8 +61,15 @@ public:
     virtual SceneBox sceneBox() const = 0;
 
     // The layer preview: one call per finished layer with that layer's paths, and clearing.
+    // The G-code writers and the G-code reader call them; neither has a GL context current.
     virtual void addPreviewLayer(const std::vector<PreviewPath>& paths) = 0;
     virtual void clearPreview() = 0;
+    // The window's G-code information, which the G-code reader fills from a file's header.
+    virtual GcodeInformation& gcodeInformation() = 0;
+    // Checks or unchecks the window's replication print action as a user's click would: when
+    // the state changes, the window's replication handler runs. The reader turns it on for a
+    // file that prints in the replication mode.
+    virtual void setReplicationPrint(bool on) = 0;
     // The PNG the host rendered of the scene for the G-code header; may not exist.
     virtual QString thumbnailPath() const = 0;
 };

@@ -34,3 +34,8 @@ void HeadlessHost::clearPreview() {
     previewLayers.clear();
     ++previewClears;
 }
+
+void HeadlessHost::setReplicationPrint(bool on) {
+    if (replicationOn != on) ++replicationSwitches;
+    replicationOn = on;
+}

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "slicer/engine_host.h"
 #include "gcode/gcode_emitter.h"
+#include "slicer/engine_host.h"
 
 class HeadlessHost : public EngineHost {
 public:
@@ -34,6 +34,8 @@ public:
     SceneBox sceneBox() const override { return box; }
     void addPreviewLayer(const std::vector<PreviewPath>& paths) override;
     void clearPreview() override;
+    GcodeInformation& gcodeInformation() override { return gcodeInfo; }
+    void setReplicationPrint(bool on) override;
     QString thumbnailPath() const override { return thumbnail; }
 
     // Values the run reads.
@@ -61,4 +63,6 @@ public:
     int normalViewCalls = 0;
     std::vector<std::vector<PreviewPath>> previewLayers;
     int previewClears = 0;
+    GcodeInformation gcodeInfo;
+    int replicationSwitches = 0;  // calls of setReplicationPrint that changed replicationOn
 };

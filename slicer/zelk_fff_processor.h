@@ -95,6 +95,15 @@ public:
     // adhesion cartridge, or without a raft one priming extrusion. Empties the preview first.
     void writeRaftLayers(VolumeContainer& scene);
 
+    // Reads a G-code file (this program's or another's) into the host's layer preview, one
+    // preview layer per ";LAYER:" marker, typed by its ";TYPE:" comments; sets the scene's
+    // corners and size to the extent of the printed paths; and for this program's files takes
+    // the header's job information into the host's G-code information (and turns the
+    // replication print on for a replication file). The file is read as text with CR LF or LF
+    // line ends. False, with nothing changed, when the file cannot be opened or there is no
+    // host; true in every other case: nothing in a file makes the read fail.
+    bool loadGcodePath(const QString& path);
+
     EngineHost* mainWindow = nullptr;       // set by the window; not owned
     int modelHeight = 0;                    // µm
     VolumeContainer* models = nullptr;      // the scene; not owned
@@ -123,7 +132,12 @@ public:
     bool overhangWithoutSupport = false;
     bool raftWarning = false;
     bool supportExtruderSwapped = false;
-    bool bodyWriterFlag = false;           // the skirt is planned in the current G-code body
+    bool bodyWriterFlag = false;  // the skirt is planned in the current G-code body
+    // What the last loadGcodePath recognised: a file of this program (ownFile), with a
+    // per-cartridge header (cartridgeFormat) or with a single-cartridge one (singleFormat).
+    bool ownFile = false;
+    bool cartridgeFormat = false;
+    bool singleFormat = false;
     QString finalTempPath;                 // the finished G-code file (".tempGcodeF")
     QString bodyTempPath;                  // the G-code body being written (".tempGcodeI")
     std::vector<double> cartridgeTotals;   // mm of filament per machine cartridge

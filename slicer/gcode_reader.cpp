@@ -1,0 +1,549 @@
+// Reading a G-code file back into the layer preview: the recognition of this program's files,
+// the job information of their header, and the moves of the body, layer by layer.
+//
+// The reader is lenient by design: it shows whatever a file holds. A key line with missing or
+// malformed values takes what is there (0 or "NONE" for the rest), numbers that are not finite
+// are ignored, and over-long lines and words are taken in pieces; nothing in a file makes the
+// read fail once the file is open.
+
+#include <QFile>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/volume_container.h"
+#include "gcode/gcode_emitter.h"
+#include "gcode/preview_path.h"
+#include "platform/numeric_locale.h"
+#include "platform/version.h"
+#include "slicer/gcode_information.h"
+#include "slicer/zelk_fff_processor.h"
+
+namespace {
+
+// Header lines and body words longer than this are taken in pieces of this length.
+constexpr std::size_t kMaxText = 9999;
+// The scene corners before the first printed point (µm): a file without typed moves leaves
+// them so, and its scene size becomes -9999999 on each axis.
+constexpr std::int32_t kStartMinCorner = 9999999;
+
+constexpr std::string_view kPrinterModelKey = ";PRINTER_MODEL:";
+constexpr std::string_view kTimeKey = ";ESTIMATION_TIME:";
+constexpr std::string_view kFilamentKey = ";ESTIMATION_FILAMENT:";
+constexpr std::string_view kMassKey = ";MASS:";
+constexpr std::string_view kMaterialKey = ";MATERIAL:";
+constexpr std::string_view kCountKey = ";CARTRIDGE_COUNT_TOTAL:";
+constexpr std::string_view kUsedNozzleKey = ";USEDNOZZLE:";
+constexpr std::string_view kUsedStateKey = ";CARTRIDGE_USED_STATE:";
+constexpr std::string_view kCartridgeFilamentKey = ";ESTIMATION_FILAMENT_CARTRIDGE_";
+constexpr std::string_view kCartridgeMassKey = ";MASS_CARTRIDGE_";
+constexpr std::string_view kCartridgeMaterialKey = ";MATERIAL_CARTRIDGE_";
+constexpr std::string_view kReplicationLine = "M605 S2";
+constexpr std::string_view kLayerMarker = ";LAYER:";
+constexpr std::string_view kTypeComment = ";TYPE:";
+constexpr std::string_view kCartridgeNumberLine = ";[Cartridge_Number]";
+constexpr std::string_view kImageLine = ";IMAGE";
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// A G-code file read as text: lines for the recognition and the header, words separated by
+// white space for the body, each at most kMaxText characters. A CR before the LF belongs to
+// the line end, so CR LF and LF files read alike. A read error counts as the end of the file.
+class GcodeText {
+public:
+    bool open(const QString& path) {
+        file_.setFileName(path);
+        return file_.open(QIODevice::ReadOnly);
+    }
+
+    // The next line without its line end; a longer line comes in pieces of kMaxText
+    // characters. False at the end of the file.
+    bool readLine(std::string& line) {
+        line.clear();
+        while (line.size() < kMaxText) {
+            if (pos_ == end_ && !fill()) return !line.empty();
+            const char c = buffer_[pos_];
+            if (c == '\n') {
+                ++pos_;
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                return true;
+            }
+            line.push_back(c);
+            ++pos_;
+        }
+        return true;
+    }
+
+    // The next word; a longer one comes in pieces of kMaxText characters. False at the end of
+    // the file.
+    bool readWord(std::string& word) {
+        word.clear();
+        for (;;) {
+            if (pos_ == end_ && !fill()) return false;
+            if (!isSpace(buffer_[pos_])) break;
+            ++pos_;
+        }
+        while (word.size() < kMaxText) {
+            if (pos_ == end_ && !fill()) break;
+            const std::size_t start = pos_;
+            const std::size_t limit = std::min(end_, pos_ + (kMaxText - word.size()));
+            while (pos_ < limit && !isSpace(buffer_[pos_])) ++pos_;
+            word.append(buffer_.data() + start, pos_ - start);
+            if (pos_ < limit) break;  // at white space
+        }
+        return true;
+    }
+
+private:
+    static bool isSpace(char c) {
+        return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f';
+    }
+
+    bool fill() {
+        if (buffer_.empty()) buffer_.resize(1 << 16);
+        const qint64 count = file_.read(buffer_.data(), static_cast<qint64>(buffer_.size()));
+        pos_ = 0;
+        end_ = count > 0 ? static_cast<std::size_t>(count) : 0;
+        return end_ > 0;
+    }
+
+    QFile file_;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+};
+
+// The decimal at the start of text as strtod reads it in the "C" locale (0 when there is
+// none). The plain form the G-code writers use ("-12.345") is read directly: its digits as a
+// whole number divided by a power of ten, both exact doubles, which rounds exactly as strtod
+// does; every other form goes to strtod.
+double leadingDecimal(const char* text) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (;; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (++count > 15) return platform::parseDoubleC(text, nullptr);
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+            if (point) ++decimals;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    // Exponents, "inf", "nan", hexadecimal numbers and the like.
+    if (count == 0 || *p == 'e' || *p == 'E' || *p == 'x' || *p == 'X')
+        return platform::parseDoubleC(text, nullptr);
+    const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    return negative ? -value : value;
+}
+
+// The values of a header key line: the words after the key, cut at every blank, "[", ":" and
+// "]" (empty words are skipped).
+std::vector<std::string_view> keyValues(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    const auto isCut = [](char c) { return c == ' ' || c == '[' || c == ':' || c == ']'; };
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i == line.size() || isCut(line[i])) {
+            if (i > start) words.push_back(line.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (!words.empty()) words.erase(words.begin());  // the key itself
+    return words;
+}
+
+// Whole numbers and decimals are read from the start of a word; a word that does not start
+// with a number, a missing word and a value that is not finite read as 0, and whole numbers
+// beyond the range saturate.
+long long wholeValue(const std::vector<std::string_view>& values, std::size_t index) {
+    if (index >= values.size()) return 0;
+    const std::string word(values[index]);
+    return std::strtoll(word.c_str(), nullptr, 10);
+}
+
+int intValue(const std::vector<std::string_view>& values, std::size_t index) {
+    const long long value = wholeValue(values, index);
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+double decimalValue(const std::vector<std::string_view>& values, std::size_t index) {
+    if (index >= values.size()) return 0.0;
+    const std::string word(values[index]);
+    const double value = platform::parseDoubleC(word.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+QString wordValue(const std::vector<std::string_view>& values, std::size_t index) {
+    if (index >= values.size()) return QStringLiteral("NONE");
+    return QString::fromUtf8(values[index].data(), static_cast<int>(values[index].size()));
+}
+
+// The cartridge index of a per-cartridge key line (prefix, decimal index, ":"), or -1.
+int cartridgeOfKey(std::string_view line, std::string_view prefix) {
+    if (!startsWith(line, prefix)) return -1;
+    std::size_t i = prefix.size();
+    long long index = 0;
+    const std::size_t first = i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && i - first < 9) {
+        index = index * 10 + (line[i] - '0');
+        ++i;
+    }
+    const std::size_t digits = i - first;
+    // The writer prints the index without leading zeros.
+    if (digits == 0 || (digits > 1 && line[first] == '0')) return -1;
+    if (i >= line.size() || line[i] != ':') return -1;
+    return static_cast<int>(index);
+}
+
+// Micrometres of a coordinate in millimetres, truncated and saturated at the 32-bit range.
+std::int32_t micrometres(double mm) {
+    const double um = std::trunc(mm * 1000.0);
+    if (um >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (um <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(um);
+}
+
+std::int32_t saturatedDifference(std::int32_t a, std::int32_t b) {
+    const std::int64_t d = static_cast<std::int64_t>(a) - b;
+    if (d > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (d < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(d);
+}
+
+// One read of one file. Moves are recorded one step late: a "G0" or "G1" word first records
+// the move that the previous one began (from the previous to the current position, under the
+// type current now), so coordinates and a ";TYPE:" comment between two commands all belong to
+// the earlier command's move.
+class PreviewReader {
+public:
+    PreviewReader(GcodeText& text, ZELKfffProcessor& processor, EngineHost& host)
+        : text_(text),
+          processor_(processor),
+          host_(host),
+          info_(host.gcodeInformation()),
+          paths_(processor.emitter.previewPaths) {}
+
+    void run() {
+        processor_.emitter.resetState();
+        host_.clearPreview();
+        info_.printerModel = QStringLiteral("NONE");
+        info_.usedNozzleCount = 0;
+        processor_.ownFile = false;
+        processor_.cartridgeFormat = false;
+        processor_.singleFormat = false;
+        const NozzlePosition& origin = processor_.emitter.position;
+        current_ = {origin.x / 1000.0, origin.y / 1000.0, origin.z / 1000.0};
+        previous_ = current_;
+        minCorner_ = {kStartMinCorner, kStartMinCorner, kStartMinCorner};
+        maxCorner_ = {0, 0, 0};
+
+        recognise();
+        if (processor_.ownFile) readHeader();
+        if (!materialFound_) {
+            for (QString& material : info_.material) material = QStringLiteral("NONE");
+        }
+        readBody();
+        finish();
+    }
+
+private:
+    // At most ten lines, which are not read again.
+    void recognise() {
+        const std::string ownLine = ';' + platform::getProductName().toStdString();
+        std::string line;
+        int count = 0;
+        while (count < 10 && text_.readLine(line)) {
+            ++count;
+            if (startsWith(line, kImageLine) || startsWith(line, ownLine)) {
+                processor_.ownFile = true;
+            } else if (processor_.ownFile && startsWith(line, kCartridgeNumberLine)) {
+                processor_.cartridgeFormat = true;
+                return;
+            }
+        }
+        if (count == 10 && processor_.ownFile) processor_.singleFormat = true;
+    }
+
+    // Up to and including the first ";LAYER:" line, which starts the first layer.
+    void readHeader() {
+        info_.filament.clear();
+        info_.mass.clear();
+        info_.material.clear();
+        info_.cartridgeUsed.clear();
+        std::string line;
+        while (text_.readLine(line)) {
+            if (readHeaderLine(line)) break;
+        }
+    }
+
+    // True at the line that ends the header.
+    bool readHeaderLine(std::string_view line) {
+        if (startsWith(line, kPrinterModelKey)) {
+            const std::vector<std::string_view> values = keyValues(line);
+            if (values.empty()) {
+                info_.printerModel = QStringLiteral("NONE");
+            } else {
+                info_.printerModel = wordValue(values, 0);
+                if (values.size() > 1) info_.printerModel += ' ' + wordValue(values, 1);
+            }
+        } else if (startsWith(line, kTimeKey)) {
+            const std::vector<std::string_view> values = keyValues(line);
+            info_.estimatedTime = static_cast<double>(wholeValue(values, 0)) * 3600.0 +
+                                  static_cast<double>(wholeValue(values, 1)) * 60.0 +
+                                  static_cast<double>(wholeValue(values, 2));
+        } else if (processor_.singleFormat) {
+            readSingleFormatKey(line);
+        } else if (processor_.cartridgeFormat) {
+            readCartridgeFormatKey(line);
+        }
+        if (!startsWith(line, kLayerMarker)) return false;
+        if (processor_.singleFormat) {
+            // A single-format file is a one-cartridge job.
+            info_.cartridgeCount = 1;
+            info_.usedNozzleCount = 1;
+            info_.cartridgeUsed.push_back(true);
+        }
+        firstMarker_ = false;
+        return true;
+    }
+
+    void readSingleFormatKey(std::string_view line) {
+        if (startsWith(line, kFilamentKey)) {
+            info_.filament.push_back(static_cast<double>(wholeValue(keyValues(line), 0)));
+        } else if (startsWith(line, kMassKey)) {
+            info_.mass.push_back(decimalValue(keyValues(line), 0));
+        } else if (startsWith(line, kMaterialKey)) {
+            info_.material.push_back(wordValue(keyValues(line), 0));
+            materialFound_ = true;
+        }
+    }
+
+    void readCartridgeFormatKey(std::string_view line) {
+        if (startsWith(line, kCountKey)) {
+            info_.cartridgeCount = intValue(keyValues(line), 0);
+        } else if (startsWith(line, kUsedNozzleKey)) {
+            info_.usedNozzleCount = intValue(keyValues(line), 0);
+        } else if (startsWith(line, kUsedStateKey)) {
+            readUsedState(line);
+        } else if (startsWith(line, kReplicationLine)) {
+            host_.setReplicationPrint(true);
+            info_.replication = true;
+        } else {
+            readCartridgeKey(line);
+        }
+    }
+
+    // One flag per value, at most as many as the total cartridge count; the per-cartridge
+    // lists follow the flags: an unused cartridge has no filament, no mass and no material.
+    void readUsedState(std::string_view line) {
+        const std::vector<std::string_view> values = keyValues(line);
+        std::vector<bool>& used = info_.cartridgeUsed;
+        used.clear();
+        for (std::size_t i = 0;
+             i < values.size() && static_cast<long long>(i) < info_.cartridgeCount; ++i) {
+            if (values[i] == "T") {
+                used.push_back(true);
+            } else if (values[i] == "F") {
+                used.push_back(false);
+            }
+        }
+        if (used.empty()) return;
+        info_.filament.resize(used.size(), 0.0);
+        info_.mass.resize(used.size(), 0.0);
+        while (static_cast<std::size_t>(info_.material.size()) > used.size())
+            info_.material.removeLast();
+        while (static_cast<std::size_t>(info_.material.size()) < used.size())
+            info_.material.append(QStringLiteral("NONE"));
+        for (std::size_t i = 0; i < used.size(); ++i) {
+            if (used[i]) continue;
+            info_.filament[i] = 0.0;
+            info_.mass[i] = 0.0;
+            info_.material[static_cast<int>(i)] = QStringLiteral("NONE");
+        }
+    }
+
+    // The filament, mass and material lines of a used cartridge.
+    void readCartridgeKey(std::string_view line) {
+        const std::vector<bool>& used = info_.cartridgeUsed;
+        const auto usedCartridge = [&](int index) {
+            return index >= 0 && static_cast<std::size_t>(index) < used.size() && used[index];
+        };
+        int index = cartridgeOfKey(line, kCartridgeFilamentKey);
+        if (usedCartridge(index)) {
+            info_.filament[index] = static_cast<double>(wholeValue(keyValues(line), 0));
+            return;
+        }
+        index = cartridgeOfKey(line, kCartridgeMassKey);
+        if (usedCartridge(index)) {
+            info_.mass[index] = decimalValue(keyValues(line), 0);
+            return;
+        }
+        index = cartridgeOfKey(line, kCartridgeMaterialKey);
+        if (usedCartridge(index)) {
+            info_.material[index] = wordValue(keyValues(line), 0);
+            materialFound_ = true;
+        }
+    }
+
+    void readBody() {
+        std::string word;
+        while (text_.readWord(word)) {
+            switch (word[0]) {
+                case 'X':
+                    readCoordinate(word, current_.x);
+                    break;
+                case 'Y':
+                    readCoordinate(word, current_.y);
+                    break;
+                case 'Z':
+                    readCoordinate(word, current_.z);
+                    break;
+                case 'G':
+                    if (word == "G0") {
+                        commitPendingMove();
+                        // The head's moves after a retraction's over-move stay in that section.
+                        if (type_ != kPathOverMove0 && type_ != kPathOverMoveX)
+                            pendingTravel_ = true;
+                    } else if (word == "G1") {
+                        commitPendingMove();
+                        pendingTravel_ = false;
+                    }
+                    break;
+                case ';':
+                    if (startsWith(word, kTypeComment)) {
+                        readTypeComment(std::string_view(word).substr(kTypeComment.size()));
+                    } else if (startsWith(word, kLayerMarker)) {
+                        layerMarker();
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+
+    // The number after the letter; a value that is not finite leaves the coordinate as it was.
+    static void readCoordinate(const std::string& word, double& coordinate) {
+        const double value = leadingDecimal(word.c_str() + 1);
+        if (std::isfinite(value)) coordinate = value;
+    }
+
+    // Only the printed types name a section; "travel" and unknown names change nothing.
+    void readTypeComment(std::string_view name) {
+        const std::uint8_t code = pathTypeForStyle(std::string(name), kPathTravel);
+        if (code != kPathTravel) type_ = code;
+    }
+
+    void commitPendingMove() {
+        if (pendingTravel_) {
+            record(kPathTravel);
+        } else if (type_ != -1) {
+            record(static_cast<std::uint8_t>(type_));
+        }
+    }
+
+    void record(std::uint8_t code) {
+        if (paths_.empty() || paths_.back().pathType != code) {
+            PreviewPath path;
+            path.pathType = code;
+            path.points.push_back(previous_);
+            paths_.push_back(std::move(path));
+        }
+        paths_.back().points.push_back(current_);
+        previous_ = current_;
+    }
+
+    // A marker ends the layer before it; the first one only starts the first layer, so that
+    // the moves of a foreign file's start code join it. The pending move stays pending.
+    void layerMarker() {
+        if (firstMarker_) {
+            firstMarker_ = false;
+            return;
+        }
+        host_.addPreviewLayer(paths_);
+        extendCorners();
+        paths_.clear();
+    }
+
+    // Every point of the printed and the other typed paths; travel does not count.
+    void extendCorners() {
+        for (const PreviewPath& path : paths_) {
+            if (path.pathType == kPathTravel) continue;
+            for (const PreviewPoint& point : path.points) {
+                const std::int32_t p[3] = {micrometres(point.x), micrometres(point.y),
+                                           micrometres(point.z)};
+                std::int32_t* low[3] = {&minCorner_.x, &minCorner_.y, &minCorner_.z};
+                std::int32_t* high[3] = {&maxCorner_.x, &maxCorner_.y, &maxCorner_.z};
+                for (int axis = 0; axis < 3; ++axis) {
+                    if (p[axis] > *high[axis]) *high[axis] = p[axis];
+                    if (p[axis] < *low[axis]) *low[axis] = p[axis];
+                }
+            }
+        }
+    }
+
+    // The last move is recorded under the current type whether G0 or G1 began it.
+    void finish() {
+        if (type_ != -1) record(static_cast<std::uint8_t>(type_));
+        extendCorners();
+        if (VolumeContainer* scene = processor_.models) {
+            scene->minCorner = minCorner_;
+            scene->maxCorner = maxCorner_;
+            scene->sceneSize = {saturatedDifference(maxCorner_.x, minCorner_.x),
+                                saturatedDifference(maxCorner_.y, minCorner_.y),
+                                saturatedDifference(maxCorner_.z, minCorner_.z)};
+        }
+        if (!paths_.empty()) {
+            host_.addPreviewLayer(paths_);
+            paths_.clear();
+        }
+    }
+
+    GcodeText& text_;
+    ZELKfffProcessor& processor_;
+    EngineHost& host_;
+    GcodeInformation& info_;
+    std::vector<PreviewPath>& paths_;  // the layer being read: the emitter's preview list
+
+    int type_ = -1;  // the current type code; -1 before the first ";TYPE:" comment
+    bool pendingTravel_ = true;
+    bool firstMarker_ = true;
+    bool materialFound_ = false;
+    PreviewPoint previous_;  // mm
+    PreviewPoint current_;
+    IntPoint3 minCorner_;  // µm
+    IntPoint3 maxCorner_;
+};
+
+}  // namespace
+
+bool ZELKfffProcessor::loadGcodePath(const QString& path) {
+    if (!mainWindow) return false;
+    GcodeText text;
+    if (!text.open(path)) return false;
+    PreviewReader(text, *this, *mainWindow).run();
+    return true;
+}

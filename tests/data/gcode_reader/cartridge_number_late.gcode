@@ -1,0 +1,21 @@
+
+;VELTA Vudodad Version : 1.0.0.0
+;line 3
+;line 4
+;line 5
+;line 6
+;line 7
+;line 8
+;line 9
+;line 10
+;[Cartridge_Number] : <0>
+;PRINTER_MODEL: [MK320]
+;ESTIMATION_TIME: [0002:00:00]
+;CARTRIDGE_COUNT_TOTAL: [2]
+;CARTRIDGE_USED_STATE: [T:T]
+;ESTIMATION_FILAMENT_CARTRIDGE_0: [700]
+;ESTIMATION_FILAMENT: [800]
+;MASS: [2.5]
+;MATERIAL: [PETG]
+;LAYER:0
+G0 X1 Y1 Z0.2

@@ -1,0 +1,5 @@
+
+;VELTA Vudodad Version : 1.0.0.0
+
+;PRINTER_MODEL: [MK310]
+;ESTIMATION_TIME: [0000:19:13]

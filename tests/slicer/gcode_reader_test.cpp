@@ -1,0 +1,404 @@
+// Reading G-code files back into the layer preview: small hand-written files under
+// tests/data/gcode_reader, each showing one rule of the reader.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/volume_container.h"
+#include "gcode/preview_path.h"
+#include "platform/numeric_locale.h"
+#include "slicer/headless_host.h"
+#include "slicer/zelk_fff_processor.h"
+#include "tests/common/test_support.h"
+
+namespace {
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+// One window's scene, host and processor.
+struct Reader {
+    Reader() {
+        processor.mainWindow = &host;
+        processor.models = &scene;
+    }
+    bool read(const QString& name) {
+        return processor.loadGcodePath(
+            testsupport::testData(QStringLiteral("gcode_reader/") + name));
+    }
+    HeadlessHost host;
+    VolumeContainer scene;
+    ZELKfffProcessor processor;
+};
+
+// A layer's paths as "code:(x,y,z)(x,y,z) code:..." with coordinates in %g.
+std::string describe(const std::vector<PreviewPath>& paths) {
+    std::string text;
+    for (const PreviewPath& path : paths) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(path.pathType) + ':';
+        for (const PreviewPoint& p : path.points) {
+            char point[96];
+            std::snprintf(point, sizeof point, "(%g,%g,%g)", p.x, p.y, p.z);
+            text += point;
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> describeLayers(const HeadlessHost& host) {
+    std::vector<std::string> layers;
+    for (const std::vector<PreviewPath>& layer : host.previewLayers)
+        layers.push_back(describe(layer));
+    return layers;
+}
+
+void expectCorners(const VolumeContainer& scene, IntPoint3 min, IntPoint3 max, IntPoint3 size) {
+    EXPECT_EQ(scene.minCorner, min);
+    EXPECT_EQ(scene.maxCorner, max);
+    EXPECT_EQ(scene.sceneSize, size);
+}
+
+// Information that a file of other origin must leave alone.
+GcodeInformation earlierInformation() {
+    GcodeInformation info;
+    info.printerModel = QStringLiteral("MK320");
+    info.estimatedTime = 100.0;
+    info.filament = {10.0, 20.0};
+    info.mass = {1.0, 2.0};
+    info.material = QStringList{QStringLiteral("PLA"), QStringLiteral("ABS")};
+    info.cartridgeCount = 2;
+    info.usedNozzleCount = 2;
+    info.cartridgeUsed = {true, true};
+    return info;
+}
+
+}  // namespace
+
+// The moves of the body: which command records what, under which type, in which layer.
+TEST(GcodeReader, BodyMovesByTable) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> layers;
+    };
+    const Case cases[] = {
+        // G00, g1 and G1X10 are no commands; their coordinates still move the head.
+        {"unrecognised_commands.gcode", {"0:(0,0,0)(0,0,0) 4:(0,0,0)(30,0,0)(50,0,0)"}},
+        // The G1 before ";TYPE:FILL" is a fill move, the G1 before ";TYPE:SKIN" a skin move,
+        // and the last move, begun by G0, is recorded under the type at the end.
+        {"g1_before_type.gcode",
+         {"0:(0,0,0)(0,0,0)(5,5,0) 5:(5,5,0)(10,5,0) 2:(10,5,0)(10,10,0)(0,0,0)"}},
+        // Within OVERMOVE0 a G0 after a G1 stays an over-move; after it G0 is travel again.
+        {"overmove.gcode",
+         {"0:(0,0,0)(0,0,0) 8:(0,0,0)(1,0,0)(2,0,0) 3:(2,0,0)(3,0,0) 0:(3,0,0)(4,0,0) "
+          "3:(4,0,0)(5,0,0)"}},
+        // Without ";TYPE:" only travel is recorded; the pending move crosses the marker.
+        {"no_type.gcode", {"0:(0,0,0)(0,0,0)(10,10,0.2)", "0:(10,10,0.2)(30,30,0.2)"}},
+        // A foreign file: ten lines skipped (";LAYER:7" and the move to 99 among them), the
+        // start code's moves join layer 0, "travel" names no section.
+        {"foreign.gcode",
+         {"0:(0,0,0)(0,0,0) 1:(0,0,0)(40,40,5)(60,40,5)(60,60,5)",
+          "0:(60,60,5)(50,50,5) 3:(50,50,5)(40,60,0.4)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Reader reader;
+        ASSERT_TRUE(reader.read(QString::fromLatin1(c.file)));
+        EXPECT_EQ(describeLayers(reader.host), c.layers);
+        EXPECT_TRUE(reader.processor.emitter.previewPaths.empty());
+        EXPECT_EQ(reader.host.previewClears, 1);
+    }
+}
+
+TEST(GcodeReader, OwnFileWithCartridgeHeaderAndRaft) {
+    Reader reader;
+    ASSERT_TRUE(reader.read(QStringLiteral("own_cartridges_raft.gcode")));
+    EXPECT_TRUE(reader.processor.ownFile);
+    EXPECT_TRUE(reader.processor.cartridgeFormat);
+    EXPECT_FALSE(reader.processor.singleFormat);
+
+    // One preview layer per ";LAYER:" line, the two raft layers first; header moves (G28,
+    // the move to 50, 50) are not read; CR LF line ends read as LF.
+    const std::vector<std::string> layers = {
+        "0:(0,0,0)(0,0,0)(10,10,0.3) 11:(10,10,0.3)(30,10,0.3)",
+        "11:(30,10,0.3)(30,30,0.3) 0:(30,30,0.3)(30,30,0.6)",
+        "11:(30,30,0.6)(10,30,0.6) 0:(10,30,0.6)(12,12,0.9) "
+        "4:(12,12,0.9)(28,12,0.9)(28,28,0.9)(12,28,0.9)",
+        "4:(12,28,0.9)(12,12,0.9) 0:(12,12,0.9)(12,12,1.2) 4:(12,12,1.2)(28,12,1.2) "
+        "5:(28,12,1.2)(28,28,1.2)(12,28,1.2)(20,20,1.2)"};
+    EXPECT_EQ(describeLayers(reader.host), layers);
+    expectCorners(reader.scene, {10000, 10000, 300}, {30000, 30000, 1200}, {20000, 20000, 900});
+
+    const GcodeInformation& info = reader.host.gcodeInfo;
+    EXPECT_EQ(info.printerModel, QStringLiteral("A B"));
+    EXPECT_EQ(info.estimatedTime, 3723.0);
+    EXPECT_EQ(info.cartridgeCount, 3);
+    EXPECT_EQ(info.usedNozzleCount, 2);
+    EXPECT_EQ(info.cartridgeUsed, (std::vector<bool>{true, false, true}));
+    // The unused cartridge's lines are not read: no filament, no mass, no material.
+    EXPECT_EQ(info.filament, (std::vector<double>{1331.0, 0.0, 2500.0}));
+    EXPECT_EQ(info.mass, (std::vector<double>{4.0, 0.0, 7.5}));
+    EXPECT_EQ(info.material, (QStringList{"PLA", "NONE", "PETG"}));
+    EXPECT_TRUE(info.replication);
+    EXPECT_TRUE(reader.host.replicationOn);
+    EXPECT_EQ(reader.host.replicationSwitches, 1);
+}
+
+TEST(GcodeReader, SingleCartridgeHeaders) {
+    struct Case {
+        const char* file;
+        QString model;
+        double time;
+        double filament;
+        double mass;
+        QString material;
+    };
+    const Case cases[] = {
+        // Keys of the per-cartridge header and the replication line mean nothing here.
+        {"own_single.gcode", "MK310", 1153.0, 1331.0, 4.0, "ABS"},
+        // ";[Cartridge_Number]" on the eleventh line comes too late.
+        {"cartridge_number_late.gcode", "MK320", 7200.0, 800.0, 2.5, "PETG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Reader reader;
+        reader.host.gcodeInfo = earlierInformation();
+        ASSERT_TRUE(reader.read(QString::fromLatin1(c.file)));
+        EXPECT_TRUE(reader.processor.ownFile);
+        EXPECT_TRUE(reader.processor.singleFormat);
+        EXPECT_FALSE(reader.processor.cartridgeFormat);
+        const GcodeInformation& info = reader.host.gcodeInfo;
+        EXPECT_EQ(info.printerModel, c.model);
+        EXPECT_EQ(info.estimatedTime, c.time);
+        EXPECT_EQ(info.filament, std::vector<double>{c.filament});
+        EXPECT_EQ(info.mass, std::vector<double>{c.mass});
+        EXPECT_EQ(info.material, QStringList{c.material});
+        // A one-cartridge job.
+        EXPECT_EQ(info.cartridgeCount, 1);
+        EXPECT_EQ(info.usedNozzleCount, 1);
+        EXPECT_EQ(info.cartridgeUsed, std::vector<bool>{true});
+        EXPECT_FALSE(info.replication);
+        EXPECT_FALSE(reader.host.replicationOn);
+        EXPECT_EQ(reader.host.previewLayers.size(), 1u);
+    }
+}
+
+// Fewer than ten lines and no ";[Cartridge_Number]": neither header format, and the lines
+// the recognition read are not read again.
+TEST(GcodeReader, ShortOwnFileHasNeitherFormat) {
+    Reader reader;
+    reader.host.gcodeInfo = earlierInformation();
+    ASSERT_TRUE(reader.read(QStringLiteral("own_short.gcode")));
+    EXPECT_TRUE(reader.processor.ownFile);
+    EXPECT_FALSE(reader.processor.singleFormat);
+    EXPECT_FALSE(reader.processor.cartridgeFormat);
+    const GcodeInformation& info = reader.host.gcodeInfo;
+    EXPECT_EQ(info.printerModel, QStringLiteral("NONE"));
+    EXPECT_EQ(info.estimatedTime, 100.0);
+    EXPECT_TRUE(info.filament.empty());
+    EXPECT_TRUE(info.mass.empty());
+    EXPECT_TRUE(info.material.isEmpty());
+    EXPECT_TRUE(info.cartridgeUsed.empty());
+    EXPECT_EQ(info.usedNozzleCount, 0);
+    EXPECT_EQ(info.cartridgeCount, 2);
+    EXPECT_TRUE(reader.host.previewLayers.empty());
+    expectCorners(reader.scene, {9999999, 9999999, 9999999}, {0, 0, 0},
+                  {-9999999, -9999999, -9999999});
+}
+
+TEST(GcodeReader, ForeignFileTouchesOnlyMaterialsModelAndNozzleCount) {
+    Reader reader;
+    reader.host.gcodeInfo = earlierInformation();
+    ASSERT_TRUE(reader.read(QStringLiteral("foreign.gcode")));
+    EXPECT_FALSE(reader.processor.ownFile);
+    EXPECT_FALSE(reader.processor.singleFormat);
+    EXPECT_FALSE(reader.processor.cartridgeFormat);
+    GcodeInformation expected = earlierInformation();
+    const GcodeInformation& info = reader.host.gcodeInfo;
+    EXPECT_EQ(info.printerModel, QStringLiteral("NONE"));
+    EXPECT_EQ(info.material, (QStringList{"NONE", "NONE"}));
+    EXPECT_EQ(info.usedNozzleCount, 0);
+    EXPECT_EQ(info.estimatedTime, expected.estimatedTime);
+    EXPECT_EQ(info.filament, expected.filament);
+    EXPECT_EQ(info.mass, expected.mass);
+    EXPECT_EQ(info.cartridgeCount, expected.cartridgeCount);
+    EXPECT_EQ(info.cartridgeUsed, expected.cartridgeUsed);
+    // Travel does not count for the extent; the skirt's start-code point at the origin does.
+    expectCorners(reader.scene, {0, 0, 0}, {60000, 60000, 5000}, {60000, 60000, 5000});
+}
+
+TEST(GcodeReader, FileWithoutTypesKeepsTheStartCorners) {
+    Reader reader;
+    ASSERT_TRUE(reader.read(QStringLiteral("no_type.gcode")));
+    expectCorners(reader.scene, {9999999, 9999999, 9999999}, {0, 0, 0},
+                  {-9999999, -9999999, -9999999});
+}
+
+// Missing values read as 0 or "NONE"; a used-state line with fewer values than cartridges
+// takes what it has; a key at the end of the file without a value or line end reads as 0.
+TEST(GcodeReader, MalformedKeyLinesTakeWhatIsThere) {
+    Reader reader;
+    ASSERT_TRUE(reader.read(QStringLiteral("malformed_header.gcode")));
+    EXPECT_TRUE(reader.processor.cartridgeFormat);
+    const GcodeInformation& info = reader.host.gcodeInfo;
+    EXPECT_EQ(info.printerModel, QStringLiteral("NONE"));
+    EXPECT_EQ(info.estimatedTime, 12.0 * 3600.0);
+    EXPECT_EQ(info.cartridgeCount, 3);
+    EXPECT_EQ(info.usedNozzleCount, 0);
+    EXPECT_EQ(info.cartridgeUsed, std::vector<bool>{true});
+    // "_00" is not cartridge 0.
+    EXPECT_EQ(info.filament, std::vector<double>{250.0});
+    EXPECT_EQ(info.mass, std::vector<double>{0.0});
+    EXPECT_EQ(info.material, QStringList{"NONE"});
+    EXPECT_TRUE(reader.host.previewLayers.empty());
+}
+
+// Coordinates that are not finite are ignored; corners beyond the 32-bit range saturate and so
+// does the size.
+TEST(GcodeReader, ExtremeNumbersSaturateOrAreIgnored) {
+    Reader reader;
+    ASSERT_TRUE(reader.read(QStringLiteral("extreme_numbers.gcode")));
+    ASSERT_EQ(reader.host.previewLayers.size(), 1u);
+    EXPECT_EQ(describe(reader.host.previewLayers[0]),
+              "0:(0,0,0)(0,0,0) 5:(0,0,0)(1,2,0.2)(1e+300,-1e+300,3)(1e+300,-1e+300,3)(1,1,3)");
+    expectCorners(reader.scene, {0, kMin, 0}, {kMax, 2000, 3000}, {kMax, kMax, 3000});
+}
+
+// Header lines and body words longer than 9,999 characters are taken in pieces of that length.
+TEST(GcodeReader, OverLongLinesAndWordsComeInPieces) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray longModel(9990, 'A');
+    const QByteArray file =
+        "\n;VELTA Vudodad Version : 1.0.0.0\n;[Cartridge_Number] : <0>\n"
+        ";PRINTER_MODEL: [" +
+        longModel + " B]\n;LAYER:0\n;TYPE:FILL\nG1 X1 Y1\n;" + QByteArray(25000, 'c') + "\nG1 X" +
+        QByteArray(10005, '1') + " Y2\nG1 X3 Y3\n;LAYER:1\nG0 X4 Y4\n";
+    const QString path = dir.filePath(QStringLiteral("long.gcode"));
+    ASSERT_TRUE(testsupport::writeAll(path, file));
+
+    Reader reader;
+    ASSERT_TRUE(reader.processor.loadGcodePath(path));
+    // The first 9,999 characters of the line hold the key and 9,982 letters of the model.
+    EXPECT_EQ(reader.host.gcodeInfo.printerModel, QString(9999 - 17, QLatin1Char('A')));
+    // The over-long number is infinite and ignored: x stays 1 while y becomes 2.
+    EXPECT_EQ(describeLayers(reader.host),
+              (std::vector<std::string>{"0:(0,0,0)(0,0,0) 5:(0,0,0)(1,1,0)(1,2,0)",
+                                        "5:(1,2,0)(3,3,0)(4,4,0)"}));
+}
+
+TEST(GcodeReader, PathThatCannotBeOpenedChangesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& path : {dir.filePath(QStringLiteral("missing.gcode")), dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        Reader reader;
+        reader.host.gcodeInfo = earlierInformation();
+        reader.host.previewLayers.resize(2);
+        reader.processor.ownFile = true;
+        reader.processor.singleFormat = true;
+        reader.processor.emitter.previewPaths.resize(1);
+        reader.scene.minCorner = {1, 2, 3};
+        reader.scene.maxCorner = {4, 5, 6};
+        reader.scene.sceneSize = {3, 3, 3};
+
+        EXPECT_FALSE(reader.processor.loadGcodePath(path));
+        const GcodeInformation expected = earlierInformation();
+        EXPECT_EQ(reader.host.gcodeInfo.printerModel, expected.printerModel);
+        EXPECT_EQ(reader.host.gcodeInfo.material, expected.material);
+        EXPECT_EQ(reader.host.gcodeInfo.usedNozzleCount, expected.usedNozzleCount);
+        EXPECT_EQ(reader.host.previewLayers.size(), 2u);
+        EXPECT_EQ(reader.host.previewClears, 0);
+        EXPECT_TRUE(reader.processor.ownFile);
+        EXPECT_TRUE(reader.processor.singleFormat);
+        EXPECT_EQ(reader.processor.emitter.previewPaths.size(), 1u);
+        expectCorners(reader.scene, {1, 2, 3}, {4, 5, 6}, {3, 3, 3});
+    }
+    // Without a host there is nowhere to read into.
+    ZELKfffProcessor alone;
+    EXPECT_FALSE(alone.loadGcodePath(testsupport::testData("gcode_reader/own_single.gcode")));
+}
+
+// A second read starts afresh: the flags, the preview, the path list and the position.
+TEST(GcodeReader, EachReadStartsAfresh) {
+    Reader reader;
+    ASSERT_TRUE(reader.read(QStringLiteral("own_cartridges_raft.gcode")));
+    ASSERT_TRUE(reader.read(QStringLiteral("g1_before_type.gcode")));
+    EXPECT_FALSE(reader.processor.ownFile);
+    EXPECT_FALSE(reader.processor.cartridgeFormat);
+    EXPECT_EQ(reader.host.previewClears, 2);
+    EXPECT_EQ(describeLayers(reader.host),
+              std::vector<std::string>{
+                  "0:(0,0,0)(0,0,0)(5,5,0) 5:(5,5,0)(10,5,0) 2:(10,5,0)(10,10,0)(0,0,0)"});
+    // The replication flag is the window's to clear before a read.
+    EXPECT_TRUE(reader.host.gcodeInfo.replication);
+    EXPECT_EQ(reader.host.gcodeInfo.material, (QStringList{"NONE", "NONE", "NONE"}));
+}
+
+// Coordinates read exactly as strtod reads them in the "C" locale, in every written form.
+TEST(GcodeReader, CoordinatesReadAsStrtodDoes) {
+    std::vector<std::string> numbers = {"114.259",
+                                        "-0.5",
+                                        "+2.",
+                                        ".25",
+                                        "-.75",
+                                        "0.000001",
+                                        "-0",
+                                        "00012.5000",
+                                        "7.5.3",
+                                        "12abc",
+                                        "1e3",
+                                        "1.5E-2",
+                                        "0x10",
+                                        "-",
+                                        "abc",
+                                        "123456789012345",
+                                        "1234567890123456",
+                                        "9007199254740993",
+                                        "0.1234567890123456789",
+                                        "999999999999999.9"};
+    std::uint64_t seed = 12345;
+    const auto next = [&seed]() {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 33;
+    };
+    for (int i = 0; i < 2000; ++i) {
+        std::string digits =
+            std::to_string(next() % 1000000000ULL) + std::to_string(next() % 1000000);
+        const std::size_t point = next() % (digits.size() + 1);
+        std::string number = (next() % 2 ? "-" : "") + digits.substr(0, point);
+        if (point < digits.size()) number += '.' + digits.substr(point);
+        numbers.push_back(number);
+    }
+    QByteArray file;
+    for (int i = 0; i < 10; ++i) file += ";\n";
+    file += ";LAYER:0\n;TYPE:FILL\nG1 X0\n";
+    for (const std::string& number : numbers)
+        file += "G1 X" + QByteArray::fromStdString(number) + "\n";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("numbers.gcode"));
+    ASSERT_TRUE(testsupport::writeAll(path, file));
+
+    Reader reader;
+    ASSERT_TRUE(reader.processor.loadGcodePath(path));
+    ASSERT_EQ(reader.host.previewLayers.size(), 1u);
+    const std::vector<PreviewPath>& layer = reader.host.previewLayers[0];
+    ASSERT_EQ(layer.size(), 2u);
+    const std::vector<PreviewPoint>& points = layer[1].points;
+    ASSERT_EQ(points.size(), numbers.size() + 2);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const double expected = platform::parseDoubleC(numbers[i].c_str(), nullptr);
+        EXPECT_EQ(points[i + 2].x, expected) << numbers[i];
+        EXPECT_EQ(std::signbit(points[i + 2].x), std::signbit(expected)) << numbers[i];
+    }
+}
