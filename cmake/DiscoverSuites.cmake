@@ -1,5 +1,6 @@
 # Run by ctest (through TEST_INCLUDE_FILES) when it starts: lists the suites of one GoogleTest
-# program and adds one test per suite. Reads VELTA_TEST_PROGRAM and VELTA_TEST_NAME.
+# program and adds one test per suite. Reads VELTA_TEST_PROGRAM, VELTA_TEST_NAME and
+# VELTA_TEST_WRAPPER (a command that runs the program on its own display; may be empty).
 
 set(suites "")
 if(EXISTS "${VELTA_TEST_PROGRAM}")
@@ -19,13 +20,13 @@ endif()
 
 if(suites)
   foreach(suite IN LISTS suites)
-    add_test("${VELTA_TEST_NAME}.${suite}" "${VELTA_TEST_PROGRAM}" "--gtest_filter=${suite}.*"
-      --gtest_color=no)
+    add_test("${VELTA_TEST_NAME}.${suite}" ${VELTA_TEST_WRAPPER} "${VELTA_TEST_PROGRAM}"
+      "--gtest_filter=${suite}.*" --gtest_color=no)
     set_tests_properties("${VELTA_TEST_NAME}.${suite}" PROPERTIES TIMEOUT 900
       ENVIRONMENT "OMP_NUM_THREADS=2")
   endforeach()
 else()
   # The program is missing or could not even list its tests: run it whole so that the
   # failure shows.
-  add_test("${VELTA_TEST_NAME}" "${VELTA_TEST_PROGRAM}" --gtest_color=no)
+  add_test("${VELTA_TEST_NAME}" ${VELTA_TEST_WRAPPER} "${VELTA_TEST_PROGRAM}" --gtest_color=no)
 endif()

@@ -25,6 +25,15 @@ endif()
 
 set(CMAKE_AUTOMOC ON)
 
+# Every test program runs on a virtual X display of its own (scripts/with-xvfb.sh), so GUI tests
+# running side by side never share pointer grabs or focus. Sanitizer runs test headless.
+find_program(VELTA_XVFB Xvfb)
+if(VELTA_XVFB AND NOT VELTA_SANITIZE)
+  set(VELTA_TEST_WRAPPER ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh)
+else()
+  set(VELTA_TEST_WRAPPER "")
+endif()
+
 set(VELTA_WARNINGS -Wall -Wextra)
 if(VELTA_SANITIZE)
   # GCC 12 reports libstdc++'s std::regex as maybe-uninitialized under the sanitizers only.
@@ -61,6 +70,7 @@ function(velta_tests name)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   file(GENERATE OUTPUT ${include_file} CONTENT
 "set(VELTA_TEST_PROGRAM \"$<TARGET_FILE:${name}>\")
+set(VELTA_TEST_WRAPPER \"${VELTA_TEST_WRAPPER}\")
 set(VELTA_TEST_NAME \"${name}\")
 include(\"${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake\")
 ")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the program and its tests need, builds everything and runs every test:
-#  1. the normal build, all tests under a virtual X display (so GL tests get a real context);
+#  1. the normal build, every test program on a virtual X display of its own (so GL tests get a
+#     real context);
 #  2. the headless lower libraries again with AddressSanitizer and UndefinedBehaviorSanitizer,
 #     so memory faults in the file readers and the geometry are caught.
 set -euo pipefail
@@ -21,8 +22,9 @@ trap 'rm -rf "$RUNTIME"' EXIT
 export XDG_RUNTIME_DIR="$RUNTIME" XDG_CACHE_HOME="$RUNTIME/cache" OMP_NUM_THREADS=2
 
 echo "== tests =="
-(cd build && xvfb-run -a -s "-screen 0 1280x1024x24" \
-   ctest -j "$JOBS" --output-on-failure --timeout 600)
+# Every test program starts its own virtual X display (scripts/with-xvfb.sh), so GL and window
+# tests get a real context and never share pointer grabs or focus with each other.
+(cd build && env -u DISPLAY ctest -j "$JOBS" --output-on-failure --timeout 600)
 
 echo "== tests with address and undefined-behaviour sanitizers (headless libraries) =="
 bash scripts/build.sh build-asan -DVELTA_SANITIZE=ON -DVELTA_LOWER_ONLY=ON -DVELTA_BUILD_BENCH=OFF

@@ -19,6 +19,7 @@
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
 #include "slicer/engine_host.h"
+#include "slicer/gcode_information.h"
 #include "slicer/zelk_fff_processor.h"
 
 class QCloseEvent;
@@ -89,6 +90,8 @@ public:
     SceneBox sceneBox() const override;
     void addPreviewLayer(const std::vector<PreviewPath>& paths) override;
     void clearPreview() override;
+    GcodeInformation& gcodeInformation() override { return m_GcodeInformation; }
+    void setReplicationPrint(bool on) override;
     QString thumbnailPath() const override;
 
     // State that the window's commands and dialogs read and write directly.
@@ -113,6 +116,8 @@ public:
     std::vector<CartridgeBand> m_CartridgeLayerList;
     std::vector<int> m_PauseLayerList;
     ModelExtents m_ModelBounds;
+    // What the last G-code file read for the preview said of its job.
+    GcodeInformation m_GcodeInformation;
     PrinterModelMap m_PrinterModelMap;  // product names reported by printers -> model folders
 
 protected:

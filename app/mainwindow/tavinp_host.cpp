@@ -64,6 +64,11 @@ bool tavinP::colourByLayer() const {
 
 bool tavinP::replicationPrint() const { return currentMachineProfile.replicationPrintMode; }
 
+void tavinP::setReplicationPrint(bool on) {
+    // The window has no replication action yet, so the mode itself is switched.
+    currentMachineProfile.replicationPrintMode = on;
+}
+
 SceneBox tavinP::sceneBox() const {
     SceneBox box;
     box.size = m_Scene.sceneSize;
