@@ -116,31 +116,49 @@ TEST_F(ShownViewer, ClickOnAnEmptySceneClearsAndResetsTheLayerColours) {
 }
 
 TEST_F(ViewerInput, RightClickOpensTheObjectOrSceneMenuButNotAfterADrag) {
+    // A menu counts as opened when it was popped up: on a loaded X server a popup can lose its
+    // pointer grab and close again before the test looks, which says nothing of the view.
+    QMenu* const menus[] = {&view->objectMenu, &view->sceneMenu, &view->supportMenu,
+                            &view->layerMenu};
+    auto rightClick = [&](QPoint at) {
+        std::vector<std::unique_ptr<QSignalSpy>> shown;
+        for (QMenu* menu : menus)
+            shown.push_back(std::make_unique<QSignalSpy>(menu, &QMenu::aboutToShow));
+        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, at);
+        QMenu* opened = nullptr;
+        int count = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (shown[i]->count() > 0) {
+                opened = menus[i];
+                count += shown[i]->count();
+            }
+            menus[i]->hide();
+        }
+        EXPECT_LE(count, 1);
+        return opened;
+    };
+
     QSignalSpy selected(view.get(), &Viewer::VolumeSelected);
     const QPoint onModel = centreOf(2);
     QTest::mouseMove(window(), onModel);
-    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, onModel);
-    EXPECT_TRUE(view->objectMenu.isVisible());
-    EXPECT_FALSE(view->sceneMenu.isVisible());
+    EXPECT_EQ(rightClick(onModel), &view->objectMenu);
     EXPECT_EQ(view->selectedIndex, 2);
     EXPECT_EQ(selected.count(), 1);
-    view->objectMenu.hide();
 
     QTest::mouseMove(window(), emptySpace());
-    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, emptySpace());
-    EXPECT_TRUE(view->sceneMenu.isVisible());
-    EXPECT_FALSE(view->objectMenu.isVisible());
+    EXPECT_EQ(rightClick(emptySpace()), &view->sceneMenu);
     EXPECT_EQ(view->selectedIndex, -1);
-    view->sceneMenu.hide();
 
     // A right drag turns the camera and opens nothing.
+    QSignalSpy anyShown(&view->objectMenu, &QMenu::aboutToShow);
+    QSignalSpy sceneShown(&view->sceneMenu, &QMenu::aboutToShow);
     const qglviewer::Vec before = view->camera()->position();
     QTest::mouseMove(window(), onModel);
     QTest::mousePress(window(), Qt::RightButton, Qt::NoModifier, onModel);
     QTest::mouseMove(window(), onModel + QPoint(40, 25));
     QTest::mouseRelease(window(), Qt::RightButton, Qt::NoModifier, onModel + QPoint(40, 25));
-    EXPECT_FALSE(view->objectMenu.isVisible());
-    EXPECT_FALSE(view->sceneMenu.isVisible());
+    EXPECT_EQ(anyShown.count(), 0);
+    EXPECT_EQ(sceneShown.count(), 0);
     EXPECT_GT((view->camera()->position() - before).norm(), 1.0);
 
     // The other views have their own menus; the colour-by-layer view has none.
@@ -154,12 +172,7 @@ TEST_F(ViewerInput, RightClickOpensTheObjectOrSceneMenuButNotAfterADrag) {
     for (const auto& v : views) {
         host.button = v.button;
         host.coloredLayer = v.coloured;
-        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, emptySpace());
-        for (QMenu* menu :
-             {&view->objectMenu, &view->sceneMenu, &view->supportMenu, &view->layerMenu}) {
-            EXPECT_EQ(menu->isVisible(), menu == v.menu);
-            menu->hide();
-        }
+        EXPECT_EQ(rightClick(emptySpace()), v.menu);
     }
 }
 
