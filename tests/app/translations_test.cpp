@@ -1,6 +1,6 @@
 // Every text the program shows is a translation key with English wording in
-// languages/tavinp_en.ts: the keys are found in the sources with lupdate, like a translator
-// would, and looked up in the English file.
+// languages/tavinp_en.ts: the keys are found in the sources and forms with lupdate, like a
+// translator would, and looked up in the English file.
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ TEST(TranslationsTest, EveryKeyInTheSourcesHasEnglishWording) {
     const QString found = work.filePath("found.ts");
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(VELTA_LUPDATE), QStringList{"-silent", "-extensions", "cpp,h"} +
+    lupdate.start(QStringLiteral(VELTA_LUPDATE), QStringList{"-silent", "-extensions", "cpp,h,ui"} +
                                                      folders + QStringList{"-ts", found});
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
