@@ -160,7 +160,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Construction steps (tavinp.cpp, tavinp_settings.cpp, tavinp_form.cpp).
+    // Construction steps (tavinp.cpp, tavinp_settings.cpp, tavinp_form.cpp,
+    // tavinp_connections.cpp).
     void initSettings();
     void setUI();
     bool initPrinterAndProfiles();

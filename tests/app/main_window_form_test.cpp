@@ -379,6 +379,59 @@ TEST_F(MainWindowFormTest, RetranslationChangesTextsOnly) {
     EXPECT_EQ(formStates(*window), before);
 }
 
+// The form's buttons show their pictures at their icon sizes: the normal one, the "_grey" one
+// when disabled, and for the cartridge button the open-panel picture when selected and on.
+TEST_F(MainWindowFormTest, ButtonsShowTheirPictures) {
+    struct Row {
+        QAbstractButton* button;
+        const char* normal;
+        const char* disabled;
+        int size;
+    };
+    const Ui_tavinPClass& ui = window->ui;
+    const Row rows[] = {
+        {ui.loadIcon, "menu_load", "menu_load_grey", 60},
+        {ui.settingIcon, "menu_adjust", "menu_adjust_grey", 60},
+        {ui.isometric, "isometric-navy", nullptr, 22},
+        {ui.front, "front-navy", nullptr, 22},
+        {ui.top, "top-navy", nullptr, 22},
+        {ui.left, "left-navy", nullptr, 22},
+        {ui.right, "right-navy", nullptr, 22},
+        {ui.Button_SelectCartridge, "FilaDown", nullptr, 14},
+        {ui.normalViewer, "viewer_normal", "viewer_normal_grey", 30},
+        {ui.editViewer, "viewer_edit", "viewer_edit_grey", 32},
+        {ui.layerViewer, "viewer_layer", "viewer_layer_grey", 30},
+        {ui.move, "icon_move", "icon_move_grey", 30},
+        {ui.scale, "icon_scale", "icon_scale_grey", 30},
+        {ui.rotate, "icon_rotate", "icon_rotate_grey", 30},
+        {ui.print, "icon_print", "icon_print_grey", 35},
+    };
+    // Compared premultiplied, as pixmaps keep them: fully transparent pixels lose their colour.
+    const auto picture = [](const char* name) {
+        return QImage(QStringLiteral(":/tavinP/Resources/%1.png").arg(name))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto shown = [](const QAbstractButton* button, QIcon::Mode mode, QIcon::State state) {
+        return button->icon()
+            .pixmap(button->iconSize(), mode, state)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button->objectName().toStdString());
+        EXPECT_EQ(row.button->iconSize(), QSize(row.size, row.size));
+        EXPECT_EQ(shown(row.button, QIcon::Normal, QIcon::Off), picture(row.normal));
+        if (row.disabled) {
+            EXPECT_EQ(shown(row.button, QIcon::Disabled, QIcon::Off), picture(row.disabled));
+        }
+    }
+    EXPECT_EQ(shown(ui.Button_SelectCartridge, QIcon::Selected, QIcon::On), picture("FilaUp"));
+    EXPECT_TRUE(ui.Button_SelectCartridge->isCheckable());
+    EXPECT_TRUE(ui.Button_SelectCartridge->isChecked());
+    EXPECT_FALSE(ui.ci->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_TRUE(ui.ci->hasScaledContents());
+}
+
 // Every picture the windows name under ":/tavinP/Resources/" is compiled in at the size its
 // place shows it; a "_grey" picture is its pair in grey with the same shape.
 TEST(InterfaceImages, EveryNamedImageResolvesAtItsSize) {
