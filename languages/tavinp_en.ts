@@ -370,6 +370,229 @@
     </message>
 </context>
 <context>
+    <name>tavinPClass</name>
+    <message>
+        <source>Load Model</source>
+        <translation>Load Model</translation>
+    </message>
+    <message>
+        <source>Save Model</source>
+        <translation>Save Model</translation>
+    </message>
+    <message>
+        <source>Load G-code</source>
+        <translation>Load G-code</translation>
+    </message>
+    <message>
+        <source>Save G-code</source>
+        <translation>Save G-code</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Easy Mode</source>
+        <translation>Easy Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Custom Profile</source>
+        <translation>Custom Profile</translation>
+    </message>
+    <message>
+        <source>Import Profile</source>
+        <translation>Import Profile</translation>
+    </message>
+    <message>
+        <source>Export Profile</source>
+        <translation>Export Profile</translation>
+    </message>
+    <message>
+        <source>Reset Profile</source>
+        <translation>Reset Profile</translation>
+    </message>
+    <message>
+        <source>Printer Settings</source>
+        <translation>Printer Settings</translation>
+    </message>
+    <message>
+        <source>Cartridge Information</source>
+        <translation>Cartridge Information</translation>
+    </message>
+    <message>
+        <source>Start / End G-code</source>
+        <translation>Start / End G-code</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Normal Viewer</source>
+        <translation>Normal Viewer</translation>
+    </message>
+    <message>
+        <source>Edit Support</source>
+        <translation>Edit Support</translation>
+    </message>
+    <message>
+        <source>Layer Viewer</source>
+        <translation>Layer Viewer</translation>
+    </message>
+    <message>
+        <source>My Printers</source>
+        <translation>My Printers</translation>
+    </message>
+    <message>
+        <source>Add Network Printer</source>
+        <translation>Add Network Printer</translation>
+    </message>
+    <message>
+        <source>Add Local Printer</source>
+        <translation>Add Local Printer</translation>
+    </message>
+    <message>
+        <source>Find printer by IP address</source>
+        <translation>Find printer by IP address</translation>
+    </message>
+    <message>
+        <source>Web Monitoring</source>
+        <translation>Web Monitoring</translation>
+    </message>
+    <message>
+        <source>Replication Print</source>
+        <translation>Replication Print</translation>
+    </message>
+    <message>
+        <source>Thickness / Overhang</source>
+        <translation>Thickness / Overhang</translation>
+    </message>
+    <message>
+        <source>Optimize Print Direction</source>
+        <translation>Optimize Print Direction</translation>
+    </message>
+    <message>
+        <source>Online FAQ</source>
+        <translation>Online FAQ</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>Temperature Unit</translation>
+    </message>
+    <message>
+        <source>Open 3D model</source>
+        <translation>Open 3D model</translation>
+    </message>
+    <message>
+        <source>Isometric</source>
+        <translation>Isometric</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Show travel path</source>
+        <translation>Show travel path</translation>
+    </message>
+    <message>
+        <source>EditSliderHintA</source>
+        <translation>Brush size for editing supports: each step paints a wider circle of support cells.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" color:#ffffff;"&gt;Radius&lt;br/&gt;Size&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" color:#ffffff;"&gt;Radius&lt;br/&gt;Size&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>colored_layer_viewer_tooltip</source>
+        <translation>Color by layer: plan cartridge changes and pauses by layer height.</translation>
+    </message>
+</context>
+<context>
     <name>Viewer</name>
     <message>
         <source>Move to center</source>

@@ -9,6 +9,10 @@ PACKAGES=(
   libqglviewer-dev-qt5 libgl-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libpolyclipping-dev libcgal-dev libgmp-dev libmpfr-dev libtinyxml-dev libminizip-dev zlib1g-dev
   libqcustomplot-dev libsnmp-dev snmpd snmp xvfb xauth libx11-dev fonts-dejavu-core
+  # The forms ask for Arial (Liberation Sans has its metrics) and the language menu names
+  # its languages in their own scripts (Korean, Chinese, Japanese); other families such as
+  # "굴림" fall back through fontconfig.
+  fonts-liberation fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev locales
 )
 

@@ -4,9 +4,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QLabel>
 #include <QProgressDialog>
-#include <QVBoxLayout>
 
 #include "app/dialogs/select_model_dialog.h"
 #include "app/printer_model_folders.h"
@@ -19,6 +17,7 @@ tavinP::tavinP(QWidget* parent) : QMainWindow(parent) {
     initSettings();
     setUI();
     if (!initPrinterAndProfiles()) return;
+    setConnections();
     writeLog(QStringLiteral("Start Application"));
 }
 
@@ -45,26 +44,13 @@ void tavinP::closeEvent(QCloseEvent* event) {
 
 QString tavinP::getFileVersion() { return platform::programVersionText(); }
 
-void tavinP::setUI() {
-    setWindowTitle(platform::getProductName());
-    resize(1024, 768);
-    // The window's form with the 3D view takes this place; until then the central frame only
-    // shows the settings mode.
-    auto* frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    auto* layout = new QVBoxLayout(frame);
-    printingMode = new QLabel(frame);
-    printingMode->setObjectName(QStringLiteral("printingMode"));
-    layout->addWidget(printingMode, 0, Qt::AlignLeft | Qt::AlignTop);
-    setCentralWidget(frame);
-}
-
 void tavinP::endStart(int code) {
     m_StartEnded = true;
     m_StartExitCode = code;
 }
 
 bool tavinP::initPrinterAndProfiles() {
+    ui.viewer->mainWindow = this;
     m_Processor.mainWindow = this;
     m_Processor.models = &m_Scene;
 
@@ -114,5 +100,9 @@ bool tavinP::initPrinterAndProfiles() {
     }
     m_Processor.applyConfigSettings(m_ConfigSettings);
     readProfileListFiles(m_PrinterModelMap, printerModelRoot());
+    // The view draws the bed of the chosen printer; its context menu gets its texts. Its
+    // outline shaders are read from the application folder when it is first shown.
+    ui.viewer->setMachineSize();
+    ui.viewer->createContextMenu();
     return true;
 }

@@ -4,7 +4,7 @@
 // slicing processor and the scene, builds itself and its first printer model at construction,
 // switches printer models, asks before it closes and saves the user's state when it ends.
 // Its definition is split by capability over app/mainwindow/tavinp_*.cpp. GUI thread only;
-// the slicing engine reaches it through EngineHost.
+// the slicing engine reaches it through EngineHost, the 3D view through SceneHost.
 
 #include <QMainWindow>
 #include <QString>
@@ -13,20 +13,21 @@
 #include <utility>
 #include <vector>
 
+#include "app/mainwindow/ui_tavinp.h"
 #include "engine/config_settings.h"
 #include "engine/volume_container.h"
 #include "profiles/machine_profile.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
+#include "scene/scene_host.h"
 #include "slicer/engine_host.h"
 #include "slicer/gcode_information.h"
 #include "slicer/zelk_fff_processor.h"
 
 class QCloseEvent;
-class QLabel;
 class QProgressDialog;
 
-class tavinP : public QMainWindow, public EngineHost {
+class tavinP : public QMainWindow, public EngineHost, public SceneHost {
     Q_OBJECT
 
 public:
@@ -69,6 +70,10 @@ public:
     // "Easy Mode (<quality>)" or "Advanced Mode", translated.
     QString getCurrentMode() const;
 
+    // Enables Save Model and Save G-code when the scene holds a model, and the Analysis menu
+    // when it does and the models may be edited; disables all three on an empty scene.
+    void updateMenuState();
+
     // EngineHost: what a slicing run needs of the window (tavinp_host.cpp).
     void openProgress(const ProgressStage& stage) override;
     bool progressCanceled() override;
@@ -76,6 +81,7 @@ public:
     void showMessage(const char* key) override;
     void setNormalViewUI() override;
     void setSlicingBusy(bool busy) override { m_IsSlicing = busy; }
+    // Also the SceneHost's: the view draws no model names while a run is under way.
     bool slicingBusy() const override { return m_IsSlicing; }
     int supportCartridgeIndex() const override;
     int platformAdhesion() const override;
@@ -93,6 +99,40 @@ public:
     GcodeInformation& gcodeInformation() override { return m_GcodeInformation; }
     void setReplicationPrint(bool on) override;
     QString thumbnailPath() const override;
+
+    // SceneHost: what the 3D view needs of the window (tavinp_scene_host.cpp).
+    ViewButton checkedViewButton() const override;
+    bool coloredLayerOn() const override;
+    bool replicationPrintOn() const override;
+    bool isShownAnalysisDialog() const override;
+    bool analysisOpen() const override;
+    const zelkVolume* analysedVolume() const override;
+    // The normal view's button is checked and the colour-by-layer switch is off.
+    bool isVolumeEditable() const override;
+    QString loadedGcodePath() const override;
+    std::vector<CartridgeBand>& coloredLayerList() override { return m_ColoredLayerList; }
+    double firstCartridgeObjectSink() const override;
+    double commonLayerHeight() const override;
+    double commonObjectSink() const override;
+    ZELKfffProcessor* processor() override { return &m_Processor; }
+    QAbstractSlider* layerSlider() override;
+    QAbstractSlider* editSlider() override;
+    void DeleteSelectedVolume() override;
+    void ShowMultiplyDialog() override;
+    void MergingSelectedObjectes() override;
+    void SplitSelectedObject() override;
+    void DeleteVolume_All() override;
+    void ReloadVolume_All() override;
+    void DeleteAllSupports() override;
+    void ResetAllSupports() override;
+    void BedCenter() override;
+    void LayFlat() override;
+    bool moveSelection(double dx, double dy) override;
+    void pushOthersAway() override;
+
+    // The window's form: every action, menu, frame, button, slider and the 3D view `viewer`,
+    // owned through the Qt parent chain.
+    Ui_tavinPClass ui;
 
     // State that the window's commands and dialogs read and write directly.
     std::vector<SliceProfile> m_SliceProfiles;     // one per cartridge of the printer model
@@ -125,10 +165,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Construction steps (tavinp.cpp, tavinp_settings.cpp).
+    // Construction steps (tavinp.cpp, tavinp_settings.cpp, tavinp_form.cpp,
+    // tavinp_connections.cpp).
     void initSettings();
     void setUI();
     bool initPrinterAndProfiles();
+    void setConnections();
     // Marks the start as ended: the caller shows nothing and exits with code.
     void endStart(int code);
     // Loads "tavinp_<code>.qm" of the "languages" folder into m_Translator; false when that
@@ -136,7 +178,6 @@ private:
     bool loadTranslation(const QString& code);
 
     QTranslator m_Translator;
-    QLabel* printingMode = nullptr;
     std::unique_ptr<QProgressDialog> m_ProgressDialog;
     bool m_StartEnded = false;
     int m_StartExitCode = 0;

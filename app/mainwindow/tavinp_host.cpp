@@ -57,10 +57,7 @@ int tavinP::supportCartridgeIndex() const { return m_CommonProfile.support_cartr
 
 int tavinP::platformAdhesion() const { return m_CommonProfile.platform_adhesion.value; }
 
-bool tavinP::colourByLayer() const {
-    // The colour-by-layer switch comes with the window's form; until then it is off.
-    return false;
-}
+bool tavinP::colourByLayer() const { return ui.btn_coloredLayer->isOn(); }
 
 bool tavinP::replicationPrint() const { return currentMachineProfile.replicationPrintMode; }
 
@@ -78,7 +75,7 @@ SceneBox tavinP::sceneBox() const {
 }
 
 void tavinP::addPreviewLayer(const std::vector<PreviewPath>& paths) {
-    // The layer preview lives in the 3D view, which is not part of the window yet.
+    // The 3D view draws no toolpath preview yet: the finished layers are not kept.
     Q_UNUSED(paths);
 }
 

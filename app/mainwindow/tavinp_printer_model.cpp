@@ -2,7 +2,6 @@
 // colour-by-layer plan and the refresh after changed profiles.
 
 #include <QDir>
-#include <QLabel>
 
 #include "app/mainwindow/tavinp.h"
 #include "app/printer_model_folders.h"
@@ -55,6 +54,11 @@ bool tavinP::setPrinterModel(const QString& model, bool loadMachineFile) {
     m_Model = model;
     m_CartridgeCount = currentMachineProfile.extruder_count.value;
 
+    // Replication prints with two heads; the printer page shows the printer's camera.
+    ui.actionReplication_Print->setEnabled(m_CartridgeCount >= 2);
+    ui.actionReplication_Print->setChecked(false);
+    ui.actionWeb_Browser->setEnabled(currentMachineProfile.has_web_camera);
+
     // Cartridges the new printer does not have: with one cartridge every colour row becomes a
     // pause, otherwise rows and model parts on a missing cartridge go to cartridge 0.
     for (CartridgeBand& row : m_ColoredLayerList) {
@@ -70,9 +74,14 @@ bool tavinP::setPrinterModel(const QString& model, bool loadMachineFile) {
         }
     }
 
-    printingMode->setText(getCurrentMode());
+    ui.printingMode->setText(getCurrentMode());
     CartridgeStatus::initCartridgeInfoForMachine();
     refreshAfterProfileChange(true);
+
+    // The bed of the new printer, seen from the start position.
+    ui.viewer->setMachineSize();
+    ui.viewer->ResetCamera();
+    ui.viewer->update();
     return true;
 }
 
@@ -86,5 +95,5 @@ void tavinP::resetColoredLayer() { m_ColoredLayerList = {{-10, 0}, {10000, 0}}; 
 void tavinP::refreshAfterProfileChange(bool reslice) {
     // The view's checks and the re-slice of the layer view join here with the 3D view.
     Q_UNUSED(reslice);
-    printingMode->setText(getCurrentMode());
+    ui.printingMode->setText(getCurrentMode());
 }

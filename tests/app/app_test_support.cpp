@@ -75,7 +75,8 @@ AppFolders::AppFolders() : oldData(qgetenv("XDG_DATA_HOME")), oldTemp(qgetenv("T
          QDir().mkpath(base + "/data") && QDir().mkpath(base + "/tmp") &&
          QDir().mkpath(base + "/config") &&
          QFile::copy(buildAppFolder() + "/languages/tavinp_en.qm",
-                     appFolder() + "/languages/tavinp_en.qm");
+                     appFolder() + "/languages/tavinp_en.qm") &&
+         copyFolder(buildAppFolder() + "/Shader", appFolder() + "/Shader");
     qputenv("XDG_DATA_HOME", QFile::encodeName(base + "/data"));
     qputenv("TMPDIR", QFile::encodeName(base + "/tmp"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, base + "/config");

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the main-window and chooser tests share: a temporary application folder with chosen
-// printer-model folders and the built translations, temporary settings, data and temporary
-// folders, and helpers that answer the modal dialogs the window runs.
+// printer-model folders, the built translations and the view's shaders, temporary settings, data
+// and temporary folders, and helpers that answer the modal dialogs the window runs.
 
 #include <QString>
 #include <QStringList>

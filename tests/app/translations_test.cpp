@@ -1,6 +1,6 @@
 // Every text the program shows is a translation key with English wording in
-// languages/tavinp_en.ts: the keys are found in the sources with lupdate, like a translator
-// would, and looked up in the English file.
+// languages/tavinp_en.ts: the keys are found in the sources and forms with lupdate, like a
+// translator would, and looked up in the English file.
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,71 @@
+// The main window as the 3D view's host: the view mode and switches of the form, the profile
+// values the view draws with, the processor and the sliders, and the commands of the view's
+// context menu, keys and mouse.
+
+#include "app/mainwindow/tavinp.h"
+
+SceneHost::ViewButton tavinP::checkedViewButton() const {
+    if (ui.editViewer->isChecked()) return ViewButton::Edit;
+    if (ui.layerViewer->isChecked()) return ViewButton::Layer;
+    return ViewButton::Normal;
+}
+
+bool tavinP::coloredLayerOn() const { return ui.btn_coloredLayer->isOn(); }
+
+bool tavinP::replicationPrintOn() const { return ui.actionReplication_Print->isChecked(); }
+
+// The thickness analysis and its dialog are not part of the window yet: never open.
+bool tavinP::isShownAnalysisDialog() const { return false; }
+
+bool tavinP::analysisOpen() const { return false; }
+
+const zelkVolume* tavinP::analysedVolume() const { return nullptr; }
+
+bool tavinP::isVolumeEditable() const {
+    return ui.normalViewer->isChecked() && !ui.btn_coloredLayer->isOn();
+}
+
+// No G-code file can be opened for preview yet.
+QString tavinP::loadedGcodePath() const { return QString(); }
+
+double tavinP::firstCartridgeObjectSink() const {
+    return m_SliceProfiles.empty() ? 0.0 : m_SliceProfiles.front().object_sink.value;
+}
+
+double tavinP::commonLayerHeight() const { return m_CommonProfile.layer_height.value; }
+
+double tavinP::commonObjectSink() const { return m_CommonProfile.object_sink.value; }
+
+QAbstractSlider* tavinP::layerSlider() { return ui.layerSlider; }
+
+QAbstractSlider* tavinP::editSlider() { return ui.editSlider; }
+
+// The model edit, support and placement commands come with their own capabilities; until
+// then the view's menu entries, keys and drags that call them change nothing.
+void tavinP::DeleteSelectedVolume() {}
+
+void tavinP::ShowMultiplyDialog() {}
+
+void tavinP::MergingSelectedObjectes() {}
+
+void tavinP::SplitSelectedObject() {}
+
+void tavinP::DeleteVolume_All() {}
+
+void tavinP::ReloadVolume_All() {}
+
+void tavinP::DeleteAllSupports() {}
+
+void tavinP::ResetAllSupports() {}
+
+void tavinP::BedCenter() {}
+
+void tavinP::LayFlat() {}
+
+bool tavinP::moveSelection(double dx, double dy) {
+    Q_UNUSED(dx);
+    Q_UNUSED(dy);
+    return false;
+}
+
+void tavinP::pushOthersAway() {}
