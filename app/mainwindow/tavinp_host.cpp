@@ -62,7 +62,9 @@ bool tavinP::colourByLayer() const { return ui.btn_coloredLayer->isOn(); }
 bool tavinP::replicationPrint() const { return currentMachineProfile.replicationPrintMode; }
 
 void tavinP::setReplicationPrint(bool on) {
-    // The window has no replication action yet, so the mode itself is switched.
+    // The action shows the mode; its toggle handler arrives with the mode switches, so the
+    // mode itself is set here as well.
+    ui.actionReplication_Print->setChecked(on);
     currentMachineProfile.replicationPrintMode = on;
 }
 
@@ -74,12 +76,13 @@ SceneBox tavinP::sceneBox() const {
     return box;
 }
 
+// The preview builds its arrays on the CPU; they reach the GPU at the view's next draw, so no
+// context is needed here.
 void tavinP::addPreviewLayer(const std::vector<PreviewPath>& paths) {
-    // The 3D view draws no toolpath preview yet: the finished layers are not kept.
-    Q_UNUSED(paths);
+    ui.viewer->toolpathPreview.addLayer(paths);
 }
 
-void tavinP::clearPreview() {}
+void tavinP::clearPreview() { ui.viewer->toolpathPreview.clear(); }
 
 QString tavinP::thumbnailPath() const {
     return QDir(tempFolderPath()).filePath(QStringLiteral("thumbnail_image.png"));

@@ -1,6 +1,8 @@
 // Picking, selection, the mouse, the keys and the context menus of a shown 3D view.
 
 #include <QSignalSpy>
+#include <memory>
+#include <vector>
 
 #include "engine/config_settings.h"
 #include "slicer/zelk_fff_processor.h"
