@@ -473,11 +473,15 @@ std::string firstDifference(const std::string& a, const std::string& b) {
 
 // The same input gives the same body on one and on eight threads and on a later run in the
 // same process. A first run on eight threads and a second on one match only when neither the
-// thread count nor the earlier run changes a byte.
+// thread count nor the earlier run changes a byte. The open shark mesh leaves its first layer
+// without an island: its body is refused on every run, before the first layer is written.
 TEST_F(GcodeBody, RealModelsGiveTheSameBodyOnEveryRun) {
-    const char* files[] = {"cube-cut.stl", "pinion.stl", "multi-volume.amf", "shark-holes.stl"};
+    const std::pair<const char*, bool> files[] = {{"cube-cut.stl", true},
+                                                  {"pinion.stl", true},
+                                                  {"multi-volume.amf", true},
+                                                  {"shark-holes.stl", false}};
     const int threadsBefore = omp_get_max_threads();
-    for (const char* file : files) {
+    for (const auto& [file, printable] : files) {
         SCOPED_TRACE(file);
         const QString path = testsupport::sharedModel(QString::fromLatin1(file));
         if (path.isEmpty()) GTEST_SKIP() << "no shared models";
@@ -506,14 +510,24 @@ TEST_F(GcodeBody, RealModelsGiveTheSameBodyOnEveryRun) {
             update_VBO_to_Volume_All(scene);
             ::testing::internal::GetCapturedStdout();
             omp_set_num_threads(threads);
+            host.messages.clear();
             const bool ok = slice();
             omp_set_num_threads(threadsBefore);
+            if (!printable) {
+                EXPECT_FALSE(ok);
+                EXPECT_TRUE(processor.firstLayerEmpty);
+                EXPECT_EQ(host.messages, std::vector<std::string>{"ProcessorMsg_FirstLayerEmpty"});
+                EXPECT_EQ(countOf(body, ";LAYER:"), 0);
+                continue;
+            }
             ASSERT_TRUE(ok) << printed;
             EXPECT_GT(processor.maxLayerCount, 40);
             EXPECT_EQ(countOf(body, ";LAYER:"), processor.maxLayerCount);
             bodies.push_back(body);
         }
-        EXPECT_EQ(firstDifference(bodies[0], bodies[1]), "");
+        if (printable) {
+            EXPECT_EQ(firstDifference(bodies[0], bodies[1]), "");
+        }
     }
 }
 

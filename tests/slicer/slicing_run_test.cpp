@@ -142,8 +142,10 @@ protected:
             const MeshVertex& a = model.vertices[f[0]];
             const MeshVertex& b = model.vertices[f[1]];
             const MeshVertex& c = model.vertices[f[2]];
-            const double ux = b.ipos.x - a.ipos.x, uy = b.ipos.y - a.ipos.y, uz = b.ipos.z - a.ipos.z;
-            const double vx = c.ipos.x - a.ipos.x, vy = c.ipos.y - a.ipos.y, vz = c.ipos.z - a.ipos.z;
+            const double ux = b.ipos.x - a.ipos.x, uy = b.ipos.y - a.ipos.y,
+                         uz = b.ipos.z - a.ipos.z;
+            const double vx = c.ipos.x - a.ipos.x, vy = c.ipos.y - a.ipos.y,
+                         vz = c.ipos.z - a.ipos.z;
             const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
             const double outward = nx * ((a.ipos.x + b.ipos.x + c.ipos.x) / 3.0 - mx) +
                                    ny * ((a.ipos.y + b.ipos.y + c.ipos.y) / 3.0 - my) +
@@ -511,9 +513,9 @@ TEST_F(SlicingRunTest, BodyOnThreePointsNeedsSupport) {
         int adhesion;  // 2 brim, 3 raft
         bool slices;
     };
-    for (const Case& c : {Case{"MK310", 0, 2, false}, Case{"MK320", 0, 2, false},
-                          Case{"MK310", 0, 3, false}, Case{"MK310", 2, 2, true},
-                          Case{"MK310", 2, 3, true}}) {
+    for (const Case& c :
+         {Case{"MK310", 0, 2, false}, Case{"MK320", 0, 2, false}, Case{"MK310", 0, 3, false},
+          Case{"MK310", 2, 2, true}, Case{"MK310", 2, 3, true}}) {
         SCOPED_TRACE(std::string(c.printer) + " support " + std::to_string(c.support) +
                      " adhesion " + std::to_string(c.adhesion));
         loadPrinter(c.printer);
@@ -538,6 +540,64 @@ TEST_F(SlicingRunTest, BodyOnThreePointsNeedsSupport) {
         EXPECT_EQ(window.host.normalViewCalls, 1);
         EXPECT_FALSE(window.host.progressOpen);
         EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+    }
+}
+
+// A two-cartridge print heats only the cartridges it uses. With every part on cartridge 0,
+// cartridge 1 gets no standby line before the print, none at the first tool change and no
+// preheat line on any layer; the end code still switches it off. The file is otherwise the one
+// the printer got before unused cartridges were left cold (the golden file is that file without
+// those lines). With both cartridges in use every heating line stays, byte for byte. The tower
+// is off here, and a short preheat threshold makes every layer plan a preheat.
+TEST_F(SlicingRunTest, TwoCartridgePrinterHeatsOnlyTheUsedCartridges) {
+    struct Case {
+        std::vector<int> cartridges;  // one 6 mm cube per entry, on that cartridge
+        const char* golden;
+    };
+    for (const Case& c : {Case{{0}, "mk320_one_cartridge_used.gcode"},
+                          Case{{0, 1}, "mk320_both_cartridges_used.gcode"}}) {
+        SCOPED_TRACE(c.golden);
+        loadPrinter("MK320");
+        ASSERT_EQ(profiles.size(), 2u);
+        common.wipe_tower_enabled = false;
+        for (SliceProfile& p : profiles) {
+            p.wipe_tower_enabled = false;
+            p.preheat_threshold_time.value = 5;
+        }
+        Window window;
+        for (std::size_t k = 0; k < c.cartridges.size(); ++k) {
+            addCube(window, 6.0, 96.0 + 18.0 * k, 100.0, c.cartridges[k],
+                    QStringLiteral("/models/cube%1.stl").arg(k));
+        }
+        const QByteArray file = slice(window);
+        ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << "\n" << printed;
+        const QList<QByteArray> lines = linesOf(file);
+
+        std::vector<bool> used(2, false);
+        for (int cartridge : c.cartridges) used[cartridge] = true;
+        EXPECT_EQ(window.host.used, used);
+        // Every heating line of the print, by cartridge; the end code's switch-off apart.
+        for (int t = 0; t < 2; ++t) {
+            const QByteArray heat = "M104 T" + QByteArray::number(t) + " S";
+            int heating = 0;
+            for (const QByteArray& line : lines) {
+                if (line.startsWith(heat) &&
+                    !line.endsWith(";turn off nozzle " + QByteArray::number(t)))
+                    ++heating;
+            }
+            if (used[t]) {
+                EXPECT_GT(heating, 1) << "T" << t;
+            } else {
+                EXPECT_EQ(heating, 0) << "T" << t;
+            }
+            EXPECT_TRUE(lines.contains(heat + "0\t\t;turn off nozzle " + QByteArray::number(t)));
+        }
+        EXPECT_EQ(countOf(lines, "M104 T1 S210\t;------------------------> preheat code") > 0,
+                  used[1]);
+
+        const std::string difference = testsupport::compareWithGolden(
+            QStringLiteral("final_file"), QString::fromLatin1(c.golden), file);
+        EXPECT_TRUE(difference.empty()) << difference;
     }
 }
 
