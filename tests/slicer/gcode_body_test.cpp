@@ -317,6 +317,53 @@ TEST_F(GcodeBody, PvaSupportOnTwoCartridges) {
     EXPECT_EQ(host.firstUse, (std::vector<int>{0, 0, 1, 1}));
 }
 
+// Before the first layer the body marks the cartridges that nothing of the print uses, so that
+// no heating line reaches them. The marks agree with what the body then extrudes: the model's
+// cartridge, the support's (also the other cartridge that takes over the first layer of PVA
+// support), the raft's, and the bands of colour by layer.
+TEST_F(GcodeBody, UnusedCartridgesAreThoseNothingPrintsWith) {
+    struct Case {
+        const char* name;
+        int support;  // support cartridge, -1 for no support
+        int raft;     // raft cartridge, -1 for a skirt
+        bool pva;     // cartridge 0 holds PVA
+        std::vector<CartridgeBand> bands;
+        bool secondUsed;
+    };
+    const Case cases[] = {
+        {"model only", -1, -1, false, {}, false},
+        {"support on 1", 1, -1, false, {}, true},
+        {"raft on 1", -1, 1, false, {}, true},
+        {"PVA support on 0", 0, -1, true, {}, true},
+        {"bands of cartridge 0", -1, -1, false, {{-10, 0}, {10000, 0}}, false},
+        {"band of cartridge 1 from layer 3", -1, -1, false, {{-10, 0}, {3, 1}, {10000, 1}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene.clear();
+        loadPrinter("MK320");
+        setAdhesion(c.raft >= 0 ? 3 : 1);
+        common.adhesion_cartridge_index.value = std::max(0, c.raft);
+        if (c.pva) profiles[0].filament_material = QStringLiteral("PVA");
+        common.support_placement.value = c.support >= 0 ? 2 : 0;
+        common.support_cartridge_index.value = std::max(0, c.support);
+        host.colourByLayerOn = !c.bands.empty();
+        if (!c.bands.empty()) host.bands = c.bands;
+        // A pillar under a wide slab, on cartridge 0: the slab needs support from the plate.
+        zelkVolume model;
+        meshbuild::addBox(model, mm(100), mm(95), 0, mm(110), mm(105), mm(5));
+        meshbuild::addBox(model, mm(100), mm(95), mm(5), mm(120), mm(105), mm(6));
+        meshbuild::finish(model);
+        addModel(model, 0);
+        ASSERT_TRUE(slice()) << printed;
+        const GcodeEmitter& e = processor.emitter;
+        EXPECT_FALSE(e.unusedCartridges[0]);
+        EXPECT_EQ(e.unusedCartridges[1], !c.secondUsed);
+        EXPECT_EQ(getUsedCartridgeFlags(e, 2), (std::vector<bool>{true, c.secondUsed}));
+        EXPECT_EQ(contains(body, "M104 T1 "), c.secondUsed);
+    }
+}
+
 // The wipe tower at a fill density of 0 prints its squares without fill lines from the layer
 // where the density ramp reaches 0, instead of dividing by zero.
 TEST_F(GcodeBody, WipeTowerWithoutFillDensity) {
