@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -315,6 +317,80 @@ TEST_F(GcodeBody, PvaSupportOnTwoCartridges) {
     EXPECT_TRUE(contains(body, ";Heat up the 0th nozzle - standby temperature"));
     EXPECT_TRUE(contains(body, ";------------------------> preheat code"));
     EXPECT_EQ(host.firstUse, (std::vector<int>{0, 0, 1, 1}));
+}
+
+// The extruding moves of one path type in a layer's text: for each, the undirected segment
+// from the head's previous XY to the move's XY, with the cartridge that printed it.
+struct TypeSegments {
+    std::map<std::pair<std::pair<double, double>, std::pair<double, double>>, int> counts;
+    std::set<int> cartridges;
+};
+TypeSegments segmentsOfType(const std::string& layer, const std::string& type) {
+    TypeSegments result;
+    std::pair<double, double> at{-1.0, -1.0};
+    double e = 0.0;
+    bool inType = false;
+    int cartridge = -1;
+    size_t start = 0;
+    while (start < layer.size()) {
+        size_t end = layer.find("\r\n", start);
+        if (end == std::string::npos) end = layer.size();
+        const std::string line = layer.substr(start, end - start);
+        start = end + 2;
+        if (line.rfind(";TYPE:", 0) == 0) inType = line == ";TYPE:" + type;
+        if (line.rfind(";EXTRUDER : ", 0) == 0) cartridge = std::stoi(line.substr(12));
+        if (line.rfind("G92 E", 0) == 0) e = std::stod(line.substr(5));
+        if (line.rfind("G0 ", 0) != 0 && line.rfind("G1 ", 0) != 0) continue;
+        std::pair<double, double> to = at;
+        if (firstWord(line, 'X') >= 0) to.first = firstWord(line, 'X');
+        if (firstWord(line, 'Y') >= 0) to.second = firstWord(line, 'Y');
+        const size_t word = line.find(" E");
+        if (word != std::string::npos) {
+            const double value = std::stod(line.substr(word + 2));
+            if (inType && value > e && to != at) {
+                ++result.counts[{std::min(at, to), std::max(at, to)}];
+                result.cartridges.insert(cartridge);
+            }
+            e = value;
+        }
+        at = to;
+    }
+    return result;
+}
+
+// With the wipe tower on, the first layer primes every cartridge once on its own square, however
+// many models the layer holds: each tower line is laid once. Here the model prints with
+// cartridge 0 and its support with cartridge 1.
+TEST_F(GcodeBody, FirstLayerLaysEachTowerLineOnce) {
+    for (const int models : {1, 3}) {
+        SCOPED_TRACE(models);
+        scene.clear();
+        loadPrinter("MK320");
+        setAdhesion(2);
+        common.wipe_tower_enabled = true;
+        common.support_placement.value = 2;
+        common.support_cartridge_index.value = 1;
+        for (int m = 0; m < models; ++m) {
+            // A pillar under a wide slab: the slab needs support from the plate.
+            const double x = 80.0 + 25.0 * m;
+            zelkVolume model;
+            meshbuild::addBox(model, mm(x), mm(95), 0, mm(x + 10), mm(105), mm(5));
+            meshbuild::addBox(model, mm(x), mm(95), mm(5), mm(x + 20), mm(105), mm(6));
+            meshbuild::finish(model);
+            addModel(model, 0);
+        }
+        ASSERT_TRUE(slice()) << printed;
+        ASSERT_TRUE(configs[0].wipeTowerEnabled);
+        const SplitBody split = splitLayers();
+        ASSERT_FALSE(split.layers.empty());
+        const TypeSegments tower = segmentsOfType(split.layers[0], "WIPE_TOWER");
+        EXPECT_EQ(tower.cartridges, (std::set<int>{0, 1}));
+        ASSERT_GT(tower.counts.size(), 40u);
+        for (const auto& [segment, count] : tower.counts) {
+            EXPECT_EQ(count, 1) << segment.first.first << "," << segment.first.second << " - "
+                                << segment.second.first << "," << segment.second.second;
+        }
+    }
 }
 
 // Before the first layer the body marks the cartridges that nothing of the print uses, so that
