@@ -138,6 +138,9 @@ public:
     std::array<double, kMaxCartridges> preheatThresholdTime{};
     std::array<double, kMaxCartridges> coolingRate{};  // °C per s
     std::array<double, kMaxCartridges> heatingRate{};  // °C per s
+    // Cartridges that nothing of the print uses: they get no standby, first-switch standby or
+    // preheat line, so an idle nozzle is never heated. Set by the body writer for each run.
+    std::array<bool, kMaxCartridges> unusedCartridges{};
     std::vector<double> toolEndTimes;
     std::vector<double> toolCoolHeatTimes;
     std::vector<double> preheatStartTimes;

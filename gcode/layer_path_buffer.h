@@ -108,6 +108,10 @@ public:
     // Without a combing boundary, travels retract when not shorter than the minimal distance.
     bool retractWithoutCombing = false;
     double extraDelay = 0.0;  // s the layer still needs after the slowdown
+    // The wipe-tower regions already planned into this layer: each is printed at most once a
+    // layer, however many writers prime on it, so the nozzle never lays a second solid layer
+    // into the same square at the same height.
+    std::vector<int> plannedTowerRegions;
 
 private:
     enum class WriteMode { Layer, RaftLayer, RaftBaseMeasured };

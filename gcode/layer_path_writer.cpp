@@ -195,7 +195,7 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
             const double start = preheatStartOf(*preheatStarts, lastTool);
             if (start != -1.0 && n < times->size() && (*times)[n].time > start &&
                 (*times)[n].cartridge == lastTool && !preheatWritten[lastTool] &&
-                ofTool(e.preheatEnabled, other)) {
+                ofTool(e.preheatEnabled, other) && !ofTool(e.unusedCartridges, other)) {
                 e.writeText(platform::formatC(
                     "M104 T%d S%s\t;------------------------> preheat code", other,
                     temperatureText(ofTool(e.printTemperature, other)).c_str()));
@@ -223,7 +223,7 @@ void LayerPathBuffer::writeToolSwitchTemperatures(int tool, bool firstToolChange
             "M104 T%d S%s\t\t;Heat up the %dth nozzle - print temperature(first tool change)\n",
             tool, temperatureText(ofTool(e.printTemperature, tool)).c_str(), tool);
         const int other = otherCartridge(tool);
-        if (ofTool(e.standbyEnabled, other) &&
+        if (ofTool(e.standbyEnabled, other) && !ofTool(e.unusedCartridges, other) &&
             !(ofTool(e.preheatEnabled, other) && noPreheatPlanned))
             text += platform::formatC(
                 "M104 T%d S%s\t\t;Heat up the %dth nozzle - standby temperature(first tool "
@@ -242,7 +242,7 @@ void LayerPathBuffer::writeToolSwitchTemperatures(int tool, bool firstToolChange
             text +=
                 platform::formatC("M104 T%d S%s\t\t;Heat up the %dth nozzle - print temperature\n",
                                   i, temperatureText(e.printTemperature[i]).c_str(), i);
-        else if (!(e.preheatEnabled[i] && noPreheatPlanned))
+        else if (!e.unusedCartridges[i] && !(e.preheatEnabled[i] && noPreheatPlanned))
             text += platform::formatC(
                 "M104 T%d S%s\t\t;Heat up the %dth nozzle - standby temperature\n", i,
                 temperatureText(e.standbyTemperature[i]).c_str(), i);

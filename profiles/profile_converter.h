@@ -78,7 +78,7 @@ public:
     // "M104 T<i> S<t>": cartridge i's print temperature, raised for a raft it prints hot.
     std::string nozzlePreheatLine(const std::vector<SliceProfile>& copies, int i) const;
     // Waiting for the bed and the first nozzle, written after the start code; the other
-    // nozzles heat to their standby temperature without waiting.
+    // nozzles the print uses heat to their standby temperature without waiting.
     std::string heatUpAfterStartBlock(const std::vector<SliceProfile>& copies,
                                       const std::vector<bool>& usedCartridges,
                                       const std::vector<int>& firstUseList) const;

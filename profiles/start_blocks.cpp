@@ -198,8 +198,9 @@ std::string ProfileConverter::heatUpAfterStartBlock(const std::vector<SliceProfi
     if (isSet(usedCartridges, first)) {
         block += nozzleWaitLine(copies, first);
         if (!machine.replicationPrintMode) {
+            // A cartridge the print never uses is not heated at all: it would only ooze.
             for (int s = 0; s < cartridgeCount; ++s) {
-                if (s == first || !hasProfile(copies, s)) continue;
+                if (s == first || !hasProfile(copies, s) || !isSet(usedCartridges, s)) continue;
                 block +=
                     platform::formatC("M104 T%i S%.f\t\t;Heat up the %ith nozzle without waiting\n",
                                       s, copies[s].initial_standby_temperature.value, s);

@@ -6,6 +6,7 @@
 
 #include <QLoggingCategory>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +94,7 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
     EngineHost& host = *mainWindow;
 
     resetBodyState();
+    markUnusedCartridges(scene, host);
     writeRaftLayers(scene);
     double previousTime = emitter.printSeconds();
 
@@ -121,6 +123,39 @@ void ZELKfffProcessor::resetBodyState() {
     raftWarning = false;
     supportExtruderSwapped = false;
     bodyWriterFlag = false;
+    firstLayerEmpty = false;
+}
+
+void ZELKfffProcessor::markUnusedCartridges(const VolumeContainer& scene, EngineHost& host) {
+    const ConfigSettings& first = configs[0];
+    const int records = static_cast<int>(configs.size());
+    const bool byLayer = host.colourByLayer();
+    const std::vector<CartridgeBand> bands = host.cartridgeBands();
+    std::array<bool, GcodeEmitter::kMaxCartridges> used{};
+    auto use = [&used](int cartridge) {
+        if (cartridge >= 0 && cartridge < GcodeEmitter::kMaxCartridges) used[cartridge] = true;
+    };
+
+    // The cartridges the layer writers pick: the band of each layer while colouring by layer,
+    // else each model's own; the support's, also on the first layer where PVA support moves to
+    // the other cartridge; the raft's. The skirt and the tower print with one of these.
+    if (byLayer) {
+        for (int layer = 0; layer < maxLayerCount; ++layer)
+            use(recordOrFirst(getCartridgeOfLayer(bands, layer), records));
+    } else {
+        for (const zelkVolume* model : scene.models()) use(modelCartridge(*model, records));
+    }
+    if (scene.supportGrid.hasSupport && first.supportExtruder >= 0) {
+        const int support =
+            recordOrFirst(byLayer ? getCartridgeOfLayer(bands, 0) : first.supportExtruder, records);
+        use(support);
+        const int other = std::abs(support - 1);
+        if (configs[support].material == "PVA" && other < records) use(other);
+    }
+    if (first.raftBaseThickness > 0 && first.raftInterfaceThickness > 0)
+        use(recordOrFirst(first.adhesionExtruder, records));
+
+    for (int i = 0; i < GcodeEmitter::kMaxCartridges; ++i) emitter.unusedCartridges[i] = !used[i];
 }
 
 void ZELKfffProcessor::openBodyProgress(EngineHost& host) {
@@ -208,6 +243,10 @@ bool ZELKfffProcessor::writeBodyLayer(VolumeContainer& scene, BodyRun& run, int 
     if (hasSupport) writeSupportLayer(buffer, layer, regions);
     for (const ModelOrderEntry& entry : *run.order) {
         writeMeshLayer(buffer, entry.second, layer, regions);
+    }
+    if (layer == 0 && !firstLayerCarriesPrint(buffer)) {
+        refuseEmptyFirstLayer(host);
+        return false;
     }
     buffer.forceMinimalLayerTime(run.minimalLayerTimes, run.minimalFeedrates);
 
@@ -306,6 +345,30 @@ void ZELKfffProcessor::startFirstLayer(VolumeContainer& scene, LayerPathBuffer& 
         buffer.addPolygonsInOrder(scene.skirt, skirtStyles[0]);
         bodyWriterFlag = true;
     }
+}
+
+bool ZELKfffProcessor::firstLayerCarriesPrint(const LayerPathBuffer& buffer) const {
+    // A line of a model or of the support on the plate carries the print. The skirt or brim
+    // and the wipe tower stand beside it and carry nothing of it; a raft is laid only under
+    // the first layer's islands and support, so it never carries a print that has neither.
+    for (const PlannedPath& path : buffer.paths) {
+        const PathStyle* style = path.style;
+        if (style->lineWidth == 0 || path.points.empty() || style == &wipeTowerStyle) continue;
+        if (std::any_of(skirtStyles.begin(), skirtStyles.end(),
+                        [style](const PathStyle& skirt) { return style == &skirt; }))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+void ZELKfffProcessor::refuseEmptyFirstLayer(EngineHost& host) {
+    firstLayerEmpty = true;
+    host.closeProgress();
+    host.setSlicingBusy(false);
+    emitter.closeOutput();
+    host.showMessage("ProcessorMsg_FirstLayerEmpty");
+    host.setNormalViewUI();
 }
 
 void ZELKfffProcessor::writeLayerHeader(const BodyRun& run, int layer) {

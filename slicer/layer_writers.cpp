@@ -6,6 +6,7 @@
 // All geometry is in micrometres. Everything runs on the GUI thread, once per layer, while the
 // G-code body is written.
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdint>
 #include <cstdlib>
@@ -87,6 +88,9 @@ void ZELKfffProcessor::writeWipeTowerLayer(LayerPathBuffer& buffer, int layerNr,
                               : region == 1 ? &layer.innerSquare
                                             : nullptr;
     if (!tower) return;
+    std::vector<int>& planned = buffer.plannedTowerRegions;
+    if (std::find(planned.begin(), planned.end(), region) != planned.end()) return;
+    planned.push_back(region);
     buffer.addPolygonsInOrder(*tower, wipeTowerStyle);
 
     const ConfigSettings& own = configs[recordOrFirst(cartridge, static_cast<int>(configs.size()))];
@@ -138,14 +142,10 @@ void ZELKfffProcessor::writeSupportLayer(LayerPathBuffer& buffer, int layerNr,
 
     const bool changed = c != buffer.extruder;
     buffer.extruder = c;
-    if (first.wipeTowerEnabled) {
-        if (layerNr == 0) {
-            writeWipeTowerLayer(buffer, 0, c, regions);
-            writeWipeTowerLayer(buffer, 0, c, regions);
-        } else if (changed) {
-            writeWipeTowerLayer(buffer, layerNr, c, regions);
-        }
-    }
+    // The first layer primes on the square of every cartridge that prints on it; later layers
+    // on the square of the cartridge switched to. The tower prints each square once a layer.
+    if (first.wipeTowerEnabled && (layerNr == 0 || changed))
+        writeWipeTowerLayer(buffer, layerNr, c, regions);
 
     if (layerNr < 0 || static_cast<std::size_t>(layerNr) >= models->supportLayers.size()) return;
     // The store stays unchanged until the body is written, so the parts (and the combing
@@ -225,8 +225,8 @@ void ZELKfffProcessor::writeMeshLayer(LayerPathBuffer& buffer, int modelIndex, i
         if (layerNr == 0) {
             // On the first layer the support took the other cartridge's square when it left
             // its PVA cartridge; the models then prime on the support cartridge's square.
+            // Every model of the layer asks for it; the tower prints it once.
             const int tower = supportExtruderSwapped ? first.supportExtruder : q;
-            writeWipeTowerLayer(buffer, 0, tower, regions);
             writeWipeTowerLayer(buffer, 0, tower, regions);
         } else if (changed) {
             writeWipeTowerLayer(buffer, layerNr, q, regions);

@@ -173,7 +173,8 @@ SlicingRunResult SlicingRun::run(const SliceProfileForCommon& common,
     host_.firstUseList().clear();
     if (!processor_.writeGcode(scene_)) {
         emitter.closeOutput();
-        return fail("cancelled while writing the layers");
+        return fail(processor_.firstLayerEmpty ? "nothing printed on the first layer"
+                                               : "cancelled while writing the layers");
     }
     if (!emitter.closeAndReport()) return fail("body file could not be written");
     clock.lap("body");

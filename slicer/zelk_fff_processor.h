@@ -88,8 +88,11 @@ public:
     // Writes the body of the G-code to the emitter's open output: the raft layers, then every
     // layer of the models, each handed to the host's preview once written. The emitter's
     // current tool must be set (100, or the raft cartridge). True when every layer was written;
-    // false after the user cancelled, with the body file closed and the busy flag cleared, and
-    // false, writing nothing, without a host or settings.
+    // false after the user cancelled, with the body file closed and the busy flag cleared;
+    // false in the same way, with firstLayerEmpty set and the message shown, when the first
+    // layer holds no line of a model or the support (a model that touches the plate only at
+    // points would start in mid-air, whatever skirt, brim, raft or tower lies beside or under
+    // it); and false, writing nothing, without a host or settings.
     bool writeGcode(VolumeContainer& scene);
     // The start of the body: the layer-count comment, then the raft layers printed by the
     // adhesion cartridge, or without a raft one priming extrusion. Empties the preview first.
@@ -138,6 +141,7 @@ public:
     bool ownFile = false;
     bool cartridgeFormat = false;
     bool singleFormat = false;
+    bool firstLayerEmpty = false;          // the last body was refused: nothing on the plate
     QString finalTempPath;                 // the finished G-code file (".tempGcodeF")
     QString bodyTempPath;                  // the G-code body being written (".tempGcodeI")
     std::vector<double> cartridgeTotals;   // mm of filament per machine cartridge
@@ -175,6 +179,9 @@ private:
     // Clears the time estimate, the first-move and raft flags, the run's warnings and the
     // skirt flag.
     void resetBodyState();
+    // Marks in the emitter every cartridge that no model, support or raft of the run prints
+    // with, so the body never heats it.
+    void markUnusedCartridges(const VolumeContainer& scene, EngineHost& host);
     void openBodyProgress(EngineHost& host);
     // One voxel lattice per model (an empty one where the cartridge fills otherwise).
     void buildInfillLattices(VolumeContainer& scene);
@@ -188,6 +195,11 @@ private:
     // Chooses the model order of the whole body and plans the skirt of a print without raft.
     void startFirstLayer(VolumeContainer& scene, LayerPathBuffer& buffer, BodyRun& run,
                          bool hasSupport);
+    // True when the planned first layer puts a line of a model or the support on the plate.
+    bool firstLayerCarriesPrint(const LayerPathBuffer& buffer) const;
+    // Stops the body whose first layer carries nothing: closes the progress and the body file,
+    // clears the busy flag and tells the user.
+    void refuseEmptyFirstLayer(EngineHost& host);
     // The layer's separator, number and pause line.
     void writeLayerHeader(const BodyRun& run, int layer);
     // The tool times of the layer and, with several cartridges, their comment lines.

@@ -120,6 +120,31 @@ TEST_F(ToolChangeTest, StandbyLineIsLeftOutForAPreheatingCartridgeWithoutPreheat
         << text;
 }
 
+// A cartridge that nothing of the print uses is never heated: no standby line at a first
+// tool change (cartridge 1 is the standby partner of both 0 and 2) nor at later switches. The
+// cartridges in use keep every line, and the cartridge switched to always gets its print
+// temperature.
+TEST_F(ToolChangeTest, UnusedCartridgeGetsNoStandbyLine) {
+    emitter.cartridgeCount = 3;
+    emitter.standbyEnabled = {true, true, true};
+    emitter.unusedCartridges[1] = true;
+    writeLayerOf(0, 0, 10000);
+    writeLayerOf(2, 1, 30000);
+    writeLayerOf(0, 2, 50000);
+    const std::string text = body();
+    EXPECT_EQ(text.find("M104 T1"), std::string::npos) << text;
+    for (const char* line :
+         {"M104 T0 S210\t\t;Heat up the 0th nozzle - print temperature(first tool change)\r\n"
+          "\r\n",
+          "M104 T2 S210\t\t;Heat up the 2th nozzle - print temperature(first tool change)\r\n"
+          "\r\n",
+          "M104 T0 S210\t\t;Heat up the 0th nozzle - print temperature\r\n"
+          "M104 T2 S180\t\t;Heat up the 2th nozzle - standby temperature\r\n"
+          "\r\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+}
+
 TEST_F(ToolChangeTest, RestartLinesDeclareTheEAxisToTheEstimator) {
     writeLayerOf(0, 0, 10000);
     writeLayerOf(1, 1, 30000);

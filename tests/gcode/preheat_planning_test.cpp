@@ -156,19 +156,22 @@ TEST_F(PreheatTest, NoPreheatLineWithoutAStartOrForAnotherCartridgesRecord) {
         int recordCartridge;
         bool preheatOther;
         int cartridgeCount;
+        bool otherUnused = false;
     };
     const Case cases[] = {
-        {{-1.0, -1.0}, 0, true, 2},   // no preheat planned
-        {{125.0, -1.0}, 1, true, 2},  // the records belong to the other cartridge
-        {{125.0, -1.0}, 0, false, 2},
-        {{125.0, -1.0}, 0, true, 1},  // one cartridge: no planning at all
-        {{}, 0, true, 2},             // no starts handed in
+        {{-1.0, -1.0}, 0, true, 2},         // no preheat planned
+        {{125.0, -1.0}, 1, true, 2},        // the records belong to the other cartridge
+        {{125.0, -1.0}, 0, false, 2},       //
+        {{125.0, -1.0}, 0, true, 1},        // one cartridge: no planning at all
+        {{}, 0, true, 2},                   // no starts handed in
+        {{125.0, -1.0}, 0, true, 2, true},  // the print never uses the other cartridge
     };
     for (const Case& c : cases) {
         GcodeEmitter e;
         configure(e);
         e.preheatEnabled = {false, c.preheatOther};
         e.cartridgeCount = c.cartridgeCount;
+        e.unusedCartridges[1] = c.otherUnused;
         QTemporaryDir caseDir;
         const QString file = caseDir.filePath(QStringLiteral("body"));
         ASSERT_TRUE(e.openOutput(file));
@@ -180,7 +183,8 @@ TEST_F(PreheatTest, NoPreheatLineWithoutAStartOrForAnotherCartridgesRecord) {
         buffer.writeLayer(false, 200, 7, firstUse, times, c.starts, false);
         ASSERT_TRUE(e.closeOutput());
         EXPECT_EQ(testsupport::readAll(file).indexOf("preheat code"), -1)
-            << c.recordCartridge << " " << c.preheatOther << " " << c.cartridgeCount;
+            << c.recordCartridge << " " << c.preheatOther << " " << c.cartridgeCount << " "
+            << c.otherUnused;
     }
 }
 

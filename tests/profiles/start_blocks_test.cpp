@@ -264,6 +264,33 @@ TEST_F(StartBlocksTest, TwoCartridgesWaitForTheFirstUsedOne) {
               "\n");
 }
 
+// A cartridge that the print never uses gets no standby line: it would sit hot and ooze for the
+// whole print. The used ones keep theirs.
+TEST_F(StartBlocksTest, UnusedCartridgeGetsNoStandbyLine) {
+    useCartridges(3);
+    for (SliceProfile& p : profiles_) p.initial_standby_temperature.value = 150;
+    firstUse_ = {0, 0};
+    struct Case {
+        std::vector<bool> used;
+        const char* standby;
+    };
+    const Case cases[] = {
+        {{true, false, false}, ""},
+        {{true, true, false}, "M104 T1 S150\t\t;Heat up the 1th nozzle without waiting\n"},
+        {{true, false, true}, "M104 T2 S150\t\t;Heat up the 2th nozzle without waiting\n"},
+        {{true, true, true},
+         "M104 T1 S150\t\t;Heat up the 1th nozzle without waiting\n"
+         "M104 T2 S150\t\t;Heat up the 2th nozzle without waiting\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.standby);
+        EXPECT_EQ(ProfileConverter().heatUpAfterStartBlock(copies(), c.used, firstUse_),
+                  std::string("M190 S60\t\t;Heat up the bed\n"
+                              "M109 T0 S210\t\t;Heat up 0th nozzle nozzle\n") +
+                      c.standby + "\n");
+    }
+}
+
 TEST_F(StartBlocksTest, AdhesionCartridgePrintsFirst) {
     useCartridges(2);
     for (SliceProfile& p : profiles_) {

@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -317,6 +319,127 @@ TEST_F(GcodeBody, PvaSupportOnTwoCartridges) {
     EXPECT_EQ(host.firstUse, (std::vector<int>{0, 0, 1, 1}));
 }
 
+// The extruding moves of one path type in a layer's text: for each, the undirected segment
+// from the head's previous XY to the move's XY, with the cartridge that printed it.
+struct TypeSegments {
+    std::map<std::pair<std::pair<double, double>, std::pair<double, double>>, int> counts;
+    std::set<int> cartridges;
+};
+TypeSegments segmentsOfType(const std::string& layer, const std::string& type) {
+    TypeSegments result;
+    std::pair<double, double> at{-1.0, -1.0};
+    double e = 0.0;
+    bool inType = false;
+    int cartridge = -1;
+    size_t start = 0;
+    while (start < layer.size()) {
+        size_t end = layer.find("\r\n", start);
+        if (end == std::string::npos) end = layer.size();
+        const std::string line = layer.substr(start, end - start);
+        start = end + 2;
+        if (line.rfind(";TYPE:", 0) == 0) inType = line == ";TYPE:" + type;
+        if (line.rfind(";EXTRUDER : ", 0) == 0) cartridge = std::stoi(line.substr(12));
+        if (line.rfind("G92 E", 0) == 0) e = std::stod(line.substr(5));
+        if (line.rfind("G0 ", 0) != 0 && line.rfind("G1 ", 0) != 0) continue;
+        std::pair<double, double> to = at;
+        if (firstWord(line, 'X') >= 0) to.first = firstWord(line, 'X');
+        if (firstWord(line, 'Y') >= 0) to.second = firstWord(line, 'Y');
+        const size_t word = line.find(" E");
+        if (word != std::string::npos) {
+            const double value = std::stod(line.substr(word + 2));
+            if (inType && value > e && to != at) {
+                ++result.counts[{std::min(at, to), std::max(at, to)}];
+                result.cartridges.insert(cartridge);
+            }
+            e = value;
+        }
+        at = to;
+    }
+    return result;
+}
+
+// With the wipe tower on, the first layer primes every cartridge once on its own square, however
+// many models the layer holds: each tower line is laid once. Here the model prints with
+// cartridge 0 and its support with cartridge 1.
+TEST_F(GcodeBody, FirstLayerLaysEachTowerLineOnce) {
+    for (const int models : {1, 3}) {
+        SCOPED_TRACE(models);
+        scene.clear();
+        loadPrinter("MK320");
+        setAdhesion(2);
+        common.wipe_tower_enabled = true;
+        common.support_placement.value = 2;
+        common.support_cartridge_index.value = 1;
+        for (int m = 0; m < models; ++m) {
+            // A pillar under a wide slab: the slab needs support from the plate.
+            const double x = 80.0 + 25.0 * m;
+            zelkVolume model;
+            meshbuild::addBox(model, mm(x), mm(95), 0, mm(x + 10), mm(105), mm(5));
+            meshbuild::addBox(model, mm(x), mm(95), mm(5), mm(x + 20), mm(105), mm(6));
+            meshbuild::finish(model);
+            addModel(model, 0);
+        }
+        ASSERT_TRUE(slice()) << printed;
+        ASSERT_TRUE(configs[0].wipeTowerEnabled);
+        const SplitBody split = splitLayers();
+        ASSERT_FALSE(split.layers.empty());
+        const TypeSegments tower = segmentsOfType(split.layers[0], "WIPE_TOWER");
+        EXPECT_EQ(tower.cartridges, (std::set<int>{0, 1}));
+        ASSERT_GT(tower.counts.size(), 40u);
+        for (const auto& [segment, count] : tower.counts) {
+            EXPECT_EQ(count, 1) << segment.first.first << "," << segment.first.second << " - "
+                                << segment.second.first << "," << segment.second.second;
+        }
+    }
+}
+
+// Before the first layer the body marks the cartridges that nothing of the print uses, so that
+// no heating line reaches them. The marks agree with what the body then extrudes: the model's
+// cartridge, the support's (also the other cartridge that takes over the first layer of PVA
+// support), the raft's, and the bands of colour by layer.
+TEST_F(GcodeBody, UnusedCartridgesAreThoseNothingPrintsWith) {
+    struct Case {
+        const char* name;
+        int support;  // support cartridge, -1 for no support
+        int raft;     // raft cartridge, -1 for a skirt
+        bool pva;     // cartridge 0 holds PVA
+        std::vector<CartridgeBand> bands;
+        bool secondUsed;
+    };
+    const Case cases[] = {
+        {"model only", -1, -1, false, {}, false},
+        {"support on 1", 1, -1, false, {}, true},
+        {"raft on 1", -1, 1, false, {}, true},
+        {"PVA support on 0", 0, -1, true, {}, true},
+        {"bands of cartridge 0", -1, -1, false, {{-10, 0}, {10000, 0}}, false},
+        {"band of cartridge 1 from layer 3", -1, -1, false, {{-10, 0}, {3, 1}, {10000, 1}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene.clear();
+        loadPrinter("MK320");
+        setAdhesion(c.raft >= 0 ? 3 : 1);
+        common.adhesion_cartridge_index.value = std::max(0, c.raft);
+        if (c.pva) profiles[0].filament_material = QStringLiteral("PVA");
+        common.support_placement.value = c.support >= 0 ? 2 : 0;
+        common.support_cartridge_index.value = std::max(0, c.support);
+        host.colourByLayerOn = !c.bands.empty();
+        if (!c.bands.empty()) host.bands = c.bands;
+        // A pillar under a wide slab, on cartridge 0: the slab needs support from the plate.
+        zelkVolume model;
+        meshbuild::addBox(model, mm(100), mm(95), 0, mm(110), mm(105), mm(5));
+        meshbuild::addBox(model, mm(100), mm(95), mm(5), mm(120), mm(105), mm(6));
+        meshbuild::finish(model);
+        addModel(model, 0);
+        ASSERT_TRUE(slice()) << printed;
+        const GcodeEmitter& e = processor.emitter;
+        EXPECT_FALSE(e.unusedCartridges[0]);
+        EXPECT_EQ(e.unusedCartridges[1], !c.secondUsed);
+        EXPECT_EQ(getUsedCartridgeFlags(e, 2), (std::vector<bool>{true, c.secondUsed}));
+        EXPECT_EQ(contains(body, "M104 T1 "), c.secondUsed);
+    }
+}
+
 // The wipe tower at a fill density of 0 prints its squares without fill lines from the layer
 // where the density ramp reaches 0, instead of dividing by zero.
 TEST_F(GcodeBody, WipeTowerWithoutFillDensity) {
@@ -473,11 +596,15 @@ std::string firstDifference(const std::string& a, const std::string& b) {
 
 // The same input gives the same body on one and on eight threads and on a later run in the
 // same process. A first run on eight threads and a second on one match only when neither the
-// thread count nor the earlier run changes a byte.
+// thread count nor the earlier run changes a byte. The open shark mesh leaves its first layer
+// without an island: its body is refused on every run, before the first layer is written.
 TEST_F(GcodeBody, RealModelsGiveTheSameBodyOnEveryRun) {
-    const char* files[] = {"cube-cut.stl", "pinion.stl", "multi-volume.amf", "shark-holes.stl"};
+    const std::pair<const char*, bool> files[] = {{"cube-cut.stl", true},
+                                                  {"pinion.stl", true},
+                                                  {"multi-volume.amf", true},
+                                                  {"shark-holes.stl", false}};
     const int threadsBefore = omp_get_max_threads();
-    for (const char* file : files) {
+    for (const auto& [file, printable] : files) {
         SCOPED_TRACE(file);
         const QString path = testsupport::sharedModel(QString::fromLatin1(file));
         if (path.isEmpty()) GTEST_SKIP() << "no shared models";
@@ -506,14 +633,24 @@ TEST_F(GcodeBody, RealModelsGiveTheSameBodyOnEveryRun) {
             update_VBO_to_Volume_All(scene);
             ::testing::internal::GetCapturedStdout();
             omp_set_num_threads(threads);
+            host.messages.clear();
             const bool ok = slice();
             omp_set_num_threads(threadsBefore);
+            if (!printable) {
+                EXPECT_FALSE(ok);
+                EXPECT_TRUE(processor.firstLayerEmpty);
+                EXPECT_EQ(host.messages, std::vector<std::string>{"ProcessorMsg_FirstLayerEmpty"});
+                EXPECT_EQ(countOf(body, ";LAYER:"), 0);
+                continue;
+            }
             ASSERT_TRUE(ok) << printed;
             EXPECT_GT(processor.maxLayerCount, 40);
             EXPECT_EQ(countOf(body, ";LAYER:"), processor.maxLayerCount);
             bodies.push_back(body);
         }
-        EXPECT_EQ(firstDifference(bodies[0], bodies[1]), "");
+        if (printable) {
+            EXPECT_EQ(firstDifference(bodies[0], bodies[1]), "");
+        }
     }
 }
 

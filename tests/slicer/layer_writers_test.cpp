@@ -182,31 +182,28 @@ TEST_F(SupportWriter, PvaSupportMovesItsFirstLayerAndTowerSquareToTheOtherCartri
     addModel(0, meshLayers(3));
     const WipeTowerRegionList regions = {{0, 0}, {1, 1}};
     const WipeTowerLayer& tower = scene.wipeTowerLayers[0];
-    auto twice = [](const PolygonSet& set) {
-        std::vector<std::vector<IntPoint>> rings = ringsOf(set);
-        std::vector<std::vector<IntPoint>> doubled = rings;
-        doubled.insert(doubled.end(), rings.begin(), rings.end());
-        std::sort(doubled.begin(), doubled.end(), lessRing);
-        return doubled;
-    };
 
-    // Layer 0: support and its tower square (cartridge 0's outer ring, twice) go to cartridge 0.
-    auto support = newBuffer(1);
-    processor.writeSupportLayer(*support, 0, regions);
+    // Layer 0: support and its tower square (cartridge 0's outer ring, once) go to cartridge 0.
+    auto layer0 = newBuffer(1);
+    processor.writeSupportLayer(*layer0, 0, regions);
     EXPECT_TRUE(processor.supportExtruderSwapped);
-    EXPECT_EQ(support->extruder, 0);
-    std::vector<Printed> paths = printed(*support);
-    EXPECT_EQ(printedRings(paths, "WIPE_TOWER"), twice(tower.outerRing));
+    EXPECT_EQ(layer0->extruder, 0);
+    std::vector<Printed> paths = printed(*layer0);
+    EXPECT_EQ(printedRings(paths, "WIPE_TOWER"), ringsOf(tower.outerRing));
     EXPECT_GT(countStyle(paths, "SUPPORT"), 0);
     for (const Printed& p : paths) EXPECT_EQ(p.extruder, 0) << p.style;
 
-    // The model of layer 0 then primes twice on the support cartridge's (1) inner square, with
+    // The model of layer 0 then primes once on the support cartridge's (1) inner square, with
     // its own cartridge 0.
-    auto mesh = newBuffer(0);
-    processor.writeMeshLayer(*mesh, 0, 0, regions);
-    paths = printed(*mesh);
-    EXPECT_EQ(printedRings(paths, "WIPE_TOWER"), twice(tower.innerSquare));
-    for (const Printed& p : paths) EXPECT_EQ(p.extruder, 0) << p.style;
+    const std::size_t supportPaths = layer0->paths.size();
+    processor.writeMeshLayer(*layer0, 0, 0, regions);
+    paths = printed(*layer0);
+    std::vector<std::vector<IntPoint>> bothSquares = ringsOf(tower.outerRing);
+    for (const auto& ring : ringsOf(tower.innerSquare)) bothSquares.push_back(ring);
+    std::sort(bothSquares.begin(), bothSquares.end(), lessRing);
+    EXPECT_EQ(printedRings(paths, "WIPE_TOWER"), bothSquares);
+    for (std::size_t k = supportPaths; k < layer0->paths.size(); ++k)
+        EXPECT_EQ(layer0->paths[k].extruder, 0);
 
     // From layer 1 on the support prints with cartridge 1 and its own square, once on the
     // change of cartridge.

@@ -258,26 +258,47 @@ TEST_F(MeshWriter, ModelOnACartridgeWithoutSettingsPrintsWithTheFirst) {
     EXPECT_GT(countStyle(printed(*buffer), "WALL-OUTER"), 0);
 }
 
-TEST_F(MeshWriter, TowerSquareTwiceOnTheFirstLayerThenOnCartridgeChanges) {
-    addModel(1, meshLayers(4));
+// The tower prints each of its squares at most once a layer, however many models and support
+// call on it: on the first layer every cartridge that prints primes once on its square; on a
+// later layer a change of cartridge primes on the new cartridge's square, unless that square
+// is already in the layer.
+TEST_F(MeshWriter, TowerSquaresAtMostOnceALayer) {
     settings.wipeTowerEnabled = 1;
     settings.wipeTowerOuterSize = 10000;
+    settings.supportExtruder = 1;
     apply({settings, settings});
     const WipeTowerRegionList regions = {{0, 0}, {1, 1}};
-    const PolygonSet& square = scene.wipeTowerLayers[0].innerSquare;
-    auto ringCount = [&](const LayerPathBuffer& buffer) {
-        const auto rings = printedRings(printed(buffer), "WIPE_TOWER");
-        return std::count(rings.begin(), rings.end(), ringsOf(square)[0]);
+    const std::vector<IntPoint> outer = ringsOf(towerLayer().outerRing)[0];
+    const std::vector<IntPoint> inner = ringsOf(towerLayer().innerSquare)[0];
+    struct Case {
+        int layer;
+        int startCartridge;  // the buffer's cartridge before the layer's first writer
+        bool support;        // support on cartridge 1 before the models
+        std::vector<int> models;
+        int outerRings;
+        int innerSquares;
     };
-    auto buffer = newBuffer(1);
-    processor.writeMeshLayer(*buffer, 0, 0, regions);
-    EXPECT_EQ(ringCount(*buffer), 2);
-    buffer = newBuffer(0);
-    processor.writeMeshLayer(*buffer, 0, 2, regions);
-    EXPECT_EQ(ringCount(*buffer), 1);
-    buffer = newBuffer(1);
-    processor.writeMeshLayer(*buffer, 0, 2, regions);
-    EXPECT_EQ(ringCount(*buffer), 0);
+    const Case cases[] = {
+        {0, 100, false, {1}, 0, 1},       {0, 100, false, {0, 0, 0}, 1, 0},
+        {0, 100, false, {0, 1, 0}, 1, 1}, {0, 100, true, {0, 0, 0}, 1, 1},
+        {2, 0, false, {1}, 0, 1},         {2, 1, false, {1, 1}, 0, 0},
+        {2, 0, false, {1, 0, 1}, 1, 1},   {2, 0, true, {0, 1, 0}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layer " << c.layer << ", " << c.models.size()
+                                        << " models, support " << c.support);
+        scene.clear();
+        scene.wipeTowerLayers.assign(20, towerLayer());
+        for (int cartridge : c.models) addModel(cartridge, meshLayers(4));
+        if (c.support) addSupport(4);
+        auto buffer = newBuffer(c.startCartridge);
+        if (c.support) processor.writeSupportLayer(*buffer, c.layer, regions);
+        for (int m = 0; m < scene.count(); ++m)
+            processor.writeMeshLayer(*buffer, m, c.layer, regions);
+        const auto rings = printedRings(printed(*buffer), "WIPE_TOWER");
+        EXPECT_EQ(std::count(rings.begin(), rings.end(), outer), c.outerRings);
+        EXPECT_EQ(std::count(rings.begin(), rings.end(), inner), c.innerSquares);
+    }
 }
 
 TEST_F(MeshWriter, SimpleModeTracesEveryOutlineAndOpenLineEdge) {

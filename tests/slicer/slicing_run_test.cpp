@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -84,6 +85,92 @@ protected:
         zelkVolume* stored = window.scene.getVolume(window.scene.count() - 1);
         stored->relink();
         stored->placement.translate(x, y, edge / 2.0);
+    }
+
+    // A triangular slab (corners 12 mm from its axis, 5 to 8 mm high) on three spikes: under
+    // each corner the slab narrows to a single vertex on the plate, so the body touches the
+    // plate at three points only; its flat underside between them is an overhang. Placed with
+    // its axis at (x, y).
+    static void addSlabOnThreePoints(Window& window, double x, double y) {
+        constexpr std::int64_t radius = 12000;
+        constexpr std::int64_t underside = 5000;
+        constexpr std::int64_t top = 8000;
+        constexpr double spike = 3000.0;  // how far along each edge a spike reaches
+        std::array<IntPoint, 3> corner;
+        for (int i = 0; i < 3; ++i) {
+            const double angle = (90.0 + 120.0 * i) * M_PI / 180.0;
+            corner[i] = IntPoint(std::llround(radius * std::cos(angle)),
+                                 std::llround(radius * std::sin(angle)));
+        }
+        // The point at the given distance from corner a toward corner b.
+        auto toward = [&](int a, int b) {
+            const double dx = static_cast<double>(corner[b].X - corner[a].X);
+            const double dy = static_cast<double>(corner[b].Y - corner[a].Y);
+            const double k = spike / std::hypot(dx, dy);
+            return IntPoint(corner[a].X + std::llround(dx * k), corner[a].Y + std::llround(dy * k));
+        };
+        zelkVolume model;
+        std::array<std::int32_t, 3> tip{};
+        std::array<std::int32_t, 3> high{};
+        std::array<std::int32_t, 3> next{};  // on the underside, toward the next corner
+        std::array<std::int32_t, 3> prev{};  // on the underside, toward the previous corner
+        for (int i = 0; i < 3; ++i) {
+            const IntPoint n = toward(i, (i + 1) % 3);
+            const IntPoint p = toward(i, (i + 2) % 3);
+            tip[i] = meshbuild::addVertex(model, corner[i].X, corner[i].Y, 0);
+            high[i] = meshbuild::addVertex(model, corner[i].X, corner[i].Y, top);
+            next[i] = meshbuild::addVertex(model, n.X, n.Y, underside);
+            prev[i] = meshbuild::addVertex(model, p.X, p.Y, underside);
+        }
+        const std::int32_t centre = meshbuild::addVertex(model, 0, 0, underside);
+        std::vector<std::array<std::int32_t, 3>> faces = {{high[0], high[1], high[2]}};
+        for (int i = 0; i < 3; ++i) {
+            const int n = (i + 1) % 3;
+            // The upright side from corner i to corner n, down to both tips.
+            faces.push_back({tip[i], next[i], high[i]});
+            faces.push_back({next[i], prev[n], high[n]});
+            faces.push_back({next[i], high[n], high[i]});
+            faces.push_back({prev[n], tip[n], high[n]});
+            // The slanted face of spike i and the flat underside.
+            faces.push_back({prev[i], tip[i], next[i]});
+            faces.push_back({centre, next[i], prev[n]});
+            faces.push_back({centre, prev[i], next[i]});
+        }
+        // Every face turned outward: away from the middle of the slab, which every face sees.
+        const double mx = 0.0, my = 0.0, mz = (underside + top) / 2.0;
+        for (const auto& f : faces) {
+            const MeshVertex& a = model.vertices[f[0]];
+            const MeshVertex& b = model.vertices[f[1]];
+            const MeshVertex& c = model.vertices[f[2]];
+            const double ux = b.ipos.x - a.ipos.x, uy = b.ipos.y - a.ipos.y,
+                         uz = b.ipos.z - a.ipos.z;
+            const double vx = c.ipos.x - a.ipos.x, vy = c.ipos.y - a.ipos.y,
+                         vz = c.ipos.z - a.ipos.z;
+            const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+            const double outward = nx * ((a.ipos.x + b.ipos.x + c.ipos.x) / 3.0 - mx) +
+                                   ny * ((a.ipos.y + b.ipos.y + c.ipos.y) / 3.0 - my) +
+                                   nz * ((a.ipos.z + b.ipos.z + c.ipos.z) / 3.0 - mz);
+            if (outward >= 0)
+                meshbuild::addFace(model, f[0], f[1], f[2]);
+            else
+                meshbuild::addFace(model, f[0], f[2], f[1]);
+        }
+        meshbuild::finish(model);
+        model.parts.back().name = QStringLiteral("three-points.stl");
+        window.scene.appendVolume(model);
+        zelkVolume* stored = window.scene.getVolume(window.scene.count() - 1);
+        stored->relink();
+        stored->placement.translate(x, y, top / 2000.0);
+    }
+
+    // Support of the print on the common profile and on every cartridge's.
+    void setSupport(int placement, int cartridge) {
+        common.support_placement.value = placement;
+        common.support_cartridge_index.value = cartridge;
+        for (SliceProfile& p : profiles) {
+            p.support_placement.value = placement;
+            p.support_cartridge_index.value = cartridge;
+        }
     }
 
     // Runs the window's slicing run and returns the finished file ("" on failure).
@@ -412,6 +499,106 @@ TEST_F(SlicingRunTest, FailuresAreNeverSuccess) {
     EXPECT_TRUE(slice(window).isEmpty());
     EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
     window.processor.bodyTempPath = body;
+}
+
+// A body that touches the plate only at three points has no line on the first layer: the run
+// refuses it with the message and leaves no file, on a printer with or without the wipe tower
+// (whose brim and tower alone hold nothing of the body up). A raft alone does not help: it is
+// laid only under the first layer's islands and support, and the body has none. Support
+// everywhere stands on the plate, with or without a raft under it, and the body slices.
+TEST_F(SlicingRunTest, BodyOnThreePointsNeedsSupport) {
+    struct Case {
+        const char* printer;
+        int support;   // placement: 0 none, 2 everywhere
+        int adhesion;  // 2 brim, 3 raft
+        bool slices;
+    };
+    for (const Case& c :
+         {Case{"MK310", 0, 2, false}, Case{"MK320", 0, 2, false}, Case{"MK310", 0, 3, false},
+          Case{"MK310", 2, 2, true}, Case{"MK310", 2, 3, true}}) {
+        SCOPED_TRACE(std::string(c.printer) + " support " + std::to_string(c.support) +
+                     " adhesion " + std::to_string(c.adhesion));
+        loadPrinter(c.printer);
+        setAdhesion(c.adhesion, 0);
+        setSupport(c.support, 0);
+        Window window;
+        addSlabOnThreePoints(window, 105.0, 100.0);
+        const QByteArray file = slice(window);
+        if (c.slices) {
+            ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << "\n" << printed;
+            EXPECT_TRUE(window.host.messages.empty());
+            const int layer0 = file.indexOf(";LAYER:0\r\n");
+            const int layer1 = file.indexOf(";LAYER:1\r\n");
+            ASSERT_GT(layer0, 0);
+            EXPECT_GT(file.mid(layer0, layer1 - layer0).count(";TYPE:SUPPORT\r\n"), 0);
+            continue;
+        }
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_TRUE(file.isEmpty());
+        EXPECT_EQ(result.failure, QStringLiteral("nothing printed on the first layer"));
+        EXPECT_EQ(window.host.messages, std::vector<std::string>{"ProcessorMsg_FirstLayerEmpty"});
+        EXPECT_EQ(window.host.normalViewCalls, 1);
+        EXPECT_FALSE(window.host.progressOpen);
+        EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+    }
+}
+
+// A two-cartridge print heats only the cartridges it uses. With every part on cartridge 0,
+// cartridge 1 gets no standby line before the print, none at the first tool change and no
+// preheat line on any layer; the end code still switches it off. The file is otherwise the one
+// the printer got before unused cartridges were left cold (the golden file is that file without
+// those lines). With both cartridges in use every heating line stays, byte for byte. The tower
+// is off here, and a short preheat threshold makes every layer plan a preheat.
+TEST_F(SlicingRunTest, TwoCartridgePrinterHeatsOnlyTheUsedCartridges) {
+    struct Case {
+        std::vector<int> cartridges;  // one 6 mm cube per entry, on that cartridge
+        const char* golden;
+    };
+    for (const Case& c : {Case{{0}, "mk320_one_cartridge_used.gcode"},
+                          Case{{0, 1}, "mk320_both_cartridges_used.gcode"}}) {
+        SCOPED_TRACE(c.golden);
+        loadPrinter("MK320");
+        ASSERT_EQ(profiles.size(), 2u);
+        common.wipe_tower_enabled = false;
+        for (SliceProfile& p : profiles) {
+            p.wipe_tower_enabled = false;
+            p.preheat_threshold_time.value = 5;
+        }
+        Window window;
+        for (std::size_t k = 0; k < c.cartridges.size(); ++k) {
+            addCube(window, 6.0, 96.0 + 18.0 * k, 100.0, c.cartridges[k],
+                    QStringLiteral("/models/cube%1.stl").arg(k));
+        }
+        const QByteArray file = slice(window);
+        ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << "\n" << printed;
+        const QList<QByteArray> lines = linesOf(file);
+
+        std::vector<bool> used(2, false);
+        for (int cartridge : c.cartridges) used[cartridge] = true;
+        EXPECT_EQ(window.host.used, used);
+        // Every heating line of the print, by cartridge; the end code's switch-off apart.
+        for (int t = 0; t < 2; ++t) {
+            const QByteArray heat = "M104 T" + QByteArray::number(t) + " S";
+            int heating = 0;
+            for (const QByteArray& line : lines) {
+                if (line.startsWith(heat) &&
+                    !line.endsWith(";turn off nozzle " + QByteArray::number(t)))
+                    ++heating;
+            }
+            if (used[t]) {
+                EXPECT_GT(heating, 1) << "T" << t;
+            } else {
+                EXPECT_EQ(heating, 0) << "T" << t;
+            }
+            EXPECT_TRUE(lines.contains(heat + "0\t\t;turn off nozzle " + QByteArray::number(t)));
+        }
+        EXPECT_EQ(countOf(lines, "M104 T1 S210\t;------------------------> preheat code") > 0,
+                  used[1]);
+
+        const std::string difference = testsupport::compareWithGolden(
+            QStringLiteral("final_file"), QString::fromLatin1(c.golden), file);
+        EXPECT_TRUE(difference.empty()) << difference;
+    }
 }
 
 }  // namespace
