@@ -665,6 +665,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>ProcessorMsg_FirstLayerEmpty</source>
+        <translation>Nothing would be printed on the first layer: the model touches the build plate only at points or thin edges, so the print would start in mid-air. Turn on support, or turn the model so that a flat face lies on the build plate.</translation>
+    </message>
 </context>
 <context>
     <name>commonDialog</name>

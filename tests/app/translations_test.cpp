@@ -67,8 +67,8 @@ TEST(TranslationsTest, EveryKeyInTheSourcesHasEnglishWording) {
 
     // Texts the slicing engine hands to the window at run time, which lupdate cannot see.
     for (const char* key :
-         {"ProcessorMsgA", "Slicing..", "Generating polygons..", "Generating Inset..",
-          "Generating Skin..", "Generating GCode..", "Cancel"})
+         {"ProcessorMsgA", "ProcessorMsg_FirstLayerEmpty", "Slicing..", "Generating polygons..",
+          "Generating Inset..", "Generating Skin..", "Generating GCode..", "Cancel"})
         keys.insert(qMakePair(QStringLiteral("ZELKfffProcessor"), QString::fromLatin1(key)),
                     Entry());
 
