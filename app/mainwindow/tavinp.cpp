@@ -10,11 +10,14 @@
 #include "app/printer_model_folders.h"
 #include "base/daily_log.h"
 #include "platform/version.h"
+#include "printers/printer_peer_config.h"
 #include "profiles/cartridge_status.h"
 #include "widgets/common_dialog.h"
 
 tavinP::tavinP(QWidget* parent) : QMainWindow(parent) {
     initSettings();
+    // The printers' community, enterprise arc and USB ids, read once before any printer query.
+    loadPrinterPeerConfig();
     setUI();
     if (!initPrinterAndProfiles()) return;
     setConnections();
