@@ -370,7 +370,7 @@ void Viewer::drawOutline() {
     QList<int> outlined = multiSelection;
     outlined << selectedIndex << hoveredIndex;
     for (int index : outlined) {
-        if (VboVolume* placement = getVolumeByIndex(index)) drawVolume(*placement, false, false);
+        if (VboVolume* placement = getVolumeByIndex(index)) drawVolumeUnlit(*placement);
     }
     glPopAttrib();
     bindDefaultFramebuffer();
