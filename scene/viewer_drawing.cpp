@@ -202,38 +202,19 @@ void Viewer::drawNormalView() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushMatrix();
     glTranslated(0.0, 0.0, -0.001 * mainWindow->firstCartridgeObjectSink());
-    drawPickBuffer();
+    const bool picked = drawPickBuffer();
     drawVolumes();
-    if (!mainWindow->analysisOpen()) drawOutline();
+    if (!mainWindow->analysisOpen()) drawOutline(picked);
     if (highlightObject != -1) drawPartOutline();
     glPopMatrix();
     glPopAttrib();
-}
-
-void Viewer::drawPickBuffer() {
-    VolumeContainer* models = scene();
-    if (!pickFramebuffer || !models) return;
-    pickFramebuffer->bind();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // The colours are codes: nothing may blend, smooth, dither or light them.
-    glDisable(GL_LIGHTING);
-    glDisable(GL_BLEND);
-    glDisable(GL_DITHER);
-    glDisable(GL_MULTISAMPLE);
-    glEnable(GL_DEPTH_TEST);
-    for (int i = 0; i < models->count(); ++i) {
-        drawVolumePickColours(models->getVolume(i)->placement, i);
-    }
-    glPopAttrib();
-    bindDefaultFramebuffer();
 }
 
 void Viewer::drawPickPlane() {
     VolumeContainer* models = scene();
     ZELKfffProcessor* processor = mainWindow->processor();
     if (!pickFramebuffer || !models || !processor) return;
+    pickBufferState.reset();
     pickFramebuffer->bind();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -356,26 +337,37 @@ void Viewer::drawEditView() {
     glPopAttrib();
 }
 
-void Viewer::drawOutline() {
-    if (sceneCount() == 0) return;
+void Viewer::drawOutline(bool pickBufferCurrent) {
+    VolumeContainer* models = scene();
+    if (!models || models->count() == 0) return;
     if (selectedIndex < 0 && multiSelection.isEmpty() && hoveredIndex < 0) return;
     if (!outlineProgramLinked || !maskFramebuffer || !outlineFramebuffer) return;
-    maskFramebuffer->bind();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_BLEND);
-    glColor3f(1.0f, 1.0f, 1.0f);
     QList<int> outlined = multiSelection;
     outlined << selectedIndex << hoveredIndex;
+    // Only the band around this area is drawn from the mask.
+    const QRect area = outlineRect(outlined);
+    if (area.isEmpty()) return;
+    // The selected model is mostly also hovered and in the group: white once is white.
+    std::vector<char> inMask(static_cast<std::size_t>(models->count()), 0);
     for (int index : outlined) {
-        if (VboVolume* placement = getVolumeByIndex(index)) drawVolumeUnlit(*placement);
+        if (index >= 0 && index < models->count()) inMask[static_cast<std::size_t>(index)] = 1;
     }
-    glPopAttrib();
-    bindDefaultFramebuffer();
-    drawOutlinePass(viewgeom::outlineColour(CartridgeStatus::getCartridgeColor(0)),
-                    outlineRect(outlined));
+    if (!pickBufferCurrent || !maskFromPickBuffer(inMask, area)) {
+        maskFramebuffer->bind();
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_BLEND);
+        glColor3f(1.0f, 1.0f, 1.0f);
+        for (int i = 0; i < models->count(); ++i) {
+            if (inMask[static_cast<std::size_t>(i)])
+                drawVolumeUnlit(models->getVolume(i)->placement);
+        }
+        glPopAttrib();
+        bindDefaultFramebuffer();
+    }
+    drawOutlinePass(viewgeom::outlineColour(CartridgeStatus::getCartridgeColor(0)), area);
 }
 
 QRect Viewer::outlineRect(const QList<int>& models) {

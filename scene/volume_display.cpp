@@ -30,6 +30,10 @@ public:
     // through the index list, so each vertex is transformed about once instead of six times.
     QOpenGLBuffer sharedVertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer indexBuffer{QOpenGLBuffer::IndexBuffer};
+    std::uint64_t serial = 0;  // names this upload (see displayBuffersSerial)
+    // The contexts whose GL names these are: another view's context knows other buffers
+    // under the same names, or none.
+    QOpenGLContextGroup* contexts = nullptr;
     int uploadedVertices = 0;  // vertices held by the lit buffers: three per triangle
     float radius = 0.0f;       // largest distance of an uploaded vertex from the frame's origin
 };
@@ -114,8 +118,12 @@ bool hasBuffers(const VboVolume& placement) {
 }
 
 void uploadBuffers(VboVolume& v) {
-    if (!v.displayStale && hasBuffers(v)) return;
-    if (!v.volume || v.volume->faces.empty() || !QOpenGLContext::currentContext()) return;
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!v.displayStale && hasBuffers(v) && context &&
+        buffersOf(v)->contexts == context->shareGroup()) {
+        return;
+    }
+    if (!v.volume || v.volume->faces.empty() || !context) return;
     v.display.reset();
     std::vector<QVector3D> vertices;
     std::vector<QVector3D> normals;
@@ -133,6 +141,9 @@ void uploadBuffers(VboVolume& v) {
     allocate(b->normalBuffer, normals);
     allocate(b->sharedVertexBuffer, sharedVertices);
     allocate(b->indexBuffer, indices);
+    static std::uint64_t uploads = 0;  // GUI thread only, like every GL call here
+    b->serial = ++uploads;
+    b->contexts = context->shareGroup();
     b->uploadedVertices = static_cast<int>(vertices.size());
     for (const QVector3D& vertex : vertices) b->radius = std::max(b->radius, vertex.length());
     v.display = std::move(b);
@@ -191,6 +202,10 @@ unsigned vertexBufferId(const VboVolume& v) {
 
 unsigned normalBufferId(const VboVolume& v) {
     return hasBuffers(v) ? buffersOf(v)->normalBuffer.bufferId() : 0;
+}
+
+std::uint64_t displayBuffersSerial(const VboVolume& v) {
+    return hasBuffers(v) ? buffersOf(v)->serial : 0;
 }
 
 float displayRadius(const VboVolume& v) { return hasBuffers(v) ? buffersOf(v)->radius : 0.0f; }

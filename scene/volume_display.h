@@ -4,6 +4,8 @@
 // drawn while the view's OpenGL context is current. Everything here needs that context; the
 // model record itself only marks its buffers stale.
 
+#include <cstdint>
+
 class VboVolume;
 
 // Two sets of buffers: every triangle corner apart with its triangle's normal for the lit
@@ -14,8 +16,9 @@ class VboVolume;
 
 // True when the record's buffers exist on the GPU.
 bool hasBuffers(const VboVolume& placement);
-// Builds and uploads the record's buffers when they are missing or stale. Without a current
-// context, or without triangles, nothing happens and the next call tries again.
+// Builds and uploads the record's buffers when they are missing, stale or made in a context
+// that does not share with the current one (a second view). Without a current context, or
+// without triangles, nothing happens and the next call tries again.
 void uploadBuffers(VboVolume& placement);
 
 // Draws the model in its frame, filled or as wire frame, with its flat normals; per part in the
@@ -35,6 +38,9 @@ void drawVolumePart(VboVolume& placement, int part, bool wireframe);
 unsigned vertexBufferId(const VboVolume& placement);
 unsigned normalBufferId(const VboVolume& placement);
 int uploadedVertexCount(const VboVolume& placement);
+// A number that names the record's current buffers: each upload gets a new one, so equal
+// numbers mean the same vertices and faces on the GPU; 0 without buffers.
+std::uint64_t displayBuffersSerial(const VboVolume& placement);
 // The radius around the frame's origin that holds every uploaded vertex (mm; 0 without
 // buffers): a cheap bound of where the model is drawn.
 float displayRadius(const VboVolume& placement);
