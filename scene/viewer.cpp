@@ -288,6 +288,7 @@ void Viewer::makeFramebuffers() {
     const QSize size = this->size() * devicePixelRatioF();
     if (pickFramebuffer && pickFramebuffer->size() == size) return;
     pickBufferState.reset();
+    outlineImageState.reset();
     if (size.isEmpty()) {
         pickFramebuffer.reset();
         maskFramebuffer.reset();

@@ -225,7 +225,12 @@ private:
     void drawPartOutline();
     // Device pixels (GL window coordinates) that can hold the outline of these models.
     QRect outlineRect(const QList<int>& models);
-    void drawOutlinePass(const QColor& lineColour, const QRect& area);
+    // Draws the band image of the mask into the outline buffer, within area.
+    void drawOutlinePass(const QColor& lineColour, float lineThickness, const QRect& area);
+    // Blends the band image over the frame, within area.
+    void compositeOutline(const QRect& area);
+    // Pixels: thinner as the camera moves away from the pivot.
+    float outlineLineThickness() const;
     void drawFullScreenPass();
     void drawOrientationGizmo();
     void drawGizmoArrows(double length);
@@ -269,6 +274,22 @@ private:
     PickBufferState currentPickBufferState(VolumeContainer& models) const;
     // Empty while the buffer does not hold the normal view's model codes.
     std::optional<PickBufferState> pickBufferState;
+    std::uint64_t pickBufferDraws = 0;  // grows with every draw of the models' codes
+
+    // What the band image in the outline buffer was drawn from: the pick buffer's draw (which
+    // names the camera and the models), the outlined models, the area, the line colour and
+    // thickness, and the widget size the shader is given.
+    struct OutlineImageState {
+        std::uint64_t pickDraw = 0;
+        std::vector<char> outlined;
+        QRect area;
+        QColor colour;
+        float thickness = 0.0f;
+        QSize widgetSize;
+        bool operator==(const OutlineImageState& other) const;
+    };
+    // Empty while the outline buffer holds no reusable band image.
+    std::optional<OutlineImageState> outlineImageState;
     bool showTravel = true;
     // A context menu was asked for while the right button was still down.
     bool menuRequestedWhilePressed =

@@ -58,6 +58,7 @@ bool Viewer::drawPickBuffer() {
     glPopAttrib();
     bindDefaultFramebuffer();
     pickBufferState = std::move(state);
+    ++pickBufferDraws;
     return true;
 }
 
