@@ -1,6 +1,8 @@
 // Times the 3D view on real models: the normal-view frame at 1280 x 900 with the model
-// selected (pick buffer, models, outline, bed, gizmo and names), the hover pick under the mouse
-// and the plate thumbnail. Needs an X display (run under xvfb-run).
+// selected (pick buffer, models, outline, bed, gizmo and names), once with the camera still
+// (a repaint after a mouse move: the pick buffer is kept) and once with the camera turning (every
+// pass drawn), the hover pick under the mouse and the plate thumbnail. Needs an X display (run
+// under xvfb-run).
 //
 //   view-bench FILE... [--frames N]
 //
@@ -8,6 +10,8 @@
 //
 // Each model file is loaded alone, centred on the default 210 x 200 mm plate and selected. The
 // first frame (which uploads the display buffers) is reported apart; the medians follow.
+
+#include <QGLViewer/manipulatedCameraFrame.h>
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -128,12 +132,28 @@ bool benchModel(const QString& path, int frames) {
     renderFrame(view);
     const double firstFrame = millisecondsSince(first);
 
+    // The camera still: what a mouse move over the plate repaints (the pick buffer stays).
     std::vector<double> frameTimes;
     for (int i = 0; i < frames; ++i) {
         const auto start = Clock::now();
         renderFrame(view);
         frameTimes.push_back(millisecondsSince(start));
     }
+    // The camera turning about the pivot by a degree a frame: every pass is drawn.
+    qglviewer::Camera& camera = *view.camera();
+    const qglviewer::Vec position = camera.position();
+    const qglviewer::Quaternion orientation = camera.orientation();
+    const qglviewer::Quaternion turn(qglviewer::Vec(0.0, 0.0, 1.0), M_PI / 180.0);
+    std::vector<double> turningTimes;
+    for (int i = 0; i < frames; ++i) {
+        camera.frame()->rotateAroundPoint(turn, camera.pivotPoint());
+        const auto start = Clock::now();
+        renderFrame(view);
+        turningTimes.push_back(millisecondsSince(start));
+    }
+    camera.setPosition(position);
+    camera.setOrientation(orientation);
+    renderFrame(view);
 
     // The hover pick under the model's centre: one pixel of the last frame's pick buffer.
     view.camera()->computeProjectionMatrix();
@@ -162,11 +182,15 @@ bool benchModel(const QString& path, int frames) {
                 model.faces.size(), static_cast<double>(size.x()), static_cast<double>(size.y()),
                 static_cast<double>(size.z()));
     std::printf("  first frame (with upload) %.1f ms\n", firstFrame);
-    std::printf(
-        "  normal-view frame 1280 x 900, selected: median %.1f ms (min %.1f, max %.1f, %d "
-        "frames)\n",
-        median(frameTimes), *std::min_element(frameTimes.begin(), frameTimes.end()),
-        *std::max_element(frameTimes.begin(), frameTimes.end()), frames);
+    const auto report = [frames](const char* what, const std::vector<double>& times) {
+        std::printf(
+            "  normal-view frame 1280 x 900, selected, %s: median %.1f ms (min %.1f, max "
+            "%.1f, %d frames)\n",
+            what, median(times), *std::min_element(times.begin(), times.end()),
+            *std::max_element(times.begin(), times.end()), frames);
+    };
+    report("camera still", frameTimes);
+    report("camera turning", turningTimes);
     std::printf("  hover pick: median %.3f ms (%d of 200 on the model)\n", median(pickTimes), hits);
     std::printf("  thumbnail %d x %d: median %.1f ms\n",
                 currentMachineProfile.thumbnail_image_width.value,

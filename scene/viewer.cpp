@@ -287,13 +287,15 @@ void Viewer::init() {
 
 void Viewer::makeFramebuffers() {
     const QSize size = this->size() * devicePixelRatioF();
+    if (pickFramebuffer && pickFramebuffer->size() == size) return;
+    pickBufferState.reset();
+    outlineImageState.reset();
     if (size.isEmpty()) {
         pickFramebuffer.reset();
         maskFramebuffer.reset();
         outlineFramebuffer.reset();
         return;
     }
-    if (pickFramebuffer && pickFramebuffer->size() == size) return;
     pickFramebuffer = std::make_unique<QOpenGLFramebufferObject>(
         size, QOpenGLFramebufferObject::Depth, GL_TEXTURE_2D);
     maskFramebuffer = std::make_unique<QOpenGLFramebufferObject>(

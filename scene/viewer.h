@@ -25,6 +25,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "scene/pick_code.h"
 #include "scene/toolpath_preview.h"
@@ -213,15 +215,28 @@ private:
     void drawEditView();
     // The layer view: the toolpath preview up to currentLayer (viewer.cpp).
     void drawLayerView();
-    void drawPickBuffer();
+    // True when the pick buffer holds this frame's model codes.
+    bool drawPickBuffer();
     void drawPickPlane();
     void drawVolumes();
     void drawLayerBands();
-    void drawOutline();
+    void drawOutline(bool pickBufferCurrent);
+    // Fills the outline mask from the pick buffer instead of drawing the models again; false,
+    // with the mask untouched, where the buffer cannot tell the mask (another model may cover
+    // an outlined one there).
+    bool maskFromPickBuffer(const std::vector<char>& outlined, const QRect& area);
+    // Device pixels (GL window coordinates) that can hold the model's pixels when it is drawn
+    // shifted by zShift millimetres along z; the whole frame when that cannot be told.
+    QRect modelScreenBound(const VboVolume& placement, double zShift);
     void drawPartOutline();
     // Device pixels (GL window coordinates) that can hold the outline of these models.
     QRect outlineRect(const QList<int>& models);
-    void drawOutlinePass(const QColor& lineColour, const QRect& area);
+    // Draws the band image of the mask into the outline buffer, within area.
+    void drawOutlinePass(const QColor& lineColour, float lineThickness, const QRect& area);
+    // Blends the band image over the frame, within area.
+    void compositeOutline(const QRect& area);
+    // Pixels: thinner as the camera moves away from the pivot.
+    float outlineLineThickness() const;
     void drawFullScreenPass();
     void drawOrientationGizmo();
     void drawGizmoArrows(double length);
@@ -248,6 +263,39 @@ private:
         QString text;
     };
     QList<GizmoLetter> gizmoLetters;
+
+    // What the pick buffer's codes were drawn with: the GL matrices and viewport, and each
+    // model's buffers, frame and part ends in scene order. A frame that would draw the very
+    // same keeps the buffer as it is (every mouse move repaints, and most leave the camera
+    // and the models where they were).
+    struct PickBufferState {
+        std::array<double, 16> projection{};
+        std::array<double, 16> modelView{};
+        std::array<int, 4> viewport{};
+        std::vector<std::uint64_t> buffers;  // displayBuffersSerial per model
+        std::vector<double> frames;          // 16 entries of each model's world matrix
+        std::vector<int> partEnds;           // per model: the part count, then the part ends
+        bool operator==(const PickBufferState& other) const;
+    };
+    PickBufferState currentPickBufferState(VolumeContainer& models) const;
+    // Empty while the buffer does not hold the normal view's model codes.
+    std::optional<PickBufferState> pickBufferState;
+    std::uint64_t pickBufferDraws = 0;  // grows with every draw of the models' codes
+
+    // What the band image in the outline buffer was drawn from: the pick buffer's draw (which
+    // names the camera and the models), the outlined models, the area, the line colour and
+    // thickness, and the widget size the shader is given.
+    struct OutlineImageState {
+        std::uint64_t pickDraw = 0;
+        std::vector<char> outlined;
+        QRect area;
+        QColor colour;
+        float thickness = 0.0f;
+        QSize widgetSize;
+        bool operator==(const OutlineImageState& other) const;
+    };
+    // Empty while the outline buffer holds no reusable band image.
+    std::optional<OutlineImageState> outlineImageState;
     // A context menu was asked for while the right button was still down.
     bool menuRequestedWhilePressed = false;
 };

@@ -202,38 +202,19 @@ void Viewer::drawNormalView() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushMatrix();
     glTranslated(0.0, 0.0, -0.001 * mainWindow->firstCartridgeObjectSink());
-    drawPickBuffer();
+    const bool picked = drawPickBuffer();
     drawVolumes();
-    if (!mainWindow->analysisOpen()) drawOutline();
+    if (!mainWindow->analysisOpen()) drawOutline(picked);
     if (highlightObject != -1) drawPartOutline();
     glPopMatrix();
     glPopAttrib();
-}
-
-void Viewer::drawPickBuffer() {
-    VolumeContainer* models = scene();
-    if (!pickFramebuffer || !models) return;
-    pickFramebuffer->bind();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // The colours are codes: nothing may blend, smooth, dither or light them.
-    glDisable(GL_LIGHTING);
-    glDisable(GL_BLEND);
-    glDisable(GL_DITHER);
-    glDisable(GL_MULTISAMPLE);
-    glEnable(GL_DEPTH_TEST);
-    for (int i = 0; i < models->count(); ++i) {
-        drawVolumePickColours(models->getVolume(i)->placement, i);
-    }
-    glPopAttrib();
-    bindDefaultFramebuffer();
 }
 
 void Viewer::drawPickPlane() {
     VolumeContainer* models = scene();
     ZELKfffProcessor* processor = mainWindow->processor();
     if (!pickFramebuffer || !models || !processor) return;
+    pickBufferState.reset();
     pickFramebuffer->bind();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -356,26 +337,62 @@ void Viewer::drawEditView() {
     glPopAttrib();
 }
 
-void Viewer::drawOutline() {
-    if (sceneCount() == 0) return;
+void Viewer::drawOutline(bool pickBufferCurrent) {
+    VolumeContainer* models = scene();
+    if (!models || models->count() == 0) return;
     if (selectedIndex < 0 && multiSelection.isEmpty() && hoveredIndex < 0) return;
     if (!outlineProgramLinked || !maskFramebuffer || !outlineFramebuffer) return;
-    maskFramebuffer->bind();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_BLEND);
-    glColor3f(1.0f, 1.0f, 1.0f);
     QList<int> outlined = multiSelection;
     outlined << selectedIndex << hoveredIndex;
+    // Only the band around this area is drawn from the mask.
+    const QRect area = outlineRect(outlined);
+    if (area.isEmpty()) return;
+    // The selected model is mostly also hovered and in the group: white once is white.
+    std::vector<char> inMask(static_cast<std::size_t>(models->count()), 0);
     for (int index : outlined) {
-        if (VboVolume* placement = getVolumeByIndex(index)) drawVolume(*placement, false, false);
+        if (index >= 0 && index < models->count()) inMask[static_cast<std::size_t>(index)] = 1;
     }
-    glPopAttrib();
-    bindDefaultFramebuffer();
-    drawOutlinePass(viewgeom::outlineColour(CartridgeStatus::getCartridgeColor(0)),
-                    outlineRect(outlined));
+    // A repaint that leaves the models, the camera and the outlined set alone (a mouse move
+    // over the same model) finds the band image of the last frame still right.
+    OutlineImageState state{pickBufferDraws,
+                            inMask,
+                            area,
+                            viewgeom::outlineColour(CartridgeStatus::getCartridgeColor(0)),
+                            outlineLineThickness(),
+                            size()};
+    if (!pickBufferCurrent || !outlineImageState || !(*outlineImageState == state)) {
+        outlineImageState.reset();
+        if (!pickBufferCurrent || !maskFromPickBuffer(inMask, area)) {
+            maskFramebuffer->bind();
+            glPushAttrib(GL_ALL_ATTRIB_BITS);
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_LIGHTING);
+            glDisable(GL_BLEND);
+            glColor3f(1.0f, 1.0f, 1.0f);
+            for (int i = 0; i < models->count(); ++i) {
+                if (inMask[static_cast<std::size_t>(i)])
+                    drawVolumeUnlit(models->getVolume(i)->placement);
+            }
+            glPopAttrib();
+            bindDefaultFramebuffer();
+        }
+        drawOutlinePass(state.colour, state.thickness, area);
+        // The pick buffer's draw count names the matrices and models only while the buffer
+        // holds this frame's codes.
+        if (pickBufferCurrent) outlineImageState = std::move(state);
+    }
+    compositeOutline(area);
+}
+
+bool Viewer::OutlineImageState::operator==(const OutlineImageState& other) const {
+    return pickDraw == other.pickDraw && outlined == other.outlined && area == other.area &&
+           colour == other.colour && thickness == other.thickness && widgetSize == other.widgetSize;
+}
+
+float Viewer::outlineLineThickness() const {
+    return viewgeom::outlineThickness(static_cast<float>(cameraPivotDistance()), maxCameraDistance,
+                                      minCameraDistance);
 }
 
 QRect Viewer::outlineRect(const QList<int>& models) {
@@ -418,11 +435,15 @@ void Viewer::drawPartOutline() {
     drawVolumePart(*placement, highlightPart, true);
     glPopAttrib();
     bindDefaultFramebuffer();
-    drawOutlinePass(viewgeom::outlineColour(editModelColour), outlineRect({highlightObject}));
+    // The part's band replaces the models' band image.
+    outlineImageState.reset();
+    const QRect area = outlineRect({highlightObject});
+    if (area.isEmpty()) return;
+    drawOutlinePass(viewgeom::outlineColour(editModelColour), outlineLineThickness(), area);
+    compositeOutline(area);
 }
 
-void Viewer::drawOutlinePass(const QColor& lineColour, const QRect& area) {
-    if (area.isEmpty()) return;
+void Viewer::drawOutlinePass(const QColor& lineColour, float lineThickness, const QRect& area) {
     QOpenGLFunctions* gl = context()->functions();
     outlineFramebuffer->bind();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
@@ -439,15 +460,15 @@ void Viewer::drawOutlinePass(const QColor& lineColour, const QRect& area) {
     outlineProgram->setUniformValue("lineColor", lineColour);
     outlineProgram->setUniformValue("width", static_cast<GLfloat>(width()));
     outlineProgram->setUniformValue("height", static_cast<GLfloat>(height()));
-    outlineProgram->setUniformValue(
-        "lineThickness", viewgeom::outlineThickness(static_cast<float>(cameraPivotDistance()),
-                                                    maxCameraDistance, minCameraDistance));
+    outlineProgram->setUniformValue("lineThickness", lineThickness);
     drawFullScreenPass();
     outlineProgram->release();
     glBindTexture(GL_TEXTURE_2D, 0);
     glPopAttrib();
     bindDefaultFramebuffer();
+}
 
+void Viewer::compositeOutline(const QRect& area) {
     // Blend the outline image over the frame, then give the camera back to later drawing.
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glMatrixMode(GL_PROJECTION);

@@ -20,13 +20,14 @@ QImage Viewer::renderModels(int width, int height, const std::vector<VboVolume*>
     if (models.empty() || width <= 0 || height <= 0 || !context() || !context()->isValid()) {
         return QImage();
     }
+    // Each model's bounds once: they go through every vertex of the model.
     QVector3D low;
     QVector3D high;
     models.front()->worldBounds(low, high);
-    for (const VboVolume* placement : models) {
+    for (std::size_t i = 1; i < models.size(); ++i) {
         QVector3D min;
         QVector3D max;
-        placement->worldBounds(min, max);
+        models[i]->worldBounds(min, max);
         for (int axis = 0; axis < 3; ++axis) {
             low[axis] = std::min(low[axis], min[axis]);
             high[axis] = std::max(high[axis], max[axis]);

@@ -4,6 +4,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "model/vbo_volume.h"
@@ -19,10 +20,21 @@ public:
     ~GlBuffers() override {
         vertexBuffer.destroy();
         normalBuffer.destroy();
+        sharedVertexBuffer.destroy();
+        indexBuffer.destroy();
     }
+    // Lit drawing: every triangle corner on its own with the triangle's flat normal.
     QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer normalBuffer{QOpenGLBuffer::VertexBuffer};
-    int uploadedVertices = 0;  // vertices held by the buffers
+    // Unlit drawing (pick codes, masks): the mesh's own vertices, shared by the triangles
+    // through the index list, so each vertex is transformed about once instead of six times.
+    QOpenGLBuffer sharedVertexBuffer{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer indexBuffer{QOpenGLBuffer::IndexBuffer};
+    std::uint64_t serial = 0;  // names this upload (see displayBuffersSerial)
+    // The contexts whose GL names these are: another view's context knows other buffers
+    // under the same names, or none.
+    QOpenGLContextGroup* contexts = nullptr;
+    int uploadedVertices = 0;  // vertices held by the lit buffers: three per triangle
     float radius = 0.0f;       // largest distance of an uploaded vertex from the frame's origin
 };
 
@@ -35,7 +47,10 @@ void setGlColour(const QColor& colour) {
               static_cast<GLfloat>(colour.blueF()), static_cast<GLfloat>(colour.alphaF()));
 }
 
-bool beginDraw(VboVolume& v, bool wireframe) {
+// The lit passes need a normal per triangle; the unlit ones only positions.
+enum class Arrays { Lit, Unlit };
+
+bool beginDraw(VboVolume& v, bool wireframe, Arrays arrays) {
     uploadBuffers(v);
     if (!hasBuffers(v) || !v.volume) return false;
     GlBuffers* b = buffersOf(v);
@@ -44,56 +59,91 @@ bool beginDraw(VboVolume& v, bool wireframe) {
     glMultMatrixd(v.frame.worldMatrix());
     glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);
     glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    b->vertexBuffer.bind();
-    glVertexPointer(3, GL_FLOAT, 0, nullptr);
-    b->normalBuffer.bind();
-    glNormalPointer(GL_FLOAT, 0, nullptr);
-    b->normalBuffer.release();
+    if (arrays == Arrays::Lit) {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        b->vertexBuffer.bind();
+        glVertexPointer(3, GL_FLOAT, 0, nullptr);
+        b->normalBuffer.bind();
+        glNormalPointer(GL_FLOAT, 0, nullptr);
+        b->normalBuffer.release();
+    } else {
+        b->sharedVertexBuffer.bind();
+        glVertexPointer(3, GL_FLOAT, 0, nullptr);
+        b->sharedVertexBuffer.release();
+        b->indexBuffer.bind();
+    }
     return true;
 }
 
 void endDraw(VboVolume& v) {
-    buffersOf(v)->vertexBuffer.release();
+    // Nothing may stay bound: Qt's text painting draws from client-side arrays.
+    GlBuffers* b = buffersOf(v);
+    b->vertexBuffer.release();
+    b->indexBuffer.release();
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glPopMatrix();
     glPopAttrib();
 }
 
-void drawFaces(const VboVolume& v, int firstFace, int endFace) {
+void drawFaces(const VboVolume& v, int firstFace, int endFace, Arrays arrays) {
     // Part ends may disagree with what was uploaded (a part table from a file, a mesh changed
     // since the last upload): never ask the GPU for vertices outside the buffer.
     const int faceCount = buffersOf(v)->uploadedVertices / 3;
     firstFace = std::clamp(firstFace, 0, faceCount);
     endFace = std::clamp(endFace, firstFace, faceCount);
-    if (endFace > firstFace) glDrawArrays(GL_TRIANGLES, 3 * firstFace, 3 * (endFace - firstFace));
+    if (endFace <= firstFace) return;
+    if (arrays == Arrays::Lit) {
+        glDrawArrays(GL_TRIANGLES, 3 * firstFace, 3 * (endFace - firstFace));
+    } else {
+        const auto offset = static_cast<std::uintptr_t>(firstFace) * 3 * sizeof(GLuint);
+        glDrawElements(GL_TRIANGLES, 3 * (endFace - firstFace), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset));
+    }
+}
+
+template <typename T>
+void allocate(QOpenGLBuffer& buffer, const std::vector<T>& data) {
+    buffer.bind();
+    buffer.allocate(data.data(), static_cast<int>(data.size() * sizeof(T)));
+    buffer.release();
 }
 
 }  // namespace
 
 bool hasBuffers(const VboVolume& placement) {
     const GlBuffers* b = buffersOf(placement);
-    return b && b->vertexBuffer.isCreated() && b->normalBuffer.isCreated();
+    return b && b->vertexBuffer.isCreated() && b->normalBuffer.isCreated() &&
+           b->sharedVertexBuffer.isCreated() && b->indexBuffer.isCreated();
 }
 
 void uploadBuffers(VboVolume& v) {
-    if (!v.displayStale && hasBuffers(v)) return;
-    if (!v.volume || v.volume->faces.empty() || !QOpenGLContext::currentContext()) return;
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!v.displayStale && hasBuffers(v) && context &&
+        buffersOf(v)->contexts == context->shareGroup()) {
+        return;
+    }
+    if (!v.volume || v.volume->faces.empty() || !context) return;
     v.display.reset();
     std::vector<QVector3D> vertices;
     std::vector<QVector3D> normals;
     v.buildTriangleBuffers(vertices, normals);
-    const int bytes = static_cast<int>(vertices.size() * sizeof(QVector3D));
+    const std::vector<QVector3D> sharedVertices = v.getScaledVertices();
+    const std::vector<int> indices = v.getTriangleIndices();
     static_assert(sizeof(QVector3D) == 3 * sizeof(float), "buffers hold three floats per vertex");
+    static_assert(sizeof(int) == sizeof(GLuint), "the face corners are uploaded as they are");
     auto b = std::make_unique<GlBuffers>();
-    if (!b->vertexBuffer.create() || !b->normalBuffer.create()) return;
-    b->vertexBuffer.bind();
-    b->vertexBuffer.allocate(vertices.data(), bytes);
-    b->vertexBuffer.release();
-    b->normalBuffer.bind();
-    b->normalBuffer.allocate(normals.data(), bytes);
-    b->normalBuffer.release();
+    if (!b->vertexBuffer.create() || !b->normalBuffer.create() || !b->sharedVertexBuffer.create() ||
+        !b->indexBuffer.create()) {
+        return;
+    }
+    allocate(b->vertexBuffer, vertices);
+    allocate(b->normalBuffer, normals);
+    allocate(b->sharedVertexBuffer, sharedVertices);
+    allocate(b->indexBuffer, indices);
+    static std::uint64_t uploads = 0;  // GUI thread only, like every GL call here
+    b->serial = ++uploads;
+    b->contexts = context->shareGroup();
     b->uploadedVertices = static_cast<int>(vertices.size());
     for (const QVector3D& vertex : vertices) b->radius = std::max(b->radius, vertex.length());
     v.display = std::move(b);
@@ -101,30 +151,36 @@ void uploadBuffers(VboVolume& v) {
 }
 
 void drawVolume(VboVolume& v, bool wireframe, bool perPart) {
-    if (!beginDraw(v, wireframe)) return;
+    if (!beginDraw(v, wireframe, Arrays::Lit)) return;
     if (perPart && !v.outOfRange) {
         int begin = 0;
         for (const MeshPart& part : v.volume->parts) {
             setGlColour(part.colour.alpha() != 0
                             ? part.colour
                             : CartridgeStatus::getCartridgeColor(part.cartridgeIndex));
-            drawFaces(v, begin, part.faceEnd);
+            drawFaces(v, begin, part.faceEnd, Arrays::Lit);
             begin = part.faceEnd;
         }
     } else {
-        drawFaces(v, 0, static_cast<int>(v.volume->faces.size()));
+        drawFaces(v, 0, static_cast<int>(v.volume->faces.size()), Arrays::Lit);
     }
     endDraw(v);
 }
 
+void drawVolumeUnlit(VboVolume& v) {
+    if (!beginDraw(v, false, Arrays::Unlit)) return;
+    drawFaces(v, 0, static_cast<int>(v.volume->faces.size()), Arrays::Unlit);
+    endDraw(v);
+}
+
 void drawVolumePickColours(VboVolume& v, int objectIndex) {
-    if (!beginDraw(v, false)) return;
+    if (!beginDraw(v, false, Arrays::Unlit)) return;
     int begin = 0;
     int k = 0;
     for (const MeshPart& part : v.volume->parts) {
         const PickColour code = pickColourFor(objectIndex, k);
         glColor3ub(code.red, code.green, code.blue);
-        drawFaces(v, begin, part.faceEnd);
+        drawFaces(v, begin, part.faceEnd, Arrays::Unlit);
         begin = part.faceEnd;
         ++k;
     }
@@ -133,10 +189,10 @@ void drawVolumePickColours(VboVolume& v, int objectIndex) {
 
 void drawVolumePart(VboVolume& v, int part, bool wireframe) {
     if (!v.volume || part < 0 || part >= static_cast<int>(v.volume->parts.size())) return;
-    if (!beginDraw(v, wireframe)) return;
+    if (!beginDraw(v, wireframe, Arrays::Unlit)) return;
     const auto index = static_cast<std::size_t>(part);
-    drawFaces(v, part == 0 ? 0 : v.volume->parts[index - 1].faceEnd,
-              v.volume->parts[index].faceEnd);
+    drawFaces(v, part == 0 ? 0 : v.volume->parts[index - 1].faceEnd, v.volume->parts[index].faceEnd,
+              Arrays::Unlit);
     endDraw(v);
 }
 
@@ -146,6 +202,10 @@ unsigned vertexBufferId(const VboVolume& v) {
 
 unsigned normalBufferId(const VboVolume& v) {
     return hasBuffers(v) ? buffersOf(v)->normalBuffer.bufferId() : 0;
+}
+
+std::uint64_t displayBuffersSerial(const VboVolume& v) {
+    return hasBuffers(v) ? buffersOf(v)->serial : 0;
 }
 
 float displayRadius(const VboVolume& v) { return hasBuffers(v) ? buffersOf(v)->radius : 0.0f; }

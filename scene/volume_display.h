@@ -4,28 +4,43 @@
 // drawn while the view's OpenGL context is current. Everything here needs that context; the
 // model record itself only marks its buffers stale.
 
+#include <cstdint>
+
 class VboVolume;
 
-// True when the record's vertex and normal buffers exist on the GPU.
+// Two sets of buffers: every triangle corner apart with its triangle's normal for the lit
+// (flat-shaded) drawing, and the mesh's shared vertices with the face index list for the unlit
+// passes (pick codes, outline masks), which need no normals and so transform each vertex
+// about once. Both draw the same positions, so the passes cover the same pixels at the same
+// depths.
+
+// True when the record's buffers exist on the GPU.
 bool hasBuffers(const VboVolume& placement);
-// Builds and uploads the record's buffers when they are missing or stale. Without a current
-// context, or without triangles, nothing happens and the next call tries again.
+// Builds and uploads the record's buffers when they are missing, stale or made in a context
+// that does not share with the current one (a second view). Without a current context, or
+// without triangles, nothing happens and the next call tries again.
 void uploadBuffers(VboVolume& placement);
 
-// Draws the model in its frame, filled or as wire frame; per part in the part's own colour, or
-// else its cartridge's colour, unless the model is out of range.
+// Draws the model in its frame, filled or as wire frame, with its flat normals; per part in the
+// part's own colour, or else its cartridge's colour, unless the model is out of range.
 void drawVolume(VboVolume& placement, bool wireframe, bool perPart);
+// Draws the model filled in the current colour, without normals: for passes without lighting.
+void drawVolumeUnlit(VboVolume& placement);
 // Draws every part in its picking colour (pickColourFor: red the object index, green the part
-// index, blue 1 for the first 256 of each).
+// index, blue 1 for the first 256 of each), without normals (the codes are never lit).
 void drawVolumePickColours(VboVolume& placement, int objectIndex);
-// Draws one part; an index outside the part table draws nothing.
+// Draws one part in the current colour, without normals (for unlit masks); an index outside
+// the part table draws nothing.
 void drawVolumePart(VboVolume& placement, int part, bool wireframe);
 
-// The GL names of the record's vertex and normal buffers (0 without buffers) and the number of
-// vertices uploaded.
+// The GL names of the record's lit vertex and normal buffers (0 without buffers) and the number
+// of vertices they hold (three per triangle).
 unsigned vertexBufferId(const VboVolume& placement);
 unsigned normalBufferId(const VboVolume& placement);
 int uploadedVertexCount(const VboVolume& placement);
+// A number that names the record's current buffers: each upload gets a new one, so equal
+// numbers mean the same vertices and faces on the GPU; 0 without buffers.
+std::uint64_t displayBuffersSerial(const VboVolume& placement);
 // The radius around the frame's origin that holds every uploaded vertex (mm; 0 without
 // buffers): a cheap bound of where the model is drawn.
 float displayRadius(const VboVolume& placement);

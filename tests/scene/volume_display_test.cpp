@@ -7,8 +7,13 @@
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "model/vbo_volume.h"
 #include "model/zelk_volume.h"
@@ -114,4 +119,91 @@ TEST_F(GlContext, GeometryChangedWithoutContextIsUploadedAtTheNextDraw) {
     EXPECT_FALSE(model.placement.displayStale);
     EXPECT_EQ(uploadedVertexCount(model.placement), 12 * 3);
     EXPECT_NE(first, 0u);
+}
+
+TEST_F(GlContext, BuffersAreUploadedOnceAndAgainOnlyWhenStale) {
+    zelkVolume model;
+    meshfixtures::fillBox(model, 0, 0, 0, 20, 10, 6);
+    model.relink();
+    drawVolume(model.placement, false, true);
+    const std::uint64_t first = displayBuffersSerial(model.placement);
+    ASSERT_NE(first, 0u);
+    for (int frame = 0; frame < 3; ++frame) {
+        drawVolumePickColours(model.placement, 0);
+        drawVolume(model.placement, false, true);
+        drawVolumeUnlit(model.placement);
+    }
+    EXPECT_EQ(displayBuffersSerial(model.placement), first);
+    model.placement.scale(2, 2, 2);
+    drawVolumeUnlit(model.placement);
+    EXPECT_NE(displayBuffersSerial(model.placement), first);
+}
+
+TEST_F(GlContext, UnlitDrawsCoverTheSamePixelsAtTheSameDepthsAsLitOnes) {
+    zelkVolume model;
+    meshfixtures::fillBox(model, 0, 0, 0, 20, 10, 6);
+    model.relink();
+    model.placement.rotateWorld(35.0, 1.0, 0.3, 0.2);
+    QOpenGLFramebufferObject target(64, 64, QOpenGLFramebufferObject::Depth);
+    ASSERT_TRUE(target.bind());
+    glViewport(0, 0, 64, 64);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-16.0, 16.0, -16.0, 16.0, -40.0, 40.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    const auto render = [&](bool unlit) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glColor3f(1.0f, 1.0f, 1.0f);
+        if (unlit) {
+            drawVolumeUnlit(model.placement);
+        } else {
+            drawVolume(model.placement, false, false);
+        }
+        std::vector<GLubyte> colour(64 * 64 * 4);
+        std::vector<GLfloat> depth(64 * 64);
+        glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, colour.data());
+        glReadPixels(0, 0, 64, 64, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+        return std::make_pair(colour, depth);
+    };
+    const auto lit = render(false);
+    const auto unlit = render(true);
+    EXPECT_EQ(lit.first, unlit.first);
+    EXPECT_EQ(lit.second, unlit.second);
+    EXPECT_GT(std::count(lit.second.begin(), lit.second.end(), 1.0f), 0);
+    EXPECT_LT(std::count(lit.second.begin(), lit.second.end(), 1.0f), 64 * 64);
+    target.release();
+}
+
+TEST_F(GlContext, AnUnsharedContextGetsBuffersOfItsOwn) {
+    zelkVolume model;
+    meshfixtures::fillBox(model, 0, 0, 0, 20, 10, 6);
+    model.relink();
+    drawVolume(model.placement, false, true);
+    const std::uint64_t first = displayBuffersSerial(model.placement);
+    ASSERT_NE(first, 0u);
+
+    QOffscreenSurface otherSurface;
+    otherSurface.create();
+    QOpenGLContext other;
+    ASSERT_TRUE(other.create());
+    ASSERT_TRUE(other.makeCurrent(&otherSurface));
+    ASSERT_FALSE(QOpenGLContext::areSharing(&context, &other));
+    drawVolumePickColours(model.placement, 0);
+    drawVolumeUnlit(model.placement);
+    drawVolume(model.placement, false, true);
+    const std::uint64_t second = displayBuffersSerial(model.placement);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(other.functions()->glIsBuffer(vertexBufferId(model.placement)) == GL_TRUE);
+    EXPECT_EQ(other.functions()->glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    other.doneCurrent();
+
+    ASSERT_TRUE(context.makeCurrent(&surface));
+    drawVolume(model.placement, false, true);
+    EXPECT_NE(displayBuffersSerial(model.placement), second);
+    EXPECT_TRUE(isBuffer(vertexBufferId(model.placement)));
 }

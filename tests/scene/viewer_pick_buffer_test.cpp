@@ -1,0 +1,157 @@
+// The pick buffer and the outline mask of a shown 3D view: a frame keeps the pick buffer and
+// the band image only while they would be drawn the same, and the mask read from the pick
+// buffer is the mask that drawing the outlined models gives.
+
+#include <QOpenGLFramebufferObject>
+
+#include "tests/scene/viewer_fixture.h"
+
+namespace {
+
+class PickBuffer : public ShownViewer {
+protected:
+    // The model and part under a widget point after a hover pick of the last frame's buffer;
+    // -1 for nothing.
+    int modelAt(const QPoint& point) {
+        view->pickAt(point);
+        return view->hoverHit ? view->hoveredIndex : -1;
+    }
+    QPoint centreOf(int model) const {
+        const zelkVolume& m = *host.models.getVolume(model);
+        const qglviewer::Vec p = m.placement.frame.position();
+        return screenOf(p.x, p.y, m.placement.worldMax.z());
+    }
+    // The outline mask of the last frame, kept as a PNG beside the frames.
+    QImage mask(const QString& name) {
+        view->makeCurrent();
+        const QImage image = view->maskFramebuffer->toImage();
+        view->doneCurrent();
+        image.save(QDir(QStringLiteral(VELTA_SCENE_IMAGES_DIR)).filePath(name + ".png"));
+        return image;
+    }
+};
+
+}  // namespace
+
+TEST_F(PickBuffer, FollowsEveryChangeOfWhatItShows) {
+    addBox(40, 40, 20, 20, 20);    // model 0
+    addBox(140, 120, 20, 20, 20);  // model 1
+    view->TopView();
+    frame(QStringLiteral("pick_start"));
+    ASSERT_EQ(modelAt(centreOf(0)), 0);
+    ASSERT_EQ(modelAt(centreOf(1)), 1);
+
+    // A model moved under a still camera.
+    const QPoint oldCentre = centreOf(0);
+    host.models.getVolume(0)->placement.translate(60.0, 0.0, 0.0);
+    host.models.getVolume(0)->placement.refreshSize();
+    frame(QStringLiteral("pick_moved"));
+    EXPECT_EQ(modelAt(oldCentre), -1);
+    EXPECT_EQ(modelAt(centreOf(0)), 0);
+
+    // A model scaled: new buffers under the same frame.
+    host.models.getVolume(1)->placement.scale(2.0, 2.0, 2.0);
+    host.models.getVolume(1)->placement.refreshSize();
+    frame(QStringLiteral("pick_scaled"));
+    // Outside the box before the scale.
+    EXPECT_EQ(modelAt(screenOf(166, 130, host.models.getVolume(1)->placement.worldMax.z())), 1);
+
+    // The camera moved.
+    view->FrontView();
+    frame(QStringLiteral("pick_front"));
+    EXPECT_EQ(modelAt(centreOf(1)), 1);
+
+    // The support edit view's plane replaces the codes; back in the normal view they return.
+    host.button = SceneHost::ViewButton::Edit;
+    frame(QStringLiteral("pick_edit"));
+    host.button = SceneHost::ViewButton::Normal;
+    frame(QStringLiteral("pick_normal_again"));
+    EXPECT_EQ(modelAt(centreOf(1)), 1);
+    EXPECT_EQ(view->pickColour.blue, 1);
+
+    // A model removed: the next model takes its index and its old place is empty.
+    view->TopView();
+    frame(QStringLiteral("pick_top_again"));
+    const QPoint firstCentre = centreOf(0);
+    ASSERT_TRUE(host.models.removeVolume(0));
+    frame(QStringLiteral("pick_removed"));
+    EXPECT_EQ(modelAt(firstCentre), -1);
+    EXPECT_EQ(modelAt(centreOf(0)), 0);
+
+    // A new size: new buffers.
+    view->resize(500, 400);
+    QTest::qWait(20);
+    frame(QStringLiteral("pick_resized"));
+    EXPECT_EQ(modelAt(centreOf(0)), 0);
+}
+
+TEST_F(PickBuffer, MaskHoldsTheWholeSilhouetteOfAModelBehindAnother) {
+    addBox(90, 150, 20, 20, 20);  // model 0, at the back
+    addBox(100, 40, 30, 20, 30);  // model 1, in front of its lower right part
+    view->FrontView();
+    view->selectVolume(0);
+    frame(QStringLiteral("mask_hidden_part"));
+    const QImage image = mask(QStringLiteral("mask_hidden_part_mask"));
+    // Seen from the front: the back box's lower right corner lies behind the front box.
+    const QPoint hidden = screenOf(107, 150, 3);
+    const QPoint visible = screenOf(92, 150, 18);
+    const QPoint outside = screenOf(80, 150, 10);
+    EXPECT_EQ(QColor(image.pixel(hidden)), QColor(Qt::white));
+    EXPECT_EQ(QColor(image.pixel(visible)), QColor(Qt::white));
+    EXPECT_EQ(QColor(image.pixel(outside)), QColor(Qt::black));
+}
+
+TEST_F(PickBuffer, MaskReadFromThePickBufferIsTheDrawnMask) {
+    addBox(95, 90, 20, 20, 20);
+    view->ResetCamera();
+    view->selectVolume(0);
+    frame(QStringLiteral("mask_alone"));
+    const QImage alone = mask(QStringLiteral("mask_alone_mask"));
+    // A second model beside the first, near enough for the view to draw the mask instead of
+    // reading it, without covering any pixel of the first.
+    addBox(120, 90, 10, 10, 5);
+    frame(QStringLiteral("mask_with_neighbour"));
+    const QImage drawn = mask(QStringLiteral("mask_with_neighbour_mask"));
+    ASSERT_EQ(alone.size(), drawn.size());
+    int white = 0;
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            ASSERT_EQ(alone.pixel(x, y), drawn.pixel(x, y)) << x << "," << y;
+            white += QColor(alone.pixel(x, y)) == QColor(Qt::white) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 500);
+}
+
+TEST_F(PickBuffer, HoverOutlineComesAndGoesWithTheMouse) {
+    addBox(95, 90, 20, 20, 20);
+    view->TopView();
+    const QImage before = frame(QStringLiteral("hover_none"));
+    moveTo(centreOf(0));
+    ASSERT_EQ(view->hoveredIndex, 0);
+    const QImage hovered = frame(QStringLiteral("hover_on"));
+    EXPECT_FALSE(hovered == before);
+    // A still mouse: the same frame again.
+    EXPECT_TRUE(frame(QStringLiteral("hover_on_again")) == hovered);
+    moveTo(screenOf(30, 30, 0));
+    ASSERT_EQ(view->hoveredIndex, -1);
+    EXPECT_TRUE(frame(QStringLiteral("hover_off")) == before);
+    moveTo(centreOf(0));
+    EXPECT_TRUE(frame(QStringLiteral("hover_on_once_more")) == hovered);
+}
+
+TEST_F(PickBuffer, HoverOutlineFollowsASmallModelBesideTheSelectedOne) {
+    addBox(80, 80, 40, 40, 40);  // model 0, selected
+    addBox(124, 70, 6, 6, 4);    // model 1, within the area of model 0's band
+    view->TopView();
+    view->selectVolume(0);
+    const QImage selected = frame(QStringLiteral("hover_beside_selected"));
+    moveTo(centreOf(1));
+    ASSERT_EQ(view->hoveredIndex, 1);
+    const QImage both = frame(QStringLiteral("hover_beside_both"));
+    // A band around the small model too.
+    EXPECT_FALSE(both == selected);
+    moveTo(screenOf(30, 180, 0));
+    ASSERT_EQ(view->hoveredIndex, -1);
+    EXPECT_TRUE(frame(QStringLiteral("hover_beside_selected_again")) == selected);
+}
