@@ -250,6 +250,7 @@ TEST_F(MainWindowSettingsTest, ModeSwitchAsksThenLoadsTheModesProfiles) {
         EXPECT_FALSE(window.ui.actionExport_Profile->isEnabled());
         EXPECT_EQ(window.ui.printingMode->text(),
                   "Easy Mode (Normal Speed - Normal Quality print)");
+        saveImage(window, "main_window_back_to_easy_mode");
     }
 }
 
