@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>checkVersion</name>
+    <message>
+        <source>CheckVersionMsgA</source>
+        <translation>The update server could not be reached. Check your internet connection and try again later.</translation>
+    </message>
+    <message>
+        <source>CheckVersionMsgB</source>
+        <translation>The update server could not tell which version is the newest. Try again later.</translation>
+    </message>
+    <message>
+        <source>CheckVersionMsgC</source>
+        <translation>A new version, %1, is available. Do you want to open its download page?</translation>
+    </message>
+    <message>
+        <source>CheckVersionMsgD</source>
+        <translation>You are using the newest version.</translation>
+    </message>
+</context>
+<context>
     <name>ModelIO</name>
     <message>
         <source>File Loading..</source>
@@ -353,6 +372,18 @@
         <source>MainMsg_OpenGL</source>
         <translation>%1 needs OpenGL 2.0 or newer, but this computer offers only an older version. The 3D view may not be drawn correctly.</translation>
     </message>
+    <message>
+        <source>Model Loading..</source>
+        <translation>Model Loading..</translation>
+    </message>
+    <message>
+        <source>Saving G-code..</source>
+        <translation>Saving G-code..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>SelectModelDialog</name>
@@ -367,6 +398,13 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutInfoDialog</name>
+    <message>
+        <source>Supoort Edit</source>
+        <translation>Support Edit</translation>
     </message>
 </context>
 <context>
@@ -726,6 +764,110 @@
     <message>
         <source>Slow Speed - High Quality print</source>
         <translation>Slow Speed - High Quality print</translation>
+    </message>
+    <message>
+        <source>MainMsgA</source>
+        <translation>The G-code file has been saved.</translation>
+    </message>
+    <message>
+        <source>MainMsgB</source>
+        <translation>A model lies outside the build volume. Move it onto the build plate, or scale it down, before you go on.</translation>
+    </message>
+    <message>
+        <source>MainMsgC</source>
+        <translation>The profiles have been reset to the settings that came with the printer.</translation>
+    </message>
+    <message>
+        <source>MainMsgE</source>
+        <translation>The settings mode has been changed.</translation>
+    </message>
+    <message>
+        <source>MainMsgF</source>
+        <translation>Select a model first.</translation>
+    </message>
+    <message>
+        <source>MainMsgM</source>
+        <translation>Do you want to reset every profile to the settings that came with the printer? Your changes will be lost.</translation>
+    </message>
+    <message>
+        <source>MainMsgN</source>
+        <translation>The profile has been imported.</translation>
+    </message>
+    <message>
+        <source>MainMsgO</source>
+        <translation>The profile has been exported.</translation>
+    </message>
+    <message>
+        <source>MainMsgQ</source>
+        <translation>There is no model on the build plate. Load a model first.</translation>
+    </message>
+    <message>
+        <source>MainMsgT</source>
+        <translation>Some walls of the model are too thin to be printed and may be missing in the print.</translation>
+    </message>
+    <message>
+        <source>MainMsgU</source>
+        <translation>Do not show this message again</translation>
+    </message>
+    <message>
+        <source>MainMsgV</source>
+        <translation>Some overhangs of the model have no support and may droop or fail. Turn on support to print them.</translation>
+    </message>
+    <message>
+        <source>MainMsgW</source>
+        <translation>Do you want to save the G-code file?</translation>
+    </message>
+    <message>
+        <source>MainMsgZ</source>
+        <translation>The printer will send e-mail notices with camera pictures to the stored addresses while it prints this file.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModeChange_ToEasy</source>
+        <translation>Do you want to change to Easy Mode? Your advanced settings are kept and come back when you change to Advanced Mode again.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModeChange_ToAdvanced</source>
+        <translation>Do you want to change to Advanced Mode? You can then change every print setting yourself.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel</source>
+        <translation>The model has been saved.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_Fail</source>
+        <translation>The model could not be saved. Check that the folder exists and that you may write to it.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingRaftPathWarning</source>
+        <translation>Some raft lines are very short and may not stick to the build plate. Check the raft in the layer view before printing.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_NoModelForSaving</source>
+        <translation>There is no model to save. Load a model first.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_NotSupportedProfile</source>
+        <translation>This file is not a profile that this printer can use.</translation>
+    </message>
+    <message>
+        <source>MainMsg_noLoaded</source>
+        <translation>There is no model on the build plate. Load a model before you choose colours by layer.</translation>
+    </message>
+    <message>
+        <source>msg_diffMaterial</source>
+        <translation>%1 and %2 cannot be printed together. Load another material into one of the cartridges.</translation>
+    </message>
+    <message>
+        <source>msg_difficultCombination</source>
+        <translation>%1 and %2 are difficult to print together: the parts may not stick to each other well.</translation>
+    </message>
+    <message>
+        <source>Layer Color</source>
+        <translation>Layer Color</translation>
+    </message>
+    <message>
+        <source>Replication Print Mode</source>
+        <translation>Replication Print Mode</translation>
     </message>
 </context>
 </TS>

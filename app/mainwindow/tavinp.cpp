@@ -107,5 +107,8 @@ bool tavinP::initPrinterAndProfiles() {
     // outline shaders are read from the application folder when it is first shown.
     ui.viewer->setMachineSize();
     ui.viewer->createContextMenu();
+    setSettingMode(m_Mode);
+    setTemperatureUnit();
+    setLanguageActions(m_Language);
     return true;
 }

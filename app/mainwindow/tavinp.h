@@ -160,6 +160,19 @@ public:
     GcodeInformation m_GcodeInformation;
     PrinterModelMap m_PrinterModelMap;  // product names reported by printers -> model folders
 
+public slots:
+    // The Help menu's languages, the Mode menu and the Temperature Unit menu
+    // (tavinp_settings.cpp). Each change is stored at once.
+    void langChanged(QAction* action);
+    // Applies a mode's menu state and stores it; m_Mode itself is left alone.
+    void setSettingMode(const QString& mode);
+    // Asks, then switches the profiles between the easy and the advanced ones.
+    void changeSettingMode(QAction* action);
+    void setTemperatureUnit();
+    void changeTemperatureUnit(QAction* action);
+    // Follows the checked state of the Replication Print action.
+    void setReplicationPrintModeForAction();
+
 protected:
     // Asks "MainMsgR"; only Yes lets the window close, which ends the event loop.
     void closeEvent(QCloseEvent* event) override;
@@ -176,6 +189,12 @@ private:
     // Loads "tavinp_<code>.qm" of the "languages" folder into m_Translator; false when that
     // file is missing or does not load.
     bool loadTranslation(const QString& code);
+    // Puts the seven language actions in one exclusive group and checks the one of code.
+    void setLanguageActions(const QString& code);
+    // The profile commands that only advanced mode offers, and the Mode menu's check mark.
+    void applyModeActions(bool advanced);
+    // Checks the Mode menu's entry of m_Mode again.
+    void recheckCurrentMode();
 
     QTranslator m_Translator;
     std::unique_ptr<QProgressDialog> m_ProgressDialog;

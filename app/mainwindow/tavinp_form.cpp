@@ -41,6 +41,7 @@ void tavinP::setUI() {
     modeGroup->setExclusive(true);
     modeGroup->addAction(ui.actionEasy_Mode);
     modeGroup->addAction(ui.actionAdvanced_Mode);
+    connect(modeGroup, &QActionGroup::triggered, this, &tavinP::changeSettingMode);
 }
 
 void tavinP::updateMenuState() {

@@ -1,5 +1,7 @@
-// User settings, translation and settings mode of the main window.
+// User settings, translation, settings mode, temperature unit and the replication switch of the
+// main window.
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +12,8 @@
 #include "base/daily_log.h"
 #include "base/utilities.h"
 #include "profiles/app_globals.h"
+#include "profiles/profile_manager.h"
+#include "widgets/common_dialog.h"
 #include "widgets/settings_store.h"
 
 namespace {
@@ -93,4 +97,148 @@ QString tavinP::getCurrentMode() const {
         quality = tr("Slow Speed - High Quality print");
     }
     return tr("Easy Mode") + QStringLiteral(" (") + quality + QStringLiteral(")");
+}
+
+void tavinP::setLanguageActions(const QString& code) {
+    auto* group = new QActionGroup(ui.menuLanguage);
+    group->setExclusive(true);
+    for (QAction* action : {ui.actionKorean, ui.actionEnglish, ui.actionChinese, ui.actionFrench,
+                            ui.actionSpanish, ui.actionJapanese, ui.actionGerman})
+        group->addAction(action);
+    connect(group, &QActionGroup::triggered, this, &tavinP::langChanged);
+    for (QAction* action : group->actions()) {
+        if (action->property("lang").toString() == code) action->setChecked(true);
+    }
+}
+
+void tavinP::langChanged(QAction* action) {
+    const QString code = action->property("lang").toString();
+    QCoreApplication::removeTranslator(&m_Translator);
+    // Only the English file ships: a language without its file shows English, as at start-up,
+    // rather than the bare keys.
+    if ((isLanguageCode(code) && loadTranslation(code)) || loadTranslation(QStringLiteral("en")))
+        QCoreApplication::installTranslator(&m_Translator);
+
+    ui.retranslateUi(this);
+    ui.viewer->retranslateContextMenu();
+    const QString colour = ui.btn_coloredLayer->isOn()
+                               ? QStringLiteral("<p align=center><span style=color:#00f0d4;>")
+                               : QStringLiteral("<p align=center><span style=color:#ffffff;>");
+    ui.lab_coloredLayer->setText(colour + tr("Layer Color") + QStringLiteral("</span></p>"));
+    ui.printingMode->setText(getCurrentMode());
+    writeSetting(QStringLiteral("lang"), code);
+}
+
+void tavinP::applyModeActions(bool advanced) {
+    for (QAction* action : {ui.actionStartEnd_Gcode, ui.actionReset_Profile,
+                            ui.actionImport_Profile, ui.actionExport_Profile})
+        action->setEnabled(advanced);
+    (advanced ? ui.actionAdvanced_Mode : ui.actionEasy_Mode)->setChecked(true);
+}
+
+void tavinP::recheckCurrentMode() {
+    if (m_Mode == QLatin1String("easy")) {
+        ui.actionEasy_Mode->setChecked(true);
+    } else if (m_Mode == QLatin1String("advanced")) {
+        ui.actionAdvanced_Mode->setChecked(true);
+    }
+}
+
+void tavinP::setSettingMode(const QString& mode) {
+    if (mode == QLatin1String("easy") || mode == QLatin1String("advanced"))
+        applyModeActions(mode == QLatin1String("advanced"));
+    writeSetting(QStringLiteral("mode"), mode);
+    ui.printingMode->setText(getCurrentMode());
+}
+
+void tavinP::changeSettingMode(QAction* action) {
+    const QString mode = action->property("mode").toString();
+    if (mode == m_Mode) return;
+    const bool toEasy = mode == QLatin1String("easy");
+    const bool toAdvanced = mode == QLatin1String("advanced");
+    QString question;
+    if (toEasy) {
+        question = tr("MainMsg_ModeChange_ToEasy");
+    } else if (toAdvanced) {
+        question = tr("MainMsg_ModeChange_ToAdvanced");
+    }
+    commonDialog box(this, question, 4, false, false, true, true, false, false);
+    if (!box.yesClicked) {
+        // No, or the box closed without an answer: the menu shows the mode still in force.
+        recheckCurrentMode();
+        ui.printingMode->setText(getCurrentMode());
+        return;
+    }
+    if (toEasy || toAdvanced) {
+        ProfileManager profiles(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings);
+        if (toEasy) {
+            // The advanced profiles are kept as the recent ones before the easy ones replace
+            // them.
+            saveRecentProfile(m_CartridgeCount);
+            applyModeActions(false);
+            m_EasyQuality = QStringLiteral("normal");
+            writeSetting(QStringLiteral("EasyProp"), m_EasyQuality);
+            profiles.loadEasyProfiles();
+        } else {
+            if (!profiles.loadAdvancedProfiles()) {
+                recheckCurrentMode();
+                return;
+            }
+            applyModeActions(true);
+        }
+        commonDialog done(this, tr("MainMsgE"), 1, true, false, false, false, false, false);
+        ui.viewer->update();
+    }
+    m_Mode = mode;
+    writeSetting(QStringLiteral("mode"), m_Mode);
+    ui.printingMode->setText(getCurrentMode());
+}
+
+void tavinP::setTemperatureUnit() {
+    auto* group = new QActionGroup(ui.menuTemperature);
+    group->setExclusive(true);
+    group->addAction(ui.actionCelsius);
+    group->addAction(ui.actionFahrenheit);
+    connect(group, &QActionGroup::triggered, this, &tavinP::changeTemperatureUnit);
+    if (appGlobals.temperatureUnit == QLatin1String("C")) {
+        ui.actionCelsius->setChecked(true);
+    } else if (appGlobals.temperatureUnit == QLatin1String("F")) {
+        ui.actionFahrenheit->setChecked(true);
+    }
+    writeSetting(QStringLiteral("temperatureUnit"), appGlobals.temperatureUnit);
+}
+
+// Dialogs read the unit when they open; profiles keep degrees Celsius.
+void tavinP::changeTemperatureUnit(QAction* action) {
+    appGlobals.temperatureUnit = action->property("temperatureUnit").toString();
+    writeSetting(QStringLiteral("temperatureUnit"), appGlobals.temperatureUnit);
+}
+
+void tavinP::setReplicationPrintModeForAction() {
+    const bool on = ui.actionReplication_Print->isChecked();
+    currentMachineProfile.replicationPrintMode = on;
+    // Both heads print the same part: colour by layer has nothing to switch.
+    ui.btn_coloredLayer->setVisible(!on);
+    ui.lab_coloredLayer->setVisible(!on);
+    m_CommonProfile.support_cartridge_index.value = 0;
+    m_CommonProfile.adhesion_cartridge_index.value = 0;
+    ui.printString->setText(on && !m_IsReplicationGcode ? tr("Replication Print Mode") : QString());
+    if (m_CartridgeCount >= 2) {
+        // Models whose first parts use different cartridges all go to cartridge 0.
+        const std::vector<zelkVolume*> models = m_Scene.models();
+        bool same = true;
+        int first = -2;
+        for (const zelkVolume* volume : models) {
+            if (volume->parts.empty()) continue;
+            const int cartridge = volume->parts.front().cartridgeIndex;
+            if (first == -2) first = cartridge;
+            same = same && cartridge == first;
+        }
+        if (!same) {
+            for (zelkVolume* volume : models) {
+                if (!volume->parts.empty()) volume->parts.front().cartridgeIndex = 0;
+            }
+        }
+    }
+    ui.viewer->update();
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -40,6 +41,14 @@ QMap<QPair<QString, QString>, Entry> readTs(const QString& path) {
         }
     }
     return entries;
+}
+
+// A translation key, as opposed to an English source text: a message key ("MainMsgR",
+// "msg_diffMaterial", "MSG_..."), a tool-tip key ("..._tooltip") or the slider hint.
+bool isKey(const QString& source) {
+    static const QRegularExpression pattern(
+        QStringLiteral("Msg|msg|MSG_|_tooltip$|^EditSliderHintA$"));
+    return pattern.match(source).hasMatch();
 }
 
 TEST(TranslationsTest, EveryKeyInTheSourcesHasEnglishWording) {
@@ -78,7 +87,86 @@ TEST(TranslationsTest, EveryKeyInTheSourcesHasEnglishWording) {
         ASSERT_NE(match, english.end()) << "no English text for " << name;
         EXPECT_TRUE(match->finished) << "unfinished English text for " << name;
         EXPECT_FALSE(match->translation.isEmpty()) << "empty English text for " << name;
+        // A key must never reach the screen as itself.
+        if (isKey(it.key().second)) {
+            EXPECT_NE(match->translation, it.key().second) << "key shown raw: " << name;
+        }
     }
+}
+
+// Keys of messages whose commands come later, and of the engine and the entry, must already
+// carry their wording so that no window shows a bare key the day it arrives.
+TEST(TranslationsTest, EveryKnownMessageKeyHasEnglishWordingInItsContext) {
+    const auto english =
+        readTs(QDir(QStringLiteral(VELTA_SOURCE_DIR)).filePath("languages/tavinp_en.ts"));
+    const std::pair<const char*, QStringList> expected[] = {
+        {"tavinP",
+         {"MainMsgA",
+          "MainMsgB",
+          "MainMsgC",
+          "MainMsgE",
+          "MainMsgF",
+          "MainMsgM",
+          "MainMsgN",
+          "MainMsgO",
+          "MainMsgQ",
+          "MainMsgR",
+          "MainMsgT",
+          "MainMsgU",
+          "MainMsgV",
+          "MainMsgW",
+          "MainMsgZ",
+          "MainMsg_ModeChange_ToAdvanced",
+          "MainMsg_ModeChange_ToEasy",
+          "MainMsg_SaveModel",
+          "MainMsg_SaveModel_Fail",
+          "MainMsg_SlicingRaftPathWarning",
+          "MainMsg_Warning_NoModelForSaving",
+          "MainMsg_Warning_NotSupportedProfile",
+          "MainMsg_noLoaded",
+          "msg_diffMaterial",
+          "msg_difficultCombination",
+          "Layer Color",
+          "Replication Print Mode"}},
+        {"QObject", {"Warning", "MainMsg_OpenGL", "Model Loading..", "Saving G-code..", "Cancel"}},
+        {"commonDialog", {"OK", "Cancel", "Yes", "No", "Continue"}},
+        {"SelectModelDialog", {"Select your printer model.", "OK", "Cancel"}},
+        {"checkVersion",
+         {"CheckVersionMsgA", "CheckVersionMsgB", "CheckVersionMsgC", "CheckVersionMsgD"}},
+        {"tavinPClass", {"EditSliderHintA", "colored_layer_viewer_tooltip"}},
+        {"ZELKfffProcessor", {"ProcessorMsgA"}},
+        {"ShortcutInfoDialog", {"Supoort Edit"}},
+    };
+    for (const auto& context : expected) {
+        for (const QString& key : context.second) {
+            const std::string name = std::string(context.first) + " / " + key.toStdString();
+            const auto match = english.find(qMakePair(QString::fromLatin1(context.first), key));
+            ASSERT_NE(match, english.end()) << "no English text for " << name;
+            EXPECT_TRUE(match->finished) << name;
+            EXPECT_FALSE(match->translation.trimmed().isEmpty()) << name;
+            if (isKey(key)) {
+                EXPECT_NE(match->translation, key) << name;
+            }
+        }
+    }
+    // The placeholders of a key stay in its wording.
+    for (const char* key : {"msg_diffMaterial", "msg_difficultCombination"}) {
+        const QString text =
+            english.value(qMakePair(QStringLiteral("tavinP"), QString(key))).translation;
+        EXPECT_TRUE(text.contains("%1") && text.contains("%2")) << key;
+    }
+    EXPECT_TRUE(
+        english.value(qMakePair(QStringLiteral("checkVersion"), QStringLiteral("CheckVersionMsgC")))
+            .translation.contains("%1"));
+    EXPECT_TRUE(
+        english.value(qMakePair(QStringLiteral("QObject"), QStringLiteral("MainMsg_OpenGL")))
+            .translation.contains("%1"));
+    // The typo of the help table's source text is not shown.
+    EXPECT_EQ(
+        english
+            .value(qMakePair(QStringLiteral("ShortcutInfoDialog"), QStringLiteral("Supoort Edit")))
+            .translation,
+        "Support Edit");
 }
 
 }  // namespace
