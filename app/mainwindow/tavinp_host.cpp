@@ -62,10 +62,10 @@ bool tavinP::colourByLayer() const { return ui.btn_coloredLayer->isOn(); }
 bool tavinP::replicationPrint() const { return currentMachineProfile.replicationPrintMode; }
 
 void tavinP::setReplicationPrint(bool on) {
-    // The action shows the mode; its toggle handler arrives with the mode switches, so the
-    // mode itself is set here as well.
+    if (ui.actionReplication_Print->isChecked() == on) return;
+    // As a user's click would: the action's check state, then the mode switch it starts.
     ui.actionReplication_Print->setChecked(on);
-    currentMachineProfile.replicationPrintMode = on;
+    setReplicationPrintModeForAction();
 }
 
 SceneBox tavinP::sceneBox() const {
