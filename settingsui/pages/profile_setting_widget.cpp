@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QStringList>
+#include <QStyle>
 #include <cmath>
 #include <cstdlib>
 
@@ -593,6 +594,13 @@ void ProfileSettingWidget::setTabBorderColor(const QString& rgb) {
         QStringLiteral("{\nbackground-color: rgb(255, 255, 255);\nborder-style: solid;\n"
                        "border-width: 3px;\nborder-color: rgb(") +
         rgb + QStringLiteral(");\n}"));
+    // The sheet does not reach a page polished before it came (the one on show before the
+    // page is first shown): polish every page again, so that each gets its frame.
+    for (int i = 0; i < ui->tabWidget_commonProfile->count(); ++i) {
+        QWidget* tabPage = ui->tabWidget_commonProfile->widget(i);
+        tabPage->style()->unpolish(tabPage);
+        tabPage->style()->polish(tabPage);
+    }
 }
 
 void ProfileSettingWidget::mousePressEvent(QMouseEvent* event) { event->ignore(); }

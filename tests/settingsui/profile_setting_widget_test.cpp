@@ -655,6 +655,8 @@ TEST_F(CartridgePageTest, ClosingThePageWithAnEditOpenChecksNothing) {
     base->setFocus();
     base->selectAll();
     QTest::keyClicks(base, QStringLiteral("11"));
+    // Going away takes the focus from the box. A check run then would work on a page that is
+    // half destroyed (the sanitizer builds report that) and warn while the dialog closes.
     page.reset();
     EXPECT_TRUE(warnings->isEmpty());
 }
@@ -750,6 +752,15 @@ TEST_F(CartridgePageTest, TabsAreFramedInTheCartridgesColour) {
               QStringLiteral("#tab_basic,#tab_quality,#tab_speed,#tab_retraction,#tab_multi,#tab,"
                              "#tab_error{\nbackground-color: rgb(255, 255, 255);\nborder-style: "
                              "solid;\nborder-width: 3px;\nborder-color: rgb(255,148,53);\n}"));
+
+    // The next cartridge's colour on a page already shown.
+    showTab(0);
+    page->setTabBorderColor(QStringLiteral("53,158,255"));
+    QTest::qWait(20);
+    const QImage image = page->grab().toImage();
+    QWidget* first = tabs()->widget(0);
+    EXPECT_EQ(image.pixelColor(first->mapTo(page.get(), QPoint(1, first->height() / 2))),
+              QColor(53, 158, 255));
 }
 
 // A frameless dialog stand-in that counts the presses and drags reaching it.
@@ -792,6 +803,7 @@ TEST_F(CartridgePageTest, TabPictures) {
     loadMaterial(0, "PLA");
     makePage();
     fill();
+    // Framed before the page is first shown: every page gets the frame all the same.
     page->setTabBorderColor(QStringLiteral("255,148,53"));
     page->resize(page->sizeHint().expandedTo(QSize(896, 257)));
     showTab(0);
@@ -805,6 +817,10 @@ TEST_F(CartridgePageTest, TabPictures) {
         const QImage image = page->grab().toImage();
         ASSERT_FALSE(image.isNull());
         ASSERT_TRUE(image.save(folder + QStringLiteral("/cartridge_page_tab%1.png").arg(tab)));
+        // Every page is framed in the cartridge's colour.
+        QWidget* tabPage = tabs()->widget(tab);
+        const QPoint edge = tabPage->mapTo(page.get(), QPoint(1, tabPage->height() / 2));
+        EXPECT_EQ(image.pixelColor(edge), QColor(255, 148, 53)) << tab;
         if (tab == 0) {
             // The changed nozzle temperature is painted yellow.
             const QPoint probe =
