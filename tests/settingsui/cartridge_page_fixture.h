@@ -26,6 +26,10 @@ inline void PrintTo(const QStringList& texts, std::ostream* out) {
 
 class CartridgePageTest : public ProfileTreeTest {
 protected:
+    // Tabs for printers with several cartridges.
+    static constexpr int kMultiNozzleTab = 4;
+    static constexpr int kWipeTowerTab = 5;
+
     void TearDown() override {
         warnings.reset();
         page.reset();
