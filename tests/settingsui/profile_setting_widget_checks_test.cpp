@@ -373,7 +373,7 @@ TEST_F(CartridgePageTest, ClosingThePageWithAnEditOpenChecksNothing) {
     base->selectAll();
     QTest::keyClicks(base, QStringLiteral("11"));
     // Going away takes the focus from the box. A check run then would work on a page that is
-    // half destroyed (the sanitizer builds report that) and warn while the dialog closes.
+    // half destroyed (a memory checker reports it) and warn while the dialog closes.
     page.reset();
     EXPECT_TRUE(warnings->isEmpty());
 }
