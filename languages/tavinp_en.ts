@@ -32,6 +32,681 @@
     </message>
 </context>
 <context>
+    <name>ProfileSettingWidget</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>layer_height_tooltip</source>
+        <translation>The height of each printed layer, in millimetres. Thinner layers give a smoother surface but take longer to print. The same for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Layer Height (mm)</source>
+        <translation>Layer Height (mm)</translation>
+    </message>
+    <message>
+        <source>print_temperature_tooltip</source>
+        <translation>The temperature of the nozzle while this cartridge prints. Each material has its own range.</translation>
+    </message>
+    <message>
+        <source>Nozzle Temperature</source>
+        <translation>Nozzle Temperature</translation>
+    </message>
+    <message>
+        <source>print_bed_temperature_tooltip</source>
+        <translation>The temperature of the build plate while printing. The same for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Bed Temperature</source>
+        <translation>Bed Temperature</translation>
+    </message>
+    <message>
+        <source>fill_density_tooltip</source>
+        <translation>How densely the inside of the model is filled, in percent. 0 leaves it hollow, 100 makes it solid.</translation>
+    </message>
+    <message>
+        <source>Infill Density (%)</source>
+        <translation>Infill Density (%)</translation>
+    </message>
+    <message>
+        <source>Filament</source>
+        <translation>Filament</translation>
+    </message>
+    <message>
+        <source>material_tooltip</source>
+        <translation>The material in this cartridge.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>filament_diameter_tooltip</source>
+        <translation>The diameter of the filament, in millimetres. It follows the cartridge and cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Diameter (mm)</source>
+        <translation>Diameter (mm)</translation>
+    </message>
+    <message>
+        <source>filament_flow_tooltip</source>
+        <translation>Scales the amount of material extruded, in percent. Raise it when the print shows gaps, lower it when it shows blobs.</translation>
+    </message>
+    <message>
+        <source>Flow Compensation (%)</source>
+        <translation>Flow Compensation (%)</translation>
+    </message>
+    <message>
+        <source>Quality / Infill</source>
+        <translation>Quality / Infill</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>wall_thickness_tooltip</source>
+        <translation>The thickness of the outer walls, in millimetres. It decides how many lines each wall is made of.</translation>
+    </message>
+    <message>
+        <source>Wall Thickness (mm)</source>
+        <translation>Wall Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>bottom_top_thickness_tooltip</source>
+        <translation>The thickness of the solid layers at the bottom and the top of the model, in millimetres.</translation>
+    </message>
+    <message>
+        <source>Bottom/Top Thickness (mm)</source>
+        <translation>Bottom/Top Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>bottom_thickness_tooltip</source>
+        <translation>The thickness of the first layer, in millimetres. A thicker first layer sticks better to the build plate. The same for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Bottom Layer Thickness (mm)</source>
+        <translation>Bottom Layer Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>bottom_layer_line_tooltip</source>
+        <translation>The width of the lines of the first layer, in percent of the normal line width. Wider lines stick better to the build plate. The same for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Bottom Layer Line Width (%)</source>
+        <translation>Bottom Layer Line Width (%)</translation>
+    </message>
+    <message>
+        <source>retraction_combing_tooltip</source>
+        <translation>Keeps travel moves inside the model so that the nozzle needs to retract less often: off, everywhere, or everywhere but over top and bottom surfaces. The same for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Retraction Combing</source>
+        <translation>Retraction Combing</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>No Skin</source>
+        <translation>No Skin</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>Infill</translation>
+    </message>
+    <message>
+        <source>fill_pattern_tooltip</source>
+        <translation>The pattern of the infill inside the model.</translation>
+    </message>
+    <message>
+        <source>Infill Pattern</source>
+        <translation>Infill Pattern</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>Concentric</translation>
+    </message>
+    <message>
+        <source>Crystal (1)</source>
+        <translation>Crystal (1)</translation>
+    </message>
+    <message>
+        <source>Crystal (2)</source>
+        <translation>Crystal (2)</translation>
+    </message>
+    <message>
+        <source>fill_overlap_tooltip</source>
+        <translation>How far the infill reaches into the walls, in percent of the line width, so that they join well.</translation>
+    </message>
+    <message>
+        <source>Infill Overlap (%)</source>
+        <translation>Infill Overlap (%)</translation>
+    </message>
+    <message>
+        <source>solid_top_tooltip</source>
+        <translation>Prints solid layers at the top of the model. Without them the top shows the infill.</translation>
+    </message>
+    <message>
+        <source>Solid Infill Top</source>
+        <translation>Solid Infill Top</translation>
+    </message>
+    <message>
+        <source>solid_bottom_tooltip</source>
+        <translation>Prints solid layers at the bottom of the model. Without them the bottom shows the infill.</translation>
+    </message>
+    <message>
+        <source>Solid Infill Bottom</source>
+        <translation>Solid Infill Bottom</translation>
+    </message>
+    <message>
+        <source>infill_before_wall_tooltip</source>
+        <translation>Prints the infill of each layer before its walls. The walls then look better; overhangs may come out worse.</translation>
+    </message>
+    <message>
+        <source>Infill Before Wall</source>
+        <translation>Infill Before Wall</translation>
+    </message>
+    <message>
+        <source>skin_outline_tooltip</source>
+        <translation>Prints an outline around the top and bottom surfaces before filling them.</translation>
+    </message>
+    <message>
+        <source>Skin Outline</source>
+        <translation>Skin Outline</translation>
+    </message>
+    <message>
+        <source>skin_type_tooltip</source>
+        <translation>The pattern of the solid top and bottom surfaces.</translation>
+    </message>
+    <message>
+        <source>Skin Type</source>
+        <translation>Skin Type</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>print_speed_tooltip</source>
+        <translation>The speed at which the model is printed, in millimetres per second. Slower printing gives better quality.</translation>
+    </message>
+    <message>
+        <source>Print Speed (mm/s)</source>
+        <translation>Print Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>travel_speed_tooltip</source>
+        <translation>The speed of moves between printed lines, in millimetres per second.</translation>
+    </message>
+    <message>
+        <source>Travel Speed (mm/s)</source>
+        <translation>Travel Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>first_layer_speed_tooltip</source>
+        <translation>The printing speed of the first layer, in millimetres per second. A slow first layer sticks better to the build plate.</translation>
+    </message>
+    <message>
+        <source>First Layer Speed (mm/s)</source>
+        <translation>First Layer Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>infill_speed_tooltip</source>
+        <translation>The printing speed of the infill, in millimetres per second.</translation>
+    </message>
+    <message>
+        <source>Infill Speed (mm/s)</source>
+        <translation>Infill Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>top_bottom_speed_tooltip</source>
+        <translation>The printing speed of the solid top and bottom surfaces, in millimetres per second.</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Speed (mm/s)</source>
+        <translation>Top/Bottom Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>outer_wall_speed_tooltip</source>
+        <translation>The printing speed of the outermost wall, in millimetres per second. A slower outer wall gives a cleaner surface.</translation>
+    </message>
+    <message>
+        <source>Outer Wall Speed (mm/s)</source>
+        <translation>Outer Wall Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>inner_wall_speed_tooltip</source>
+        <translation>The printing speed of the inner walls, in millimetres per second.</translation>
+    </message>
+    <message>
+        <source>Inner Wall Speed (mm/s)</source>
+        <translation>Inner Wall Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>Retraction / Cooling</source>
+        <translation>Retraction / Cooling</translation>
+    </message>
+    <message>
+        <source>Retraction</source>
+        <translation>Retraction</translation>
+    </message>
+    <message>
+        <source>enable_retraction_tooltip</source>
+        <translation>Pulls the filament back when the nozzle travels over an open area, so that it does not ooze strings.</translation>
+    </message>
+    <message>
+        <source>Enable Retraction</source>
+        <translation>Enable Retraction</translation>
+    </message>
+    <message>
+        <source>retraction_speed_tooltip</source>
+        <translation>The speed at which the filament is pulled back and pushed forward again, in millimetres per second.</translation>
+    </message>
+    <message>
+        <source>Speed (mm/s)</source>
+        <translation>Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>retraction_amount_tooltip</source>
+        <translation>How far the filament is pulled back, in millimetres.</translation>
+    </message>
+    <message>
+        <source>Amount (mm)</source>
+        <translation>Amount (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_min_travel_tooltip</source>
+        <translation>The shortest travel move, in millimetres, that retracts the filament.</translation>
+    </message>
+    <message>
+        <source>Minimal Travel (mm)</source>
+        <translation>Minimal Travel (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_minimal_extrusion_tooltip</source>
+        <translation>The least amount of filament, in millimetres, that must be extruded between two retractions.</translation>
+    </message>
+    <message>
+        <source>Minimal Extrusion Before Retraction (mm)</source>
+        <translation>Minimal Extrusion Before Retraction (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_z_hop_tooltip</source>
+        <translation>How far the bed moves down while the nozzle travels with the filament retracted, in millimetres, so that the nozzle does not touch the print.</translation>
+    </message>
+    <message>
+        <source>Z Hop When Retracting (mm)</source>
+        <translation>Z Hop When Retracting (mm)</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>cool_regular_fan_speed_tooltip</source>
+        <translation>The speed of the cooling fan in normal printing, in percent.</translation>
+    </message>
+    <message>
+        <source>Regular Fan Speed (%)</source>
+        <translation>Regular Fan Speed (%)</translation>
+    </message>
+    <message>
+        <source>cool_max_fan_speed_tooltip</source>
+        <translation>The speed of the cooling fan for layers that print in less than the minimal layer time, in percent.</translation>
+    </message>
+    <message>
+        <source>Maximum Fan Speed (%)</source>
+        <translation>Maximum Fan Speed (%)</translation>
+    </message>
+    <message>
+        <source>cool_fan_full_height_tooltip</source>
+        <translation>The height, in millimetres, at which the cooling fan reaches its regular speed.</translation>
+    </message>
+    <message>
+        <source>Height at Regular Fan Speed (mm)</source>
+        <translation>Height at Regular Fan Speed (mm)</translation>
+    </message>
+    <message>
+        <source>cool_enable_fan_tooltip</source>
+        <translation>Switches the cooling fan on while printing.</translation>
+    </message>
+    <message>
+        <source>Enable Cooling Fan (on/off)</source>
+        <translation>Enable Cooling Fan (on/off)</translation>
+    </message>
+    <message>
+        <source>cool_min_layer_time_tooltip</source>
+        <translation>The least time, in seconds, that a layer takes. Smaller layers are printed more slowly so that they can cool down.</translation>
+    </message>
+    <message>
+        <source>Minimal Layer Time (sec)</source>
+        <translation>Minimal Layer Time (sec)</translation>
+    </message>
+    <message>
+        <source>cool_min_speed_tooltip</source>
+        <translation>The lowest speed, in millimetres per second, to which printing slows down for the minimal layer time.</translation>
+    </message>
+    <message>
+        <source>Minimum Speed (mm/s)</source>
+        <translation>Minimum Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>cool_lowering_bed_tooltip</source>
+        <translation>Moves the bed down and waits when a layer would still be printed faster than the minimal layer time at the minimum speed.</translation>
+    </message>
+    <message>
+        <source>Lowering Bed</source>
+        <translation>Lowering Bed</translation>
+    </message>
+    <message>
+        <source>Multi Nozzle</source>
+        <translation>Multi Nozzle</translation>
+    </message>
+    <message>
+        <source>Retraction / Restart</source>
+        <translation>Retraction / Restart</translation>
+    </message>
+    <message>
+        <source>nozzle_switch_retraction_amount_tooltip</source>
+        <translation>How far the filament is pulled back when the printer changes to another cartridge, in millimetres.</translation>
+    </message>
+    <message>
+        <source>Retraction Amount (mm)</source>
+        <translation>Retraction Amount (mm)</translation>
+    </message>
+    <message>
+        <source>nozzle_switch_retraction_speed_tooltip</source>
+        <translation>The speed at which the filament is pulled back when the printer changes to another cartridge, in millimetres per second.</translation>
+    </message>
+    <message>
+        <source>Retraction Speed (mm/s)</source>
+        <translation>Retraction Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>nozzle_switch_lowering_bed_tooltip</source>
+        <translation>How far the bed moves down while the printer changes cartridges, in millimetres. The same for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Lowering Bed (mm)</source>
+        <translation>Lowering Bed (mm)</translation>
+    </message>
+    <message>
+        <source>extra_restart_position_tooltip</source>
+        <translation>The extra length of filament, in millimetres, pushed forward when a cartridge starts printing again after a change. Negative values push less.</translation>
+    </message>
+    <message>
+        <source>Extra Restart Position (mm)</source>
+        <translation>Extra Restart Position (mm)</translation>
+    </message>
+    <message>
+        <source>extra_restart_speed_tooltip</source>
+        <translation>The speed of the extra push when a cartridge starts printing again, in millimetres per second.</translation>
+    </message>
+    <message>
+        <source>Extra Restart Speed (mm/s)</source>
+        <translation>Extra Restart Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>Standby Temperature / Preheat</source>
+        <translation>Standby Temperature / Preheat</translation>
+    </message>
+    <message>
+        <source>enable_standby_temperature_tooltip</source>
+        <translation>Lets the nozzle that is not printing cool down to a standby temperature, so that it oozes less.</translation>
+    </message>
+    <message>
+        <source>Enable Standby Temperature</source>
+        <translation>Enable Standby Temperature</translation>
+    </message>
+    <message>
+        <source>operating_standby_temperature_tooltip</source>
+        <translation>The temperature of the waiting nozzle while the other cartridge prints.</translation>
+    </message>
+    <message>
+        <source>Operating Standby Temperature</source>
+        <translation>Operating Standby Temperature</translation>
+    </message>
+    <message>
+        <source>initial_standby_temperature_tooltip</source>
+        <translation>The temperature at which a nozzle waits before it prints for the first time.</translation>
+    </message>
+    <message>
+        <source>Initial Standby Temperature</source>
+        <translation>Initial Standby Temperature</translation>
+    </message>
+    <message>
+        <source>preheat_enabled_tooltip</source>
+        <translation>Heats the waiting nozzle up again shortly before it is needed, so that the printer does not wait for it.</translation>
+    </message>
+    <message>
+        <source>Enable Preheat</source>
+        <translation>Enable Preheat</translation>
+    </message>
+    <message>
+        <source>preheat_threshold_time_tooltip</source>
+        <translation>How many seconds before its next use the waiting nozzle starts heating up again.</translation>
+    </message>
+    <message>
+        <source>Preheat Threshold Time (sec)</source>
+        <translation>Preheat Threshold Time (sec)</translation>
+    </message>
+    <message>
+        <source>Wipe Tower</source>
+        <translation>Wipe Tower</translation>
+    </message>
+    <message>
+        <source>enable_wipe_tower_tooltip</source>
+        <translation>Prints a small tower beside the model on which each nozzle is wiped clean after a cartridge change. The same for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Enable Wipe Tower</source>
+        <translation>Enable Wipe Tower</translation>
+    </message>
+    <message>
+        <source>wipe_tower_position_tooltip</source>
+        <translation>Where on the build plate the wipe tower stands.</translation>
+    </message>
+    <message>
+        <source>Tower Position</source>
+        <translation>Tower Position</translation>
+    </message>
+    <message>
+        <source>Rear Left</source>
+        <translation>Rear Left</translation>
+    </message>
+    <message>
+        <source>Rear Center</source>
+        <translation>Rear Center</translation>
+    </message>
+    <message>
+        <source>Rear Right</source>
+        <translation>Rear Right</translation>
+    </message>
+    <message>
+        <source>Middle Left</source>
+        <translation>Middle Left</translation>
+    </message>
+    <message>
+        <source>Middle Right</source>
+        <translation>Middle Right</translation>
+    </message>
+    <message>
+        <source>Front Left</source>
+        <translation>Front Left</translation>
+    </message>
+    <message>
+        <source>Front Center</source>
+        <translation>Front Center</translation>
+    </message>
+    <message>
+        <source>Front Right</source>
+        <translation>Front Right</translation>
+    </message>
+    <message>
+        <source>wipe_tower_infill_density_tooltip</source>
+        <translation>How densely the wipe tower is filled, in percent.</translation>
+    </message>
+    <message>
+        <source>Tower Infill Density (%)</source>
+        <translation>Tower Infill Density (%)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_raft_margin_tooltip</source>
+        <translation>How far the raft under the wipe tower reaches beyond the tower, in millimetres.</translation>
+    </message>
+    <message>
+        <source>Tower Raft Margin (mm)</source>
+        <translation>Tower Raft Margin (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_outer_cartridge_index_tooltip</source>
+        <translation>The cartridge that prints the outer part of the wipe tower.</translation>
+    </message>
+    <message>
+        <source>Tower Outer Cartridge No.</source>
+        <translation>Tower Outer Cartridge No.</translation>
+    </message>
+    <message>
+        <source>Cartridge(1)</source>
+        <translation>Cartridge(1)</translation>
+    </message>
+    <message>
+        <source>Cartridge(2)</source>
+        <translation>Cartridge(2)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_base_size_tooltip</source>
+        <translation>The width of the base of the wipe tower, in millimetres. It must leave room for five wall line widths around the outer part.</translation>
+    </message>
+    <message>
+        <source>Tower Base Size (mm)</source>
+        <translation>Tower Base Size (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_outer_size_tooltip</source>
+        <translation>The width of the outer part of the wipe tower, in millimetres.</translation>
+    </message>
+    <message>
+        <source>Tower Outer Size (mm)</source>
+        <translation>Tower Outer Size (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_inner_cartridge_index_tooltip</source>
+        <translation>The cartridge that prints the inner part of the wipe tower: always the other cartridge.</translation>
+    </message>
+    <message>
+        <source>Tower Inner Cartridge No.</source>
+        <translation>Tower Inner Cartridge No.</translation>
+    </message>
+    <message>
+        <source>wipe_tower_inner_size_tooltip</source>
+        <translation>The width of the inner part of the wipe tower, in millimetres. It must be at least five wall line widths smaller than the outer part.</translation>
+    </message>
+    <message>
+        <source>Tower Inner Size (mm)</source>
+        <translation>Tower Inner Size (mm)</translation>
+    </message>
+    <message>
+        <source>Shape Error Correction</source>
+        <translation>Shape Error Correction</translation>
+    </message>
+    <message>
+        <source>spiralize_outer_contour_tooltip</source>
+        <translation>Prints only the outer wall as one rising spiral, without seams, for vases and other hollow models with a solid bottom. The same for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Spiralize Outer Contour</source>
+        <translation>Spiralize Outer Contour</translation>
+    </message>
+    <message>
+        <source>only_follow_mesh_tooltip</source>
+        <translation>Prints the surfaces of the model as single lines instead of filled volumes. The same for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Only Follow Mesh Surface</source>
+        <translation>Only Follow Mesh Surface</translation>
+    </message>
+    <message>
+        <source>combination_mode_a_tooltip</source>
+        <translation>Joins overlapping parts of the model into one volume, so that the inside of overlaps is not left hollow. The same for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Combination Mode A</source>
+        <translation>Combination Mode A</translation>
+    </message>
+    <message>
+        <source>combination_mode_b_tooltip</source>
+        <translation>Keeps only the outer outline of each layer and ignores the holes inside it. The same for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Combination Mode B</source>
+        <translation>Combination Mode B</translation>
+    </message>
+    <message>
+        <source>keep_open_faces_tooltip</source>
+        <translation>Keeps the parts of a model whose surface has holes and closes them, instead of leaving those parts out. The same for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Close Open Face</source>
+        <translation>Close Open Face</translation>
+    </message>
+    <message>
+        <source>extensive_stitching_tooltip</source>
+        <translation>Tries harder to close holes in the surface of the model by joining open edges. Slicing takes longer. The same for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Extensive Stitching</source>
+        <translation>Extensive Stitching</translation>
+    </message>
+    <message>
+        <source>msgAlertCannotUseProfile</source>
+        <translation>"Unknown Profile" is not a stored profile and cannot be chosen. Please choose a profile from the list.</translation>
+    </message>
+    <message>
+        <source>SettingMsgB</source>
+        <translation>The nozzle temperature is outside the range that suits this material (PLA 190 to 210 °C, ABS 220 to 240 °C, PVA 225 to 240 °C). The filament may not melt well or may burn in the nozzle.</translation>
+    </message>
+    <message>
+        <source>SettingMsgC</source>
+        <translation>A first layer speed above 30 mm/s may keep the first layer from sticking to the build plate.</translation>
+    </message>
+    <message>
+        <source>MSG_wipeTowerWarning</source>
+        <translation>The wipe tower sizes do not fit together. The base size must be at least the outer size plus ten wall line widths, and the inner size at most the outer size minus five wall line widths. Please change the sizes of the wipe tower.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileSettingWidgetCommon</name>
     <message>
         <source>Support</source>
