@@ -29,7 +29,11 @@ ProfileSettingWidgetCommon::ProfileSettingWidgetCommon(QWidget* parent)
     connectWidgets();
 }
 
-ProfileSettingWidgetCommon::~ProfileSettingWidgetCommon() = default;
+ProfileSettingWidgetCommon::~ProfileSettingWidgetCommon() {
+    // Hiding the children on the way out takes the focus from a box, which finishes its edit:
+    // nothing may reach a page that is half gone, and closing warns about nothing.
+    for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
 
 void ProfileSettingWidgetCommon::initCartridgeComboBox() {
     QStringList items;

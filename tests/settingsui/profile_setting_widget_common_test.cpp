@@ -539,6 +539,28 @@ TEST_F(CommonPageTest, FirstLayerAirgapWarnsAboveTheMaterialsLimit) {
     }
 }
 
+TEST_F(CommonPageTest, ClosingThePageWithAnAirgapEditOpenChecksNothing) {
+    editLine("MK320", "profile_setting_value_ABS.ini",
+             "raft_airgap_layer0(mm):", "raft_airgap_layer0(mm): 0.25 0 1");
+    loadModel("MK320");
+    loadMaterial(0, "ABS");
+    common.platform_adhesion.value = 3;
+    makePage();
+    fill();
+    showPage();
+    w<QTabWidget>("tabWidget")->setCurrentIndex(1);
+    auto* airgap = w<CustomDoubleSpinBox>("doubleSpinBox_raft_airgap_layer0");
+    airgap->setFocus();
+    airgap->selectAll();
+    QTest::keyClicks(airgap, QStringLiteral("0.3"));  // would warn in ABS once finished
+    // Going away takes the focus from the box. A check run then would work on a page that is
+    // half destroyed and warn while the dialog closes.
+    QSignalSpy* spy = warnings.release();
+    page.reset();
+    EXPECT_TRUE(spy->isEmpty());
+    delete spy;
+}
+
 TEST_F(CommonPageTest, AnAirgapEditEndingOnTheOriginalDoesNotWarn) {
     editLine("MK320", "profile_setting_value_PLA.ini",
              "raft_airgap_layer0(mm):", "raft_airgap_layer0(mm): 0.7 0 1");
