@@ -353,6 +353,14 @@
         <source>MainMsg_OpenGL</source>
         <translation>%1 needs OpenGL 2.0 or newer, but this computer offers only an older version. The 3D view may not be drawn correctly.</translation>
     </message>
+    <message>
+        <source>Model Loading..</source>
+        <translation>Model Loading..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>SelectModelDialog</name>
@@ -726,6 +734,36 @@
     <message>
         <source>Slow Speed - High Quality print</source>
         <translation>Slow Speed - High Quality print</translation>
+    </message>
+    <message>
+        <source>Open 3D model</source>
+        <translation>Open 3D model</translation>
+    </message>
+    <message>
+        <source>Save 3D model as</source>
+        <translation>Save 3D model as</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_NoModelForSaving</source>
+        <translation>There is no model to save. Please load a model first.</translation>
+    </message>
+    <message>
+        <source>MainMsgB</source>
+        <translation>A model is outside the build volume. Please move it onto the build plate.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel</source>
+        <translation>The model file has been saved.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_Fail</source>
+        <translation>The model file could not be saved. Please check the folder and the free disk space.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_Replace</source>
+        <translation>These files already exist:
+%1
+Do you want to replace them?</translation>
     </message>
 </context>
 </TS>
