@@ -7,7 +7,8 @@
 //
 // Files ending in ".gz" are unpacked to a temporary folder first (not timed). Every run starts
 // from an empty scene in a window of printer model MK320 with settings in a temporary home.
-// One line per run: the file, the time of LoadModelFile and the time until the model is drawn.
+// One line per run: the file, the time of LoadModelFile, the time until the model is drawn and
+// the time of the next frame of the same scene (drawing alone).
 
 #include <QApplication>
 #include <QDir>
@@ -114,8 +115,12 @@ int main(int argc, char** argv) {
                 return 1;
             }
             const double drawn = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-            std::printf("%s: LoadModelFile %.3f s, drawn %.3f s\n",
-                        qPrintable(QFileInfo(file).fileName()), loaded, drawn);
+            // A frame of the same scene again: the drawing alone, without loading or upload.
+            clock.restart();
+            if (!waitForFrame(view)) return 1;
+            const double redrawn = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+            std::printf("%s: LoadModelFile %.3f s, drawn %.3f s (next frame %.3f s)\n",
+                        qPrintable(QFileInfo(file).fileName()), loaded, drawn, redrawn);
             std::fflush(stdout);
         }
     }
