@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -366,6 +368,22 @@ protected:
         return faces;
     }
 
+    // Smallest and largest vertex coordinate per axis of the first model of a file, mm.
+    static std::array<double, 6> boundsOf(const QString& path) {
+        ModelIO reader;
+        ModelIO::ModelList models;
+        std::array<double, 6> bounds{1e9, 1e9, 1e9, -1e9, -1e9, -1e9};
+        if (!reader.LoadModel(path, models)) return bounds;
+        for (const MeshVertex& v : models.front()->vertices) {
+            const double p[3] = {v.x, v.y, v.z};
+            for (int a = 0; a < 3; ++a) {
+                bounds[a] = std::min(bounds[a], p[a]);
+                bounds[a + 3] = std::max(bounds[a + 3], p[a]);
+            }
+        }
+        return bounds;
+    }
+
     static QByteArray head(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.read(5) : QByteArray();
@@ -392,6 +410,10 @@ TEST_F(ModelSaveTest, StlNameWritesOneAsciiFilePerModel) {
         EXPECT_EQ(head(path), "solid") << i;
         EXPECT_EQ(readBack(path), std::vector<std::size_t>{faceCounts[i]}) << i;
     }
+    // Until models are placed, each is saved where its file put it.
+    const std::array<double, 6> saved = boundsOf(out + "/a.stl");
+    const std::array<double, 6> read = boundsOf(sharedModel("pinion.stl"));
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(saved[k], read[k], 1e-3) << k;
     EXPECT_TRUE(folders.logText().contains("Save_Model : " + out + "/a.stl"));
 }
 
