@@ -11,8 +11,10 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "app/mainwindow/model_file_names.h"
 #include "app/mainwindow/tavinp.h"
