@@ -48,6 +48,10 @@ void showOldOpenGLWarning(QWidget* parent) {
                          QMessageBox::Ok);
 }
 
+void loadCommandLineModel(tavinP& window, const QStringList& arguments) {
+    if (arguments.size() >= 2) window.LoadModelFile(arguments.at(1));
+}
+
 void showMainWindow(tavinP& window) {
     window.show();
     if (isOldOpenGLVersion(openGLVersionText())) showOldOpenGLWarning(&window);
@@ -59,5 +63,7 @@ int programEntry(int argc, char** argv) {
     tavinP window(nullptr);
     if (window.startEnded()) return window.startExitCode();
     showMainWindow(window);
+    // The application has taken its own options out of the arguments.
+    loadCommandLineModel(window, QCoreApplication::arguments());
     return app.exec();
 }

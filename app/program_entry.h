@@ -4,6 +4,7 @@
 // so that the start-up benchmark can time the very same steps.
 
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 class tavinP;
@@ -27,6 +28,9 @@ QString openGLVersionText();
 
 // True when the version text begins with "1".
 bool isOldOpenGLVersion(const QString& versionText);
+
+// Loads the first argument after the program's name as a model file; further ones are ignored.
+void loadCommandLineModel(tavinP& window, const QStringList& arguments);
 
 // The platform's standard warning box "MainMsg_OpenGL" with one OK button, run modally.
 void showOldOpenGLWarning(QWidget* parent);

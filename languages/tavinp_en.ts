@@ -1544,5 +1544,19 @@
         <source>Replication Print Mode</source>
         <translation>Replication Print Mode</translation>
     </message>
+    <message>
+        <source>Open 3D model</source>
+        <translation>Open 3D model</translation>
+    </message>
+    <message>
+        <source>Save 3D model as</source>
+        <translation>Save 3D model as</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_Replace</source>
+        <translation>These files already exist:
+%1
+Do you want to replace them?</translation>
+    </message>
 </context>
 </TS>

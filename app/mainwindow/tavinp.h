@@ -25,6 +25,8 @@
 #include "slicer/zelk_fff_processor.h"
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QProgressDialog;
 
 class tavinP : public QMainWindow, public EngineHost, public SceneHost {
@@ -73,6 +75,11 @@ public:
     // Enables Save Model and Save G-code when the scene holds a model, and the Analysis menu
     // when it does and the models may be edited; disables all three on an empty scene.
     void updateMenuState();
+
+    // Model files (tavinp_files.cpp). Loads one model file behind a progress box with Cancel,
+    // appends its models to the scene and selects the last; a missing file, a failed read and a
+    // cancelled load add nothing and show no message.
+    void LoadModelFile(const QString& path);
 
     // EngineHost: what a slicing run needs of the window (tavinp_host.cpp).
     void openProgress(const ProgressStage& stage) override;
@@ -159,6 +166,17 @@ public:
     // What the last G-code file read for the preview said of its job.
     GcodeInformation m_GcodeInformation;
     PrinterModelMap m_PrinterModelMap;  // product names reported by printers -> model folders
+    bool m_IsSavingModel = false;       // the Save model dialog is open: drops are refused
+
+public slots:
+    // Model files (tavinp_files.cpp): the open dialog for several model files; Save Model with
+    // its dialog and messages; the scene as one AMF file, or as one ASCII STL file per model.
+    void LoadModelFile();
+    void SaveModelFile();
+    bool saveAMF(QString filename);
+    bool saveSTL(QString filename);
+    // Returns to the normal view (tavinp_form.cpp).
+    void setNormalViewerMode();
 
 public slots:
     // The Help menu's languages, the Mode menu and the Temperature Unit menu
@@ -176,6 +194,9 @@ public slots:
 protected:
     // Asks "MainMsgR"; only Yes lets the window close, which ends the event loop.
     void closeEvent(QCloseEvent* event) override;
+    // Files dragged onto the window: model files are opened, anything else is ignored.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Construction steps (tavinp.cpp, tavinp_settings.cpp, tavinp_form.cpp,

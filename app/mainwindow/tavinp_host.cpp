@@ -51,6 +51,7 @@ void tavinP::showMessage(const char* key) {
 
 void tavinP::setNormalViewUI() {
     // The window has only its normal view until the view modes join with the 3D view.
+    setNormalViewerMode();
 }
 
 int tavinP::supportCartridgeIndex() const { return m_CommonProfile.support_cartridge_index.value; }

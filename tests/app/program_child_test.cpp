@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -79,10 +80,10 @@ public:
         return text;
     }
 
-    void start() {
+    void start(const QStringList& arguments = QStringList()) {
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(apptest::buildAppFolder() + "/velta-vudodad", QStringList());
+        process.start(apptest::buildAppFolder() + "/velta-vudodad", arguments);
         ASSERT_TRUE(process.waitForStarted(10000));
     }
 
@@ -195,6 +196,61 @@ TEST_F(ProgramChildTest, FreshStartPicksAModelAndShowsTheWindow) {
     ASSERT_NE(question, 0UL);
     ASSERT_TRUE(x11driver::sendKey(question, "y"));
     EXPECT_EQ(program.waitForExit(), 0);
+}
+
+// A model path on the command line is loaded once the window shows; a second path is not. The
+// window with the loaded model and an empty one are saved under the build folder.
+TEST_F(ProgramChildTest, CommandLineModelIsLoadedOnceTheWindowShows) {
+    const QString bunny = QStringLiteral(VELTA_MODELS_DIR "/bunny.stl");
+    const QString pinion = QStringLiteral(VELTA_MODELS_DIR "/pinion.stl");
+    ASSERT_TRUE(QFile::exists(bunny) && QFile::exists(pinion));
+    const QString folder = apptest::buildAppFolder() + "/../test-screenshots";
+    QDir().mkpath(folder);
+    for (int withModel = 0; withModel < 2; ++withModel) {
+        SCOPED_TRACE(withModel ? "bunny.stl and pinion.stl" : "no argument");
+        ChildProgram program;
+        program.presetSettings("[General]\nlang=en\nmodel=MK320\n");
+        program.start(withModel ? QStringList{bunny, pinion} : QStringList());
+        const unsigned long window = program.waitForWindow("VELTA Vudodad");
+        ASSERT_NE(window, 0UL);
+        // The loader reports the model's face count on standard output when it is in the scene;
+        // without an argument nothing comes.
+        QByteArray output;
+        for (int i = 0; i < (withModel ? 1000 : 50) && !output.contains("n F : "); ++i) {
+            program.process.waitForReadyRead(20);
+            output += program.process.readAllStandardOutput();
+        }
+        EXPECT_EQ(output.contains("n F : 75408"), withModel == 1) << output.toStdString();
+        QThread::msleep(500);
+        const QImage picture = x11driver::grabWindow(window);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(picture.save(
+            folder + (withModel ? "/command_line_bunny.png" : "/command_line_empty.png")));
+
+        // The selected model is drawn yellow; nothing else of the window is.
+        int yellow = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.red() > 180 && c.green() > 180 && c.blue() < 120) ++yellow;
+            }
+        }
+        if (withModel) {
+            EXPECT_GT(yellow, 2000);
+        } else {
+            EXPECT_EQ(yellow, 0);
+        }
+
+        const QString log = program.logText();
+        EXPECT_EQ(log.count("LoadModelFile : "), withModel) << log.toStdString();
+        EXPECT_EQ(log.contains("LoadModelFile : " + bunny), withModel == 1);
+        EXPECT_FALSE(log.contains(pinion));
+        ASSERT_TRUE(x11driver::requestClose(window));
+        const unsigned long question = program.waitForWindow("printStatus");
+        ASSERT_NE(question, 0UL);
+        ASSERT_TRUE(x11driver::sendKey(question, "y"));
+        EXPECT_EQ(program.waitForExit(), 0);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+// The file names that the model and G-code save commands derive from a path.
+
+#include <QString>
+#include <QStringList>
+
+// The default name of a save dialog for a scene whose last model came from modelPath: the
+// model file's own folder, its complete base name (without only the last ending) and ending
+// (".gcode" for G-code, empty for models). Empty for an empty path.
+QString defaultSaveName(const QString& modelPath, const QString& ending);
+
+// A scene saved under this name goes into one AMF file: the name ends in ".amf", in any case.
+bool isAmfFileName(const QString& fileName);
+
+// The ASCII STL files of a scene of count models saved under fileName: its folder and complete
+// base name with ".stl" for model 0, then "_<i>.stl" for model i.
+QStringList stlSetFileNames(const QString& fileName, int count);

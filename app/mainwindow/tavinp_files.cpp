@@ -1,0 +1,203 @@
+// The model file commands: models opened by the file dialog, the command line and drops, each
+// loaded behind a progress box with Cancel, and the scene saved as one AMF file or as one ASCII
+// STL file per model.
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFont>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QUrl>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app/mainwindow/model_file_names.h"
+#include "app/mainwindow/tavinp.h"
+#include "base/daily_log.h"
+#include "model/model_io.h"
+#include "widgets/common_dialog.h"
+#include "widgets/file_dialogs.h"
+
+namespace {
+
+const char* const kOpenFilter =
+    "All supported formats (*.ply *.obj *.stl *.amf );;Stanford Polygon Library (*.ply);;Object "
+    "(*.obj) ;;Stereolithography (*.stl) ;;Additive Manufacturing File(*.amf)";
+const char* const kSaveFilter = "Stereolithography (*.stl) ;;Additive Manufacturing File(*.amf)";
+
+// File endings a drop opens as a model, compared without regard to case.
+bool isDroppedModelEnding(const QString& ending) {
+    for (const char* model : {"stl", "obj", "ply", "amf"})
+        if (ending.compare(QLatin1String(model), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// A model of several parts made again part by part: each part's faces become a model of
+// their own whose duplicate vertices are merged, and these are appended in order, so no
+// vertex is shared between parts.
+std::unique_ptr<zelkVolume> rebuildByParts(const zelkVolume& model) {
+    auto rebuilt = std::make_unique<zelkVolume>();
+    const auto faceCount = static_cast<std::int32_t>(model.faces.size());
+    std::int32_t begin = 0;
+    for (std::size_t p = 0; p < model.parts.size(); ++p) {
+        const std::int32_t end = std::min(model.parts[p].faceEnd, faceCount);
+        std::vector<std::int32_t> faces;
+        for (std::int32_t f = begin; f < end; ++f) faces.push_back(f);
+        begin = std::max(begin, end);
+
+        zelkVolume piece;
+        zelkVolume& target = p == 0 ? *rebuilt : piece;
+        model.extractFaces(target, faces, static_cast<int>(p));
+        const std::size_t before = target.faces.size();
+        target.mergeDuplicateVertices();
+        if (target.faces.size() != before) {
+            std::printf("The number of facets is changed : %d -> %d\n", static_cast<int>(before),
+                        static_cast<int>(target.faces.size()));
+        }
+        if (p > 0) rebuilt->append(piece);
+    }
+    return rebuilt;
+}
+
+}  // namespace
+
+void tavinP::LoadModelFile() {
+    const QStringList files = FileDialogs::getOpenFileNames(this, tr("Open 3D model"), QString(),
+                                                            QString::fromLatin1(kOpenFilter));
+    if (files.isEmpty()) return;
+    setNormalViewerMode();
+    for (const QString& file : files) LoadModelFile(file);
+}
+
+void tavinP::LoadModelFile(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    writeLog(QStringLiteral("LoadModelFile : ") + path);
+
+    ModelIO loader;
+    ModelIO::ModelList models;
+    bool loaded = false;
+    {
+        const QString title = QCoreApplication::translate("QObject", "Model Loading..");
+        QProgressDialog box(title, QCoreApplication::translate("QObject", "Cancel"), 0, 100, this);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setMinimumDuration(1);
+        box.setWindowTitle(title);
+        box.setFont(QFont(QStringLiteral("arial"), 10));
+        box.setValue(0);
+        connect(&loader, &ModelIO::fileMaxSize, &box, &QProgressDialog::setMaximum);
+        connect(&loader, &ModelIO::fileCurrentLocate, &box, &QProgressDialog::setValue);
+        connect(&loader, &ModelIO::fileLoadingState, &box, &QProgressDialog::setLabelText);
+        connect(&box, &QProgressDialog::canceled, &loader, &ModelIO::LoadCancel);
+        QElapsedTimer clock;
+        clock.start();
+        loaded = loader.LoadModel(path, models);
+        std::printf("model loading time : %d ms\n", static_cast<int>(clock.elapsed()));
+        std::fflush(stdout);
+    }
+    // A failed or cancelled load has already dropped what it read; the loader printed why.
+    if (!loaded) return;
+
+    if (ui.viewer->toolpathPreview.layerCount() > 0) {
+        ui.viewer->toolpathPreview.clear();
+        setNormalViewerMode();
+    }
+
+    for (std::unique_ptr<zelkVolume>& model : models) {
+        if (model->parts.size() >= 2) model = rebuildByParts(*model);
+        for (MeshPart& part : model->parts) part.name = path;
+        std::printf("n V : %d\n", static_cast<int>(model->vertices.size()));
+        std::printf("n F : %d\n", static_cast<int>(model->faces.size()));
+        m_Scene.appendVolume(std::move(*model));
+        const int index = m_Scene.count() - 1;
+        zelkVolume& stored = *m_Scene.getVolume(index);
+        stored.relink();
+        // Until models are placed on the plate, a model stands where the file put it: its
+        // placement moves the centred mesh back to the file's own coordinates.
+        const QVector3D centre = stored.placement.localCentre;
+        stored.placement.translate(centre.x(), centre.y(), centre.z());
+        ui.viewer->selectVolume(index);
+    }
+    std::fflush(stdout);
+
+    setNormalViewUI();
+    m_HideSlicingNotice = false;
+}
+
+void tavinP::dragEnterEvent(QDragEnterEvent* event) {
+    if (ui.menuBar->isEnabled() && !m_IsSavingModel && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void tavinP::dropEvent(QDropEvent* event) {
+    // Loading runs the event loop of its progress box: keep the URLs, not the drag's data.
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    for (const QUrl& url : urls) {
+        const QString path = url.toLocalFile();
+        if (isDroppedModelEnding(QFileInfo(path).suffix())) {
+            setNormalViewerMode();
+            LoadModelFile(path);
+        }
+    }
+}
+
+void tavinP::SaveModelFile() {
+    if (m_Scene.count() == 0) {
+        commonDialog box(this, tr("MainMsg_Warning_NoModelForSaving"), 2, true, false, false, false,
+                         false, false);
+        return;
+    }
+    for (const zelkVolume* model : static_cast<const VolumeContainer&>(m_Scene).models()) {
+        if (model->placement.outOfRange) {
+            commonDialog box(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
+            return;
+        }
+    }
+
+    m_IsSavingModel = true;
+    const QString fileName = FileDialogs::getSaveFileName(
+        this, tr("Save 3D model as"), defaultSaveName(m_Scene.getLastMeshName(), QString()),
+        QString::fromLatin1(kSaveFilter));
+    m_IsSavingModel = false;
+    if (fileName.isEmpty()) return;
+    writeLog(QStringLiteral("Save_Model : ") + fileName);
+
+    const bool amf = isAmfFileName(fileName);
+    if (!amf) {
+        // The dialog asked only about the name it returned; the other files of an STL set would
+        // be replaced without a word.
+        QStringList existing;
+        for (const QString& name : stlSetFileNames(fileName, m_Scene.count()))
+            if (name != fileName && QFileInfo::exists(name)) existing << name;
+        if (!existing.isEmpty()) {
+            commonDialog box(
+                this,
+                tr("MainMsg_SaveModel_Replace").replace(QStringLiteral("%1"), existing.join('\n')),
+                4, false, false, true, true, false, false);
+            if (!box.yesClicked) return;
+        }
+    }
+
+    if (amf ? saveAMF(fileName) : saveSTL(fileName)) {
+        commonDialog box(this, tr("MainMsg_SaveModel"), 1, true, false, false, false, false, false);
+    } else {
+        commonDialog box(this, tr("MainMsg_SaveModel_Fail"), 2, true, false, false, false, false,
+                         false);
+    }
+}
+
+bool tavinP::saveAMF(QString filename) {
+    return ModelIO::SaveAMF(filename, static_cast<const VolumeContainer&>(m_Scene).models());
+}
+
+bool tavinP::saveSTL(QString filename) {
+    const QStringList names = stlSetFileNames(filename, m_Scene.count());
+    for (int i = 0; i < names.size(); ++i)
+        if (!ModelIO::SaveSTL(names.at(i), *m_Scene.getVolume(i))) return false;
+    return true;
+}

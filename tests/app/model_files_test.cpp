@@ -1,0 +1,515 @@
+// The main window's model file commands on the real window: files chosen in the open dialog
+// (answered through the file-dialog seam), the command line and drops load behind their
+// progress boxes; the scene is saved as AMF or as a set of ASCII STL files, with its messages.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/mainwindow/model_file_names.h"
+#include "app/mainwindow/tavinp.h"
+#include "app/program_entry.h"
+#include "model/model_io.h"
+#include "tests/app/app_test_support.h"
+#include "tests/common/test_support.h"
+#include "widgets/common_dialog.h"
+#include "widgets/file_dialogs.h"
+
+namespace {
+
+using testsupport::sharedModel;
+
+// Counts the model loading boxes that were shown.
+class ProgressBoxCounter : public QObject {
+public:
+    ProgressBoxCounter() { qApp->installEventFilter(this); }
+    ~ProgressBoxCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* box = qobject_cast<QProgressDialog*>(watched);
+            if (box && box->windowTitle() == QLatin1String("Model Loading..")) ++shown;
+        }
+        return false;
+    }
+    int shown = 0;
+};
+
+// Answers every file dialog with the given names and keeps the requests.
+struct DialogAnswers {
+    explicit DialogAnswers(QStringList names)
+        : hook([this, names](const FileDialogRequest& request) {
+              requests.push_back(request);
+              if (onRequest) onRequest(request);
+              return names;
+          }) {}
+    std::vector<FileDialogRequest> requests;
+    std::function<void(const FileDialogRequest&)> onRequest;
+    FileDialogs::ScopedHook hook;
+};
+
+// Answers every message box with Yes (or No) and OK, and keeps the messages.
+struct MessageAnswers {
+    explicit MessageAnswers(bool yes = true)
+        : hook([this, yes](commonDialog& box) {
+              messages << box.messageText();
+              if (yes)
+                  box.clickYes();
+              else
+                  box.clickNo();
+              box.clickOk();
+          }) {}
+    QStringList messages;
+    commonDialog::ScopedModalHook hook;
+};
+
+class ModelFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folders.isValid());
+        ASSERT_TRUE(folders.addModel("MK320"));
+        tavinP::writeSetting("model", "MK320");
+        window = std::make_unique<tavinP>();
+        ASSERT_FALSE(window->startEnded());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(work.isValid());
+    }
+
+    int loadLines() const { return folders.logText().count("LoadModelFile : "); }
+
+    int sceneCount() const { return window->m_Scene.count(); }
+
+    // A link in the work folder to a shared model, under a name of the test's choice.
+    QString linkedModel(const QString& model, const QString& name) {
+        const QString link = work.filePath(name);
+        EXPECT_TRUE(QFile::link(sharedModel(model), link));
+        return link;
+    }
+
+    // Sends a drag entering the window with this data; true when the window accepted it.
+    bool dragEnter(QMimeData& data) {
+        QDragEnterEvent event(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &event);
+        return event.isAccepted();
+    }
+
+    void drop(const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        ASSERT_TRUE(dragEnter(data));
+        QDropEvent event(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &event);
+    }
+
+    apptest::AppFolders folders;
+    std::unique_ptr<tavinP> window;
+    QTemporaryDir work;
+};
+
+TEST_F(ModelFilesTest, OpenDialogLoadsEachFileInOrderAndSelectsTheLast) {
+    const QStringList files = {sharedModel("bunny.stl"), sharedModel("bunny.ply"),
+                               sharedModel("bunny.obj")};
+    DialogAnswers dialog(files);
+    ProgressBoxCounter boxes;
+    MessageAnswers messages;
+    EXPECT_FALSE(window->ui.actionSave_model_file->isEnabled());
+    window->LoadModelFile();
+
+    ASSERT_EQ(dialog.requests.size(), 1u);
+    const FileDialogRequest& request = dialog.requests.front();
+    EXPECT_EQ(request.kind, FileDialogRequest::Kind::OpenFiles);
+    EXPECT_EQ(request.parent, window.get());
+    EXPECT_EQ(request.caption, "Open 3D model");
+    EXPECT_TRUE(request.directory.isEmpty());
+    EXPECT_EQ(request.filter,
+              "All supported formats (*.ply *.obj *.stl *.amf );;Stanford Polygon Library "
+              "(*.ply);;Object (*.obj) ;;Stereolithography (*.stl) ;;Additive Manufacturing "
+              "File(*.amf)");
+
+    EXPECT_EQ(boxes.shown, 3);
+    EXPECT_TRUE(messages.messages.isEmpty());
+    ASSERT_EQ(sceneCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const zelkVolume* model = window->m_Scene.getVolume(i);
+        EXPECT_EQ(model->faces.size(), 75408u) << i;
+        ASSERT_EQ(model->parts.size(), 1u);
+        EXPECT_EQ(model->parts.front().name, files.at(i));
+    }
+    EXPECT_EQ(window->ui.viewer->selectedIndex, 2);
+    const QString log = folders.logText();
+    int at = -1;
+    for (const QString& file : files) {
+        const int next = log.indexOf("LoadModelFile : " + file);
+        EXPECT_GT(next, at) << file.toStdString();
+        at = next;
+    }
+    EXPECT_EQ(loadLines(), 3);
+    EXPECT_FALSE(window->m_HideSlicingNotice);
+    EXPECT_TRUE(window->ui.actionSave_model_file->isEnabled());
+}
+
+// The Load entry of the File menu and the Load button open the dialog; Save Model its own.
+TEST_F(ModelFilesTest, MenuEntriesAndLoadButtonReachTheCommands) {
+    DialogAnswers dialog({sharedModel("pinion.stl")});
+    MessageAnswers messages;
+    const std::pair<const char*, std::function<void()>> senders[] = {
+        {"File > Load Model", [this]() { window->ui.actionLoad_model_file->trigger(); }},
+        {"Load button", [this]() { QTest::mouseClick(window->ui.loadIcon, Qt::LeftButton); }},
+    };
+    int expected = 0;
+    for (const auto& sender : senders) {
+        SCOPED_TRACE(sender.first);
+        sender.second();
+        EXPECT_EQ(sceneCount(), ++expected);
+        EXPECT_EQ(dialog.requests.size(), static_cast<size_t>(expected));
+    }
+    window->ui.actionSave_model_file->trigger();
+    ASSERT_EQ(dialog.requests.size(), 3u);
+    EXPECT_EQ(dialog.requests.back().kind, FileDialogRequest::Kind::SaveFile);
+}
+
+// One AMF object of three volumes, the walls between them on shared vertices: one model whose
+// parts are rebuilt so that no vertex is shared between parts.
+TEST_F(ModelFilesTest, MultiPartModelStaysOneModelWithItsPartsRebuilt) {
+    const QString path = testsupport::testData("model_files/three_volumes.amf");
+    window->LoadModelFile(path);
+    ASSERT_EQ(sceneCount(), 1);
+    const zelkVolume& model = *window->m_Scene.getVolume(0);
+    ASSERT_EQ(model.parts.size(), 3u);
+    EXPECT_EQ(model.faces.size(), 36u);
+    EXPECT_EQ(model.vertices.size(), 24u);
+    std::vector<int> partOfFace(model.faces.size());
+    int begin = 0;
+    for (std::size_t p = 0; p < model.parts.size(); ++p) {
+        EXPECT_EQ(model.parts[p].name, path);
+        EXPECT_EQ(model.parts[p].faceEnd, 12 * static_cast<int>(p + 1));
+        for (int f = begin; f < model.parts[p].faceEnd; ++f) partOfFace[f] = static_cast<int>(p);
+        begin = model.parts[p].faceEnd;
+    }
+    for (const MeshVertex& vertex : model.vertices) {
+        ASSERT_FALSE(vertex.faces.empty());
+        for (std::int32_t face : vertex.faces)
+            EXPECT_EQ(partOfFace[face], partOfFace[vertex.faces.front()]);
+    }
+    // Each box is closed on its own.
+    for (const MeshFace& face : model.faces)
+        for (std::int32_t neighbour : face.neighbours) EXPECT_GE(neighbour, 0);
+    EXPECT_EQ(window->ui.viewer->selectedIndex, 0);
+}
+
+// An AMF file of three objects gives three models, each named by the file, the last selected.
+TEST_F(ModelFilesTest, AmfObjectsBecomeModelsOfTheirOwn) {
+    const QString path = sharedModel("multi-volume.amf");
+    window->LoadModelFile(path);
+    ASSERT_EQ(sceneCount(), 3);
+    std::size_t faces = 0;
+    for (int i = 0; i < 3; ++i) {
+        const zelkVolume& model = *window->m_Scene.getVolume(i);
+        ASSERT_EQ(model.parts.size(), 1u);
+        EXPECT_EQ(model.parts.front().name, path);
+        faces += model.faces.size();
+    }
+    EXPECT_EQ(faces, 1226u);
+    EXPECT_EQ(window->ui.viewer->selectedIndex, 2);
+    EXPECT_EQ(loadLines(), 1);
+}
+
+TEST_F(ModelFilesTest, MissingEmptyBrokenAndCancelledLoadsAddNothing) {
+    const QString broken = work.filePath("broken.stl");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("this is not a model\n");
+    }
+    struct Case {
+        const char* name;
+        QString path;
+        bool logged;
+        bool cancel;
+    };
+    const Case cases[] = {
+        {"missing file", work.filePath("missing.stl"), false, false},
+        {"empty path", QString(), false, false},
+        {"a folder", work.path(), false, false},
+        {"unreadable contents", broken, true, false},
+        {"cancelled", sharedModel("bunny-300k.stl"), true, true},
+    };
+    MessageAnswers messages;
+    int lines = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<apptest::ModalAnswer> answer;
+        if (c.cancel) {
+            answer = std::make_unique<apptest::ModalAnswer>([](QWidget* modal) {
+                auto* box = qobject_cast<QProgressDialog*>(modal);
+                ASSERT_NE(box, nullptr);
+                auto* cancel = box->findChild<QPushButton*>();
+                ASSERT_NE(cancel, nullptr);
+                EXPECT_EQ(cancel->text(), "Cancel");
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            });
+        }
+        window->LoadModelFile(c.path);
+        EXPECT_EQ(answer && answer->answered(), c.cancel);
+        EXPECT_EQ(sceneCount(), 0);
+        if (c.logged) ++lines;
+        EXPECT_EQ(loadLines(), lines);
+        EXPECT_EQ(window->ui.viewer->selectedIndex, -1);
+    }
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(window->m_HideSlicingNotice);
+    EXPECT_FALSE(window->ui.actionSave_model_file->isEnabled());
+}
+
+// The entry loads the first argument after the program's name and nothing else.
+TEST_F(ModelFilesTest, CommandLineLoadsTheFirstArgumentOnly) {
+    loadCommandLineModel(*window, {"velta-vudodad"});
+    loadCommandLineModel(*window, {"velta-vudodad", ""});
+    loadCommandLineModel(*window, {"velta-vudodad", work.filePath("missing.stl")});
+    EXPECT_EQ(sceneCount(), 0);
+    EXPECT_EQ(loadLines(), 0);
+    loadCommandLineModel(*window,
+                         {"velta-vudodad", sharedModel("bunny.stl"), sharedModel("pinion.stl")});
+    ASSERT_EQ(sceneCount(), 1);
+    EXPECT_EQ(window->m_Scene.getVolume(0)->faces.size(), 75408u);
+    EXPECT_EQ(loadLines(), 1);
+    EXPECT_TRUE(folders.logText().contains("LoadModelFile : " + sharedModel("bunny.stl")));
+}
+
+TEST_F(ModelFilesTest, DropsLoadModelFilesOfAnyCaseAndIgnoreTheRest) {
+    const QString upper = linkedModel("cube-cut.stl", "CUBE.STL");
+    const QString mixed = linkedModel("pinion.obj", "gear.Obj");
+    const QString text = linkedModel("pinion.stl", "notes.txt");
+    const QString bare = linkedModel("pinion.stl", "noending");
+    drop({QUrl::fromLocalFile(upper)});
+    ASSERT_EQ(sceneCount(), 1);
+    EXPECT_EQ(window->m_Scene.getVolume(0)->faces.size(), 376u);
+    EXPECT_EQ(window->m_Scene.getVolume(0)->parts.front().name, upper);
+
+    drop({QUrl::fromLocalFile(text), QUrl::fromLocalFile(bare),
+          QUrl(QStringLiteral("http://127.0.0.1/model.stl")), QUrl::fromLocalFile(mixed)});
+    ASSERT_EQ(sceneCount(), 2);
+    EXPECT_EQ(window->m_Scene.getVolume(1)->parts.front().name, mixed);
+    EXPECT_EQ(loadLines(), 2);
+    EXPECT_EQ(window->ui.viewer->selectedIndex, 1);
+}
+
+TEST_F(ModelFilesTest, DragsAreRefusedWithoutFilesWhileSavingOrWithTheMenuBarOff) {
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(sharedModel("pinion.stl"))});
+    QMimeData plain;
+    plain.setText(sharedModel("pinion.stl"));
+    EXPECT_TRUE(dragEnter(files));
+    EXPECT_FALSE(dragEnter(plain));
+
+    window->ui.menuBar->setEnabled(false);
+    EXPECT_FALSE(dragEnter(files));
+    window->ui.menuBar->setEnabled(true);
+
+    window->LoadModelFile(sharedModel("pinion.stl"));
+    ASSERT_EQ(sceneCount(), 1);
+    DialogAnswers dialog({});
+    bool refused = false;
+    dialog.onRequest = [&](const FileDialogRequest&) {
+        EXPECT_TRUE(window->m_IsSavingModel);
+        refused = !dragEnter(files);
+    };
+    window->SaveModelFile();
+    ASSERT_EQ(dialog.requests.size(), 1u);
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(window->m_IsSavingModel);
+    EXPECT_TRUE(dragEnter(files));
+}
+
+// Saving a scene of three models under a name of each kind, read back with ModelIO.
+class ModelSaveTest : public ModelFilesTest {
+protected:
+    void SetUp() override {
+        ModelFilesTest::SetUp();
+        if (HasFatalFailure()) return;
+        window->LoadModelFile(sharedModel("pinion.stl"));
+        window->LoadModelFile(sharedModel("cube-cut.stl"));
+        window->LoadModelFile(testsupport::testData("model_files/three_volumes.amf"));
+        ASSERT_EQ(sceneCount(), 3);
+        out = work.filePath("out");
+        ASSERT_TRUE(QDir().mkpath(out));
+    }
+
+    // Saves through the dialog answered with name; the messages shown.
+    QStringList save(const QString& name, bool yes = true) {
+        DialogAnswers dialog({name});
+        MessageAnswers messages(yes);
+        window->SaveModelFile();
+        EXPECT_EQ(dialog.requests.size(), 1u);
+        if (!dialog.requests.empty()) lastRequest = dialog.requests.front();
+        return messages.messages;
+    }
+
+    static std::vector<std::size_t> readBack(const QString& path) {
+        ModelIO reader;
+        ModelIO::ModelList models;
+        EXPECT_TRUE(reader.LoadModel(path, models)) << path.toStdString();
+        std::vector<std::size_t> faces;
+        for (const auto& model : models) faces.push_back(model->faces.size());
+        return faces;
+    }
+
+    // Smallest and largest vertex coordinate per axis of the first model of a file, mm.
+    static std::array<double, 6> boundsOf(const QString& path) {
+        ModelIO reader;
+        ModelIO::ModelList models;
+        std::array<double, 6> bounds{1e9, 1e9, 1e9, -1e9, -1e9, -1e9};
+        if (!reader.LoadModel(path, models)) return bounds;
+        for (const MeshVertex& v : models.front()->vertices) {
+            const double p[3] = {v.x, v.y, v.z};
+            for (int a = 0; a < 3; ++a) {
+                bounds[a] = std::min(bounds[a], p[a]);
+                bounds[a + 3] = std::max(bounds[a + 3], p[a]);
+            }
+        }
+        return bounds;
+    }
+
+    static QByteArray head(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.read(5) : QByteArray();
+    }
+
+    QStringList outFiles() const { return QDir(out).entryList(QDir::Files, QDir::Name); }
+
+    QString out;
+    FileDialogRequest lastRequest;
+    const std::vector<std::size_t> faceCounts{1300, 376, 36};
+};
+
+TEST_F(ModelSaveTest, StlNameWritesOneAsciiFilePerModel) {
+    const QStringList messages = save(out + "/a.stl");
+    EXPECT_EQ(lastRequest.caption, "Save 3D model as");
+    EXPECT_EQ(lastRequest.filter, "Stereolithography (*.stl) ;;Additive Manufacturing File(*.amf)");
+    EXPECT_EQ(lastRequest.directory, testsupport::testData("model_files/three_volumes"));
+    EXPECT_EQ(lastRequest.parent, window.get());
+    EXPECT_EQ(messages, QStringList{"The model file has been saved."});
+    EXPECT_EQ(outFiles(), (QStringList{"a.stl", "a_1.stl", "a_2.stl"}));
+    const QStringList names = {"a.stl", "a_1.stl", "a_2.stl"};
+    for (int i = 0; i < 3; ++i) {
+        const QString path = out + "/" + names.at(i);
+        EXPECT_EQ(head(path), "solid") << i;
+        EXPECT_EQ(readBack(path), std::vector<std::size_t>{faceCounts[i]}) << i;
+    }
+    // Until models are placed, each is saved where its file put it.
+    const std::array<double, 6> saved = boundsOf(out + "/a.stl");
+    const std::array<double, 6> read = boundsOf(sharedModel("pinion.stl"));
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(saved[k], read[k], 1e-3) << k;
+    EXPECT_TRUE(folders.logText().contains("Save_Model : " + out + "/a.stl"));
+}
+
+TEST_F(ModelSaveTest, AmfNamesOfAnyCaseWriteOneAmfFile) {
+    for (const char* name : {"x.AMF", "s.amf"}) {
+        SCOPED_TRACE(name);
+        const QString path = out + "/" + name;
+        EXPECT_EQ(save(path), QStringList{"The model file has been saved."});
+        EXPECT_EQ(outFiles(), QStringList{name});
+        EXPECT_EQ(head(path), "<?xml");
+        EXPECT_EQ(readBack(path), faceCounts);
+        QFile::remove(path);
+    }
+}
+
+TEST_F(ModelSaveTest, FailuresAndRefusalsAreReported) {
+    // A folder that cannot be made: a plain file stands in its place.
+    const QString blocker = out + "/file";
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString fail =
+        "The model file could not be saved. Please check the folder and the free disk space.";
+    EXPECT_EQ(save(blocker + "/a.stl"), QStringList{fail});
+    EXPECT_EQ(save(blocker + "/a.amf"), QStringList{fail});
+    EXPECT_EQ(outFiles(), QStringList{"file"});
+
+    // A cancelled dialog says nothing.
+    EXPECT_TRUE(save(QString()).isEmpty());
+
+    // A model outside the build volume is refused before the dialog.
+    window->m_Scene.getVolume(1)->placement.outOfRange = true;
+    {
+        DialogAnswers dialog({out + "/a.stl"});
+        MessageAnswers messages;
+        window->SaveModelFile();
+        EXPECT_TRUE(dialog.requests.empty());
+        EXPECT_EQ(messages.messages,
+                  QStringList{"A model is outside the build volume. Please move it onto the "
+                              "build plate."});
+    }
+}
+
+TEST_F(ModelSaveTest, ExistingFilesOfTheSetAreAskedAboutOnce) {
+    const QString second = out + "/a_1.stl";
+    for (const QString& path : {out + "/a.stl", second}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    // No: nothing is written, not even the file the dialog asked about.
+    QStringList messages = save(out + "/a.stl", false);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(second));
+    EXPECT_FALSE(messages.front().contains(out + "/a.stl\n"));
+    EXPECT_EQ(outFiles(), (QStringList{"a.stl", "a_1.stl"}));
+    EXPECT_EQ(head(second), "old");
+
+    // Yes: the one question, then the whole set.
+    messages = save(out + "/a.stl", true);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.front().contains(second));
+    EXPECT_EQ(messages.back(), "The model file has been saved.");
+    EXPECT_EQ(outFiles(), (QStringList{"a.stl", "a_1.stl", "a_2.stl"}));
+    EXPECT_EQ(readBack(second), std::vector<std::size_t>{376});
+}
+
+TEST(ModelSaveEmptyTest, NoModelIsRefusedBeforeTheDialog) {
+    apptest::AppFolders folders;
+    ASSERT_TRUE(folders.addModel("MK310"));
+    tavinP window;
+    ASSERT_FALSE(window.startEnded());
+    DialogAnswers dialog({"/tmp/never.stl"});
+    MessageAnswers messages;
+    window.SaveModelFile();
+    EXPECT_TRUE(dialog.requests.empty());
+    EXPECT_EQ(messages.messages,
+              QStringList{"There is no model to save. Please load a model first."});
+}
+
+TEST(ModelFileNamesTest, NamesDerivedFromPaths) {
+    // The base name cut from the model's own file name, not searched for in its folders.
+    EXPECT_EQ(defaultSaveName("/home/cube/m/cube.stl", ""), "/home/cube/m/cube");
+    EXPECT_EQ(defaultSaveName("/home/cube/m/cube.stl", ".gcode"), "/home/cube/m/cube.gcode");
+    EXPECT_EQ(defaultSaveName("/d/v1.2.part.amf", ""), "/d/v1.2.part");
+    EXPECT_EQ(defaultSaveName("", ".gcode"), "");
+
+    for (const char* amf : {"x.amf", "x.AMF", "/d/x.Amf"}) EXPECT_TRUE(isAmfFileName(amf)) << amf;
+    for (const char* stl : {"x.stl", "x", "xamf", "x.amf.stl"})
+        EXPECT_FALSE(isAmfFileName(stl)) << stl;
+
+    EXPECT_EQ(stlSetFileNames("/o/v1.2.stl", 3),
+              (QStringList{"/o/v1.2.stl", "/o/v1.2_1.stl", "/o/v1.2_2.stl"}));
+    EXPECT_EQ(stlSetFileNames("/o/a", 2), (QStringList{"/o/a.stl", "/o/a_1.stl"}));
+    EXPECT_TRUE(stlSetFileNames("/o/a.stl", 0).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "widgets/file_dialogs.h"
+
+#include <QFileDialog>
+#include <utility>
+
+FileDialogs::Hook& FileDialogs::hook() {
+    static Hook current;
+    return current;
+}
+
+void FileDialogs::setHook(Hook newHook) { hook() = std::move(newHook); }
+
+FileDialogs::ScopedHook::ScopedHook(Hook newHook) : previous(std::move(hook())) {
+    setHook(std::move(newHook));
+}
+
+FileDialogs::ScopedHook::~ScopedHook() { setHook(std::move(previous)); }
+
+QStringList FileDialogs::getOpenFileNames(QWidget* parent, const QString& caption,
+                                          const QString& directory, const QString& filter) {
+    if (hook()) {
+        FileDialogRequest request;
+        request.kind = FileDialogRequest::Kind::OpenFiles;
+        request.parent = parent;
+        request.caption = caption;
+        request.directory = directory;
+        request.filter = filter;
+        return hook()(request);
+    }
+    return QFileDialog::getOpenFileNames(parent, caption, directory, filter);
+}
+
+QString FileDialogs::getSaveFileName(QWidget* parent, const QString& caption,
+                                     const QString& directory, const QString& filter) {
+    if (hook()) {
+        FileDialogRequest request;
+        request.kind = FileDialogRequest::Kind::SaveFile;
+        request.parent = parent;
+        request.caption = caption;
+        request.directory = directory;
+        request.filter = filter;
+        const QStringList chosen = hook()(request);
+        return chosen.isEmpty() ? QString() : chosen.first();
+    }
+    return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+}
