@@ -402,7 +402,7 @@ TEST_F(ModelSaveTest, StlNameWritesOneAsciiFilePerModel) {
     EXPECT_EQ(lastRequest.filter, "Stereolithography (*.stl) ;;Additive Manufacturing File(*.amf)");
     EXPECT_EQ(lastRequest.directory, testsupport::testData("model_files/three_volumes"));
     EXPECT_EQ(lastRequest.parent, window.get());
-    EXPECT_EQ(messages, QStringList{"The model file has been saved."});
+    EXPECT_EQ(messages, QStringList{tavinP::tr("MainMsg_SaveModel")});
     EXPECT_EQ(outFiles(), (QStringList{"a.stl", "a_1.stl", "a_2.stl"}));
     const QStringList names = {"a.stl", "a_1.stl", "a_2.stl"};
     for (int i = 0; i < 3; ++i) {
@@ -421,7 +421,7 @@ TEST_F(ModelSaveTest, AmfNamesOfAnyCaseWriteOneAmfFile) {
     for (const char* name : {"x.AMF", "s.amf"}) {
         SCOPED_TRACE(name);
         const QString path = out + "/" + name;
-        EXPECT_EQ(save(path), QStringList{"The model file has been saved."});
+        EXPECT_EQ(save(path), QStringList{tavinP::tr("MainMsg_SaveModel")});
         EXPECT_EQ(outFiles(), QStringList{name});
         EXPECT_EQ(head(path), "<?xml");
         EXPECT_EQ(readBack(path), faceCounts);
@@ -436,8 +436,7 @@ TEST_F(ModelSaveTest, FailuresAndRefusalsAreReported) {
         QFile file(blocker);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    const QString fail =
-        "The model file could not be saved. Please check the folder and the free disk space.";
+    const QString fail = tavinP::tr("MainMsg_SaveModel_Fail");
     EXPECT_EQ(save(blocker + "/a.stl"), QStringList{fail});
     EXPECT_EQ(save(blocker + "/a.amf"), QStringList{fail});
     EXPECT_EQ(outFiles(), QStringList{"file"});
@@ -452,9 +451,7 @@ TEST_F(ModelSaveTest, FailuresAndRefusalsAreReported) {
         MessageAnswers messages;
         window->SaveModelFile();
         EXPECT_TRUE(dialog.requests.empty());
-        EXPECT_EQ(messages.messages,
-                  QStringList{"A model is outside the build volume. Please move it onto the "
-                              "build plate."});
+        EXPECT_EQ(messages.messages, QStringList{tavinP::tr("MainMsgB")});
     }
 }
 
@@ -477,7 +474,7 @@ TEST_F(ModelSaveTest, ExistingFilesOfTheSetAreAskedAboutOnce) {
     messages = save(out + "/a.stl", true);
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages.front().contains(second));
-    EXPECT_EQ(messages.back(), "The model file has been saved.");
+    EXPECT_EQ(messages.back(), tavinP::tr("MainMsg_SaveModel"));
     EXPECT_EQ(outFiles(), (QStringList{"a.stl", "a_1.stl", "a_2.stl"}));
     EXPECT_EQ(readBack(second), std::vector<std::size_t>{376});
 }
@@ -491,8 +488,7 @@ TEST(ModelSaveEmptyTest, NoModelIsRefusedBeforeTheDialog) {
     MessageAnswers messages;
     window.SaveModelFile();
     EXPECT_TRUE(dialog.requests.empty());
-    EXPECT_EQ(messages.messages,
-              QStringList{"There is no model to save. Please load a model first."});
+    EXPECT_EQ(messages.messages, QStringList{tavinP::tr("MainMsg_Warning_NoModelForSaving")});
 }
 
 TEST(ModelFileNamesTest, NamesDerivedFromPaths) {
