@@ -125,13 +125,14 @@ bool ModelIO::postProcess() {
     const auto faceCount = static_cast<std::int32_t>(model.faces.size());
     if (faceCount > 0) {
         const double step = static_cast<double>(kProgressMaximum - kReadingEnd) / faceCount;
+        NeighbourSearch search(model);
         for (std::int32_t i = 0; i < faceCount; ++i) {
-            prefetchNeighbourData(model, static_cast<std::size_t>(i));
+            search.prefetch(static_cast<std::size_t>(i));
             MeshFace& face = model.faces[static_cast<std::size_t>(i)];
             const auto [c0, c1, c2] = face.corners;
-            face.neighbours[0] = findNeighbour(c0, c1, i, model);
-            face.neighbours[1] = findNeighbour(c1, c2, i, model);
-            face.neighbours[2] = findNeighbour(c2, c0, i, model);
+            face.neighbours[0] = search.find(c0, c1, i);
+            face.neighbours[1] = search.find(c1, c2, i);
+            face.neighbours[2] = search.find(c2, c0, i);
             currentProgress_ = static_cast<int>(i * step + kReadingEnd);
             emitProgress(currentProgress_);
             if (cancel_) return false;
