@@ -40,8 +40,12 @@ void ModelIO::emitProgress(int value) {
 }
 
 void ModelIO::updateReadProgress(std::int64_t position) {
+    updateReadProgress(position, fileSizeReciprocal_);
+}
+
+void ModelIO::updateReadProgress(std::int64_t position, double sizeReciprocal) {
     currentProgress_ =
-        static_cast<int>(static_cast<double>(position) * fileSizeReciprocal_ * kReadingEnd);
+        static_cast<int>(static_cast<double>(position) * sizeReciprocal * kReadingEnd);
     emitProgress(currentProgress_);
 }
 
