@@ -1,5 +1,6 @@
 #include "model/model_io.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "model/buffered_file.h"
@@ -23,6 +24,13 @@ ModelFormat formatOf(const QString& path) {
     if (is(".ply")) return ModelFormat::Ply;
     if (is(".obj")) return ModelFormat::Obj;
     return ModelFormat::Unknown;
+}
+
+bool allCoordinatesFinite(const ModelIO::ModelList& models, std::size_t first) {
+    for (std::size_t m = first; m < models.size(); ++m)
+        for (const MeshVertex& v : models[m]->vertices)
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
+    return true;
 }
 
 }  // namespace
@@ -100,6 +108,13 @@ bool ModelIO::LoadModel(const QString& path, ModelList& models) {
             break;
     }
 
+    // A corner that is not a finite number has no place on the build plate and would poison
+    // every bound and integer position computed from it.
+    if (loaded && !allCoordinatesFinite(models, modelsBefore)) {
+        std::printf("%s : corner coordinate not a finite number, not loaded\n",
+                    path.toLocal8Bit().constData());
+        loaded = false;
+    }
     if (!loaded) {
         models.resize(modelsBefore);
         currentModel_ = nullptr;
