@@ -20,8 +20,9 @@ std::int32_t findNeighbour(std::int32_t a, std::int32_t b, std::int32_t f, const
 // list. A vertex that carries many faces (the tip of a fan, or the few vertices a broken file
 // piles thousands of faces onto) gets a table of its face list sorted by the other corners,
 // built once, and the faces on one edge are grouped by the corner that decides their angle, so
-// that such a vertex costs about n log n for all its edges instead of n per edge. Both ways give
-// the same face.
+// that such a vertex costs about n for all its edges instead of n per edge. Both ways give the
+// same face. What stays costly is one edge shared by many faces that each turn off it towards a
+// corner of their own: every query on that edge weighs each of those corners.
 class NeighbourSearch {
 public:
     explicit NeighbourSearch(const zelkVolume& model);
