@@ -5,7 +5,25 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <utility>
+
+#include "model/vertex_merge_table.h"
+
+namespace {
+
+// high - low per axis, computed wide and kept inside 32 bits for corners far apart.
+IntPoint3 spanBetween(const IntPoint3& low, const IntPoint3& high) {
+    const auto span = [](std::int32_t a, std::int32_t b) {
+        const std::int64_t wide = std::int64_t{b} - a;
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(wide, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()));
+    };
+    return IntPoint3{span(low.x, high.x), span(low.y, high.y), span(low.z, high.z)};
+}
+
+}  // namespace
 
 zelkVolume* VolumeContainer::getVolume(int index) {
     if (index < 0 || index >= count()) return nullptr;
@@ -104,9 +122,7 @@ void VolumeContainer::updateBounds() {
     }
     getMaxCorner();
     getMinCorner();
-    sceneSize.x = maxCorner.x - minCorner.x;
-    sceneSize.y = maxCorner.y - minCorner.y;
-    sceneSize.z = maxCorner.z - minCorner.z;
+    sceneSize = spanBetween(minCorner, maxCorner);
 }
 
 void update_VBO_to_Volume(VolumeContainer& scene, int index) {
@@ -117,17 +133,18 @@ void update_VBO_to_Volume(VolumeContainer& scene, int index) {
     for (std::size_t k = 0; k < scaled.size(); ++k) {
         const qglviewer::Vec p = model->placement.placed(scaled[k]);
         model->worldVertices[k] = Point3d{p.x, p.y, p.z};
-        // Truncated toward zero: -0.0004 mm is 0 um, not -1.
+        // Truncated toward zero: -0.0004 mm is 0 um, not -1. A position beyond the 32-bit range
+        // saturates (and is refused by the slicing run before the engine sees it).
         IntPoint3& micrometres = model->vertices[k].ipos;
-        micrometres.x = static_cast<std::int32_t>(std::trunc(p.x * 1000.0));
-        micrometres.y = static_cast<std::int32_t>(std::trunc(p.y * 1000.0));
-        micrometres.z = static_cast<std::int32_t>(std::trunc(p.z * 1000.0));
+        micrometres.x = VertexMergeTable::toMicrometres(p.x);
+        micrometres.y = VertexMergeTable::toMicrometres(p.y);
+        micrometres.z = VertexMergeTable::toMicrometres(p.z);
     }
     model->minCorner();
     model->maxCorner();
     const IntPoint3 low = scene.getMinCorner();
     const IntPoint3 high = scene.getMaxCorner();
-    scene.sceneSize = IntPoint3{high.x - low.x, high.y - low.y, high.z - low.z};
+    scene.sceneSize = spanBetween(low, high);
 }
 
 void update_VBO_to_Volume_All(VolumeContainer& scene) {

@@ -1,32 +1,38 @@
 // The AMF reader of ModelIO: plain XML or a zip archive whose first entry holds the document.
 //
-// The document is copied (or inflated) into the work file "result.txt", parsed with TinyXML
-// and walked element by element. Every model the file describes is appended to the caller's
-// list. An AMF file is untrusted input: elements that arrive where no object, volume or
-// triangle is open are ignored, and a triangle whose corner names no position of its object is
-// dropped, so nothing is ever looked up outside the lists read. A zipped document is never
-// inflated past kMaxZippedAmfBytes, and one nesting elements deeper than the parser can safely
-// descend is refused before it is parsed.
+// A plain document is read where it is, the document of a zip archive from the work file
+// "result.txt" it is inflated into; either is read as a stream: elements and text reach AmfContent
+// in document order, which collects the objects, their positions, volumes and triangles, the
+// materials and the colours. No tree of the document is built, so a load needs memory for the mesh
+// only. An AMF file is untrusted input: elements that arrive where no object, volume or triangle is
+// open are ignored, and a triangle whose corner names no position of its object is dropped, so
+// nothing is ever looked up outside the lists read. A zipped document is never inflated past
+// kMaxZippedAmfBytes, and one nesting elements deeper than kMaxElementDepth is refused.
 
 #include "model/amf_reader.h"
 
-#include <tinyxml.h>
 #include <unzip.h>
 
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "model/model_io.h"
 #include "base/utilities.h"
+#include "model/amf_xml.h"
+#include "model/model_io.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
 
@@ -34,107 +40,13 @@ namespace {
 
 const char* const kWorkFileName = "result.txt";
 
-// An AMF document nests about six elements deep. The XML parser descends (and later frees the
-// tree) recursively, one call chain per level, so a small crafted file nesting elements a few
-// hundred thousand levels deep would overflow the stack; deeper documents are refused first.
+// An AMF document nests about six elements deep; a document nesting far deeper is no model.
 constexpr int kMaxElementDepth = 256;
-
-// The deepest element nesting of the XML file, counted by a light scan that tells start, end
-// and empty-element tags from comments, CDATA sections and other "<!" and "<?" constructs the
-// way TinyXML does: a comment ends at "-->", a CDATA section at "]]>", anything else begun by
-// "<!" or "<?" (declarations included) at the first ">". Where the scan could differ from the
-// parser (malformed tags) it counts a level too many, never one too few. Returns -1 when the
-// file cannot be read.
-int elementDepth(const QString& path) {
-    FILE* file = platform::openFile(path, "rb");
-    if (!file) return -1;
-    enum class State { Text, Open, Bang, StartTag, EndTag, Comment, CData, Other };
-    State state = State::Text;
-    static const char cdataOpen[] = "[CDATA[";
-    int matched = 0;  // characters of "--" or "[CDATA[" seen after "<!"
-    char quote = 0;   // the quote an attribute value in a start tag is waiting for
-    char last = 0;    // previous character, and the one before it
-    char beforeLast = 0;
-    int depth = 0;
-    int deepest = 0;
-    std::vector<char> buffer(std::size_t(1) << 16);
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-        for (std::size_t i = 0; i < got; ++i) {
-            const char c = buffer[i];
-            switch (state) {
-                case State::Text:
-                    if (c == '<') state = State::Open;
-                    break;
-                case State::Open:
-                    if (c == '/') {
-                        // A stray end tag never lowers the count below the top level.
-                        state = State::EndTag;
-                        if (depth > 0) --depth;
-                    } else if (c == '?') {
-                        state = State::Other;
-                    } else if (c == '!') {
-                        state = State::Bang;
-                        matched = 0;
-                    } else {
-                        state = State::StartTag;
-                        quote = 0;
-                        deepest = std::max(deepest, ++depth);
-                    }
-                    break;
-                case State::Bang:
-                    if (matched < 2 && c == '-' && (matched == 0 || last == '-')) {
-                        if (++matched == 2) {
-                            state = State::Comment;
-                            last = beforeLast = 0;
-                            continue;
-                        }
-                    } else if (c == cdataOpen[matched] && (matched == 0 || last != '-')) {
-                        if (cdataOpen[++matched] == '\0') {
-                            state = State::CData;
-                            last = beforeLast = 0;
-                            continue;
-                        }
-                    } else {
-                        state = c == '>' ? State::Text : State::Other;
-                    }
-                    break;
-                case State::StartTag:
-                    if (quote != 0) {
-                        if (c == quote) quote = 0;
-                    } else if (c == '"' || c == '\'') {
-                        quote = c;
-                    } else if (c == '>') {
-                        if (last == '/') --depth;
-                        state = State::Text;
-                    }
-                    break;
-                case State::EndTag:
-                    if (c == '>') state = State::Text;
-                    break;
-                case State::Comment:
-                    if (c == '>' && last == '-' && beforeLast == '-') state = State::Text;
-                    break;
-                case State::CData:
-                    if (c == '>' && last == ']' && beforeLast == ']') state = State::Text;
-                    break;
-                case State::Other:
-                    if (c == '>') state = State::Text;
-                    break;
-            }
-            beforeLast = last;
-            last = c;
-        }
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? -1 : deepest;
-}
 
 // True when the file's first white-space separated token is exactly "<?xml": such a file is a
 // plain document, anything else is taken as a zip archive.
 bool startsWithXmlDeclaration(const QString& path) {
-    FILE* file = platform::openFile(path, "rb");
+    FILE* file = platform::openRegularFile(path);
     if (!file) return false;
     int c = std::fgetc(file);
     while (c != EOF && std::isspace(c)) c = std::fgetc(file);
@@ -151,48 +63,97 @@ bool startsWithXmlDeclaration(const QString& path) {
     return matches && (c == EOF || std::isspace(c));
 }
 
-// The integer value of the element's first attribute as sscanf("%d") takes it: 0 when the
-// element has no attribute or the value does not begin with an integer; clamped to 32 bits.
-std::int32_t firstAttributeInteger(const TiXmlElement& element) {
-    const TiXmlAttribute* attribute = element.FirstAttribute();
-    if (!attribute) return 0;
-    const char* text = attribute->Value();
+// White space as isspace gives it in the C locale.
+bool isCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal number as strtod reads it in the C locale: leading white space, then the longest
+// prefix that is a number; 0 when there is none. Plain decimal numbers, nearly all of an AMF
+// document, take faster roads to the same, correctly rounded value.
+double numberOf(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isCSpace(text[i])) ++i;
+    const char* begin = text.data() + i;
+    const char* end = text.data() + text.size();
+    const bool negative = begin != end && *begin == '-';
+    const char* digits = negative ? begin + 1 : begin;
+
+    // At most 15 significant digits and no exponent: the digits as a whole number and the
+    // power of ten are both exact doubles, and one division rounds correctly.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t mantissa = 0;
+    int count = 0;
+    int fraction = 0;
+    const char* c = digits;
+    for (; c != end && isDigit(*c); ++c, ++count) mantissa = mantissa * 10 + (*c - '0');
+    if (c != end && *c == '.')
+        for (++c; c != end && isDigit(*c); ++c, ++count, ++fraction)
+            mantissa = mantissa * 10 + (*c - '0');
+    const char next = c == end ? ' ' : *c;
+    if (count > 0 && count <= 15 && next != 'e' && next != 'E' && next != 'x' && next != 'X') {
+        const double value = static_cast<double>(mantissa) / kPowersOfTen[fraction];
+        return negative ? -value : value;
+    }
+
+    const bool decimal =
+        digits != end &&
+        (isDigit(*digits) || (*digits == '.' && digits + 1 != end && isDigit(digits[1]))) &&
+        !(*digits == '0' && digits + 1 != end && (digits[1] == 'x' || digits[1] == 'X'));
+    if (decimal) {
+        double value = 0.0;
+        if (std::from_chars(begin, end, value).ec == std::errc()) return value;
+    }
+    // Signs, hexadecimal numbers, infinities and values outside the double range.
+    return platform::parseDoubleC(std::string(text).c_str());
+}
+
+// The integer value of an attribute as sscanf("%d") takes it: 0 when the value does not begin
+// with an integer; clamped to 32 bits.
+std::int32_t attributeInteger(std::string_view value) {
+    const std::string text(value);
     errno = 0;
     char* end = nullptr;
-    const long long value = std::strtoll(text, &end, 10);
-    if (end == text) return 0;
-    if (value > std::numeric_limits<std::int32_t>::max())
+    const long long parsed = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str()) return 0;
+    if (parsed > std::numeric_limits<std::int32_t>::max())
         return std::numeric_limits<std::int32_t>::max();
-    if (value < std::numeric_limits<std::int32_t>::min())
+    if (parsed < std::numeric_limits<std::int32_t>::min())
         return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(parsed);
 }
 
 // A triangle corner: the number truncated toward zero, or -1 when it cannot name a position.
-std::int32_t cornerIndex(const char* text) {
-    const double value = platform::parseDoubleC(text);
-    if (!(value > -1.0 && value < 2147483648.0)) return -1;
-    return static_cast<std::int32_t>(value);
+std::int32_t cornerIndex(std::string_view text) {
+    // Nearly every corner is a plain run of digits.
+    std::size_t i = 0;
+    while (i < text.size() && isCSpace(text[i])) ++i;
+    std::size_t digits = 0;
+    std::int32_t value = 0;
+    while (i + digits < text.size() && isDigit(text[i + digits]) && digits < 9)
+        value = value * 10 + (text[i + digits++] - '0');
+    const std::size_t after = i + digits;
+    if (digits > 0) {
+        // Digits that a fraction, an exponent or more digits follow are read as a number.
+        const char next = after == text.size() ? ' ' : text[after];
+        if (!isDigit(next) && next != '.' && next != 'e' && next != 'E' && next != 'x' &&
+            next != 'X')
+            return value;
+    }
+    const double number = numberOf(text);
+    if (!(number > -1.0 && number < 2147483648.0)) return -1;
+    return static_cast<std::int32_t>(number);
 }
 
 // A colour channel given as a fraction 0..1: trunc(fraction × 255), kept inside 0..255.
-int colourChannel(const char* text) {
-    const double value = platform::parseDoubleC(text) * 255.0;
+int colourChannel(std::string_view text) {
+    const double value = numberOf(text) * 255.0;
     if (!(value > 0.0)) return 0;
     if (value >= 255.0) return 255;
     return static_cast<int>(value);
 }
 
-const TiXmlElement* elementParent(const TiXmlNode& node) {
-    const TiXmlNode* parent = node.Parent();
-    return parent ? parent->ToElement() : nullptr;
-}
-
-bool isNamed(const TiXmlElement* element, const char* name) {
-    return element && element->ValueStr() == name;
-}
-
-// One object of the document while it is walked.
+// One object of the document while it is read.
 struct AmfObject {
     zelkVolume* model = nullptr;
     std::vector<MeshPosition> positions;  // indexed from 0 by the triangles
@@ -206,25 +167,173 @@ struct AmfMaterial {
     int blue = 0;
 };
 
-// Walks the parsed document depth-first, children in document order, and collects the
-// objects, their positions, volumes and triangles, the materials and the colours.
-class AmfWalk {
-public:
-    explicit AmfWalk(ModelIO::ModelList& models) : models_(models) {}
+// The elements whose names the rules look at.
+enum class Tag { Other, Amf, Object, Volume, Material, Triangle, X, Y, Z, V1, V2, V3, R, G, B };
 
-    void run(const TiXmlDocument& document) {
-        // Iterative, so the walk itself needs no stack however deep the document nests.
-        const TiXmlNode* node = document.FirstChild();
-        while (node) {
-            const bool descend = visit(*node);
-            if (descend && node->FirstChild()) {
-                node = node->FirstChild();
-                continue;
+Tag tagOf(std::string_view name) {
+    switch (name.size()) {
+        case 1:
+            switch (name[0]) {
+                case 'x':
+                    return Tag::X;
+                case 'y':
+                    return Tag::Y;
+                case 'z':
+                    return Tag::Z;
+                case 'r':
+                    return Tag::R;
+                case 'g':
+                    return Tag::G;
+                case 'b':
+                    return Tag::B;
+                default:
+                    return Tag::Other;
             }
-            while (node && node != &document && !node->NextSibling()) node = node->Parent();
-            if (!node || node == &document) break;
-            node = node->NextSibling();
+        case 2:
+            if (name[0] != 'v') return Tag::Other;
+            if (name[1] == '1') return Tag::V1;
+            if (name[1] == '2') return Tag::V2;
+            if (name[1] == '3') return Tag::V3;
+            return Tag::Other;
+        case 3:
+            return name == "amf" ? Tag::Amf : Tag::Other;
+        case 6:
+            if (name == "object") return Tag::Object;
+            return name == "volume" ? Tag::Volume : Tag::Other;
+        case 8:
+            if (name == "material") return Tag::Material;
+            return name == "triangle" ? Tag::Triangle : Tag::Other;
+        default:
+            return Tag::Other;
+    }
+}
+
+// The rules of the AMF document, applied element by element and text by text as the reading
+// delivers them. Each text applies to the element that holds it; what it does may depend on
+// that element's parent and grandparent, so the open elements are kept as a stack.
+class AmfContent final : public XmlContentHandler {
+public:
+    AmfContent(ModelIO::ModelList& models, std::function<bool(std::int64_t)> progress)
+        : models_(models), modelsBefore_(models.size()), progress_(std::move(progress)) {}
+
+    void startElement(std::string_view name, const std::string_view* firstAttribute) override {
+        // A texture's content is passed over whole.
+        if (skipped_ > 0 || name == "texture") {
+            ++skipped_;
+            return;
         }
+        const Tag tag = tagOf(name);
+        open_.push_back({tag, tag == Tag::Triangle ? ++triangleSerial_ : 0});
+        switch (tag) {
+            case Tag::Amf:
+                for (AmfObject& object : objects) object.positions.clear();
+                break;
+            case Tag::Object: {
+                models_.push_back(std::make_unique<zelkVolume>());
+                AmfObject object;
+                object.model = models_.back().get();
+                objects.push_back(std::move(object));
+                objectColours.push_back(QColor(255, 255, 255, 0));
+                break;
+            }
+            case Tag::Volume: {
+                if (objects.empty()) break;
+                zelkVolume& model = *objects.back().model;
+                if (!model.parts.empty())
+                    model.parts.back().faceEnd = static_cast<std::int32_t>(model.faces.size());
+                MeshPart part;
+                part.materialId = firstAttribute ? attributeInteger(*firstAttribute) : 0;
+                part.colour = QColor(255, 255, 255, 0);
+                model.parts.push_back(part);
+                break;
+            }
+            case Tag::Material: {
+                AmfMaterial material;
+                material.id = firstAttribute ? attributeInteger(*firstAttribute) : 0;
+                materials.push_back(material);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    void endElement() override {
+        if (skipped_ > 0)
+            --skipped_;
+        else
+            open_.pop_back();
+    }
+
+    void text(std::string_view value) override {
+        if (skipped_ > 0 || open_.empty()) return;
+        const Tag holder = open_.back().tag;
+        switch (holder) {
+            case Tag::X:
+            case Tag::Y:
+            case Tag::Z: {
+                if (objects.empty()) return;
+                std::vector<MeshPosition>& positions = objects.back().positions;
+                const double coordinate = numberOf(value);
+                if (holder == Tag::X)
+                    positions.push_back({coordinate, 0.0, 0.0});
+                else if (positions.empty())
+                    return;
+                else if (holder == Tag::Y)
+                    positions.back().y = coordinate;
+                else
+                    positions.back().z = coordinate;
+                break;
+            }
+            case Tag::V1:
+            case Tag::V2:
+            case Tag::V3: {
+                const Open* triangle = parentOf(1);
+                if (!triangle || triangle->tag != Tag::Triangle || objects.empty()) return;
+                zelkVolume& model = *objects.back().model;
+                if (holder == Tag::V1) {
+                    // Triangles belong to a volume; one outside any volume has no part to join.
+                    if (model.parts.empty()) return;
+                    MeshFace face;
+                    face.corners[0] = cornerIndex(value);
+                    model.faces.push_back(face);
+                    openTriangle_ = triangle->serial;
+                    openModel_ = &model;
+                    openFace_ = model.faces.size() - 1;
+                } else if (triangle->serial == openTriangle_ && &model == openModel_) {
+                    // v2 and v3 complete the face that v1 of the same triangle began.
+                    model.faces[openFace_].corners[holder == Tag::V2 ? 1 : 2] = cornerIndex(value);
+                }
+                break;
+            }
+            case Tag::R:
+                current_.setRed(colourChannel(value));
+                break;
+            case Tag::G:
+                current_.setGreen(colourChannel(value));
+                break;
+            case Tag::B:
+                applyColour(colourChannel(value));
+                break;
+            default:
+                break;
+        }
+    }
+
+    bool keepReading(std::int64_t position) override { return progress_(position); }
+
+    void restart() override {
+        models_.resize(modelsBefore_);
+        objects.clear();
+        materials.clear();
+        objectColours.clear();
+        current_ = QColor(0, 0, 0, 255);
+        open_.clear();
+        skipped_ = 0;
+        triangleSerial_ = 0;
+        openTriangle_ = 0;
+        openModel_ = nullptr;
+        openFace_ = 0;
     }
 
     std::vector<AmfObject> objects;
@@ -232,108 +341,43 @@ public:
     std::vector<QColor> objectColours;
 
 private:
-    // Returns whether the node's children are walked.
-    bool visit(const TiXmlNode& node) {
-        if (const TiXmlElement* element = node.ToElement()) return visitElement(*element);
-        if (const TiXmlText* text = node.ToText()) visitText(*text);
-        return true;
-    }
+    struct Open {
+        Tag tag;
+        std::uint64_t serial;  // numbers the triangle elements from 1; 0 for others
+    };
 
-    bool visitElement(const TiXmlElement& element) {
-        const std::string& name = element.ValueStr();
-        if (name == "texture") return false;
-        if (name == "amf") {
-            for (AmfObject& object : objects) object.positions.clear();
-        } else if (name == "object") {
-            models_.push_back(std::make_unique<zelkVolume>());
-            AmfObject object;
-            object.model = models_.back().get();
-            objects.push_back(std::move(object));
-            objectColours.push_back(QColor(255, 255, 255, 0));
-        } else if (name == "volume") {
-            if (objects.empty()) return true;
-            zelkVolume& model = *objects.back().model;
-            if (!model.parts.empty())
-                model.parts.back().faceEnd = static_cast<std::int32_t>(model.faces.size());
-            MeshPart part;
-            part.materialId = firstAttributeInteger(element);
-            part.colour = QColor(255, 255, 255, 0);
-            model.parts.push_back(part);
-        } else if (name == "material") {
-            AmfMaterial material;
-            material.id = firstAttributeInteger(element);
-            materials.push_back(material);
-        }
-        return true;
-    }
-
-    void visitText(const TiXmlText& text) {
-        const TiXmlElement* holder = elementParent(text);
-        if (!holder) return;
-        const std::string& name = holder->ValueStr();
-        const char* value = text.Value();
-        if (name == "x" || name == "y" || name == "z") {
-            if (objects.empty()) return;
-            std::vector<MeshPosition>& positions = objects.back().positions;
-            const double coordinate = platform::parseDoubleC(value);
-            if (name == "x")
-                positions.push_back({coordinate, 0.0, 0.0});
-            else if (positions.empty())
-                return;
-            else if (name == "y")
-                positions.back().y = coordinate;
-            else
-                positions.back().z = coordinate;
-        } else if (name == "v1" || name == "v2" || name == "v3") {
-            const TiXmlElement* triangle = elementParent(*holder);
-            if (!isNamed(triangle, "triangle") || objects.empty()) return;
-            zelkVolume& model = *objects.back().model;
-            if (name == "v1") {
-                // Triangles belong to a volume; one outside any volume has no part to join.
-                if (model.parts.empty()) return;
-                MeshFace face;
-                face.corners[0] = cornerIndex(value);
-                model.faces.push_back(face);
-                openTriangle_ = triangle;
-                openModel_ = &model;
-                openFace_ = model.faces.size() - 1;
-            } else if (triangle == openTriangle_ && &model == openModel_) {
-                // v2 and v3 complete the face that v1 of the same triangle began; nothing else.
-                model.faces[openFace_].corners[name == "v2" ? 1 : 2] = cornerIndex(value);
-            }
-        } else if (name == "r" || name == "g" || name == "b") {
-            const int channel = colourChannel(value);
-            if (name == "r")
-                current_.setRed(channel);
-            else if (name == "g")
-                current_.setGreen(channel);
-            else
-                applyColour(*holder, channel);
-        }
+    // The element `levels` above the one that holds the text, or null.
+    const Open* parentOf(std::size_t levels) const {
+        return open_.size() > levels ? &open_[open_.size() - 1 - levels] : nullptr;
     }
 
     // After "b" the element that holds the colour element says where the colour goes.
-    void applyColour(const TiXmlElement& blue, int channel) {
+    void applyColour(int channel) {
         current_.setBlue(channel);
-        const TiXmlElement* colour = elementParent(blue);
-        const TiXmlElement* owner = colour ? elementParent(*colour) : nullptr;
-        if (isNamed(owner, "material")) {
+        const Open* owner = parentOf(2);
+        const Tag tag = owner ? owner->tag : Tag::Other;
+        if (tag == Tag::Material) {
             if (materials.empty()) return;
             materials.back().red = current_.red();
             materials.back().green = current_.green();
             materials.back().blue = current_.blue();
-        } else if (isNamed(owner, "volume")) {
+        } else if (tag == Tag::Volume) {
             if (objects.empty() || objects.back().model->parts.empty()) return;
             objects.back().model->parts.back().colour = current_;
-        } else if (isNamed(owner, "object")) {
+        } else if (tag == Tag::Object) {
             if (!objectColours.empty()) objectColours.back() = current_;
         }
     }
 
     ModelIO::ModelList& models_;
+    const std::size_t modelsBefore_;
+    std::function<bool(std::int64_t)> progress_;
     // The colour being assembled; opaque black until channels arrive (an "a" is not read).
     QColor current_{0, 0, 0, 255};
-    const TiXmlElement* openTriangle_ = nullptr;
+    std::vector<Open> open_;
+    int skipped_ = 0;  // open elements inside a texture, the texture included
+    std::uint64_t triangleSerial_ = 0;
+    std::uint64_t openTriangle_ = 0;  // the triangle whose v1 made the newest face; 0: none
     const zelkVolume* openModel_ = nullptr;
     std::size_t openFace_ = 0;
 };
@@ -377,10 +421,14 @@ void resolvePartColours(zelkVolume& model, const QColor& objectColour,
 void buildVertices(zelkVolume& model, const std::vector<MeshPosition>& positions) {
     model.vertices.clear();
     model.vertices.resize(positions.size());
+    std::vector<std::int32_t> uses(positions.size(), 0);
+    for (const MeshFace& face : model.faces)
+        for (const std::int32_t corner : face.corners) ++uses[static_cast<std::size_t>(corner)];
     for (std::size_t v = 0; v < positions.size(); ++v) {
         model.vertices[v].x = positions[v].x;
         model.vertices[v].y = positions[v].y;
         model.vertices[v].z = positions[v].z;
+        model.vertices[v].faces.reserve(static_cast<std::size_t>(uses[v]));
     }
     for (std::size_t f = 0; f < model.faces.size(); ++f)
         for (const std::int32_t corner : model.faces[f].corners)
@@ -388,12 +436,22 @@ void buildVertices(zelkVolume& model, const std::vector<MeshPosition>& positions
                 static_cast<std::int32_t>(f));
 }
 
+voidpf openRegularForUnzip(voidpf, const void* name, int mode) {
+    if ((mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ) return nullptr;
+    return platform::openRegularFile(QFile::decodeName(static_cast<const char*>(name)));
+}
+
 }  // namespace
 
 ZipExtraction extractFirstZipEntry(const QString& archivePath, const QString& targetPath,
                                    std::int64_t maxBytes) {
     const QByteArray encoded = QFile::encodeName(archivePath);
-    std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen64(encoded.constData()), unzClose);
+    // The archive is opened as a regular file only, like every model file.
+    zlib_filefunc64_def functions;
+    fill_fopen64_filefunc(&functions);
+    functions.zopen64_file = openRegularForUnzip;
+    std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen2_64(encoded.constData(), &functions),
+                                                    unzClose);
     if (!archive) return ZipExtraction::NotAnArchive;
     unzFile zip = archive.get();
     if (unzGoToFirstFile(zip) != UNZ_OK) return ZipExtraction::NotAnArchive;
@@ -457,29 +515,26 @@ bool ModelIO::readAmf(const QString& path, ModelList& models) {
     if (cancel_) return false;
     const QByteArray shownPath = path.toLocal8Bit();
 
-    // The work file lives in a fresh folder of its own inside the private temporary folder:
-    // no other load, program or user can see or replace it, and it is removed with the
+    // A plain document is read where it is. The document of a zip archive is inflated into the
+    // work file first, which lives in a fresh folder of its own inside the private temporary
+    // folder: no other load, program or user can see or replace it, and it is removed with the
     // folder when the reading ends.
-    const QString tempRoot = tempFolderPath();
-    if (tempRoot.isEmpty()) {
-        std::printf("%s : no private temporary folder for the AMF work file\n",
-                    shownPath.constData());
-        return false;
-    }
-    QTemporaryDir workFolder(tempRoot + QStringLiteral("/amf-XXXXXX"));
-    if (!workFolder.isValid()) {
-        std::printf("%s : cannot make the AMF work folder\n", shownPath.constData());
-        return false;
-    }
-    const QString workPath = workFolder.filePath(QLatin1String(kWorkFileName));
-
-    if (startsWithXmlDeclaration(path)) {
-        if (!copyFileBytes(path, workPath)) {
-            std::printf("%s : cannot copy the AMF document\n", shownPath.constData());
+    QString documentPath = path;
+    std::unique_ptr<QTemporaryDir> workFolder;
+    if (!startsWithXmlDeclaration(path)) {
+        const QString tempRoot = tempFolderPath();
+        if (tempRoot.isEmpty()) {
+            std::printf("%s : no private temporary folder for the AMF work file\n",
+                        shownPath.constData());
             return false;
         }
-    } else {
-        switch (extractFirstZipEntry(path, workPath, kMaxZippedAmfBytes)) {
+        workFolder = std::make_unique<QTemporaryDir>(tempRoot + QStringLiteral("/amf-XXXXXX"));
+        if (!workFolder->isValid()) {
+            std::printf("%s : cannot make the AMF work folder\n", shownPath.constData());
+            return false;
+        }
+        documentPath = workFolder->filePath(QLatin1String(kWorkFileName));
+        switch (extractFirstZipEntry(path, documentPath, kMaxZippedAmfBytes)) {
             case ZipExtraction::Done:
                 break;
             case ZipExtraction::NotAnArchive:
@@ -498,38 +553,35 @@ bool ModelIO::readAmf(const QString& path, ModelList& models) {
         }
     }
 
-    const int depth = elementDepth(workPath);
-    if (depth < 0) {
-        std::printf("%s : cannot read the AMF work file\n", shownPath.constData());
-        return false;
-    }
-    if (depth > kMaxElementDepth) {
-        std::printf("%s : AMF elements nested deeper than %d levels, not loaded\n",
-                    shownPath.constData(), kMaxElementDepth);
-        return false;
-    }
-
-    std::vector<AmfObject> objects;
-    std::vector<AmfMaterial> materials;
-    std::vector<QColor> objectColours;
-    {
-        // The parsed tree is the largest thing a load holds; it is released before the
-        // models are post-processed.
-        TiXmlDocument document;
-        FILE* work = platform::openFile(workPath, "rb");
-        const bool parsed = work && document.LoadFile(work);
-        if (work) std::fclose(work);
-        if (!parsed) {
+    // The reading covers the progress up to kReadingEnd by the bytes of the document read,
+    // and stops at the user's cancel.
+    const std::int64_t documentSize = QFileInfo(documentPath).size();
+    const double documentReciprocal =
+        documentSize > 0 ? 1.0 / static_cast<double>(documentSize) : 0.0;
+    AmfContent content(models, [&](std::int64_t position) {
+        updateReadProgress(position, documentReciprocal);
+        return !cancel_;
+    });
+    switch (readXmlDocument(documentPath, content, kMaxElementDepth)) {
+        case XmlReadResult::Done:
+            break;
+        case XmlReadResult::Stopped:
+            return false;
+        case XmlReadResult::Unreadable:
+            std::printf("%s : cannot read the AMF document\n", shownPath.constData());
+            return false;
+        case XmlReadResult::TooDeep:
+            std::printf("%s : AMF elements nested deeper than %d levels, not loaded\n",
+                        shownPath.constData(), kMaxElementDepth);
+            return false;
+        case XmlReadResult::NotWellFormed:
             std::printf("Failed to parse file \n");
             return false;
-        }
-        std::printf("\nStart Parsing \n");
-        AmfWalk walk(models);
-        walk.run(document);
-        objects = std::move(walk.objects);
-        materials = std::move(walk.materials);
-        objectColours = std::move(walk.objectColours);
     }
+    std::printf("\nStart Parsing \n");
+    std::vector<AmfObject> objects = std::move(content.objects);
+    const std::vector<AmfMaterial> materials = std::move(content.materials);
+    const std::vector<QColor> objectColours = std::move(content.objectColours);
     if (objects.empty()) return false;
 
     for (std::size_t i = objects.size(); i-- > 0;) {

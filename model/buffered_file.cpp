@@ -11,11 +11,12 @@ BufferedFile::~BufferedFile() { close(); }
 
 bool BufferedFile::open(const QString& path) {
     close();
-    file_ = platform::openFile(path, "rb");
+    // Only a regular file: a folder can never be read as one, a FIFO would block the load and a
+    // device could feed it without end.
+    file_ = platform::openRegularFile(path);
     if (!file_) return false;
-    // A folder opens like a file on some systems but can never be read as one.
     struct stat info;
-    if (fstat(fileno(file_), &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (fstat(fileno(file_), &info) != 0) {
         close();
         return false;
     }

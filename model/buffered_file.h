@@ -17,7 +17,8 @@ public:
     BufferedFile& operator=(const BufferedFile&) = delete;
     ~BufferedFile();
 
-    // Opens the file for binary reading; false when it cannot be opened.
+    // Opens the file for binary reading; false when it cannot be opened or is no regular file
+    // (a folder, FIFO, device or socket).
     bool open(const QString& path);
     void close();
 

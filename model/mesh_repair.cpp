@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 #include "model/vertex_merge_table.h"
 #include "platform/numeric_locale.h"
@@ -52,10 +53,45 @@ constexpr double kTwoPi = 6.283185307179586;
 // Larger than any angle in [0, 2π): a candidate whose angle is not a number never beats it.
 constexpr double kNoAngle = 1000.0;
 
-}  // namespace
+// A vertex with more faces than this is searched through a table instead of its list. Real
+// meshes have some six faces on a vertex; the walk is faster for them.
+constexpr std::size_t kHubFaceCount = 64;
 
-std::int32_t findNeighbour(std::int32_t a, std::int32_t b, std::int32_t f,
-                           const zelkVolume& model) {
+// The frame of the turn around the edge a -> b, seen from face f with its third corner.
+struct EdgeFrame {
+    Vec3 pa;
+    Vec3 e;
+    Vec3 unitE;
+    Vec3 p;
+};
+
+EdgeFrame edgeFrame(const zelkVolume& model, std::int32_t a, std::int32_t b, std::int32_t third) {
+    EdgeFrame frame;
+    frame.pa = micrometrePosition(model, a);
+    frame.e = micrometrePosition(model, b) - frame.pa;
+    const double eLength = length(frame.e);
+    frame.unitE = {frame.e.x / eLength, frame.e.y / eLength, frame.e.z / eLength};
+    frame.p = cross(micrometrePosition(model, third) - frame.pa, frame.e);
+    return frame;
+}
+
+// The turn in [0, 2π) from face f's side of the edge to the side of a face whose first corner
+// off the edge is other; not a number when the edge or a side has no direction. The x and y of
+// the turn pass through single precision, so equal sides give exactly equal angles.
+double turnAngle(const EdgeFrame& frame, const zelkVolume& model, std::int32_t other) {
+    const Vec3 q = cross(micrometrePosition(model, other) - frame.pa, frame.e);
+    const double y = static_cast<float>(dot(cross(frame.p, q), frame.unitE));
+    const double x = static_cast<float>(dot(frame.p, q));
+    double angle = std::atan2(y, x);
+    if (angle < 0) angle += kTwoPi;
+    if (angle == 0.0)
+        platform::fprintfC(stderr, "%f; %f;%f\n", length(frame.unitE), length(q), length(frame.p));
+    return angle;
+}
+
+// The walk over the face list of a: every face listed there (as often as it is listed) other
+// than f that has b among its corners is a candidate.
+std::int32_t findByWalk(std::int32_t a, std::int32_t b, std::int32_t f, const zelkVolume& model) {
     const std::vector<std::int32_t>& around = model.vertices[static_cast<std::size_t>(a)].faces;
 
     // Most edges have exactly one candidate: count first, compute angles only when needed.
@@ -72,13 +108,9 @@ std::int32_t findNeighbour(std::int32_t a, std::int32_t b, std::int32_t f,
 
     const std::int32_t third = lastOtherCorner(model.faces[static_cast<std::size_t>(f)], a, b);
     if (third < 0) return -1;
+    const EdgeFrame frame = edgeFrame(model, a, b, third);
 
-    const Vec3 pa = micrometrePosition(model, a);
-    const Vec3 e = micrometrePosition(model, b) - pa;
-    const double eLength = length(e);
-    const Vec3 unitE = {e.x / eLength, e.y / eLength, e.z / eLength};
-    const Vec3 p = cross(micrometrePosition(model, third) - pa, e);
-
+    // The smallest angle wins, the first candidate on a tie.
     std::int32_t best = -1;
     double bestAngle = kNoAngle;
     for (std::int32_t g : around) {
@@ -88,13 +120,7 @@ std::int32_t findNeighbour(std::int32_t a, std::int32_t b, std::int32_t f,
         // A collapsed candidate (no corner besides a and b) has no side to turn to.
         const std::int32_t other = firstOtherCorner(face, a, b);
         if (other < 0) continue;
-        const Vec3 q = cross(micrometrePosition(model, other) - pa, e);
-        const double y = static_cast<float>(dot(cross(p, q), unitE));
-        const double x = static_cast<float>(dot(p, q));
-        double angle = std::atan2(y, x);
-        if (angle < 0) angle += kTwoPi;
-        if (angle == 0.0)
-            platform::fprintfC(stderr, "%f; %f;%f\n", length(unitE), length(q), length(p));
+        const double angle = turnAngle(frame, model, other);
         if (angle < bestAngle) {
             bestAngle = angle;
             best = g;
@@ -103,9 +129,158 @@ std::int32_t findNeighbour(std::int32_t a, std::int32_t b, std::int32_t f,
     return best;
 }
 
-void prefetchNeighbourData(const zelkVolume& model, std::size_t i) {
+}  // namespace
+
+// The face list of one vertex a, regrouped by edge. Every listing (place p in the list, face g)
+// is filed once under each distinct corner of g, so the listings under corner b, in list order,
+// are exactly the faces the walk would test for the edge a -> b, f among them as often as it is
+// listed. The angle of a candidate depends only on its first corner off the edge, so the
+// candidates of an edge fall into a few groups of equal angle, of which only the earliest
+// listing other than f can win.
+struct NeighbourSearch::HubTable {
+    struct Listing {
+        std::int32_t place;
+        std::int32_t face;
+    };
+    struct Group {
+        std::int32_t other;  // the first corner off the edge; -1 for collapsed faces
+        Listing first;
+        Listing second{-1, -1};  // the earliest listing of another face than first's, if any
+    };
+    struct Edge {
+        std::uint32_t begin = 0;  // the edge's listings in listings[begin, end)
+        std::uint32_t end = 0;
+        bool grouped = false;
+        std::vector<Group> groups;  // in order of their first listing; made on first need
+    };
+    std::unordered_map<std::int32_t, std::uint32_t> edgeOfCorner;
+    std::vector<Edge> edges;
+    std::vector<Listing> listings;
+    std::vector<std::int32_t> sortedFaces;  // the face list sorted, to count a face's listings
+};
+
+NeighbourSearch::NeighbourSearch(const zelkVolume& model) : model_(model) {}
+
+NeighbourSearch::~NeighbourSearch() = default;
+
+NeighbourSearch::HubTable& NeighbourSearch::hubTable(std::int32_t a) {
+    std::unique_ptr<HubTable>& slot = hubs_[a];
+    if (slot) return *slot;
+    slot = std::make_unique<HubTable>();
+    HubTable& table = *slot;
+    const std::vector<std::int32_t>& around = model_.vertices[static_cast<std::size_t>(a)].faces;
+
+    // Distinct corners of one listed face.
+    const auto cornersOf = [this](std::int32_t g, std::int32_t(&out)[3]) {
+        const MeshFace& face = model_.faces[static_cast<std::size_t>(g)];
+        int count = 0;
+        for (std::int32_t c : face.corners) {
+            if (std::find(out, out + count, c) == out + count) out[count++] = c;
+        }
+        return count;
+    };
+    // Count the listings per corner, then file them in list order (a counting sort).
+    std::int32_t corners[3];
+    for (std::int32_t g : around) {
+        const int count = cornersOf(g, corners);
+        for (int k = 0; k < count; ++k) {
+            const auto inserted = table.edgeOfCorner.try_emplace(
+                corners[k], static_cast<std::uint32_t>(table.edges.size()));
+            if (inserted.second) table.edges.emplace_back();
+            ++table.edges[inserted.first->second].end;
+        }
+    }
+    std::uint32_t total = 0;
+    for (HubTable::Edge& edge : table.edges) {
+        edge.begin = total;
+        total += edge.end;
+        edge.end = edge.begin;
+    }
+    table.listings.resize(total);
+    for (std::size_t place = 0; place < around.size(); ++place) {
+        const std::int32_t g = around[place];
+        const int count = cornersOf(g, corners);
+        for (int k = 0; k < count; ++k) {
+            HubTable::Edge& edge = table.edges[table.edgeOfCorner.find(corners[k])->second];
+            table.listings[edge.end++] = {static_cast<std::int32_t>(place), g};
+        }
+    }
+    table.sortedFaces = around;
+    std::sort(table.sortedFaces.begin(), table.sortedFaces.end());
+    return table;
+}
+
+std::int32_t NeighbourSearch::findAtHub(std::int32_t a, std::int32_t b, std::int32_t f) {
+    HubTable& table = hubTable(a);
+    const auto found = table.edgeOfCorner.find(b);
+    if (found == table.edgeOfCorner.end()) return -1;
+    HubTable::Edge& edge = table.edges[found->second];
+
+    // When face f has b as a corner (its own edges always have), each of its listings on a
+    // lies under b and is no candidate.
+    std::ptrdiff_t candidates = static_cast<std::ptrdiff_t>(edge.end - edge.begin);
+    if (usesVertex(model_.faces[static_cast<std::size_t>(f)], b)) {
+        const auto own = std::equal_range(table.sortedFaces.begin(), table.sortedFaces.end(), f);
+        candidates -= own.second - own.first;
+    }
+    if (candidates <= 0) return -1;
+    if (candidates == 1) {
+        for (std::uint32_t i = edge.begin; i < edge.end; ++i)
+            if (table.listings[i].face != f) return table.listings[i].face;
+        return -1;
+    }
+
+    const std::int32_t third = lastOtherCorner(model_.faces[static_cast<std::size_t>(f)], a, b);
+    if (third < 0) return -1;
+
+    if (!edge.grouped) {
+        std::unordered_map<std::int32_t, std::size_t> groupOfOther;
+        for (std::uint32_t i = edge.begin; i < edge.end; ++i) {
+            const HubTable::Listing& listing = table.listings[i];
+            const std::int32_t other =
+                firstOtherCorner(model_.faces[static_cast<std::size_t>(listing.face)], a, b);
+            const auto inserted = groupOfOther.try_emplace(other, edge.groups.size());
+            if (inserted.second) {
+                edge.groups.push_back({other, listing});
+                continue;
+            }
+            HubTable::Group& group = edge.groups[inserted.first->second];
+            if (group.second.face < 0 && listing.face != group.first.face) group.second = listing;
+        }
+        edge.grouped = true;
+    }
+
+    const EdgeFrame frame = edgeFrame(model_, a, b, third);
+    // What the walk finds: the smallest angle, the earliest listing on a tie. Listings of one
+    // group share their angle, so the earliest one other than f stands for the group.
+    std::int32_t best = -1;
+    std::int32_t bestPlace = 0;
+    double bestAngle = kNoAngle;
+    for (const HubTable::Group& group : edge.groups) {
+        if (group.other < 0) continue;
+        const HubTable::Listing& stand = group.first.face != f ? group.first : group.second;
+        if (stand.face < 0) continue;
+        const double angle = turnAngle(frame, model_, group.other);
+        if (angle < bestAngle || (angle == bestAngle && stand.place < bestPlace)) {
+            bestAngle = angle;
+            best = stand.face;
+            bestPlace = stand.place;
+        }
+    }
+    return best;
+}
+
+std::int32_t NeighbourSearch::find(std::int32_t a, std::int32_t b, std::int32_t f) {
+    if (model_.vertices[static_cast<std::size_t>(a)].faces.size() > kHubFaceCount)
+        return findAtHub(a, b, f);
+    return findByWalk(a, b, f, model_);
+}
+
+void NeighbourSearch::prefetch(std::size_t i) const {
     // Three steps of the chain face -> vertex record -> face list -> listed faces, each far
-    // enough ahead that the step before it has arrived.
+    // enough ahead that the step before it has arrived. The long lists of hub vertices are
+    // read through their tables and not prefetched.
+    const zelkVolume& model = model_;
     const std::size_t count = model.faces.size();
     if (i + 24 < count)
         for (std::int32_t v : model.faces[i + 24].corners)
@@ -114,19 +289,28 @@ void prefetchNeighbourData(const zelkVolume& model, std::size_t i) {
         for (std::int32_t v : model.faces[i + 12].corners)
             __builtin_prefetch(model.vertices[static_cast<std::size_t>(v)].faces.data());
     if (i + 4 < count)
-        for (std::int32_t v : model.faces[i + 4].corners)
-            for (std::int32_t g : model.vertices[static_cast<std::size_t>(v)].faces)
+        for (std::int32_t v : model.faces[i + 4].corners) {
+            const std::vector<std::int32_t>& around =
+                model.vertices[static_cast<std::size_t>(v)].faces;
+            if (around.size() > kHubFaceCount) continue;
+            for (std::int32_t g : around)
                 __builtin_prefetch(&model.faces[static_cast<std::size_t>(g)]);
+        }
+}
+
+std::int32_t findNeighbour(std::int32_t a, std::int32_t b, std::int32_t f,
+                           const zelkVolume& model) {
+    return NeighbourSearch(model).find(a, b, f);
 }
 
 void computeNeighbours(zelkVolume& model) {
+    NeighbourSearch search(model);
     const auto count = static_cast<std::int32_t>(model.faces.size());
     for (std::int32_t i = 0; i < count; ++i) {
-        prefetchNeighbourData(model, static_cast<std::size_t>(i));
+        search.prefetch(static_cast<std::size_t>(i));
         MeshFace& face = model.faces[static_cast<std::size_t>(i)];
         for (int k = 0; k < 3; ++k)
-            face.neighbours[k] =
-                findNeighbour(face.corners[k], face.corners[(k + 1) % 3], i, model);
+            face.neighbours[k] = search.find(face.corners[k], face.corners[(k + 1) % 3], i);
     }
 }
 

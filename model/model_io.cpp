@@ -1,5 +1,6 @@
 #include "model/model_io.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "model/buffered_file.h"
@@ -25,6 +26,13 @@ ModelFormat formatOf(const QString& path) {
     return ModelFormat::Unknown;
 }
 
+bool allCoordinatesFinite(const ModelIO::ModelList& models, std::size_t first) {
+    for (std::size_t m = first; m < models.size(); ++m)
+        for (const MeshVertex& v : models[m]->vertices)
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
+    return true;
+}
+
 }  // namespace
 
 ModelIO::ModelIO(QObject* parent) : QObject(parent) {}
@@ -40,8 +48,12 @@ void ModelIO::emitProgress(int value) {
 }
 
 void ModelIO::updateReadProgress(std::int64_t position) {
+    updateReadProgress(position, fileSizeReciprocal_);
+}
+
+void ModelIO::updateReadProgress(std::int64_t position, double sizeReciprocal) {
     currentProgress_ =
-        static_cast<int>(static_cast<double>(position) * fileSizeReciprocal_ * kReadingEnd);
+        static_cast<int>(static_cast<double>(position) * sizeReciprocal * kReadingEnd);
     emitProgress(currentProgress_);
 }
 
@@ -96,6 +108,13 @@ bool ModelIO::LoadModel(const QString& path, ModelList& models) {
             break;
     }
 
+    // A corner that is not a finite number has no place on the build plate and would poison
+    // every bound and integer position computed from it.
+    if (loaded && !allCoordinatesFinite(models, modelsBefore)) {
+        std::printf("%s : corner coordinate not a finite number, not loaded\n",
+                    path.toLocal8Bit().constData());
+        loaded = false;
+    }
     if (!loaded) {
         models.resize(modelsBefore);
         currentModel_ = nullptr;
@@ -125,13 +144,14 @@ bool ModelIO::postProcess() {
     const auto faceCount = static_cast<std::int32_t>(model.faces.size());
     if (faceCount > 0) {
         const double step = static_cast<double>(kProgressMaximum - kReadingEnd) / faceCount;
+        NeighbourSearch search(model);
         for (std::int32_t i = 0; i < faceCount; ++i) {
-            prefetchNeighbourData(model, static_cast<std::size_t>(i));
+            search.prefetch(static_cast<std::size_t>(i));
             MeshFace& face = model.faces[static_cast<std::size_t>(i)];
             const auto [c0, c1, c2] = face.corners;
-            face.neighbours[0] = findNeighbour(c0, c1, i, model);
-            face.neighbours[1] = findNeighbour(c1, c2, i, model);
-            face.neighbours[2] = findNeighbour(c2, c0, i, model);
+            face.neighbours[0] = search.find(c0, c1, i);
+            face.neighbours[1] = search.find(c1, c2, i);
+            face.neighbours[2] = search.find(c2, c0, i);
             currentProgress_ = static_cast<int>(i * step + kReadingEnd);
             emitProgress(currentProgress_);
             if (cancel_) return false;

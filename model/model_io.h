@@ -71,8 +71,10 @@ private:
     // Appends one model per AMF object to the list and leaves the first of them current.
     bool readAmf(const QString& path, ModelList& models);
 
-    // The reading progress at this byte position of the file.
+    // The reading progress at this byte position of the file (of a file of another size, given
+    // by its reciprocal).
     void updateReadProgress(std::int64_t position);
+    void updateReadProgress(std::int64_t position, double sizeReciprocal);
     // Emits fileCurrentLocate only when the value grew.
     void emitProgress(int value);
 

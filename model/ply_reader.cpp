@@ -18,9 +18,12 @@
 
 namespace {
 
-// Header and ASCII body lines; far longer than any real line, short enough that a binary
-// blob without line ends cannot make one huge string.
+// ASCII body lines; far longer than any real line, short enough that a binary blob without
+// line ends cannot make one huge string.
 constexpr std::size_t kMaxPlyLine = std::size_t(1) << 24;
+// The whole header, "end_header" included. Real headers take a few hundred bytes; a file that
+// goes on without one (a misnamed device, a blob) must not be read without end.
+constexpr std::int64_t kMaxPlyHeaderBytes = std::int64_t(1) << 20;
 
 enum class PlyType { Unknown, Int8, UInt8, Int16, UInt16, Int32, UInt32, Float32, Float64 };
 
@@ -112,9 +115,10 @@ bool readPlyHeader(BufferedFile& file, const QString& path, PlyHeader& header) {
     std::string line;
     std::vector<std::string> tokens;
     for (;;) {
-        const BufferedFile::LineEnd end = file.readLine(line, kMaxPlyLine);
-        if (end == BufferedFile::LineEnd::TooLong) {
-            plyError(path, "PLY header line too long");
+        const BufferedFile::LineEnd end =
+            file.readLine(line, static_cast<std::size_t>(kMaxPlyHeaderBytes));
+        if (end == BufferedFile::LineEnd::TooLong || file.position() > kMaxPlyHeaderBytes) {
+            plyError(path, "PLY header longer than 1048576 bytes");
             return false;
         }
         splitTokens(line, tokens);
@@ -476,10 +480,12 @@ bool plyHeaderSaysBinary(const QString& path) {
     if (!file.open(path)) return true;
     std::string token;
     bool afterFormat = false;
-    for (int c = file.peek(); c >= 0; c = file.peek()) {
+    // Only the header's bytes are looked at, so neither a token nor the search grows past it.
+    const auto inHeader = [&file] { return file.position() < kMaxPlyHeaderBytes; };
+    for (int c = file.peek(); c >= 0 && inHeader(); c = file.peek()) {
         token.clear();
-        while ((c = file.peek()) >= 0 && std::isspace(c)) file.skip(1);
-        while ((c = file.peek()) >= 0 && !std::isspace(c)) {
+        while (inHeader() && (c = file.peek()) >= 0 && std::isspace(c)) file.skip(1);
+        while (inHeader() && (c = file.peek()) >= 0 && !std::isspace(c)) {
             token.push_back(static_cast<char>(c));
             file.skip(1);
         }

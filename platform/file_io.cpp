@@ -1,5 +1,9 @@
 #include "platform/file_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +19,31 @@ FILE* openFile(const QString& path, const char* mode) {
     }
     const QByteArray encoded = QFile::encodeName(path);
     return std::fopen(encoded.constData(), mode);
+}
+
+FILE* openRegularFile(const QString& path) {
+    if (path.isEmpty()) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    const QByteArray encoded = QFile::encodeName(path);
+    // Without O_NONBLOCK, opening a FIFO waits until something opens its other end.
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return nullptr;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    FILE* file = ::fdopen(fd, "rb");
+    if (!file) ::close(fd);
+    return file;
 }
 
 namespace {
@@ -90,7 +119,7 @@ FILE* openTextFile(const QString& path, const char* mode) {
     std::string binaryMode(1, base);
     binaryMode += 'b';
     if (plus) binaryMode += '+';
-    FILE* file = openFile(path, binaryMode.c_str());
+    FILE* file = base == 'r' && !plus ? openRegularFile(path) : openFile(path, binaryMode.c_str());
     if (!file) return nullptr;
 
     auto* cookie = new TextCookie;

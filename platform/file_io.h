@@ -13,11 +13,19 @@ namespace platform {
 // translation happens: this is the binary stream. Returns null on failure.
 FILE* openFile(const QString& path, const char* mode);
 
+// Opens a file for binary reading only when the path names a regular file (symbolic links are
+// followed). A FIFO, device, socket or folder is refused with errno EINVAL, and opening never
+// waits for the other end of a FIFO. Readers of files that a user names use this, so that a
+// misnamed device can neither block the program nor feed it without end. Returns null on
+// failure.
+FILE* openRegularFile(const QString& path);
+
 // Opens a file in text mode as the program's files are written on every platform: each "\n"
 // written becomes CR LF, and on reading every CR LF comes back as a single "\n" (a CR not
 // followed by LF is passed through). Mode is "r", "w" or "a" (a "b" is ignored). The stream
 // is an ordinary FILE*: fprintf, fputs, fgets, ferror and fclose work on it. fclose reports
-// a failed flush of the underlying file. Returns null on failure.
+// a failed flush of the underlying file. For reading, only a regular file is opened (as by
+// openRegularFile). Returns null on failure.
 FILE* openTextFile(const QString& path, const char* mode);
 
 // Appends size bytes of text to out with every "\n" stored as CR LF: the one line-end rule of

@@ -1,8 +1,11 @@
 #include "profiles/profile_list_file.h"
 
+#include <sys/stat.h>
+
 #include <QDebug>
 #include <QDir>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 #include <cstdio>
 
 #include "base/utilities.h"
@@ -21,6 +24,36 @@ QString fieldText(const QDomElement& profile, const QString& tag) {
         text = child.text();
     }
     return text;
+}
+
+// The list nests four levels (the root, a section, a profile and its fields) and a few more
+// where a profile sits in a group. The DOM parser descends recursively, one call chain per
+// level, so a damaged copy nesting thousands of levels would overflow the stack: such a copy is
+// refused before it is parsed, as an unreadable one is.
+constexpr int kMaxListDepth = 16;
+
+// The bytes of a copy of the list when it is a regular file holding well-formed XML that nests
+// elements at most kMaxListDepth deep; false for anything else. The check reads the document
+// as a stream, which keeps no stack per level.
+bool readListBytes(const QString& path, QByteArray& bytes) {
+    bytes.clear();
+    FILE* file = platform::openRegularFile(path);
+    if (!file) return false;
+    char chunk[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.append(chunk, static_cast<int>(count));
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return false;
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > kMaxListDepth) return false;
+        if (token == QXmlStreamReader::EndElement) --depth;
+    }
+    return !reader.hasError();
 }
 
 QDomDocument emptyUserList() {
@@ -47,8 +80,16 @@ bool ProfileListFile::prepareListPaths() {
     makeFolderIfMissing(appGlobals.recentProfileFolder);
     const QString userPath = QDir(appGlobals.recentProfileFolder).filePath(profileListFileName);
 
-    QFile existing(userPath);
-    if (!existing.open(QIODevice::ReadOnly)) {
+    if (FILE* existing = platform::openRegularFile(userPath)) {
+        std::fclose(existing);
+    } else {
+        // Something there that is no regular file (a FIFO, a device, a folder) is neither read
+        // nor written over.
+        struct stat info;
+        if (::stat(QFile::encodeName(userPath).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            qDebug("Failed to open file for writing.");
+            return false;
+        }
         FILE* out = platform::openTextFile(userPath, "w");
         if (!out) {
             qDebug("Failed to open file for writing.");
@@ -71,21 +112,19 @@ bool ProfileListFile::prepareListPaths() {
 
 QVector<ProfileListEntry> ProfileListFile::loadProfileList(bool includeStandard, bool onlyVisible) {
     QVector<ProfileListEntry> entries;
+    QByteArray bytes;
     if (includeStandard) {
-        QFile shipped(shippedListPath);
-        if (shippedListPath.isEmpty() || !shipped.open(QIODevice::ReadOnly)) return {};
+        if (!readListBytes(shippedListPath, bytes)) return {};
         QDomDocument document;
-        if (!document.setContent(&shipped)) return {};
+        if (!document.setContent(bytes)) return {};
         entries = readEntries(document.documentElement(), includeStandard, onlyVisible);
     }
 
     if (userListFile.isOpen()) userListFile.close();
     userListFile.setFileName(userListPath);
-    if (userListPath.isEmpty() || !userListFile.open(QIODevice::ReadOnly)) return {};
+    if (!readListBytes(userListPath, bytes)) return {};
     userListDocument = QDomDocument();
-    const bool parsed = userListDocument.setContent(&userListFile);
-    userListFile.close();
-    if (!parsed) return {};
+    if (!userListDocument.setContent(bytes)) return {};
     entries += readEntries(userListDocument.documentElement(), includeStandard, onlyVisible);
     return entries;
 }

@@ -257,7 +257,7 @@ bool SliceProfile::load(const QString& path, bool checkVersion) {
     setDefaults();
 
     const QByteArray pathText = path.toUtf8();
-    FILE* file = platform::openFile(path, "rb");
+    FILE* file = platform::openRegularFile(path);
     if (!file) {
         std::printf("Default profile loading failure!!\n%s\n", pathText.constData());
         writeLog(QStringLiteral("Profile loading failure"));

@@ -299,7 +299,7 @@ bool SliceProfileForCommon::save(const QString& path) const {
 
 bool SliceProfileForCommon::load(const QString& path) {
     const QByteArray pathText = path.toUtf8();
-    FILE* file = platform::openFile(path, "rb");
+    FILE* file = platform::openRegularFile(path);
     if (!file) {
         std::printf("Common profile loading failure!!\n%s\n", pathText.constData());
         writeLog(QStringLiteral("Common Profile loading failure"));

@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config python3
   qtbase5-dev qtbase5-dev-tools libqt5opengl5-dev libqt5webkit5-dev qttools5-dev qttools5-dev-tools
   libqglviewer-dev-qt5 libgl-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-  libpolyclipping-dev libcgal-dev libgmp-dev libmpfr-dev libtinyxml-dev libminizip-dev zlib1g-dev
+  libpolyclipping-dev libcgal-dev libgmp-dev libmpfr-dev libminizip-dev zlib1g-dev
   libqcustomplot-dev libsnmp-dev snmpd snmp xvfb xauth libx11-dev fonts-dejavu-core
   # The forms ask for Arial (Liberation Sans has its metrics) and the language menu names
   # its languages in their own scripts (Korean, Chinese, Japanese); other families such as

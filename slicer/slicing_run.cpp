@@ -4,15 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
+#include "engine/volume_container.h"
+#include "gcode/gcode_emitter.h"
+#include "profiles/machine_profile.h"
+#include "profiles/profile_converter.h"
 #include "slicer/engine_host.h"
 #include "slicer/zelk_fff_processor.h"
-#include "gcode/gcode_emitter.h"
-#include "profiles/profile_converter.h"
-#include "profiles/machine_profile.h"
-#include "engine/volume_container.h"
 
 namespace {
 
@@ -107,6 +108,22 @@ void updateModelBounds(const VolumeContainer& scene, const ConfigSettings& first
     }
 }
 
+bool placedModelsWithinReach(const VolumeContainer& scene, const MachineProfile& machine) {
+    const double size[3] = {std::max(0.0, static_cast<double>(machine.machine_width.value)),
+                            std::max(0.0, static_cast<double>(machine.machine_depth.value)),
+                            std::max(0.0, static_cast<double>(machine.machine_height.value))};
+    const double reach = std::max({size[0], size[1], size[2]});
+    const auto within = [&](double value, int axis) {
+        return std::isfinite(value) && std::fabs(value) <= kMaxPlacedMillimetres &&
+               value >= -reach && value <= size[axis] + reach;
+    };
+    for (const zelkVolume* model : scene.models()) {
+        for (const Point3d& p : model->worldVertices)
+            if (!within(p.x, 0) || !within(p.y, 1) || !within(p.z, 2)) return false;
+    }
+    return true;
+}
+
 SlicingRun::SlicingRun(ZELKfffProcessor& processor, EngineHost& host, VolumeContainer& scene)
     : processor_(processor), host_(host), scene_(scene) {}
 
@@ -138,6 +155,11 @@ SlicingRunResult SlicingRun::run(const SliceProfileForCommon& common,
 
     loadMachineLimits(emitter);
     update_VBO_to_Volume_All(scene_);
+    if (!placedModelsWithinReach(scene_, currentMachineProfile)) {
+        std::printf("model out of the printable range!\n");
+        host_.showMessage("MainMsg_SlicingOutOfRange");
+        return fail("model coordinates out of range");
+    }
     clock.lap("prepare");
 
     const ProfileConverter converter;
@@ -180,6 +202,14 @@ SlicingRunResult SlicingRun::run(const SliceProfileForCommon& common,
     clock.lap("body");
 
     host_.usedCartridges() = getUsedCartridgeFlags(emitter, cartridgeCount);
+    // Layers without a single extrusion (a model thinner than a line, or than a layer) make a
+    // file that moves the head and prints nothing: no result at all is the honest one.
+    const std::vector<bool>& used = host_.usedCartridges();
+    if (std::find(used.begin(), used.end(), true) == used.end()) {
+        std::printf("nothing to print!\n");
+        host_.showMessage("MainMsg_SlicingNothingToPrint");
+        return fail("nothing to print");
+    }
     converter.buildStartBlocks(profiles, common, configs, lastUsedCartridge, host_.usedCartridges(),
                                host_.firstUseList(), host_.thumbnailPath());
     // The processor writes the header from its own copies, which need the new blocks.

@@ -19,6 +19,7 @@
 #include "profiles/slice_profile_for_common.h"
 
 class EngineHost;
+class MachineProfile;
 struct ModelExtents;
 class GcodeEmitter;
 class VolumeContainer;
@@ -37,6 +38,16 @@ std::vector<bool> getUsedCartridgeFlags(const GcodeEmitter& emitter, int cartrid
 // settings have skirt lines. Sets minX, maxX, minY and maxY only.
 void updateModelBounds(const VolumeContainer& scene, const ConfigSettings& first, int adhesionType,
                        ModelExtents& extents);
+
+// Farthest a placed corner may lie from the origin, in millimetres: any two positions then
+// differ by less than the 32-bit micrometres of the engine can hold.
+constexpr double kMaxPlacedMillimetres = 1.0e6;
+
+// Whether every placed corner of every model (its world vertices of the last world-coordinate
+// update) is a finite number inside the machine's build volume widened on every side by the
+// machine's largest size, and within kMaxPlacedMillimetres: a model beyond that can never be
+// printed, and its integer geometry would overflow.
+bool placedModelsWithinReach(const VolumeContainer& scene, const MachineProfile& machine);
 
 struct SlicingRunResult {
     bool succeeded = false;
@@ -57,7 +68,9 @@ public:
     // profile, whose platform adhesion and support cartridge the host must report. configs,
     // the window's engine settings, are rebuilt from them and receive the header blocks. On
     // success the processor's finalTempPath holds the finished file; on any failure it does
-    // not exist and neither does the body file.
+    // not exist and neither does the body file. Two failures show a message of their own
+    // through the host: models placed out of reach ("MainMsg_SlicingOutOfRange", before the
+    // engine runs) and layers without any extrusion ("MainMsg_SlicingNothingToPrint").
     SlicingRunResult run(const SliceProfileForCommon& common, std::vector<ConfigSettings>& configs);
 
     // The highest used cartridge of the last finished file (0 before the first run); the start

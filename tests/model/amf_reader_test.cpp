@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "base/utilities.h"
 #include "model/mesh_repair.h"
 #include "model/model_io.h"
-#include "base/utilities.h"
 #include "tests/common/test_support.h"
 #include "tests/model/zip_fixture.h"
 
@@ -387,5 +387,102 @@ TEST_F(AmfReaderTest, DeeplyNestedDocumentsAreRefusedBeforeParsing) {
             EXPECT_EQ(printed.find("nested deeper than 256 levels") != std::string::npos,
                       c.refused);
         }
+    }
+}
+
+// Documents with what the fast reading leaves to the full XML parser (a document type,
+// entities, CDATA, processing instructions, text outside ASCII) give the same models as their
+// plain twins; character data split by a comment or a CDATA section is two texts, as before.
+TEST_F(AmfReaderTest, FullParserAndFastReadingGiveTheSameModels) {
+    const QByteArray materials =
+        "<material id=\"2\">" + colour("0.2", "0.4", "1.0") + "</material>";
+    const QByteArray plain =
+        document("<object><mesh>" + QByteArray(kVertices) + "<volume materialid=\"2\">" +
+                 allTriangles() + "</volume></mesh></object>" + materials);
+    ModelIO::ModelList expected;
+    ASSERT_TRUE(load(write(plain, QStringLiteral("plain.amf")), expected));
+
+    QByteArray withType = plain;
+    withType.replace("<amf ", "<!DOCTYPE amf>\n<amf ");
+    QByteArray withEntities = plain;
+    withEntities.replace("<x>10</x>", "<x>1&#48;</x>").replace("<v1>1</v1>", "<v1>&#x31;</v1>");
+    QByteArray withCdata = plain;
+    withCdata.replace("<y>10</y>", "<y><![CDATA[10]]></y>");
+    QByteArray withInstruction = plain;
+    withInstruction.replace("<object>", "<?editor note?><object>");
+    QByteArray withLatin1 = plain;
+    withLatin1.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"")
+        .replace("<object>", "<metadata type=\"name\">caf\xe9</metadata><object>");
+    for (const QByteArray& text :
+         {withType, withEntities, withCdata, withInstruction, withLatin1}) {
+        for (bool zipped : {false, true}) {
+            ModelIO::ModelList models;
+            const QString path = zipped ? writeZipped(text, QStringLiteral("full-zip.amf"))
+                                        : write(text, QStringLiteral("full.amf"));
+            ASSERT_TRUE(load(path, models)) << text.toStdString();
+            ASSERT_EQ(models.size(), 1u);
+            expectSameModel(*models[0], *expected[0]);
+        }
+    }
+
+    // "1<!-- -->0" is the text "1" and then the text "0": two x elements' worth of positions,
+    // the second at 0; CDATA next to text likewise.
+    for (const QByteArray& split :
+         {QByteArray("<x>1<!-- -->0</x>"), QByteArray("<x>1<![CDATA[0]]></x>")}) {
+        QByteArray text = plain;
+        text.replace("<x>10</x>", split);
+        ModelIO::ModelList models;
+        ASSERT_TRUE(load(write(text, QStringLiteral("split.amf")), models));
+        ASSERT_EQ(models[0]->vertices.size(), 5u) << split.toStdString();
+        EXPECT_EQ(models[0]->vertices[1].x, 1.0);
+        EXPECT_EQ(models[0]->vertices[2].x, 0.0);
+    }
+}
+
+// Not well-formed in ways a lenient parser let pass: refused as a parse failure.
+TEST_F(AmfReaderTest, DocumentsThatAreNotWellFormedFail) {
+    const QByteArray object = "<object><mesh>" + QByteArray(kVertices) + "<volume>" +
+                              allTriangles() + "</volume></mesh></object>";
+    const QByteArray cases[] = {
+        document(object) + "<amf/>",  // a second root element
+        document(object).replace("<object>", "<object id=\"1\" id=\"2\">"),
+        document(object).replace("<x>10</x>", "<x>10 & 11</x>"),
+        document(object).replace("<x>10</x>", "<x>10]]>11</x>"),
+        document(object).replace("</mesh>", "</meshes>"),
+        document(object).replace("<?xml version=\"1.0\"", "<?xml version=\"2.0\""),
+    };
+    for (const QByteArray& text : cases) {
+        ModelIO::ModelList models;
+        EXPECT_FALSE(load(write(text), models)) << text.toStdString();
+        EXPECT_TRUE(models.empty());
+        EXPECT_EQ(printed, "Failed to parse file \n") << text.toStdString();
+    }
+}
+
+// A large document reports its reading progress below the post-processing, and a cancel
+// there stops the load before any post-processing.
+TEST_F(AmfReaderTest, ReadingReportsProgressAndStopsAtCancel) {
+    QByteArray triangles;
+    for (int i = 0; i < 70000; ++i) triangles += triangle(i % 4);
+    const QByteArray text = document("<object><mesh>" + QByteArray(kVertices) + "<volume>" +
+                                     triangles + "</volume></mesh></object>");
+    ASSERT_GT(text.size(), 3 << 20);
+    for (bool zipped : {false, true}) {
+        const QString path = zipped ? writeZipped(text, QStringLiteral("large-zip.amf"))
+                                    : write(text, QStringLiteral("large.amf"));
+        ModelIO loader;
+        std::vector<int> values;
+        QObject::connect(&loader, &ModelIO::fileCurrentLocate, &loader, [&](int value) {
+            values.push_back(value);
+            if (value > 0 && value < ModelIO::kReadingEnd) loader.LoadCancel();
+        });
+        ModelIO::ModelList models;
+        ::testing::internal::CaptureStdout();
+        EXPECT_FALSE(loader.LoadModel(path, models));
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(models.empty());
+        ASSERT_FALSE(values.empty());
+        EXPECT_LT(values.back(), ModelIO::kReadingEnd);
+        EXPECT_EQ(out.find("Start Parsing"), std::string::npos) << out;
     }
 }

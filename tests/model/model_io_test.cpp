@@ -343,12 +343,28 @@ TEST_F(ModelIOTest, TruncatedAndLyingBinaryStlFailCleanly) {
     EXPECT_TRUE(models.empty());
 }
 
-TEST_F(ModelIOTest, HostileCoordinatesLoadWithoutUndefinedConversions) {
+// A corner that is not a finite number fails the load with one line naming the file, and no
+// model is added; corners far out but finite load without an undefined conversion.
+TEST_F(ModelIOTest, NonFiniteCornersFailTheLoadHugeOnesLoad) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const modelfiles::Point& corner :
+         {modelfiles::Point{nan, 0.0f, 0.0f}, modelfiles::Point{0.0f, -inf, 0.0f},
+          modelfiles::Point{3e38f, -3e38f, inf}}) {
+        auto triangles = modelfiles::cubeTriangles();
+        triangles[0][0] = corner;
+        ModelIO::ModelList models;
+        models.push_back(std::make_unique<zelkVolume>());
+        const QString path = write("hostile.stl", modelfiles::binaryStl(triangles));
+        EXPECT_FALSE(load(path, models));
+        EXPECT_EQ(models.size(), 1u);
+        EXPECT_EQ(printed, local(path) + " : corner coordinate not a finite number, not loaded\n");
+    }
+
     auto triangles = modelfiles::cubeTriangles();
-    triangles[0][0] = {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f};
-    triangles[1][1] = {3e38f, -3e38f, std::numeric_limits<float>::infinity()};
+    triangles[1][1] = {3e38f, -3e38f, 3e38f};
     ModelIO::ModelList models;
-    ASSERT_TRUE(load(write("hostile.stl", modelfiles::binaryStl(triangles)), models));
+    ASSERT_TRUE(load(write("far.stl", modelfiles::binaryStl(triangles)), models));
     EXPECT_EQ(models[0]->faces.size(), 12u);
 }
 

@@ -1,9 +1,12 @@
 #include "platform/file_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -68,6 +71,35 @@ TEST(TextFile, MissingFileGivesNull) {
     EXPECT_EQ(platform::openTextFile(dir.filePath(QStringLiteral("none/x.txt")), "w"), nullptr);
     EXPECT_EQ(platform::openTextFile(dir.filePath(QStringLiteral("missing.txt")), "r"), nullptr);
     EXPECT_EQ(platform::openFile(QString(), "rb"), nullptr);
+}
+
+// Readers open only regular files: a FIFO is refused at once instead of waiting for a writer,
+// and a folder or a device is refused too; a link to a regular file is followed.
+TEST(RegularFile, OnlyRegularFilesOpenForReading) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plain ü.txt"));
+    ASSERT_TRUE(writeAll(file, "bytes"));
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(file, link));
+    for (const QString& path : {file, link}) {
+        FILE* f = platform::openRegularFile(path);
+        ASSERT_NE(f, nullptr);
+        char buf[8] = {};
+        EXPECT_EQ(std::fread(buf, 1, sizeof buf, f), 5u);
+        EXPECT_STREQ(buf, "bytes");
+        EXPECT_EQ(std::fclose(f), 0);
+    }
+
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, dir.path(), QStringLiteral("/dev/zero")}) {
+        errno = 0;
+        EXPECT_EQ(platform::openRegularFile(path), nullptr) << path.toStdString();
+        EXPECT_EQ(errno, EINVAL) << path.toStdString();
+        EXPECT_EQ(platform::openTextFile(path, "r"), nullptr) << path.toStdString();
+    }
+    EXPECT_EQ(platform::openRegularFile(dir.filePath(QStringLiteral("missing"))), nullptr);
+    EXPECT_EQ(platform::openRegularFile(QString()), nullptr);
 }
 
 TEST(TextFile, FailedFlushIsReportedAtClose) {

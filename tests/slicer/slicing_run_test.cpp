@@ -18,15 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "slicer/headless_host.h"
-#include "slicer/zelk_fff_processor.h"
+#include "engine/volume_container.h"
 #include "gcode/gcode_emitter.h"
 #include "model/model_io.h"
 #include "platform/version.h"
 #include "profiles/app_globals.h"
 #include "profiles/machine_profile.h"
 #include "profiles/profile_manager.h"
-#include "engine/volume_container.h"
+#include "slicer/headless_host.h"
+#include "slicer/zelk_fff_processor.h"
 #include "tests/common/test_support.h"
 #include "tests/model/mesh_builders.h"
 
@@ -599,6 +599,64 @@ TEST_F(SlicingRunTest, TwoCartridgePrinterHeatsOnlyTheUsedCartridges) {
             QStringLiteral("final_file"), QString::fromLatin1(c.golden), file);
         EXPECT_TRUE(difference.empty()) << difference;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Models placed far from the machine, or so far that their micrometres would not fit the
+// engine's integers, are refused with a message before the engine runs; no file is left and
+// no header ever carries a wrapped size.
+TEST_F(SlicingRunTest, ModelsOutOfReachAreRefusedBeforeTheEngine) {
+    loadPrinter("MK310");
+    struct Case {
+        double x, y, z;
+        bool refused;
+    };
+    // The MK310 is 210 x 200 x 195 mm; the reach is one machine size beyond its box. z moves
+    // the cube from standing on the plate.
+    const Case cases[] = {
+        {105.0, 100.0, 5.0, false},     // on the bed
+        {215.0, 100.0, 5.0, false},     // partly off the bed, still near it
+        {1000.0, 100.0, 5.0, true},     // a metre away
+        {105.0, -5.0e6, 5.0, true},     // 5 km away
+        {1.0e30, 100.0, 5.0, true},     // beyond every integer
+        {105.0, 100.0, -1.0e12, true},  // far below the plate
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x + c.y + c.z);
+        Window window;
+        addCube(window, 10.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
+        window.scene.getVolume(0)->placement.translate(c.x - 105.0, c.y - 100.0, c.z);
+        const QByteArray file = slice(window);
+        EXPECT_EQ(result.succeeded, !c.refused) << result.failure.toStdString();
+        if (!c.refused) {
+            EXPECT_TRUE(file.contains(";DIMENSION: [10:10:10]"));
+            continue;
+        }
+        EXPECT_EQ(result.failure, QStringLiteral("model coordinates out of range"));
+        EXPECT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingOutOfRange"});
+        EXPECT_NE(printed.find("model out of the printable range!\n"), std::string::npos);
+        // Refused before the engine: no stage opened its progress.
+        EXPECT_TRUE(window.host.openedStages.empty());
+        EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+    }
+}
+
+// A model too small to give a single line prints nothing: the run fails with a message and
+// writes no file that would claim otherwise.
+TEST_F(SlicingRunTest, RunWithoutAnyExtrusionFails) {
+    loadPrinter("MK310");
+    Window window;
+    addCube(window, 0.001, 105.0, 100.0, 0, QStringLiteral("speck.stl"));
+    EXPECT_TRUE(slice(window).isEmpty());
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(result.failure, QStringLiteral("nothing to print"));
+    EXPECT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingNothingToPrint"});
+    EXPECT_NE(printed.find("nothing to print!\n"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+    EXPECT_EQ(window.host.used, std::vector<bool>{false});
 }
 
 }  // namespace
