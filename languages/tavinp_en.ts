@@ -1382,6 +1382,14 @@
         <source>ProcessorMsg_FirstLayerEmpty</source>
         <translation>Nothing would be printed on the first layer: the model touches the build plate only at points or thin edges, so the print would start in mid-air. Turn on support, or turn the model so that a flat face lies on the build plate.</translation>
     </message>
+    <message>
+        <source>MainMsg_SlicingOutOfRange</source>
+        <translation>The model lies too far outside the printer's build volume, or is too large, to be sliced. Place it on the build plate or scale it down, then slice again.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingNothingToPrint</source>
+        <translation>Slicing found nothing to print: the model is smaller or thinner than one printed line at these settings. Scale it up or check its size.</translation>
+    </message>
 </context>
 <context>
     <name>commonDialog</name>
