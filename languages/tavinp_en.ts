@@ -727,5 +727,33 @@
         <source>Slow Speed - High Quality print</source>
         <translation>Slow Speed - High Quality print</translation>
     </message>
+    <message>
+        <source>msg_diffMaterial</source>
+        <translation>%1 and %2 cannot be printed together. Choose materials that print together.</translation>
+    </message>
+    <message>
+        <source>msg_difficultCombination</source>
+        <translation>%1 and %2 are difficult to print together: the print may fail.</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>hr</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include "scene/scene_host.h"
 #include "slicer/engine_host.h"
 #include "slicer/gcode_information.h"
+#include "slicer/slicing_run.h"
 #include "slicer/zelk_fff_processor.h"
 
 class QCloseEvent;
@@ -73,6 +74,19 @@ public:
     // Enables Save Model and Save G-code when the scene holds a model, and the Analysis menu
     // when it does and the models may be edited; disables all three on an empty scene.
     void updateMenuState();
+
+    // The slice command and what it shares with the profile dialogs (tavinp_slice.cpp).
+    // The materials of the first two profiles may print together; shows the difficult-pair
+    // warning or the forbidden-pair refusal. Always true with fewer than two used cartridges.
+    bool checkMaterialPair(const std::vector<SliceProfile>& profiles);
+    // The sorted cartridge indices, without repeats, that a job with this common profile uses.
+    std::vector<int> getUsedExtruderList(SliceProfileForCommon common) const;
+    // One flag per machine cartridge: the last run extruded filament with it.
+    std::vector<bool> getUsedCartridgeFlags() const;
+    // The layer slider, Save G-code and the print information after a finished run.
+    void updateAfterSlicing();
+    // The print time and the filament per used cartridge (mm and g) into printString and the log.
+    void showPrintInfo(std::vector<double> lengths, std::vector<double> weights);
 
     // EngineHost: what a slicing run needs of the window (tavinp_host.cpp).
     void openProgress(const ProgressStage& stage) override;
@@ -159,6 +173,17 @@ public:
     // What the last G-code file read for the preview said of its job.
     GcodeInformation m_GcodeInformation;
     PrinterModelMap m_PrinterModelMap;  // product names reported by printers -> model folders
+    // Set while the layer view shows an opened G-code file rather than the last run's.
+    bool m_ShowsLoadedGcode = false;
+    // The one slicing run of the window; it keeps the highest used cartridge of the last
+    // finished file, which the next run's start blocks are handed.
+    SlicingRun m_SlicingRun{m_Processor, *this, m_Scene};
+    int& m_LastUsedCartridge = m_SlicingRun.lastUsedCartridge;
+
+public slots:
+    // Slices the scene into the processor's finished temporary file; true when it holds the
+    // G-code of the current scene. Refuses (false, nothing changed) while a run is under way.
+    bool Slice();
 
 protected:
     // Asks "MainMsgR"; only Yes lets the window close, which ends the event loop.
