@@ -76,8 +76,9 @@ public:
     void updateMenuState();
 
     // The slice command and what it shares with the profile dialogs (tavinp_slice.cpp).
-    // The materials of the first two profiles may print together; shows the difficult-pair
-    // warning or the forbidden-pair refusal. Always true with fewer than two used cartridges.
+    // The materials of the first two profiles may print together (a difficult pair shows its
+    // warning and passes; a forbidden pair is false, and the caller shows the refusal). Always
+    // true with fewer than two used cartridges or in replication.
     bool checkMaterialPair(const std::vector<SliceProfile>& profiles);
     // The sorted cartridge indices, without repeats, that a job with this common profile uses.
     std::vector<int> getUsedExtruderList(SliceProfileForCommon common) const;
