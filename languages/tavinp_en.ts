@@ -1566,5 +1566,25 @@
 %1
 Do you want to replace them?</translation>
     </message>
+    <message>
+        <source>hr</source>
+        <translation>hr</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include "scene/scene_host.h"
 #include "slicer/engine_host.h"
 #include "slicer/gcode_information.h"
+#include "slicer/slicing_run.h"
 #include "slicer/zelk_fff_processor.h"
 
 class QCloseEvent;
@@ -80,6 +81,20 @@ public:
     // appends its models to the scene and selects the last; a missing file, a failed read and a
     // cancelled load add nothing and show no message.
     void LoadModelFile(const QString& path);
+
+    // The slice command and what it shares with the profile dialogs (tavinp_slice.cpp).
+    // The materials of the first two profiles may print together (a difficult pair shows its
+    // warning and passes; a forbidden pair is false, and the caller shows the refusal). Always
+    // true with fewer than two used cartridges or in replication.
+    bool checkMaterialPair(const std::vector<SliceProfile>& profiles);
+    // The sorted cartridge indices, without repeats, that a job with this common profile uses.
+    std::vector<int> getUsedExtruderList(SliceProfileForCommon common) const;
+    // One flag per machine cartridge: the last run extruded filament with it.
+    std::vector<bool> getUsedCartridgeFlags() const;
+    // The layer slider, Save G-code and the print information after a finished run.
+    void updateAfterSlicing();
+    // The print time and the filament per used cartridge (mm and g) into printString and the log.
+    void showPrintInfo(std::vector<double> lengths, std::vector<double> weights);
 
     // EngineHost: what a slicing run needs of the window (tavinp_host.cpp).
     void openProgress(const ProgressStage& stage) override;
@@ -167,6 +182,12 @@ public:
     GcodeInformation m_GcodeInformation;
     PrinterModelMap m_PrinterModelMap;  // product names reported by printers -> model folders
     bool m_IsSavingModel = false;       // the Save model dialog is open: drops are refused
+    // Set while the layer view shows an opened G-code file rather than the last run's.
+    bool m_ShowsLoadedGcode = false;
+    // The one slicing run of the window; it keeps the highest used cartridge of the last
+    // finished file, which the next run's start blocks are handed.
+    SlicingRun m_SlicingRun{m_Processor, *this, m_Scene};
+    int& m_LastUsedCartridge = m_SlicingRun.lastUsedCartridge;
 
 public slots:
     // Model files (tavinp_files.cpp): the open dialog for several model files; Save Model with
@@ -178,7 +199,6 @@ public slots:
     // Returns to the normal view (tavinp_form.cpp).
     void setNormalViewerMode();
 
-public slots:
     // The Help menu's languages, the Mode menu and the Temperature Unit menu
     // (tavinp_settings.cpp). Each change is stored at once.
     void langChanged(QAction* action);
@@ -190,6 +210,10 @@ public slots:
     void changeTemperatureUnit(QAction* action);
     // Follows the checked state of the Replication Print action.
     void setReplicationPrintModeForAction();
+
+    // Slices the scene into the processor's finished temporary file; true when it holds the
+    // G-code of the current scene. Refuses (false, nothing changed) while a run is under way.
+    bool Slice();
 
 protected:
     // Asks "MainMsgR"; only Yes lets the window close, which ends the event loop.

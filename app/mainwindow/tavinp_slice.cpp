@@ -1,0 +1,158 @@
+// The slice command: the window's scene into the processor's finished temporary G-code file,
+// with the checks before the run and the layer slider and print information after it.
+
+#include <QString>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "app/mainwindow/tavinp.h"
+#include "base/daily_log.h"
+#include "base/utilities.h"
+#include "widgets/common_dialog.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Seconds of the run's steps up to and including the engine's.
+double secondsThroughEngine(const SlicingRunResult& result) {
+    double seconds = 0.0;
+    for (const auto& [step, time] : result.stageSeconds) {
+        seconds += time;
+        if (step == "engine") break;
+    }
+    return seconds;
+}
+
+}  // namespace
+
+bool tavinP::Slice() {
+    // The progress boxes pump events while a run works: a request that arrives meanwhile (such
+    // as a queued print job) must not start a second run on the same processor and files.
+    if (m_IsSlicing) return false;
+    m_IsSlicing = true;
+    auto refuse = [this]() {
+        m_IsSlicing = false;
+        // The view draws the model names again.
+        ui.viewer->update();
+        return false;
+    };
+    if (m_Scene.count() == 0) return refuse();
+    if (!checkMaterialPair(m_SliceProfiles)) {
+        const QString text =
+            tr("msg_diffMaterial")
+                .arg(m_SliceProfiles[0].filament_material, m_SliceProfiles[1].filament_material);
+        commonDialog box(this, text, 2, true, false, false, false, false, false);
+        return refuse();
+    }
+    writeLog(QStringLiteral("slicing start"));
+
+    // Monotonic: the processing time is wall time on every core, not processor time.
+    const Clock::time_point start = Clock::now();
+    // The thumbnail shows the models where the run will slice them.
+    update_VBO_to_Volume_All(m_Scene);
+    const MachineProfile& machine = currentMachineProfile;
+    ui.viewer->makeThumbnailImage(machine.thumbnail_image_width.value,
+                                  machine.thumbnail_image_height.value);
+    const double thumbnailSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+
+    const SlicingRunResult result = m_SlicingRun.run(m_CommonProfile, m_ConfigSettings);
+    if (!result.succeeded) return refuse();
+    std::printf("processing time : %lf sec\n", thumbnailSeconds + secondsThroughEngine(result));
+    updateAfterSlicing();
+    m_IsSlicing = false;
+    return true;
+}
+
+bool tavinP::checkMaterialPair(const std::vector<SliceProfile>& profiles) {
+    if (profiles.size() < 2 || replicationPrintOn()) return true;
+    if (getUsedExtruderList(m_CommonProfile).size() < 2) return true;
+    const QString& first = profiles[0].filament_material;
+    const QString& second = profiles[1].filament_material;
+    const int combination = checkMaterialCombination(first, second);
+    if (combination == 0) return true;
+    if (combination == 1) {
+        commonDialog box(this, tr("msg_difficultCombination").arg(first, second), 2, true, false,
+                         false, false, false, false);
+        return true;
+    }
+    return false;
+}
+
+std::vector<int> tavinP::getUsedExtruderList(SliceProfileForCommon common) const {
+    std::vector<int> used;
+    if (coloredLayerOn()) {
+        for (const CartridgeBand& band : m_ColoredLayerList) {
+            if (band.second != -1) used.push_back(band.second);
+        }
+    } else if (replicationPrintOn()) {
+        for (int i = 0; i < static_cast<int>(m_SliceProfiles.size()); ++i) used.push_back(i);
+    } else {
+        for (const zelkVolume* model : m_Scene.models()) {
+            for (const auto& part : model->parts) used.push_back(part.cartridgeIndex);
+        }
+    }
+    // A profile with no layer height is no profile: it prints no support or adhesion.
+    if (common.layer_height.value != 0.0) {
+        if (common.platform_adhesion.value != 0)
+            used.push_back(common.adhesion_cartridge_index.value);
+        if (common.support_placement.value != 0)
+            used.push_back(common.support_cartridge_index.value);
+    }
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    return used;
+}
+
+std::vector<bool> tavinP::getUsedCartridgeFlags() const {
+    return ::getUsedCartridgeFlags(m_Processor.emitter, currentMachineProfile.extruder_count.value);
+}
+
+void tavinP::updateAfterSlicing() {
+    const int layers = ui.viewer->toolpathPreview.layerCount();
+    std::printf("layer  : %d\n", layers);
+    ui.viewer->SetLayer(layers);
+    ui.layerSlider->setMinimum(1);
+    ui.layerSlider->setMaximum(layers);
+    ui.layerSlider->setValue(layers);
+    ui.MaxLayerNo->setText(QString::number(layers));
+    ui.viewer->setPreviewOffset();
+    ui.viewer->update();
+    ui.actionSave_GCode->setEnabled(true);
+    showPrintInfo(m_Processor.cartridgeTotals, m_Processor.cartridgeTotalsA);
+}
+
+void tavinP::showPrintInfo(std::vector<double> lengths, std::vector<double> weights) {
+    const double seconds =
+        m_ShowsLoadedGcode ? m_GcodeInformation.estimatedTime : m_Processor.emitter.printSeconds();
+    if (seconds == 0.0) return;
+    const auto whole = static_cast<long long>(seconds);
+    QString text;
+    if (whole / 3600 > 0) text += QString::number(whole / 3600) + tr("hr") + QLatin1Char(' ');
+    text += QString::number((whole % 3600) / 60) + tr("min") + QLatin1Char(' ');
+    text += QLatin1Char(' ');
+
+    const int cartridges = m_ShowsLoadedGcode ? m_GcodeInformation.cartridgeCount
+                                              : currentMachineProfile.extruder_count.value;
+    const std::vector<bool> used =
+        m_ShowsLoadedGcode ? m_GcodeInformation.cartridgeUsed : getUsedCartridgeFlags();
+    // A header may name more cartridges than it lists filament for: only the cartridges every
+    // list has are shown.
+    const std::size_t count = std::min({static_cast<std::size_t>(std::max(0, cartridges)),
+                                        used.size(), lengths.size(), weights.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!used[i] || lengths[i] == 0.0) continue;
+        QString line =
+            QString::asprintf("%.2f", lengths[i] / 1000.0) + tr("meter") + QLatin1Char(' ');
+        const QString weight = QString::asprintf("%.1f", weights[i]);
+        if (weight != QLatin1String("0.0")) line += weight + tr("gram");
+        line += QLatin1Char('\n');
+        const int number = static_cast<int>(i) + 1;
+        text += tr("Cartridge") + QStringLiteral("(%1) : ").arg(number) + line;
+        if (replicationPrintOn())
+            text += tr("Cartridge") + QStringLiteral("(%1) : ").arg(number + 1) + line;
+    }
+    ui.printString->setText(text);
+    writeLog(QStringLiteral("print info : ") + text);
+}
