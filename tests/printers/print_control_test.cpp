@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 #include <mutex>
@@ -516,8 +517,12 @@ protected:
 };
 
 TEST_F(UsbJob, ThePrinterGetsTheSameStreamAfterThePjlChecks) {
+    // With "admin" set the G-code text is logged, the password line still never.
+    settings::write(QStringLiteral("admin"), QStringLiteral("Y"));
     auto job = makeJob(2 * printControl::kChunkSize + 777);
+    settings::remove(QStringLiteral("admin"));
     job->passwordHash = kDigest;
+    const LogMark mark;
     const JobRecord record = runJob(*job, JobAnswers());
     ASSERT_TRUE(record.finished);
     const QByteArray stream = passwordLine() + readFile(job->gcodePath);
@@ -531,6 +536,26 @@ TEST_F(UsbJob, ThePrinterGetsTheSameStreamAfterThePjlChecks) {
     EXPECT_TRUE(received.left(start).contains("@PJL INQUIRE MEMSTATUS"));
     EXPECT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgG"}));
     EXPECT_EQ(printer.openCount(), 0) << "the data channel is released";
+    EXPECT_EQ(mark.lines().filter(QRegularExpression("^Gcode : ")).size(), 3);
+    EXPECT_FALSE(mark.since().contains(kDigest.toLatin1()));
+    EXPECT_EQ(mark.lines().last(), "USB Print End.");
+}
+
+TEST_F(UsbJob, CancelBetweenChunksEndsBeforeTheNextOne) {
+    auto job = makeJob(6 * printControl::kChunkSize);
+    JobAnswers answers;
+    answers.onProgress = [](printControl& running, int) { running.threadCancel(); };
+    const JobRecord record = runJob(*job, answers);
+    ASSERT_TRUE(record.finished);
+    EXPECT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgF"}));
+    EXPECT_EQ(printer.openCount(), 0) << "the data channel is released";
+    const int start = printer.received().indexOf("G1 X");
+    ASSERT_GT(start, 0);
+    ASSERT_TRUE(waitForBytes(start + printControl::kChunkSize));
+    QThread::msleep(100);  // time for bytes that should not be there to arrive
+    const QByteArray received = printer.received();
+    EXPECT_TRUE(received.mid(start) == readFile(job->gcodePath).left(printControl::kChunkSize))
+        << received.size() - start;
 }
 
 TEST_F(UsbJob, ChecksOfTheUsbPrinter) {
