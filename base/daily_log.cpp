@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <cstdio>
+#include <mutex>
 
 #include "base/utilities.h"
 #include "platform/file_io.h"
@@ -36,6 +37,10 @@ void writeLog(const QString& message, const QString& file) {
         (QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd hh:mm:ss ")) + message)
             .toUtf8() +
         '\n';
+    // A long line goes out in several writes: one line at a time, so that lines of the GUI
+    // thread and of a job thread never interleave.
+    static std::mutex lineMutex;
+    std::lock_guard<std::mutex> lock(lineMutex);
     FILE* out = platform::openTextFile(path, "a");
     if (!out) return;
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), out);

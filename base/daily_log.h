@@ -2,8 +2,8 @@
 
 // The daily log: one UTF-8 text file per local calendar day, "<yyyyMMdd>.log", in the folder
 // "log" of the program's temporary folder. Each line is "yyyy.MM.dd hh:mm:ss " and the
-// message. Every call opens, appends one whole line and closes, so the GUI thread and the
-// print-job thread may both write without a lock.
+// message. Every call opens, appends one whole line and closes under a lock of its own, so the
+// GUI thread and the print-job thread may both write and their lines never interleave.
 
 #include <QString>
 #include <string>

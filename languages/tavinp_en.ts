@@ -32,6 +32,69 @@
     </message>
 </context>
 <context>
+    <name>printControl</name>
+    <message>
+        <source>PrintMsgA</source>
+        <translation>The file is ready. Checking the printer...</translation>
+    </message>
+    <message>
+        <source>PrintMsgB</source>
+        <translation>The print job could not be prepared: slicing failed or was cancelled, or the printer could not be reached.</translation>
+    </message>
+    <message>
+        <source>PrintMsgC</source>
+        <translation>A cartridge has less filament left than this print needs. Print anyway?</translation>
+    </message>
+    <message>
+        <source>PrintMsgD</source>
+        <translation>Sending the print job to the printer...</translation>
+    </message>
+    <message>
+        <source>PrintMsgE</source>
+        <translation>Sending the print job failed: the printer stopped taking data or closed the connection.</translation>
+    </message>
+    <message>
+        <source>PrintMsgF</source>
+        <translation>The print job was cancelled.</translation>
+    </message>
+    <message>
+        <source>PrintMsgG</source>
+        <translation>The print job was sent to the printer.</translation>
+    </message>
+    <message>
+        <source>PrintMsgH</source>
+        <translation>The USB printer of this job is not connected.</translation>
+    </message>
+    <message>
+        <source>PrintMsgI</source>
+        <translation>The print file is larger than the free memory of the printer.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_FileReadFail</source>
+        <translation>The G-code file of the print job cannot be read. Nothing was sent to the printer.</translation>
+    </message>
+    <message>
+        <source>MainMsgI</source>
+        <translation>This computer is not connected to a network.</translation>
+    </message>
+    <message>
+        <source>MainMsgX</source>
+        <translation>The printer is not ready to print. Check the printer.</translation>
+    </message>
+    <message>
+        <source>MainMsg_bedLevelling_req</source>
+        <translation>The printer needs bed levelling before it can print. Level the bed on the printer first.</translation>
+    </message>
+    <message>
+        <source>MainMsg_nozzleCalib_req</source>
+        <translation>The printer needs nozzle calibration before it can print. Calibrate the nozzles on the printer first.</translation>
+    </message>
+    <message>
+        <source>MainMsgL</source>
+        <translation>The printer is busy or not ready. Try again when the printer is idle.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileSettingWidget</name>
     <message>
         <source>Basic</source>

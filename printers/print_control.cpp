@@ -1,0 +1,365 @@
+#include "printers/print_control.h"
+
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
+#include <QFile>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <chrono>
+
+#include "base/daily_log.h"
+#include "printers/network_checks.h"
+#include "printers/printer_query.h"
+#include "printers/usb_printer_query.h"
+#include "widgets/settings_store.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kConnectTimeoutMs = 5000;
+constexpr int kSnmpTimeoutMs = 2000;
+constexpr unsigned long kAnswerPollMs = 10;
+// One socket wait as the retry log counts it, and the slices it is waited in so that a cancel
+// is noticed within one slice.
+constexpr std::chrono::milliseconds kWaitTry{30000};
+constexpr int kWaitSliceMs = 20;
+
+// Bytes the kernel still holds for the peer: queued or sent but not yet acknowledged.
+int unacknowledgedBytes(const QTcpSocket& socket) {
+    int pending = 0;
+    if (ioctl(static_cast<int>(socket.socketDescriptor()), SIOCOUTQ, &pending) != 0) return -1;
+    return pending;
+}
+
+}  // namespace
+
+printControl::printControl() : adminSetting(settings::read(QStringLiteral("admin")).toString()) {}
+
+printControl::~printControl() = default;
+
+void printControl::threadCancel() { cancelRequested.store(true); }
+
+void printControl::answerSlice(bool ok, const std::vector<double>& filament) {
+    sliceOk.store(ok, std::memory_order_relaxed);
+    neededFilament = filament;
+    answerReady.store(true, std::memory_order_release);
+}
+
+void printControl::answerQuestion(bool yes) {
+    answerYes.store(yes, std::memory_order_relaxed);
+    answerReady.store(true, std::memory_order_release);
+}
+
+void printControl::run() {
+    writeLog(connectionType + QStringLiteral(" Print Start."));
+    if (layerViewOn) emit sendDialogContents(tr("PrintMsgA"), 0, false, false, false, false, true);
+    cancelRequested.store(false);
+    sliceOk.store(false);
+    if (loadedFileJob) gcodePath = loadedGcodePath;
+    if (!waitForSlice(gcodePath)) return;
+    if (connectionType == QLatin1String("Network")) {
+        sendNetworkJob(gcodePath, address);
+    } else if (connectionType == QLatin1String("USB")) {
+        sendUsbJob(gcodePath, address);
+    }
+    writeLog(connectionType + QStringLiteral(" Print End."));
+}
+
+bool printControl::waitForAnswer() {
+    while (!answerReady.load(std::memory_order_acquire)) {
+        if (cancelRequested.load()) return false;
+        QThread::msleep(kAnswerPollMs);
+    }
+    return true;
+}
+
+bool printControl::waitForSlice(const QString& /*path*/) {
+    if (layerViewOn) {
+        emit sendDialogContents(tr("PrintMsgA"), 0, false, false, false, false, true);
+        return true;
+    }
+    answerReady.store(false);
+    emit sendSliceSignal();
+    // A job cancelled while the window slices (the window closing) ends without a message.
+    if (!waitForAnswer()) return false;
+    if (sliceOk.load(std::memory_order_relaxed)) {
+        emit sendLayerViewerMode();
+        emit sendDialogContents(tr("PrintMsgA"), 0, false, false, false, false, true);
+        return true;
+    }
+    emit sendDialogContents(tr("PrintMsgB"), 3, true);
+    return false;
+}
+
+bool printControl::checkPrinterState(const QString& state) {
+    if (state == QLatin1String("3") || state == QLatin1String("4")) return true;
+    QString message;
+    if (state == QLatin1String("1")) {
+        message = tr("MainMsgX");
+    } else if (state == QLatin1String("6")) {
+        message = tr("MainMsg_bedLevelling_req");
+    } else if (state == QLatin1String("7")) {
+        message = tr("MainMsg_nozzleCalib_req");
+    } else {
+        message = tr("MainMsgL");
+    }
+    emit sendDialogContents(message, 2, true);
+    return false;
+}
+
+bool printControl::checkFilament(QList<int> remaining) {
+    const int cartridges = static_cast<int>(neededFilament.size());
+    while (remaining.size() > cartridges) remaining.removeLast();
+    while (remaining.size() < cartridges) remaining.append(0);
+    for (const int c : usedCartridges) {
+        // An index the job has no need for has nothing to check.
+        if (c < 0 || c >= cartridges) continue;
+        if (neededFilament[c] > remaining[c] * 1000.0) {
+            answerReady.store(false);
+            emit sendDialogExec(tr("PrintMsgC"), 4, false, false, true, true);
+            if (!waitForAnswer()) return false;
+            if (answerYes.load(std::memory_order_relaxed)) return true;
+            emit sendClose();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool printControl::checkMemory(qint64 fileSize, int freeMegabytes) {
+    const qint64 megabytes = fileSize / 1000000;
+    writeLog(QStringLiteral("file size = ") + QString::number(megabytes) + QStringLiteral("MB"));
+    writeLog(QStringLiteral("memory size = ") + QString::number(freeMegabytes) +
+             QStringLiteral("MB"));
+    if (megabytes > freeMegabytes) {
+        emit sendDialogContents(tr("PrintMsgI"), 2, true);
+        return false;
+    }
+    return true;
+}
+
+void printControl::reportFileError() {
+    writeLog(QStringLiteral("ERROR : G-code file cannot be read"));
+    emit sendDialogContents(tr("PrintMsg_FileReadFail"), 3, true);
+}
+
+bool printControl::openJobFile(QFile& file) {
+    // Opened before anything is sent: a file that cannot be read never turns into an empty
+    // job that reports success.
+    if (file.open(QIODevice::ReadOnly)) return true;
+    reportFileError();
+    return false;
+}
+
+template <typename WriteBlock>
+bool printControl::streamFile(QFile& file, const WriteBlock& write) {
+    const qint64 fileSize = file.size();
+    emit sendDialogContents(tr("PrintMsgD"), 5, false, true);
+    if (!passwordHash.isEmpty()) {
+        const QByteArray line = (QStringLiteral(";PASSWORD:") + passwordHash).toLocal8Bit();
+        if (!write(line, Block::Password)) return false;
+    }
+    // One buffer for the whole file: its capacity stays while its length follows each read.
+    QByteArray chunk;
+    chunk.reserve(kChunkSize);
+    qint64 total = 0;
+    for (;;) {
+        if (cancelRequested.load()) {
+            emit sendNewDialogContents(tr("PrintMsgF"), 2, true);
+            return false;
+        }
+        chunk.resize(kChunkSize);
+        const qint64 length = file.read(chunk.data(), kChunkSize);
+        if (length < 0) {
+            reportFileError();
+            return false;
+        }
+        chunk.resize(static_cast<int>(length));
+        total += length;
+        writeLog(QStringLiteral("Read size : ") + QString::number(length));
+        writeLog(QStringLiteral("Read total : ") + QString::number(total));
+        if (length == 0) return true;
+        const int progress = static_cast<int>(static_cast<double>(total) / fileSize * 100.0);
+        if (!write(chunk, Block::Gcode)) return false;
+        emit sendProgressValue(progress);
+    }
+}
+
+bool printControl::writeToSocket(QTcpSocket* socket, const char* data, int length, Block block) {
+    // The password line never reaches the log, whatever "admin" says.
+    if (block == Block::Gcode && adminSetting == QLatin1String("Y")) {
+        writeLog(QStringLiteral("Gcode : ") + QString::fromLocal8Bit(data, length));
+    }
+    while (length > 0) {
+        const qint64 written = socket->write(data, length);
+        if (written < 0) {
+            if (cancelRequested.load()) return false;
+            writeLog(QStringLiteral("ERROR : socket write fails"));
+            emit sendDialogContents(tr("PrintMsgE"), 3, true);
+            return false;
+        }
+        if (cancelRequested.load()) return false;
+        writeLog(QStringLiteral("Sent Length =") + QString::number(written) +
+                 QStringLiteral(" length to send = ") + QString::number(length));
+        data += written;
+        length -= static_cast<int>(written);
+    }
+    writeLog(QStringLiteral("WriteDataToSocket Success"));
+    return true;
+}
+
+bool printControl::WriteDataToSocket(QTcpSocket* socket, const char* data, int length) {
+    return writeToSocket(socket, data, length, Block::Gcode);
+}
+
+bool printControl::WaitForSocketWrite(QTcpSocket* socket) {
+    // Progress is measured by the bytes the kernel takes: a printer that takes none for the
+    // stall time fails the job, one that is only slow keeps it going.
+    const std::chrono::milliseconds stallLimit(stallTimeoutMs);
+    qint64 left = socket->bytesToWrite();
+    Clock::time_point lastProgress = Clock::now();
+    for (int attempt = 0;; ++attempt) {
+        const Clock::time_point tryEnd = Clock::now() + kWaitTry;
+        for (;;) {
+            // A socket that failed drops its unwritten bytes: only a connected one counts.
+            if (socket->state() != QAbstractSocket::ConnectedState) break;
+            if (socket->bytesToWrite() == 0) {
+                writeLog(QStringLiteral("WaitForSocketWrite Success"));
+                return true;
+            }
+            if (cancelRequested.load()) return false;
+            socket->waitForBytesWritten(kWaitSliceMs);
+            const Clock::time_point now = Clock::now();
+            if (socket->bytesToWrite() < left) {
+                left = socket->bytesToWrite();
+                lastProgress = now;
+            }
+            if (now - lastProgress >= stallLimit || now >= tryEnd) break;
+        }
+        if (cancelRequested.load()) return false;
+        if (socket->state() != QAbstractSocket::ConnectedState ||
+            Clock::now() - lastProgress >= stallLimit) {
+            break;
+        }
+        writeLog(QStringLiteral("retrying = ") + QString::number(attempt));
+    }
+    writeLog(QStringLiteral("ERROR : Wait for write fails"));
+    emit sendDialogContents(tr("PrintMsgE"), 3, true);
+    return false;
+}
+
+bool printControl::sendNetworkJob(const QString& file, const QString& printerAddress) {
+    if (!isOnNetwork()) {
+        emit sendDialogContents(tr("MainMsgI"), 2, true);
+        return false;
+    }
+    // Only an IPv4 literal is a printer address: nothing is looked up by name.
+    QHostAddress printer;
+    if (!printer.setAddress(printerAddress) ||
+        printer.protocol() != QAbstractSocket::IPv4Protocol) {
+        emit sendDialogContents(tr("PrintMsgB"), 3, true);
+        return false;
+    }
+    // Made and used on the job thread, which has no event loop: only the blocking waits.
+    QTcpSocket socket;
+    socket.connectToHost(printer, ports.job, QIODevice::ReadWrite);
+    if (!socket.waitForConnected(kConnectTimeoutMs)) {
+        emit sendDialogContents(tr("PrintMsgB"), 3, true);
+        return false;
+    }
+    PrinterQuery query;
+    query.setTimeout(kSnmpTimeoutMs);
+    query.setAgentPort(ports.agent);
+    if (!checkPrinterState(query.getPrinterStatus(printerAddress)) ||
+        !checkFilament(query.getRemainingFilament(printerAddress))) {
+        socket.abort();
+        return false;
+    }
+    QFile gcode(file);
+    if (!openJobFile(gcode) || !checkMemory(gcode.size(), query.getFreeMemory(printerAddress))) {
+        socket.abort();
+        return false;
+    }
+    const bool sent = streamFile(gcode, [this, &socket](const QByteArray& block, Block kind) {
+        return writeToSocket(&socket, block.constData(), block.size(), kind) &&
+               WaitForSocketWrite(&socket);
+    });
+    gcode.close();
+    if (!sent) {
+        socket.abort();
+        return false;
+    }
+    if (!waitUntilDelivered(socket)) {
+        socket.abort();
+        return false;
+    }
+    socket.disconnectFromHost();
+    socket.abort();
+    emit sendDialogContents(tr("PrintMsgG"), 1, true);
+    return true;
+}
+
+bool printControl::waitUntilDelivered(QTcpSocket& socket) {
+    // The last chunk left Qt's buffer; the job succeeds once the printer acknowledged every
+    // byte, so that a printer closing on the stream's tail is not reported as a finished job.
+    const std::chrono::milliseconds stallLimit(stallTimeoutMs);
+    int left = unacknowledgedBytes(socket);
+    Clock::time_point lastProgress = Clock::now();
+    while (left != 0) {
+        if (cancelRequested.load()) return false;
+        socket.waitForReadyRead(kWaitSliceMs);
+        const int now = unacknowledgedBytes(socket);
+        if (socket.state() != QAbstractSocket::ConnectedState || now < 0 ||
+            Clock::now() - lastProgress >= stallLimit) {
+            writeLog(QStringLiteral("ERROR : Wait for write fails"));
+            emit sendDialogContents(tr("PrintMsgE"), 3, true);
+            return false;
+        }
+        if (now < left) lastProgress = Clock::now();
+        left = now;
+    }
+    return true;
+}
+
+bool printControl::sendUsbJob(const QString& file, const QString& serial) {
+    const UsbPrinterQuery query;
+    ChannelHandle channel = query.findBySerial(serial, false);
+    if (!channel) {
+        emit sendDialogContents(tr("PrintMsgH"), 2, true);
+        return false;
+    }
+    if (!checkPrinterState(query.getPrinterStatus(channel)) ||
+        !checkFilament(query.getRemainingFilament(channel))) {
+        return false;
+    }
+    QFile gcode(file);
+    if (!openJobFile(gcode) || !checkMemory(gcode.size(), query.getFreeMemory(channel))) {
+        return false;
+    }
+    // Device nodes open exclusively: the query channel goes before the data channel opens.
+    channel.release();
+    ChannelHandle data = query.findBySerial(serial, true);
+    if (!data) {
+        emit sendDialogContents(tr("PrintMsgH"), 2, true);
+        return false;
+    }
+    // The channel's write waits as long as the printer needs and loops over partial writes
+    // itself; it fails only for good, and a block that failed part-way is not sent again.
+    const bool sent = streamFile(gcode, [this, &data](const QByteArray& block, Block kind) {
+        if (!data->write(block.constData(), block.size())) {
+            writeLog(QStringLiteral("WriteDataToPrinter failure"));
+            emit sendDialogContents(tr("PrintMsgE"), 3, true);
+            return false;
+        }
+        if (kind == Block::Gcode && adminSetting == QLatin1String("Y")) {
+            writeLog(QStringLiteral("Gcode : ") + QString::fromLocal8Bit(block));
+        }
+        return true;
+    });
+    gcode.close();
+    data.release();
+    if (sent) emit sendDialogContents(tr("PrintMsgG"), 1, true);
+    return sent;
+}
