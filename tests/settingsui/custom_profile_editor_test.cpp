@@ -85,6 +85,25 @@ TEST_F(CustomEditorTest, OpeningRewritesTheStoredNameAndCancelKeepsTheLastSave) 
     EXPECT_EQ(stored().profile_name, QStringLiteral("My PLA"));
 }
 
+TEST_F(CustomEditorTest, ResetRestoresBothPagesToTheLastSave) {
+    makeCustom(QStringLiteral("My PLA"));
+    editor = new CustomProfileEditor(nullptr);
+    ASSERT_TRUE(editor->loadCustomProfile(QStringLiteral("my_pla.ini"), QStringLiteral("My PLA")));
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.data()));
+    typeInEditor("doubleSpinBox_print_temperature", QStringLiteral("217"));
+    QTest::mouseClick(editorButton("pushButton_saveProfile"), Qt::LeftButton);
+
+    auto* angle = editor->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_support_angle"));
+    ASSERT_NE(angle, nullptr);
+    const double savedAngle = angle->value();
+    angle->setValue(savedAngle + 5);
+    typeInEditor("doubleSpinBox_print_temperature", QStringLiteral("225"));
+    QTest::mouseClick(editorButton("pushButton_reset"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(shownTemperature(editor), 217);
+    EXPECT_DOUBLE_EQ(angle->value(), savedAngle);
+}
+
 TEST_F(CustomEditorTest, ProfileThatCannotBeLoadedLeavesEverythingDisabled) {
     for (const char* location : {"missing.ini", "../my_pla.ini", "/etc/hostname"}) {
         makeCustom(QStringLiteral("My PLA"));

@@ -210,7 +210,7 @@ TEST_F(ProfileDialogTest, UnreadableStoredProfileKeepsTheWorkingProfile) {
 
 TEST_F(ProfileDialogTest, EntryLeavingItsFolderCountsAsMissing) {
     loadModel(QStringLiteral("MK320"));
-    // The shipped PLA file, reached by a way out of the user's folder.
+    // The shipped ABS file, reached by a way out of the user's folder.
     addCustomEntry(QStringLiteral("Escape"),
                    QStringLiteral("../../../app/profile/MK320/profile_setting_value_ABS.ini"));
     openLoaded();
