@@ -143,8 +143,7 @@ TEST_F(ProfileDialogTest, WipeTowerBaseBelowItsMinimumBlocksOk) {
     outer->setValue(outer->maximum());
     messages.clear();
     click("pushButton_ok");
-    ASSERT_FALSE(messages.isEmpty());
-    EXPECT_EQ(messages.last(), ProfileSettingWidget::tr("MSG_wipeTowerWarning"));
+    EXPECT_EQ(messages, QStringList{ProfileSettingWidget::tr("MSG_wipeTowerWarning")});
     EXPECT_TRUE(host->refreshes.empty());
     EXPECT_DOUBLE_EQ(common.wipe_tower_base_size.value, oldBase);
     EXPECT_TRUE(dialog->isVisible());
