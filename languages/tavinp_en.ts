@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CustomProfileEditor</name>
+    <message>
+        <source>Edit Custom Profile</source>
+        <translation>Edit Custom Profile</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Save Profile</translation>
+    </message>
+    <message>
+        <source>msgErrorCannotFindProfile</source>
+        <translation>The profile file cannot be found or read.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveCustomProfile</source>
+        <translation>The custom profile could not be saved. Check that the profile folder can be written.</translation>
+    </message>
+</context>
+<context>
     <name>ModelIO</name>
     <message>
         <source>File Loading..</source>
@@ -92,6 +119,49 @@
     <message>
         <source>MainMsgL</source>
         <translation>The printer is busy or not ready. Try again when the printer is idle.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingMultiDlg</name>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Advance Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Cartridge List</source>
+        <translation>Cartridge List</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>Profile Settings</source>
+        <translation>Profile Settings</translation>
+    </message>
+    <message>
+        <source>msgErrorCannotFindProfile</source>
+        <translation>The profile file cannot be found or read. The current settings are kept.</translation>
     </message>
 </context>
 <context>

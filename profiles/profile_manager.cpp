@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "profiles/profile_converter.h"
 #include "base/utilities.h"
 #include "profiles/app_globals.h"
 #include "profiles/machine_profile.h"
+#include "profiles/profile_converter.h"
 #include "profiles/profile_list_file.h"
 #include "profiles/profile_text_format.h"
 
@@ -17,6 +17,11 @@ const QString recentCommonProfileFileName =
 
 QString recentProfileFileName(int cartridgeNumber) {
     return QStringLiteral("recent_profile_setting_value_%1.ini").arg(cartridgeNumber);
+}
+
+bool staysInFolder(const QString& name) {
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QLatin1String(".."));
 }
 
 namespace {
@@ -30,13 +35,6 @@ const QString kEasyNormalPrefix = QStringLiteral("profile_setting_easy_normal_")
 const QString kFallbackMaterial = QStringLiteral("PLA");
 
 QString inFolder(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
-
-// File names are built from profile contents (a material, a list entry's file location):
-// such a text must name a file inside its folder, never a way out of it.
-bool staysInFolder(const QString& name) {
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QLatin1String(".."));
-}
 
 // Loads a file named by profile content, or refuses the name; a refused name leaves the
 // profile as a missing file would (defaults in place, false).

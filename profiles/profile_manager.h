@@ -14,6 +14,11 @@
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
 
+// File names are built from profile contents (a material, a list entry's file location):
+// such a text must name a file inside its folder, never a way out of it (no separator, no
+// "..", so no absolute path either).
+bool staysInFolder(const QString& name);
+
 class ProfileManager {
 public:
     // Serves the operations that take their records as arguments.

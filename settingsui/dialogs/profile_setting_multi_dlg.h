@@ -1,0 +1,95 @@
+#pragma once
+
+// The advanced-mode profile editor: the printer's cartridges in a list, the chosen cartridge's
+// settings page above the common page, stored profiles picked by name, the custom profile
+// editor on a custom entry. The user edits copies of the host's records; OK and Apply write
+// them back, rebuild the engine settings and let the host react; Cancel drops them. Every
+// widget is marked while it differs from the stored profile its cartridge's name refers to.
+//
+// The parent must implement ProfileDialogHost. The dialog is modal, frameless and deleted when
+// it closes; the pages and the custom profile editor point into its records and never outlive
+// it. GUI thread only.
+
+#include <QColor>
+#include <QDialog>
+#include <QVector>
+#include <vector>
+
+#include "profiles/profile_list_file.h"
+#include "profiles/slice_profile.h"
+#include "profiles/slice_profile_for_common.h"
+#include "widgets/frameless_dialog.h"
+
+class ProfileDialogHost;
+class ProfileSettingWidget;
+class ProfileSettingWidgetCommon;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class ProfileSettingMultiDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ProfileSettingMultiDlg(QWidget* parent);
+    ~ProfileSettingMultiDlg() override;
+
+    // The row and frame colour of a cartridge; the four colours repeat for more cartridges.
+    static QColor cartridgeColor(int cartridge);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+public slots:
+    void accept() override;
+
+private slots:
+    void cancel();
+    void apply();
+    void comboBox_profileNameList_currentIndexChanged(int idx = -1);
+    void updateCartridgeUIvalue(std::vector<SliceProfile>* profiles, int cartridge);
+    void SaveSettingValue();
+    void SetEnabledApplyButton(bool enabled);
+    void listWidget_cartridge_list_currentRowChanged(int row);
+    void comboBox_profileNameList_currentIndexChanged_forUI(int idx);
+    void showMessage(const QString& pMessage);
+    void showCustomProfileEditor();
+    void resetOriginalValue(SliceProfile* sliceProfile, SliceProfileForCommon* sliceProfileCommon);
+    void resetUIValue(SliceProfile* sliceProfile, SliceProfileForCommon* sliceProfileCommon);
+
+private:
+    void buildForm();
+    void fillCartridgeList();
+    void loadOriginalProfile(int cartridge);
+    void loadOriginalProfiles();
+    // Whether the wipe-tower check passes; shows its warning when not.
+    bool wipeTowerSizeAccepted();
+    QString entryFolder(const ProfileListEntry& entry) const;
+
+    bool enabledApplyButton = false;
+    int currentCartridge = 0;
+    int previousCartridge = -1;
+
+    QFrame* frame_left = nullptr;
+    QListWidget* listWidget_cartridge_list = nullptr;
+    QLabel* label_cartridge_profile_setting = nullptr;
+    ProfileSettingWidget* widget = nullptr;
+    ProfileSettingWidgetCommon* widget_common = nullptr;
+    QPushButton* pushButton_ok = nullptr;
+    QPushButton* pushButton_cancel = nullptr;
+    QPushButton* pushButton_apply = nullptr;
+
+    ProfileDialogHost* mainWindow = nullptr;
+    std::vector<SliceProfile>* mainProfileList = nullptr;
+    std::vector<SliceProfile> profileList;
+    SliceProfileForCommon* mainCommonProfile = nullptr;
+    SliceProfileForCommon commonProfile;
+    std::vector<SliceProfile> originalProfileList;
+    SliceProfileForCommon originalCommonProfile;
+    int selectedProfileIndex = -1;
+    FramelessDrag drag;
+    QVector<ProfileListEntry> entries;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+// What the profile dialogs need of the main window, as one small interface of this library's
+// own: the records the user edits (the per-cartridge profiles, the common profile and the
+// engine settings built from them), the colour-by-layer switch, the cartridges a common record
+// uses, and the window's reaction to changed profiles. The main window implements it; tests
+// use a host widget over plain records. A dialog finds its host by casting its parent.
+//
+// GUI thread only. The records stay owned by the host; a dialog edits copies and writes them
+// back only on OK or Apply.
+
+#include <QVector>
+#include <vector>
+
+#include "engine/config_settings.h"
+#include "profiles/slice_profile.h"
+#include "profiles/slice_profile_for_common.h"
+
+class ProfileDialogHost {
+public:
+    virtual ~ProfileDialogHost() = default;
+
+    // The main window's per-cartridge profiles (one per machine cartridge), its common profile
+    // and the engine settings built from both.
+    virtual std::vector<SliceProfile>& hostProfileList() = 0;
+    virtual SliceProfileForCommon& hostCommonProfile() = 0;
+    virtual std::vector<ConfigSettings>& hostEngineSettings() = 0;
+
+    // Whether the window's colour-by-layer switch (btn_coloredLayer) is on.
+    virtual bool coloredLayerOn() const = 0;
+    // The cartridges (indices from 0) that printing with this common record uses.
+    virtual QVector<int> getUsedExtruderList(const SliceProfileForCommon& common) const = 0;
+    // The window's reaction to profiles written back by a dialog; changed says whether the
+    // user changed a value since the dialog opened or last saved (then a shown layer view is
+    // sliced again).
+    virtual void refreshAfterProfileChange(bool changed) = 0;
+};

@@ -1,0 +1,146 @@
+#pragma once
+
+// The advanced profile dialog over the temporary application tree: a host widget over the
+// fixture's plain records (as the main window is for the real program), the dialog made as
+// the main window makes it, and helpers that drive its real widgets.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "profiles/cartridge_status.h"
+#include "settingsui/dialogs/profile_setting_multi_dlg.h"
+#include "settingsui/profile_dialog_host.h"
+#include "tests/settingsui/profile_tree_fixture.h"
+#include "widgets/common_dialog.h"
+
+// The nozzle temperature the per-cartridge page of a dialog shows.
+inline double shownTemperature(QObject* dialog) {
+    return dialog->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_print_temperature"))
+        ->value();
+}
+
+class TestDialogHost : public QWidget, public ProfileDialogHost {
+public:
+    TestDialogHost(std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+                   std::vector<ConfigSettings>& configs)
+        : profiles_(profiles), common_(common), configs_(configs) {}
+
+    std::vector<SliceProfile>& hostProfileList() override { return profiles_; }
+    SliceProfileForCommon& hostCommonProfile() override { return common_; }
+    std::vector<ConfigSettings>& hostEngineSettings() override { return configs_; }
+    bool coloredLayerOn() const override { return coloredLayer; }
+    QVector<int> getUsedExtruderList(const SliceProfileForCommon&) const override {
+        QVector<int> all;
+        for (int i = 0; i < static_cast<int>(profiles_.size()); ++i) all << i;
+        return all;
+    }
+    void refreshAfterProfileChange(bool changed) override { refreshes.push_back(changed); }
+
+    bool coloredLayer = false;
+    std::vector<bool> refreshes;
+
+private:
+    std::vector<SliceProfile>& profiles_;
+    SliceProfileForCommon& common_;
+    std::vector<ConfigSettings>& configs_;
+};
+
+class ProfileDialogTest : public ProfileTreeTest {
+protected:
+    // Every message box the dialogs open is answered with OK at once and its text kept.
+    void SetUp() override {
+        ProfileTreeTest::SetUp();
+        hook = std::make_unique<commonDialog::ScopedModalHook>([this](commonDialog& box) {
+            messages << box.messageText();
+            box.clickOk();
+        });
+    }
+
+    void TearDown() override {
+        if (dialog) delete dialog.data();
+        host.reset();
+        hook.reset();
+        ProfileTreeTest::TearDown();
+    }
+
+    // Loads the model, sizes the cartridge list to it and opens the dialog as the main window
+    // does (a new dialog with the window as parent, then shown).
+    void open(const QString& model = QStringLiteral("MK320")) {
+        loadModel(model);
+        openLoaded();
+    }
+
+    void openLoaded() {
+        CartridgeStatus::initCartridgeInfoForMachine();
+        host = std::make_unique<TestDialogHost>(profiles, common, configs);
+        dialog = new ProfileSettingMultiDlg(host.get());
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    }
+
+    template <class T>
+    T* w(const char* name) {
+        T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QListWidget* rows() { return w<QListWidget>("listWidget_cartridge_list"); }
+
+    void chooseRow(int row) {
+        QListWidgetItem* item = rows()->item(row);
+        QTest::mouseClick(rows()->viewport(), Qt::LeftButton, {},
+                          rows()->visualItemRect(item).center());
+    }
+
+    // Shows the tab that holds the box, types the text and leaves the box with Tab.
+    void typeAndLeave(const char* name, const QString& text) {
+        auto* box = w<QAbstractSpinBox>(name);
+        ASSERT_NE(box, nullptr);
+        const QList<QTabWidget*> tabWidgets = dialog->findChildren<QTabWidget*>();
+        for (QWidget* page = box->parentWidget(); page; page = page->parentWidget()) {
+            for (QTabWidget* tabs : tabWidgets) {
+                if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+            }
+        }
+        dialog->activateWindow();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    void click(const char* name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }
+
+    // Writes a custom entry into the user's profile list of the current model.
+    void addCustomEntry(const QString& name, const QString& fileLocation) {
+        QDir().mkpath(appGlobals.recentProfileFolder);
+        const QString xml = QStringLiteral(
+                                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles>\n"
+                                " <custom>\n  <profile>\n   <name>%1</name>\n"
+                                "   <description>mine</description>\n"
+                                "   <fileLocation>%2</fileLocation>\n  </profile>\n"
+                                " </custom>\n</profiles>\n")
+                                .arg(name, fileLocation);
+        ASSERT_TRUE(testsupport::writeAll(
+            QDir(appGlobals.recentProfileFolder).filePath(QStringLiteral("profile_list.xml")),
+            xml.toUtf8()));
+    }
+
+    QStringList messages;
+    std::unique_ptr<commonDialog::ScopedModalHook> hook;
+    std::unique_ptr<TestDialogHost> host;
+    QPointer<ProfileSettingMultiDlg> dialog;
+};

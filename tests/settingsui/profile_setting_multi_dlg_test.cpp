@@ -1,0 +1,236 @@
+// The advanced profile dialog on the real widgets: the cartridge rows, edits kept per
+// cartridge, Apply, OK and Cancel against the host's records and the profile files, the
+// wipe-tower block, stored profiles picked by name, and a picture of the dialog.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <map>
+
+#include "profiles/profile_manager.h"
+#include "settingsui/pages/profile_setting_widget.h"
+#include "tests/settingsui/profile_dialog_fixture.h"
+
+namespace {
+
+// Every file below a folder with its bytes.
+std::map<QString, QByteArray> filesBelow(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files[path] = testsupport::readAll(path);
+    }
+    return files;
+}
+
+TEST_F(ProfileDialogTest, RowsLabelAndFrameColourOfTheChosenCartridge) {
+    open();
+    ASSERT_EQ(rows()->count(), 2);
+    EXPECT_EQ(rows()->item(0)->text(), QStringLiteral("Cartridge(1)"));
+    EXPECT_EQ(rows()->item(1)->text(), QStringLiteral("Cartridge(2)"));
+    EXPECT_EQ(rows()->currentRow(), 0);
+    EXPECT_EQ(w<QLabel>("label_cartridge_profile_setting")->text(),
+              QStringLiteral("Cartridge 1 : Profile Settings"));
+    EXPECT_TRUE(w<QTabWidget>("tabWidget_commonProfile")
+                    ->styleSheet()
+                    .contains(QStringLiteral("rgb(255,148,53)")));
+    EXPECT_EQ(rows()->item(0)->background().color(), QColor(255, 148, 53));
+
+    chooseRow(1);
+    EXPECT_EQ(w<QLabel>("label_cartridge_profile_setting")->text(),
+              QStringLiteral("Cartridge 2 : Profile Settings"));
+    EXPECT_TRUE(w<QTabWidget>("tabWidget_commonProfile")
+                    ->styleSheet()
+                    .contains(QStringLiteral("rgb(53,158,255)")));
+    EXPECT_EQ(rows()->item(0)->background().color(), QColor(255, 255, 255));
+}
+
+TEST_F(ProfileDialogTest, SingleCartridgePrinterHasOneRow) {
+    open(QStringLiteral("MK310"));
+    ASSERT_EQ(rows()->count(), 1);
+    EXPECT_EQ(rows()->item(0)->text(), QStringLiteral("Cartridge(1)"));
+    EXPECT_EQ(w<QLabel>("label_cartridge_profile_setting")->text(),
+              QStringLiteral("Cartridge 1 : Profile Settings"));
+}
+
+TEST_F(ProfileDialogTest, ReplicationModeLocksTheSecondRow) {
+    loadModel(QStringLiteral("MK320"));
+    currentMachineProfile.replicationPrintMode = true;
+    openLoaded();
+    EXPECT_FALSE(rows()->item(1)->flags() & Qt::ItemIsEnabled);
+    chooseRow(1);
+    EXPECT_EQ(rows()->currentRow(), 0);
+}
+
+TEST_F(ProfileDialogTest, RowColoursRepeatPastFourCartridges) {
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(ProfileSettingMultiDlg::cartridgeColor(i),
+                  ProfileSettingMultiDlg::cartridgeColor(i % 4))
+            << i;
+    }
+    EXPECT_EQ(ProfileSettingMultiDlg::cartridgeColor(3), QColor(3, 156, 140));
+}
+
+TEST_F(ProfileDialogTest, EditsStayPerCartridgeUntilApply) {
+    open();
+    const std::vector<SliceProfile> before = profiles;
+    auto* applyButton = w<QPushButton>("pushButton_apply");
+    EXPECT_FALSE(applyButton->isEnabled());
+
+    typeAndLeave("doubleSpinBox_print_temperature", QStringLiteral("215"));
+    EXPECT_TRUE(applyButton->isEnabled());
+    chooseRow(1);
+    EXPECT_DOUBLE_EQ(shownTemperature(dialog), before[1].print_temperature.value);
+    chooseRow(0);
+    EXPECT_DOUBLE_EQ(shownTemperature(dialog), 215);
+    EXPECT_DOUBLE_EQ(profiles[0].print_temperature.value, before[0].print_temperature.value);
+    EXPECT_TRUE(host->refreshes.empty());
+
+    click("pushButton_apply");
+    EXPECT_DOUBLE_EQ(profiles[0].print_temperature.value, 215);
+    EXPECT_EQ(configs[0].print_temperature, 215);
+    EXPECT_EQ(host->refreshes, std::vector<bool>{true});
+    EXPECT_FALSE(applyButton->isEnabled());
+    EXPECT_TRUE(dialog->isVisible());
+
+    click("pushButton_ok");
+    EXPECT_EQ(host->refreshes, (std::vector<bool>{true, false}));
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+}
+
+TEST_F(ProfileDialogTest, OkWithoutChangesStillWritesBackWithFalse) {
+    open();
+    configs.assign(configs.size(), ConfigSettings());
+    configs[0].print_temperature = 1;
+    click("pushButton_ok");
+    EXPECT_EQ(host->refreshes, std::vector<bool>{false});
+    EXPECT_EQ(configs[0].print_temperature, static_cast<int>(profiles[0].print_temperature.value));
+}
+
+TEST_F(ProfileDialogTest, CancelAfterEditsLeavesRecordsAndFilesAlone) {
+    open();
+    const std::vector<SliceProfile> before = profiles;
+    const auto files = filesBelow(QDir(appGlobals.dataFolder).path());
+    const auto shipped = filesBelow(QDir(appGlobals.applicationFolder).path());
+    typeAndLeave("doubleSpinBox_print_temperature", QStringLiteral("215"));
+    chooseRow(1);
+    typeAndLeave("doubleSpinBox_print_temperature", QStringLiteral("222"));
+    click("pushButton_cancel");
+    EXPECT_TRUE(host->refreshes.empty());
+    for (size_t i = 0; i < profiles.size(); ++i) {
+        EXPECT_DOUBLE_EQ(profiles[i].print_temperature.value, before[i].print_temperature.value);
+    }
+    EXPECT_EQ(filesBelow(QDir(appGlobals.dataFolder).path()), files);
+    EXPECT_EQ(filesBelow(QDir(appGlobals.applicationFolder).path()), shipped);
+}
+
+TEST_F(ProfileDialogTest, WipeTowerBaseBelowItsMinimumBlocksOk) {
+    open();
+    common.wipe_tower_enabled = true;
+    const double oldBase = common.wipe_tower_base_size.value;
+    // The base is checked against the outer size plus the walls: far too small a base fails.
+    auto* base = w<QDoubleSpinBox>("doubleSpinBox_wipetower_base_size");
+    base->setValue(base->minimum());
+    auto* outer = w<QDoubleSpinBox>("doubleSpinBox_wipetower_outer_size");
+    outer->setValue(outer->maximum());
+    messages.clear();
+    click("pushButton_ok");
+    EXPECT_EQ(messages, QStringList{ProfileSettingWidget::tr("MSG_wipeTowerWarning")});
+    EXPECT_TRUE(host->refreshes.empty());
+    EXPECT_DOUBLE_EQ(common.wipe_tower_base_size.value, oldBase);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ProfileDialogTest, EditAndResetFollowTheChosenEntry) {
+    loadModel(QStringLiteral("MK320"));
+    addCustomEntry(QStringLiteral("My PLA"), QStringLiteral("my_pla.ini"));
+    SliceProfile mine = profiles[0];
+    mine.profile_name = QStringLiteral("My PLA");
+    ASSERT_TRUE(mine.save(QDir(appGlobals.recentProfileFolder).filePath("my_pla.ini")));
+    openLoaded();
+    auto* names = w<QComboBox>("comboBox_profileNameList");
+    auto* edit = w<QPushButton>("pushButton_edit");
+    auto* reset = w<QPushButton>("pushButton_reset");
+
+    names->setCurrentText(QStringLiteral("My PLA"));
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_TRUE(reset->isVisible());
+    names->setCurrentText(QStringLiteral("PLA Standard"));
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_TRUE(reset->isVisible());
+
+    SliceProfile unknown = profiles[1];
+    unknown.profile_name = QStringLiteral("Nobody's");
+    chooseRow(1);
+    dialog->findChild<ProfileSettingWidget*>()->setUIValue(unknown);
+    EXPECT_EQ(names->currentText(), unknownProfileName);
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_FALSE(reset->isVisible());
+}
+
+TEST_F(ProfileDialogTest, PickingAStoredProfileLoadsItWithoutMarks) {
+    open();
+    auto* names = w<QComboBox>("comboBox_profileNameList");
+    names->setCurrentText(QStringLiteral("ABS Standard"));
+    EXPECT_DOUBLE_EQ(shownTemperature(dialog), 240);
+    EXPECT_EQ(w<QComboBox>("comboBox_Material")->currentText(), QStringLiteral("ABS"));
+    QStringList marked;
+    for (QWidget* widget : dialog->findChild<ProfileSettingWidget*>()->findChildren<QWidget*>()) {
+        if (widget->objectName() != QLatin1String("tabWidget_commonProfile") &&
+            !widget->styleSheet().isEmpty()) {
+            marked << widget->objectName();
+        }
+    }
+    EXPECT_TRUE(marked.isEmpty()) << marked.join(", ").toStdString();
+    EXPECT_EQ(profiles[0].profile_name, QStringLiteral("PLA Standard"));
+}
+
+TEST_F(ProfileDialogTest, UnreadableStoredProfileKeepsTheWorkingProfile) {
+    loadModel(QStringLiteral("MK320"));
+    // A readable name whose file is gone, and one whose location leaves the folder.
+    addCustomEntry(QStringLiteral("Gone"), QStringLiteral("gone.ini"));
+    openLoaded();
+    typeAndLeave("doubleSpinBox_print_temperature", QStringLiteral("215"));
+    messages.clear();
+    auto* names = w<QComboBox>("comboBox_profileNameList");
+    names->setCurrentText(QStringLiteral("Gone"));
+    EXPECT_EQ(messages, QStringList{ProfileSettingMultiDlg::tr("msgErrorCannotFindProfile")});
+    EXPECT_EQ(names->currentText(), QStringLiteral("PLA Standard"));
+    EXPECT_DOUBLE_EQ(shownTemperature(dialog), 215);
+}
+
+TEST_F(ProfileDialogTest, EntryLeavingItsFolderCountsAsMissing) {
+    loadModel(QStringLiteral("MK320"));
+    // The shipped ABS file, reached by a way out of the user's folder.
+    addCustomEntry(QStringLiteral("Escape"),
+                   QStringLiteral("../../../app/profile/MK320/profile_setting_value_ABS.ini"));
+    openLoaded();
+    messages.clear();
+    w<QComboBox>("comboBox_profileNameList")->setCurrentText(QStringLiteral("Escape"));
+    EXPECT_EQ(messages, QStringList{ProfileSettingMultiDlg::tr("msgErrorCannotFindProfile")});
+    EXPECT_DOUBLE_EQ(shownTemperature(dialog), profiles[0].print_temperature.value);
+}
+
+TEST_F(ProfileDialogTest, PictureOfTheDialog) {
+    open();
+    QTest::qWait(50);
+    const QImage image = dialog->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QString folder = QStringLiteral(VELTA_SETTINGSUI_IMAGES);
+    QDir().mkpath(folder);
+    ASSERT_TRUE(image.save(QDir(folder).filePath(QStringLiteral("advanced_dialog.png"))));
+    // The per-cartridge page is framed in the first cartridge's colour.
+    QWidget* tabPage = w<QTabWidget>("tabWidget_commonProfile")->currentWidget();
+    const QPoint onBorder = tabPage->mapTo(dialog, QPoint(1, tabPage->height() / 2));
+    EXPECT_EQ(QColor(image.pixel(onBorder)), QColor(255, 148, 53));
+}
+
+}  // namespace
