@@ -345,10 +345,27 @@ bool printControl::sendUsbJob(const QString& file, const QString& serial) {
         emit sendDialogContents(tr("PrintMsgH"), 2, true);
         return false;
     }
-    // The channel's write waits as long as the printer needs and loops over partial writes
-    // itself; it fails only for good, and a block that failed part-way is not sent again.
-    const bool sent = streamFile(gcode, [this, &data](const QByteArray& block, Block kind) {
-        if (!data->write(block.constData(), block.size())) {
+    // The channel's write loops over partial writes itself and waits for a printer that takes
+    // nothing in short slices: it is given up on a cancel or once no byte went out for the
+    // stall time. A block that failed part-way is never sent again.
+    const std::chrono::milliseconds stallLimit(stallTimeoutMs);
+    const bool sent = streamFile(gcode, [&](const QByteArray& block, Block kind) {
+        int taken = 0;
+        Clock::time_point lastProgress = Clock::now();
+        const auto keepWaiting = [&](int written) {
+            if (cancelRequested.load()) return false;
+            const Clock::time_point now = Clock::now();
+            if (written > taken) {
+                taken = written;
+                lastProgress = now;
+            }
+            return now - lastProgress < stallLimit;
+        };
+        if (!data->write(block.constData(), block.size(), keepWaiting)) {
+            if (cancelRequested.load()) {
+                emit sendNewDialogContents(tr("PrintMsgF"), 2, true);
+                return false;
+            }
             writeLog(QStringLiteral("WriteDataToPrinter failure"));
             emit sendDialogContents(tr("PrintMsgE"), 3, true);
             return false;

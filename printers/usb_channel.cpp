@@ -25,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 
 // How long a query channel waits for the printer before a write or read is given up.
 constexpr std::chrono::milliseconds kOverlappedWait{10};
+// How long a write waits for room at a time before its caller is asked whether to go on.
+constexpr int kWriteSliceMs = 20;
 
 std::mutex rootsMutex;
 UsbDeviceRoots currentRoots;
@@ -108,8 +110,9 @@ QList<UsbPrinterDevice> listUsbPrinterDevices(const UsbDeviceRoots& roots) {
     return devices;
 }
 
-callUSBDriver::callUSBDriver(const QString& devicePath, bool synchronous) {
-    // Non-blocking while opening, so that no kind of node can stall the open itself.
+callUSBDriver::callUSBDriver(const QString& devicePath, bool /*synchronous*/) {
+    // Non-blocking for good: neither the open nor a write can then hold the thread in the
+    // kernel beyond what the caller lets it wait.
     const QByteArray path = QFile::encodeName(devicePath);
     const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -122,11 +125,6 @@ callUSBDriver::callUSBDriver(const QString& devicePath, bool synchronous) {
         refusal = "not a character device";
     } else if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         refusal = "in use";
-    } else if (synchronous) {
-        const int flags = fcntl(fd, F_GETFL);
-        if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-            refusal = "cannot switch to blocking writes";
-        }
     }
     if (refusal) {
         qCDebug(lcUsb).noquote() << "cannot open" << devicePath << ":" << refusal;
@@ -141,7 +139,7 @@ callUSBDriver::~callUSBDriver() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool callUSBDriver::write(const char* bytes, int length) {
+bool callUSBDriver::write(const char* bytes, int length, const KeepWaiting& keepWaiting) {
     int done = 0;
     while (done < length) {
         const ssize_t written = ::write(fd_, bytes + done, static_cast<size_t>(length - done));
@@ -151,10 +149,12 @@ bool callUSBDriver::write(const char* bytes, int length) {
         }
         if (written < 0 && errno == EINTR) continue;
         if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // A query channel used for a whole block: wait as long as the printer needs.
+            // The printer's buffer is full: wait for room in slices while the caller agrees.
             pollfd waiting{fd_, POLLOUT, 0};
-            if (poll(&waiting, 1, -1) < 0 && errno != EINTR) return false;
+            const int ready = poll(&waiting, 1, keepWaiting ? kWriteSliceMs : -1);
+            if (ready < 0 && errno != EINTR) return false;
             if (waiting.revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
+            if (keepWaiting && !keepWaiting(done)) return false;
             continue;
         }
         return false;

@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // Where the USB printers are looked for: the sysfs mount and the device folder.
@@ -41,8 +42,15 @@ QList<UsbPrinterDevice> listUsbPrinterDevices(const UsbDeviceRoots& roots);
 // A byte channel to one printer.
 class Communication {
 public:
-    // Writes all bytes, waiting as long as the printer needs; true when every byte was written.
-    virtual bool write(const char* bytes, int length) = 0;
+    // Asked while a write waits for a printer that takes no byte, about every 20 ms, with the
+    // bytes of this write taken so far; false gives the write up.
+    using KeepWaiting = std::function<bool(int written)>;
+
+    // Writes all bytes, waiting while keepWaiting says so (without one, as long as the printer
+    // needs); true when every byte was written. A write given up or failed part-way leaves the
+    // bytes already taken with the printer: they are never sent again.
+    virtual bool write(const char* bytes, int length, const KeepWaiting& keepWaiting) = 0;
+    bool write(const char* bytes, int length) { return write(bytes, length, KeepWaiting()); }
     // Writes the bytes within about 10 ms; true when every byte was written in that time.
     virtual bool writeOverlapped(const char* bytes, int length) = 0;
     // Waits up to about 10 ms for input and returns what came, at most the requested length
@@ -73,16 +81,18 @@ public:
     // The most one read takes in.
     static constexpr int kReadBufferSize = 10240;
 
-    // Opens the node for reading and writing; it is never created. Synchronous channels write
-    // blocking (the job's data stream); the others wait at most about 10 ms per write or read
-    // (the queries). Throws USBException when the node cannot be opened, is not a character
-    // device, or is already in use.
+    // Opens the node for reading and writing; it is never created. A synchronous channel is the
+    // job's data stream, written with write; the others are the queries, which wait at most
+    // about 10 ms per write or read. The node stays non-blocking either way, so that a write
+    // to a printer that takes nothing can still be given up. Throws USBException when the node
+    // cannot be opened, is not a character device, or is already in use.
     callUSBDriver(const QString& devicePath, bool synchronous);
     ~callUSBDriver() override;
     callUSBDriver(const callUSBDriver&) = delete;
     callUSBDriver& operator=(const callUSBDriver&) = delete;
 
-    bool write(const char* bytes, int length) override;
+    using Communication::write;
+    bool write(const char* bytes, int length, const KeepWaiting& keepWaiting) override;
     bool writeOverlapped(const char* bytes, int length) override;
     QByteArray readOverlapped(int requestedLength) override;
 

@@ -9,7 +9,9 @@ QByteArray reply(const QString& variable, const QByteArray& value) {
     return "@PJL INQUIRE " + variable.toLatin1() + "\r\n" + value + "\r\n\x0C";
 }
 
-bool Channel::write(const char* bytes, int length) { return writeOverlapped(bytes, length); }
+bool Channel::write(const char* bytes, int length, const KeepWaiting& /*keepWaiting*/) {
+    return writeOverlapped(bytes, length);
+}
 
 bool Channel::writeOverlapped(const char* bytes, int length) {
     PrinterState& s = *state_;

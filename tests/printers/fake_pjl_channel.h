@@ -46,7 +46,8 @@ public:
     explicit Channel(std::shared_ptr<PrinterState> state) : state_(std::move(state)) {}
     ~Channel() override { state_->destroyed = true; }
 
-    bool write(const char* bytes, int length) override;
+    using Communication::write;
+    bool write(const char* bytes, int length, const KeepWaiting& keepWaiting) override;
     bool writeOverlapped(const char* bytes, int length) override;
     QByteArray readOverlapped(int requestedLength) override;
 

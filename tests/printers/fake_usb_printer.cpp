@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -92,7 +93,17 @@ void FakeUsbPrinter::run() {
             continue;
         }
         char buffer[4096];
-        const ssize_t count = ::read(master_, buffer, sizeof buffer);
+        qint64 wanted = sizeof buffer;
+        const qint64 limit = readLimit_;
+        if (limit >= 0) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            wanted = std::min<qint64>(wanted, limit - received_.size());
+        }
+        if (wanted <= 0) {
+            usleep(5000);
+            continue;
+        }
+        const ssize_t count = ::read(master_, buffer, static_cast<size_t>(wanted));
         if (count <= 0) {
             usleep(5000);
             continue;

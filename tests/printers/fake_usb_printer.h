@@ -43,12 +43,19 @@ public:
     // How many descriptors of this process have the node open.
     int openCount() const;
 
+    // A printer that stops reading once it got this many bytes in all (counted since the last
+    // clearReceived), so that the node's buffer fills and its writes find no room; and one that
+    // reads again.
+    void stopReadingAfter(qint64 total) { readLimit_ = total; }
+    void resumeReading() { readLimit_ = -1; }
+
 private:
     void run();
 
     int master_ = -1;
     QString nodePath_;
     std::atomic<bool> stop_{false};
+    std::atomic<qint64> readLimit_{-1};  // negative: no limit
     std::thread thread_;
     mutable std::mutex mutex_;
     QMap<QString, QByteArray> answers_;

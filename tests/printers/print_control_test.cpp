@@ -511,6 +511,28 @@ protected:
         return true;
     }
 
+    // What the printer got of the G-code once it read everything the node still held: a true
+    // prefix of the file, never a byte twice.
+    void expectPrefixOfFile(const printControl& job) {
+        printer.resumeReading();
+        QByteArray received = printer.received();
+        QElapsedTimer timer;
+        timer.start();
+        for (int quiet = 0; quiet < 20 && timer.elapsed() < 20000;) {
+            QThread::msleep(10);
+            const QByteArray now = printer.received();
+            quiet = now.size() == received.size() ? quiet + 1 : 0;
+            received = now;
+        }
+        const int start = received.indexOf("G1 X");
+        ASSERT_GT(start, 0);
+        const QByteArray file = readFile(job.gcodePath);
+        const QByteArray sent = received.mid(start);
+        EXPECT_GT(sent.size(), 0);
+        EXPECT_LT(sent.size(), file.size());
+        EXPECT_TRUE(sent == file.left(sent.size())) << sent.size();
+    }
+
     QTemporaryDir folder;
     FakeUsbPrinter printer;
     FakeUsbTree tree;
@@ -556,6 +578,48 @@ TEST_F(UsbJob, CancelBetweenChunksEndsBeforeTheNextOne) {
     const QByteArray received = printer.received();
     EXPECT_TRUE(received.mid(start) == readFile(job->gcodePath).left(printControl::kChunkSize))
         << received.size() - start;
+}
+
+TEST_F(UsbJob, APrinterThatStopsReadingFailsTheJobWithinTheStallTime) {
+    // Far less than one chunk: the write waits inside the first chunk.
+    printer.stopReadingAfter(100000);
+    auto job = makeJob(8 * printControl::kChunkSize);
+    job->stallTimeoutMs = 1500;
+    const LogMark mark;
+    QElapsedTimer timer;
+    timer.start();
+    const JobRecord record = runJob(*job, JobAnswers(), 60000);
+    ASSERT_TRUE(record.finished);
+    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgE"}));
+    EXPECT_TRUE(mark.lines().contains("WriteDataToPrinter failure"));
+    EXPECT_EQ(printer.openCount(), 0) << "the data channel is released";
+    expectPrefixOfFile(*job);
+}
+
+TEST_F(UsbJob, CancelWhileThePrinterStallsEndsTheJobQuickly) {
+    const qint64 limit = 100000;
+    printer.stopReadingAfter(limit);
+    auto job = makeJob(8 * printControl::kChunkSize);
+    job->stallTimeoutMs = 600000;
+    QElapsedTimer sinceStalled;
+    QElapsedTimer sinceCancel;
+    const JobRecord record =
+        runJob(*job, JobAnswers(), 60000, [&](printControl& running, const JobRecord&) {
+            if (sinceCancel.isValid() || printer.received().size() < limit) return;
+            // The printer stopped; a little later the job's write is surely waiting.
+            if (!sinceStalled.isValid()) sinceStalled.start();
+            if (sinceStalled.elapsed() < 300) return;
+            sinceCancel.start();
+            running.threadCancel();
+        });
+    ASSERT_TRUE(record.finished);
+    ASSERT_TRUE(sinceCancel.isValid()) << "the printer never stalled";
+    EXPECT_LT(sinceCancel.elapsed(), 5000);
+    EXPECT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgF"}));
+    EXPECT_TRUE(record.events.last().startsWith("new 2 PrintMsgF"));
+    EXPECT_EQ(printer.openCount(), 0) << "the data channel is released";
+    expectPrefixOfFile(*job);
 }
 
 TEST_F(UsbJob, ChecksOfTheUsbPrinter) {
