@@ -57,6 +57,8 @@ void tavinP::setNormalViewerMode() {
     // that depend on the scene and repaints the view.
     showViewControls(false);
     ui.actionReplication_Print->setEnabled(m_CartridgeCount >= 2);
+    // The print information belongs to the preview that is no longer shown.
+    ui.printString->setText(replicationPrintOn() ? tr("Replication Print Mode") : QString());
     updateMenuState();
     ui.viewer->update();
 }

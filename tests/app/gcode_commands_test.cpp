@@ -9,8 +9,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QImage>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -365,6 +367,23 @@ protected:
         EXPECT_EQ(window->m_Processor.cartridgeTotals, window->m_GcodeInformation.filament);
     }
 
+    // The whole window as the display shows it, kept as images/<name>.png, and the colour
+    // there of the plate point (x, y, z) in mm.
+    QColor shownAt(const QString& name, double x, double y, double z) {
+        QTest::qWait(50);
+        const QImage image = window->screen()
+                                 ->grabWindow(window->winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
+        Viewer* viewer = window->ui.viewer;
+        viewer->camera()->computeProjectionMatrix();
+        viewer->camera()->computeModelViewMatrix();
+        const qglviewer::Vec p = viewer->camera()->projectedCoordinatesOf(qglviewer::Vec(x, y, z));
+        return QColor(image.pixel(viewer->mapTo(window.get(), QPoint(qRound(p.x), qRound(p.y)))));
+    }
+
     QString ownFile;
     QString replicationFile;
     QString slicedText;
@@ -390,6 +409,8 @@ TEST_F(OpenGcodeTest, OwnFileAndReplicationFileLockTheLayerViewUntilTheNormalVie
     // The header's time and filament read as the run that wrote the file showed them.
     EXPECT_TRUE(window->ui.printString->text().contains("Cartridge(1) : "));
     EXPECT_EQ(window->ui.printString->text(), slicedText);
+    // The file's top layer covers the middle of the cube, where the plate shows without it.
+    const QColor preview = shownAt("gcode_open_preview", 105.0, 100.0, 20.0);
 
     openByDialog(replicationFile);
     expectLockedPreview(replicationFile);
@@ -413,6 +434,9 @@ TEST_F(OpenGcodeTest, OwnFileAndReplicationFileLockTheLayerViewUntilTheNormalVie
           static_cast<QWidget*>(ui.editViewer), static_cast<QWidget*>(ui.layerViewer)})
         EXPECT_TRUE(widget->isEnabled()) << widget->objectName().toStdString();
     EXPECT_TRUE(ui.actionEdit_Support->isEnabled());
+    // The replication mode the file turned on stays; the file's print information goes.
+    EXPECT_EQ(ui.printString->text(), window->tr("Replication Print Mode"));
+    EXPECT_NE(shownAt("gcode_open_normal_view", 105.0, 100.0, 20.0), preview);
 
     // With a model again, Save G-code and the Analysis menu come back.
     addCube(105.0, 100.0, 0);
