@@ -64,10 +64,11 @@ void tavinP::SaveGCode() {
     writeLog(QStringLiteral("SaveGCode : ") + m_SavedGcodePath);
 
     // A failed or cancelled run removes the finished file even while the layer view still shows
-    // the previous layers: the file itself decides whether the scene must be sliced again.
+    // the previous layers: the file itself decides whether the scene must be sliced again. An
+    // opened G-code file in the layer view is not the scene's: the finished file may be older.
     bool sliced = false;
     if (ui.viewer->toolpathPreview.layerCount() == 0 || !ui.layerViewer->isChecked() ||
-        !QFileInfo(m_Processor.finalTempPath).isFile()) {
+        m_ShowsLoadedGcode || !QFileInfo(m_Processor.finalTempPath).isFile()) {
         // The run shows its own messages.
         if (!Slice()) return;
         setLayerViewerMode();

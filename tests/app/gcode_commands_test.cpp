@@ -411,6 +411,14 @@ TEST_F(OpenGcodeTest, OwnFileAndReplicationFileLockTheLayerViewUntilTheNormalVie
     EXPECT_EQ(window->ui.printString->text(), slicedText);
     // The file's top layer covers the middle of the cube, where the plate shows without it.
     const QColor preview = shownAt("gcode_open_preview", 105.0, 100.0, 20.0);
+    // Save G-code is off here; run anyway, it never passes the older finished file of the
+    // scene off as the shown one.
+    const QString stale = folders.root() + "/stale.gcode";
+    run([this]() { window->SaveGCode(); }, stale);
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(window->m_ShowsLoadedGcode);
+    messages.clear();
+    requests.clear();
 
     openByDialog(replicationFile);
     expectLockedPreview(replicationFile);
