@@ -1719,5 +1719,21 @@ Do you want to replace them?</translation>
         <source>Cartridge</source>
         <translation>Cartridge</translation>
     </message>
+    <message>
+        <source>Save G-code</source>
+        <translation>Save G-code</translation>
+    </message>
+    <message>
+        <source>Open G-code</source>
+        <translation>Open G-code</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGcode_Fail</source>
+        <translation>The G-code file could not be saved. Check that the folder exists, that you may write to it and that the disk has room, then try again.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_Fail</source>
+        <translation>The G-code file could not be opened. Check that the file exists and that you may read it.</translation>
+    </message>
 </context>
 </TS>

@@ -30,6 +30,21 @@ QStringList FileDialogs::getOpenFileNames(QWidget* parent, const QString& captio
     return QFileDialog::getOpenFileNames(parent, caption, directory, filter);
 }
 
+QString FileDialogs::getOpenFileName(QWidget* parent, const QString& caption,
+                                     const QString& directory, const QString& filter) {
+    if (hook()) {
+        FileDialogRequest request;
+        request.kind = FileDialogRequest::Kind::OpenFile;
+        request.parent = parent;
+        request.caption = caption;
+        request.directory = directory;
+        request.filter = filter;
+        const QStringList chosen = hook()(request);
+        return chosen.isEmpty() ? QString() : chosen.first();
+    }
+    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+}
+
 QString FileDialogs::getSaveFileName(QWidget* parent, const QString& caption,
                                      const QString& directory, const QString& filter) {
     if (hook()) {

@@ -12,7 +12,7 @@ class QWidget;
 
 // What the program asks of one file dialog.
 struct FileDialogRequest {
-    enum class Kind { OpenFiles, SaveFile };
+    enum class Kind { OpenFiles, OpenFile, SaveFile };
     Kind kind = Kind::OpenFiles;
     QWidget* parent = nullptr;
     QString caption;
@@ -25,14 +25,17 @@ public:
     // The chosen existing files in the order the dialog returns them; empty when cancelled.
     static QStringList getOpenFileNames(QWidget* parent, const QString& caption,
                                         const QString& directory, const QString& filter);
+    // The one chosen existing file; empty when cancelled.
+    static QString getOpenFileName(QWidget* parent, const QString& caption,
+                                   const QString& directory, const QString& filter);
     // The chosen file name; empty when cancelled. The dialog itself asks before an existing
     // file is replaced.
     static QString getSaveFileName(QWidget* parent, const QString& caption,
                                    const QString& directory, const QString& filter);
 
     // Test seam. While a hook is set, every dialog calls it with the request in place of the
-    // platform's dialog; the hook returns the chosen names (a save takes the first, or none).
-    // An empty hook restores the real dialogs.
+    // platform's dialog; the hook returns the chosen names (a single open or a save takes the
+    // first, or none). An empty hook restores the real dialogs.
     using Hook = std::function<QStringList(const FileDialogRequest& request)>;
     static void setHook(Hook hook);
 

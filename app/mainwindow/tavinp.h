@@ -82,6 +82,16 @@ public:
     // cancelled load add nothing and show no message.
     void LoadModelFile(const QString& path);
 
+    // G-code files (tavinp_gcode.cpp). Shows a readable G-code file in the layer view in place
+    // of the scene and locks the editing controls until the normal view returns; a file that
+    // cannot be read keeps the scene and the view and shows a message.
+    void openGcodeForPreview(const QString& path);
+    // Copies source to target in 1024-byte pieces behind a progress box with Cancel. The bytes go
+    // to a temporary file beside the target that replaces it only when the whole copy succeeded:
+    // on false an existing target is unchanged and no partial file is left. cancelled, when
+    // given, tells a user's Cancel from a failure.
+    bool copy_file(const QString& source, const QString& target, bool* cancelled = nullptr);
+
     // The slice command and what it shares with the profile dialogs (tavinp_slice.cpp).
     // The materials of the first two profiles may print together (a difficult pair shows its
     // warning and passes; a forbidden pair is false, and the caller shows the refusal). Always
@@ -184,6 +194,11 @@ public:
     bool m_IsSavingModel = false;       // the Save model dialog is open: drops are refused
     // Set while the layer view shows an opened G-code file rather than the last run's.
     bool m_ShowsLoadedGcode = false;
+    // Set from a successful open of a G-code file for preview until the normal view returns;
+    // the print command sends m_LoadedGcodePath and the processor's filament lengths then.
+    bool m_IsGcodeLoaded = false;
+    QString m_LoadedGcodePath;
+    QString m_SavedGcodePath;  // the path Save G-code chose last
     // The one slicing run of the window; it keeps the highest used cartridge of the last
     // finished file, which the next run's start blocks are handed.
     SlicingRun m_SlicingRun{m_Processor, *this, m_Scene};
@@ -198,6 +213,13 @@ public slots:
     bool saveSTL(QString filename);
     // Returns to the normal view (tavinp_form.cpp).
     void setNormalViewerMode();
+    // Shows the layer view's controls for the preview the view holds (tavinp_form.cpp).
+    void setLayerViewerMode();
+
+    // Save G-code asks, slices when the finished file is missing and copies it to the chosen
+    // file; Open G-code shows a chosen G-code file in the layer view (tavinp_gcode.cpp).
+    void SaveGCode();
+    void LoadPathfromGCode();
 
     // The Help menu's languages, the Mode menu and the Temperature Unit menu
     // (tavinp_settings.cpp). Each change is stored at once.
@@ -218,7 +240,8 @@ public slots:
 protected:
     // Asks "MainMsgR"; only Yes lets the window close, which ends the event loop.
     void closeEvent(QCloseEvent* event) override;
-    // Files dragged onto the window: model files are opened, anything else is ignored.
+    // Files dragged onto the window: model files are opened, G-code files are shown in the
+    // layer view, anything else is ignored.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -240,6 +263,12 @@ private:
     void applyModeActions(bool advanced);
     // Checks the Mode menu's entry of m_Mode again.
     void recheckCurrentMode();
+    // The view buttons, frames and view commands of the layer view (layer) or of the normal
+    // view (tavinp_form.cpp).
+    void showViewControls(bool layer);
+    // Leaves the state of an opened G-code file: clears its flags and path and enables what
+    // opening it disabled (tavinp_gcode.cpp).
+    void leaveGcodePreview();
 
     QTranslator m_Translator;
     std::unique_ptr<QProgressDialog> m_ProgressDialog;

@@ -139,9 +139,12 @@ void tavinP::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     for (const QUrl& url : urls) {
         const QString path = url.toLocalFile();
-        if (isDroppedModelEnding(QFileInfo(path).suffix())) {
+        const QString ending = QFileInfo(path).suffix();
+        if (isDroppedModelEnding(ending)) {
             setNormalViewerMode();
             LoadModelFile(path);
+        } else if (ending.compare(QLatin1String("gcode"), Qt::CaseInsensitive) == 0) {
+            openGcodeForPreview(path);
         }
     }
 }

@@ -50,7 +50,7 @@ void tavinP::showMessage(const char* key) {
 }
 
 void tavinP::setNormalViewUI() {
-    // The window has only its normal view until the view modes join with the 3D view.
+    leaveGcodePreview();
     setNormalViewerMode();
 }
 

@@ -25,8 +25,7 @@ bool tavinP::isVolumeEditable() const {
     return ui.normalViewer->isChecked() && !ui.btn_coloredLayer->isOn();
 }
 
-// No G-code file can be opened for preview yet.
-QString tavinP::loadedGcodePath() const { return QString(); }
+QString tavinP::loadedGcodePath() const { return m_LoadedGcodePath; }
 
 double tavinP::firstCartridgeObjectSink() const {
     return m_SliceProfiles.empty() ? 0.0 : m_SliceProfiles.front().object_sink.value;

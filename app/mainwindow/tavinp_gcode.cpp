@@ -1,0 +1,222 @@
+// The G-code file commands: Save G-code copies the finished temporary file of a slicing run to
+// a file the user chooses, Open G-code shows an existing G-code file in the layer view in place
+// of the scene. GUI thread only.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstdio>
+
+#include "app/mainwindow/model_file_names.h"
+#include "app/mainwindow/tavinp.h"
+#include "base/daily_log.h"
+#include "platform/version.h"
+#include "widgets/common_dialog.h"
+#include "widgets/file_dialogs.h"
+
+namespace {
+
+const char* const kSaveFilter = "gcode type(*.gcode)";
+const char* const kOpenFilter = "All supported formats (*.gcode);;G-code (*.gcode)";
+// Bytes per copied piece; the progress box is updated between pieces.
+constexpr qint64 kCopyPiece = 1024;
+
+// The file is one that this user may open and read now. Opening a G-code file replaces the
+// scene, so this is asked before anything is taken away.
+bool isReadableFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    char probe = 0;
+    return file.read(&probe, 1) >= 0;
+}
+
+}  // namespace
+
+void tavinP::SaveGCode() {
+    for (const zelkVolume* model : static_cast<const VolumeContainer&>(m_Scene).models()) {
+        if (model->placement.outOfRange) {
+            commonDialog box(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
+            return;
+        }
+    }
+
+    QString question;
+    if (!readSetting(QStringLiteral("emailAddress")).isEmpty() &&
+        currentMachineProfile.has_web_camera) {
+        question = QStringLiteral("- ") + tr("MainMsgZ") + QLatin1Char('\n');
+    }
+    question += tr("MainMsgW");
+    {
+        commonDialog ask(this, question, 4, false, false, true, true, false, false);
+        if (!ask.yesClicked) return;
+    }
+
+    m_SavedGcodePath = FileDialogs::getSaveFileName(
+        this, tr("Save G-code"),
+        defaultSaveName(m_Scene.getLastMeshName(), QStringLiteral(".gcode")),
+        QString::fromLatin1(kSaveFilter));
+    if (m_SavedGcodePath.isEmpty()) return;
+    writeLog(QStringLiteral("SaveGCode : ") + m_SavedGcodePath);
+
+    // A failed or cancelled run removes the finished file even while the layer view still shows
+    // the previous layers: the file itself decides whether the scene must be sliced again. An
+    // opened G-code file in the layer view is not the scene's: the finished file may be older.
+    bool sliced = false;
+    if (ui.viewer->toolpathPreview.layerCount() == 0 || !ui.layerViewer->isChecked() ||
+        m_ShowsLoadedGcode || !QFileInfo(m_Processor.finalTempPath).isFile()) {
+        // The run shows its own messages.
+        if (!Slice()) return;
+        setLayerViewerMode();
+        sliced = true;
+    }
+
+    bool cancelled = false;
+    if (copy_file(m_Processor.finalTempPath, m_SavedGcodePath, &cancelled)) {
+        commonDialog box(this, tr("MainMsgA"), 1, true, false, false, false, false, false);
+        return;
+    }
+    if (sliced) setNormalViewUI();
+    if (!cancelled) {
+        commonDialog box(this, tr("MainMsg_SaveGcode_Fail"), 2, true, false, false, false, false,
+                         false);
+    }
+}
+
+bool tavinP::copy_file(const QString& source, const QString& target, bool* cancelled) {
+    if (cancelled) *cancelled = false;
+    QProgressDialog box(QCoreApplication::translate("QObject", "Saving G-code.."),
+                        QCoreApplication::translate("QObject", "Cancel"), 0, 100, this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setMinimumDuration(1);
+    box.setWindowTitle(platform::getProductName());
+    box.setFont(QFont(QStringLiteral("arial"), 10));
+    box.setValue(0);
+    std::printf("copy_file!\n");
+    std::fflush(stdout);
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "Check the source file : (%s)\n", qUtf8Printable(source));
+        return false;
+    }
+    const qint64 size = in.size();
+    std::printf("file size = %lld\n", static_cast<long long>(size));
+    std::fflush(stdout);
+
+    // Written beside the target and renamed over it only at the end, so that a cancel or a
+    // failure leaves an existing file as it was and no partial one.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "Check the destination file : (%s)\n", qUtf8Printable(target));
+        return false;
+    }
+
+    char piece[kCopyPiece];
+    qint64 copied = 0;
+    int shown = 0;
+    for (;;) {
+        const qint64 got = in.read(piece, kCopyPiece);
+        if (got < 0 || (got > 0 && out.write(piece, got) != got)) {
+            out.cancelWriting();
+            return false;
+        }
+        copied += got;
+        // An empty source is copied completely at once.
+        const int percent =
+            size > 0 ? static_cast<int>(std::min<qint64>(copied * 100 / size, 100)) : 100;
+        // Setting the value runs the event loop: only when the shown percentage changes.
+        if (percent != shown) {
+            shown = percent;
+            box.setValue(percent);
+        }
+        if (box.wasCanceled()) {
+            out.cancelWriting();
+            if (cancelled) *cancelled = true;
+            return false;
+        }
+        if (got == 0) break;
+    }
+    return out.commit();
+}
+
+void tavinP::LoadPathfromGCode() {
+    const QString path = FileDialogs::getOpenFileName(this, tr("Open G-code"), QString(),
+                                                      QString::fromLatin1(kOpenFilter));
+    if (!path.isEmpty()) openGcodeForPreview(path);
+}
+
+void tavinP::openGcodeForPreview(const QString& path) {
+    if (!isReadableFile(path)) {
+        commonDialog box(this, tr("MainMsg_OpenGcode_Fail"), 2, true, false, false, false, false,
+                         false);
+        return;
+    }
+    writeLog(QStringLiteral("LoadGCode : ") + path);
+    ui.printString->clear();
+    m_Scene.clear();
+    ui.viewer->toolpathPreview.clear();
+    m_ShowsLoadedGcode = true;
+    m_IsReplicationGcode = false;
+    m_LoadedGcodePath = path;
+    // A file without this program's header sets nothing of it: no value of an earlier file
+    // may be shown for it.
+    m_GcodeInformation = GcodeInformation();
+    if (!m_Processor.loadGcodePath(path)) {
+        m_ShowsLoadedGcode = false;
+        m_LoadedGcodePath.clear();
+        return;
+    }
+    m_IsReplicationGcode = m_GcodeInformation.replication;
+    m_GcodeModelName = m_GcodeInformation.printerModel;
+
+    setLayerViewerMode();
+    const int layers = ui.viewer->toolpathPreview.layerCount();
+    ui.layerSlider->setMinimum(1);
+    ui.layerSlider->setMaximum(layers);
+    ui.layerSlider->setValue(layers);
+    ui.MaxLayerNo->setText(QString::number(layers));
+    ui.CurLayerNo->setText(QString::number(layers));
+    ui.viewer->setPreviewOffset();
+
+    // The profiles belong to the scene, not to the file: they cannot be opened meanwhile.
+    ui.settingIcon->disconnect();
+    ui.settingIcon->setEnabled(false);
+    m_IsGcodeLoaded = true;
+    for (QMenu* menu : {ui.menuMode, ui.menuSetting, ui.menuAnalysis}) menu->setEnabled(false);
+    for (QAction* action : {ui.actionNormal_Viewer, ui.actionEdit_Support, ui.actionSave_GCode})
+        action->setEnabled(false);
+    if (m_IsReplicationGcode) {
+        ui.actionReplication_Print->setEnabled(true);
+    } else {
+        setReplicationPrint(false);
+        ui.actionReplication_Print->setEnabled(false);
+    }
+    ui.normalViewer->setEnabled(false);
+    ui.editViewer->setEnabled(false);
+    ui.viewer->SetLayer(layers);
+    ui.viewer->update();
+
+    ui.printString->clear();
+    showPrintInfo(m_GcodeInformation.filament, m_GcodeInformation.mass);
+    // The print command sends the file with these lengths.
+    m_Processor.cartridgeTotals = m_GcodeInformation.filament;
+}
+
+void tavinP::leaveGcodePreview() {
+    m_IsGcodeLoaded = false;
+    m_ShowsLoadedGcode = false;
+    m_IsReplicationGcode = false;
+    m_LoadedGcodePath.clear();
+    m_GcodeModelName = QStringLiteral("NONE");
+    setSettingMode(m_Mode);
+    ui.settingIcon->setEnabled(true);
+    for (QMenu* menu : {ui.menuMode, ui.menuSetting, ui.menuAnalysis}) menu->setEnabled(true);
+    for (QWidget* button : {ui.normalViewer, ui.editViewer, ui.layerViewer})
+        button->setEnabled(true);
+    ui.actionReplication_Print->setEnabled(true);
+}

@@ -1,0 +1,503 @@
+// The window's G-code file commands on its real scene: Save G-code from the layer and the normal
+// view, its question, cancel and failure of the copy; Open G-code of the window's own files,
+// of a replication file and of unreadable ones, by dialog and by drop; the return to the normal
+// view.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <memory>
+
+#include "app/mainwindow/model_file_names.h"
+#include "app/mainwindow/tavinp.h"
+#include "model/model_io.h"
+#include "tests/app/app_test_support.h"
+#include "widgets/common_dialog.h"
+#include "widgets/file_dialogs.h"
+
+namespace {
+
+// An ASCII STL of an axis-aligned cube of the given edge (mm) with a corner at the origin.
+QString writeCube(const QString& folder, double edge) {
+    const QString path = folder + QStringLiteral("/cube.stl");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    const double e = edge;
+    const double faces[6][4][3] = {
+        {{0, 0, 0}, {0, e, 0}, {e, e, 0}, {e, 0, 0}}, {{0, 0, e}, {e, 0, e}, {e, e, e}, {0, e, e}},
+        {{0, 0, 0}, {e, 0, 0}, {e, 0, e}, {0, 0, e}}, {{0, e, 0}, {0, e, e}, {e, e, e}, {e, e, 0}},
+        {{0, 0, 0}, {0, 0, e}, {0, e, e}, {0, e, 0}}, {{e, 0, 0}, {e, e, 0}, {e, e, e}, {e, 0, e}},
+    };
+    QByteArray text = "solid cube\n";
+    for (const auto& face : faces) {
+        const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+        for (const auto& tri : triangles) {
+            text += "  facet normal 0 0 0\n    outer loop\n";
+            for (int corner : tri) {
+                text += QByteArray("      vertex ") + QByteArray::number(face[corner][0]) + ' ' +
+                        QByteArray::number(face[corner][1]) + ' ' +
+                        QByteArray::number(face[corner][2]) + '\n';
+            }
+            text += "    endloop\n  endfacet\n";
+        }
+    }
+    text += "endsolid cube\n";
+    file.write(text);
+    return path;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    return file.readAll();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// While it lives, cancels every copy box of the window as soon as the copy updates it.
+class CopyCanceller {
+public:
+    explicit CopyCanceller(QWidget* window) {
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this, window]() {
+            for (auto* box : window->findChildren<QProgressDialog*>()) {
+                if (box->labelText() != QCoreApplication::translate("QObject", "Saving G-code.."))
+                    continue;
+                seen = true;
+                if (box->value() > 0) box->cancel();
+            }
+        });
+        timer.start();
+    }
+    bool seen = false;
+
+private:
+    QTimer timer;
+};
+
+class GcodeCommandsTest : public ::testing::Test {
+protected:
+    void open(const QString& model) {
+        ASSERT_TRUE(folders.isValid());
+        ASSERT_TRUE(folders.addModel("MK310"));
+        ASSERT_TRUE(folders.addModel("MK320"));
+        tavinP::writeSetting("model", model);
+        window = std::make_unique<tavinP>();
+        ASSERT_FALSE(window->startEnded());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        cube = writeCube(folders.root(), 20.0);
+        ASSERT_FALSE(cube.isEmpty());
+    }
+
+    void addCube(double x, double y, int cartridge) {
+        ModelIO io;
+        ModelIO::ModelList loaded;
+        ASSERT_TRUE(io.LoadModel(cube, loaded));
+        loaded[0]->parts.back().name = cube;
+        loaded[0]->parts.back().cartridgeIndex = cartridge;
+        window->m_Scene.appendVolume(*loaded[0]);
+        zelkVolume* stored = window->m_Scene.getVolume(window->m_Scene.count() - 1);
+        stored->relink();
+        stored->placement.translate(x, y, 10.0);
+        window->updateMenuState();
+    }
+
+    // Runs code with every message box recorded and answered (Yes where shown, else OK) and
+    // every file dialog recorded and answered with chosen.
+    void run(const std::function<void()>& code, const QString& chosen, bool yes = true) {
+        commonDialog::ScopedModalHook boxes([this, yes](commonDialog& box) {
+            messages << box.messageText();
+            if (box.messageText() == window->tr("MainMsgW") ||
+                box.messageText().endsWith(window->tr("MainMsgW"))) {
+                yes ? box.clickYes() : box.clickNo();
+            } else {
+                box.clickOk();
+            }
+        });
+        FileDialogs::ScopedHook dialogs([this, chosen](const FileDialogRequest& request) {
+            requests.push_back(request);
+            return chosen.isEmpty() ? QStringList() : QStringList{chosen};
+        });
+        ::testing::internal::CaptureStdout();
+        code();
+        std::fflush(stdout);
+        printed = ::testing::internal::GetCapturedStdout();
+    }
+
+    void slice() {
+        run([this]() { ASSERT_TRUE(window->Slice()); }, QString());
+        window->setLayerViewerMode();
+        messages.clear();
+    }
+
+    int logCount(const QString& text) const { return folders.logText().count(text); }
+
+    apptest::AppFolders folders;
+    std::unique_ptr<tavinP> window;
+    QString cube;
+    QStringList messages;
+    std::vector<FileDialogRequest> requests;
+    std::string printed;
+};
+
+TEST_F(GcodeCommandsTest, LayerViewSavesTheFinishedFileWithoutSlicingAgain) {
+    open("MK310");
+    addCube(105.0, 100.0, 0);
+    slice();
+    const QByteArray finished = readAll(window->m_Processor.finalTempPath);
+    ASSERT_GT(finished.size(), 1000);
+    const QString target = folders.root() + "/saved.gcode";
+
+    run([this]() { window->SaveGCode(); }, target);
+    EXPECT_EQ(logCount("slicing start"), 1);
+    EXPECT_TRUE(readAll(target) == finished) << "the saved file differs";
+    EXPECT_TRUE(folders.logText().contains("SaveGCode : " + target));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], window->tr("MainMsgW"));
+    EXPECT_EQ(messages[1], window->tr("MainMsgA"));
+    EXPECT_NE(messages[1], "MainMsgA");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, FileDialogRequest::Kind::SaveFile);
+    EXPECT_EQ(requests[0].caption, window->tr("Save G-code"));
+    EXPECT_EQ(requests[0].filter, "gcode type(*.gcode)");
+    EXPECT_EQ(requests[0].directory, defaultSaveName(cube, ".gcode"));
+    EXPECT_EQ(window->m_SavedGcodePath, target);
+    EXPECT_NE(printed.find("copy_file!\nfile size = " + std::to_string(finished.size())),
+              std::string::npos);
+    // No temporary file of the copy is left beside the target.
+    EXPECT_EQ(QDir(folders.root()).entryList({"saved*"}, QDir::Files), QStringList{"saved.gcode"});
+}
+
+TEST_F(GcodeCommandsTest, NormalViewSlicesSwitchesToTheLayerViewAndSaves) {
+    open("MK310");
+    addCube(105.0, 100.0, 0);
+    ASSERT_TRUE(window->ui.normalViewer->isChecked());
+    const QString target = folders.root() + "/fromNormal.gcode";
+    run([this]() { window->SaveGCode(); }, target);
+    EXPECT_EQ(logCount("slicing start"), 1);
+    EXPECT_TRUE(window->ui.layerViewer->isChecked());
+    EXPECT_FALSE(window->ui.normalViewer->isChecked());
+    EXPECT_TRUE(window->ui.layerFrame->isVisible());
+    EXPECT_GT(window->ui.viewer->toolpathPreview.layerCount(), 50);
+    const QByteArray saved = readAll(target);
+    EXPECT_GT(saved.size(), 1000);
+    EXPECT_TRUE(saved == readAll(window->m_Processor.finalTempPath));
+    EXPECT_EQ(messages.back(), window->tr("MainMsgA"));
+
+    // A finished file that is gone (a later run failed or was cancelled) is made again, though
+    // the layer view still shows layers.
+    ASSERT_TRUE(QFile::remove(window->m_Processor.finalTempPath));
+    messages.clear();
+    run([this]() { window->SaveGCode(); }, target);
+    EXPECT_EQ(logCount("slicing start"), 2);
+    EXPECT_TRUE(readAll(target) == readAll(window->m_Processor.finalTempPath));
+    EXPECT_EQ(messages.back(), window->tr("MainMsgA"));
+}
+
+TEST_F(GcodeCommandsTest, ForbiddenMaterialPairSavesNothingAndAddsNoMessage) {
+    open("MK320");
+    addCube(80.0, 100.0, 0);
+    addCube(130.0, 100.0, 1);
+    window->m_SliceProfiles[0].filament_material = "PLA";
+    window->m_SliceProfiles[1].filament_material = "ABS";
+    const QString target = folders.root() + "/pair.gcode";
+    run([this]() { window->SaveGCode(); }, target);
+    EXPECT_FALSE(QFile::exists(target));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], window->tr("MainMsgW"));
+    EXPECT_EQ(messages[1], window->tr("msg_diffMaterial").arg("PLA", "ABS"));
+    EXPECT_TRUE(window->ui.normalViewer->isChecked());
+}
+
+TEST_F(GcodeCommandsTest, QuestionWithTheWebCameraNoteAndNoWritesNothing) {
+    open("MK310");
+    ASSERT_TRUE(currentMachineProfile.has_web_camera);
+    addCube(105.0, 100.0, 0);
+    tavinP::writeSetting("emailAddress", "someone@example.com");
+    const QString target = folders.root() + "/no.gcode";
+    run([this]() { window->SaveGCode(); }, target, false);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "- " + window->tr("MainMsgZ") + "\n" + window->tr("MainMsgW"));
+    EXPECT_NE(window->tr("MainMsgZ"), "MainMsgZ");
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(logCount("slicing start"), 0);
+    EXPECT_FALSE(folders.logText().contains("SaveGCode : "));
+}
+
+TEST_F(GcodeCommandsTest, OutOfRangeModelIsRefusedBeforeTheQuestion) {
+    open("MK310");
+    addCube(105.0, 100.0, 0);
+    window->m_Scene.getVolume(0)->placement.outOfRange = true;
+    run([this]() { window->SaveGCode(); }, folders.root() + "/out.gcode");
+    EXPECT_EQ(messages, QStringList{window->tr("MainMsgB")});
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(GcodeCommandsTest, CancelledCopyLeavesNoFileAndAnExistingFileUnchanged) {
+    open("MK310");
+    addCube(105.0, 100.0, 0);
+    slice();
+    // The box appears only once a copy has taken a millisecond: a finished file long enough for
+    // the copy to show it. Comment lines, as a printer would skip them.
+    {
+        QFile finished(window->m_Processor.finalTempPath);
+        ASSERT_TRUE(finished.open(QIODevice::Append));
+        const QByteArray line(78, ';');
+        for (int i = 0; i < 400000; ++i) finished.write(line + "\r\n");
+    }
+    const QString fresh = folders.root() + "/fresh.gcode";
+    const QString existing = folders.root() + "/existing.gcode";
+    const QByteArray old = "G28\r\nold bytes\r\n";
+    ASSERT_TRUE(writeAll(existing, old));
+    for (const QString& target : {fresh, existing}) {
+        SCOPED_TRACE(target.toStdString());
+        messages.clear();
+        CopyCanceller canceller(window.get());
+        run([this]() { window->SaveGCode(); }, target);
+        EXPECT_TRUE(canceller.seen);
+        // Cancel is the user's: no message of success or failure.
+        EXPECT_EQ(messages, QStringList{window->tr("MainMsgW")});
+    }
+    EXPECT_FALSE(QFile::exists(fresh));
+    EXPECT_TRUE(readAll(existing) == old);
+    EXPECT_EQ(QDir(folders.root()).entryList({"*.gcode*"}, QDir::Files),
+              QStringList{"existing.gcode"});
+}
+
+TEST_F(GcodeCommandsTest, CopyThatCannotWriteShowsTheFailure) {
+    open("MK310");
+    addCube(105.0, 100.0, 0);
+    slice();
+    // A regular file in place of the folder: no user, root included, can write there.
+    const QString notAFolder = folders.root() + "/plain";
+    ASSERT_TRUE(writeAll(notAFolder, "x"));
+    run([this, notAFolder]() { window->SaveGCode(); }, notAFolder + "/target.gcode");
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], window->tr("MainMsg_SaveGcode_Fail"));
+    EXPECT_NE(messages[1], "MainMsg_SaveGcode_Fail");
+    // The layer view that was shown before stays.
+    EXPECT_TRUE(window->ui.layerViewer->isChecked());
+}
+
+TEST_F(GcodeCommandsTest, CopyFileOfAnEmptyAndOfAMissingSource) {
+    open("MK310");
+    const QString empty = folders.root() + "/empty.gcode";
+    ASSERT_TRUE(writeAll(empty, QByteArray()));
+    const QString copy = folders.root() + "/copy.gcode";
+    bool cancelled = true;
+    EXPECT_TRUE(window->copy_file(empty, copy, &cancelled));
+    EXPECT_FALSE(cancelled);
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(QFileInfo(copy).size(), 0);
+
+    const QString never = folders.root() + "/never.gcode";
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(window->copy_file(folders.root() + "/missing.gcode", never, &cancelled));
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(cancelled);
+    EXPECT_FALSE(QFile::exists(never));
+    EXPECT_NE(errors.find("Check the source file : ("), std::string::npos);
+}
+
+class OpenGcodeTest : public GcodeCommandsTest {
+protected:
+    // Slices a cube on the two-cartridge printer and saves the finished file; also a copy
+    // that carries the replication command in its header.
+    void makeFiles() {
+        open("MK320");
+        addCube(105.0, 100.0, 0);
+        slice();
+        slicedText = window->ui.printString->text();
+        layers = window->ui.viewer->toolpathPreview.layerCount();
+        ownFile = folders.root() + "/own.gcode";
+        run([this]() { window->SaveGCode(); }, ownFile);
+        ASSERT_TRUE(QFile::exists(ownFile));
+        QByteArray bytes = readAll(ownFile);
+        const int firstLayer = bytes.indexOf(";LAYER:");
+        ASSERT_GT(firstLayer, 0);
+        bytes.insert(firstLayer, "M605 S2\r\n");
+        replicationFile = folders.root() + "/replication.gcode";
+        ASSERT_TRUE(writeAll(replicationFile, bytes));
+        messages.clear();
+        requests.clear();
+    }
+
+    void openByDialog(const QString& path) {
+        run([this]() { window->LoadPathfromGCode(); }, path);
+    }
+
+    void expectLockedPreview(const QString& path) {
+        const Ui_tavinPClass& ui = window->ui;
+        EXPECT_EQ(window->m_Scene.count(), 0);
+        EXPECT_TRUE(window->m_IsGcodeLoaded);
+        EXPECT_TRUE(window->m_ShowsLoadedGcode);
+        EXPECT_EQ(window->m_LoadedGcodePath, path);
+        EXPECT_EQ(window->ui.viewer->toolpathPreview.layerCount(), layers);
+        EXPECT_EQ(ui.layerSlider->minimum(), 1);
+        EXPECT_EQ(ui.layerSlider->maximum(), layers);
+        EXPECT_EQ(ui.layerSlider->value(), layers);
+        EXPECT_EQ(ui.MaxLayerNo->text(), QString::number(layers));
+        EXPECT_TRUE(ui.layerViewer->isChecked());
+        EXPECT_FALSE(ui.settingIcon->isEnabled());
+        EXPECT_FALSE(ui.menuMode->isEnabled());
+        EXPECT_FALSE(ui.menuSetting->isEnabled());
+        EXPECT_FALSE(ui.menuAnalysis->isEnabled());
+        EXPECT_FALSE(ui.actionNormal_Viewer->isEnabled());
+        EXPECT_FALSE(ui.actionEdit_Support->isEnabled());
+        EXPECT_FALSE(ui.actionSave_GCode->isEnabled());
+        EXPECT_FALSE(ui.normalViewer->isEnabled());
+        EXPECT_FALSE(ui.editViewer->isEnabled());
+        EXPECT_NE(window->m_GcodeModelName, "NONE");
+        EXPECT_EQ(window->m_Processor.cartridgeTotals, window->m_GcodeInformation.filament);
+    }
+
+    // The whole window as the display shows it, kept as images/<name>.png, and the colour
+    // there of the plate point (x, y, z) in mm.
+    QColor shownAt(const QString& name, double x, double y, double z) {
+        QTest::qWait(50);
+        const QImage image = window->screen()
+                                 ->grabWindow(window->winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
+        Viewer* viewer = window->ui.viewer;
+        viewer->camera()->computeProjectionMatrix();
+        viewer->camera()->computeModelViewMatrix();
+        const qglviewer::Vec p = viewer->camera()->projectedCoordinatesOf(qglviewer::Vec(x, y, z));
+        return QColor(image.pixel(viewer->mapTo(window.get(), QPoint(qRound(p.x), qRound(p.y)))));
+    }
+
+    QString ownFile;
+    QString replicationFile;
+    QString slicedText;
+    int layers = 0;
+};
+
+TEST_F(OpenGcodeTest, OwnFileAndReplicationFileLockTheLayerViewUntilTheNormalView) {
+    makeFiles();
+    ASSERT_GT(layers, 50);
+    ASSERT_TRUE(window->m_Scene.count() == 1);
+
+    openByDialog(ownFile);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, FileDialogRequest::Kind::OpenFile);
+    EXPECT_EQ(requests[0].caption, window->tr("Open G-code"));
+    EXPECT_EQ(requests[0].directory, QString());
+    EXPECT_EQ(requests[0].filter, "All supported formats (*.gcode);;G-code (*.gcode)");
+    EXPECT_TRUE(messages.isEmpty());
+    expectLockedPreview(ownFile);
+    EXPECT_FALSE(window->m_IsReplicationGcode);
+    EXPECT_FALSE(window->ui.actionReplication_Print->isChecked());
+    EXPECT_FALSE(window->ui.actionReplication_Print->isEnabled());
+    // The header's time and filament read as the run that wrote the file showed them.
+    EXPECT_TRUE(window->ui.printString->text().contains("Cartridge(1) : "));
+    EXPECT_EQ(window->ui.printString->text(), slicedText);
+    // The file's top layer covers the middle of the cube, where the plate shows without it.
+    const QColor preview = shownAt("gcode_open_preview", 105.0, 100.0, 20.0);
+    // Save G-code is off here; run anyway, it never passes the older finished file of the
+    // scene off as the shown one.
+    const QString stale = folders.root() + "/stale.gcode";
+    run([this]() { window->SaveGCode(); }, stale);
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(window->m_ShowsLoadedGcode);
+    messages.clear();
+    requests.clear();
+
+    openByDialog(replicationFile);
+    expectLockedPreview(replicationFile);
+    EXPECT_TRUE(window->m_IsReplicationGcode);
+    // The window hides the Replication Print entry, and Qt keeps a hidden action disabled:
+    // only its check mark shows here.
+    EXPECT_TRUE(window->ui.actionReplication_Print->isChecked());
+    EXPECT_TRUE(window->ui.printString->text().contains("Cartridge(2) : "));
+
+    window->setNormalViewUI();
+    const Ui_tavinPClass& ui = window->ui;
+    EXPECT_FALSE(window->m_IsGcodeLoaded);
+    EXPECT_FALSE(window->m_ShowsLoadedGcode);
+    EXPECT_FALSE(window->m_IsReplicationGcode);
+    EXPECT_TRUE(window->m_LoadedGcodePath.isEmpty());
+    EXPECT_EQ(window->m_GcodeModelName, "NONE");
+    EXPECT_TRUE(ui.normalViewer->isChecked());
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ui.settingIcon), static_cast<QWidget*>(ui.menuMode),
+          static_cast<QWidget*>(ui.menuSetting), static_cast<QWidget*>(ui.normalViewer),
+          static_cast<QWidget*>(ui.editViewer), static_cast<QWidget*>(ui.layerViewer)})
+        EXPECT_TRUE(widget->isEnabled()) << widget->objectName().toStdString();
+    EXPECT_TRUE(ui.actionEdit_Support->isEnabled());
+    // The replication mode the file turned on stays; the file's print information goes.
+    EXPECT_EQ(ui.printString->text(), window->tr("Replication Print Mode"));
+    EXPECT_NE(shownAt("gcode_open_normal_view", 105.0, 100.0, 20.0), preview);
+
+    // With a model again, Save G-code and the Analysis menu come back.
+    addCube(105.0, 100.0, 0);
+    window->setNormalViewerMode();
+    EXPECT_TRUE(ui.actionSave_GCode->isEnabled());
+    EXPECT_TRUE(ui.menuAnalysis->isEnabled());
+}
+
+TEST_F(OpenGcodeTest, UnreadableFilesKeepTheSceneAndShowTheMessage) {
+    makeFiles();
+    window->setNormalViewUI();
+    const QString folder = folders.root() + "/afolder.gcode";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& path : {folders.root() + "/missing.gcode", folder}) {
+        SCOPED_TRACE(path.toStdString());
+        messages.clear();
+        openByDialog(path);
+        EXPECT_EQ(messages, QStringList{window->tr("MainMsg_OpenGcode_Fail")});
+        EXPECT_NE(window->tr("MainMsg_OpenGcode_Fail"), "MainMsg_OpenGcode_Fail");
+        EXPECT_EQ(window->m_Scene.count(), 1);
+        EXPECT_FALSE(window->m_IsGcodeLoaded);
+        EXPECT_FALSE(window->m_ShowsLoadedGcode);
+        EXPECT_TRUE(window->m_LoadedGcodePath.isEmpty());
+        EXPECT_TRUE(window->ui.normalViewer->isChecked());
+        EXPECT_TRUE(window->ui.settingIcon->isEnabled());
+    }
+    // A cancelled dialog changes nothing and shows nothing.
+    messages.clear();
+    openByDialog(QString());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(window->m_Scene.count(), 1);
+}
+
+TEST_F(OpenGcodeTest, DropOfAModelAndAGcodeFileEndsInThePreview) {
+    makeFiles();
+    window->setNormalViewUI();
+    window->m_Scene.clear();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(cube), QUrl::fromLocalFile(ownFile)});
+    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &drop);
+    EXPECT_TRUE(folders.logText().contains("LoadModelFile : " + cube));
+    expectLockedPreview(ownFile);
+
+    // Opening a model afterwards returns to the normal view with the model.
+    window->LoadModelFile(cube);
+    EXPECT_FALSE(window->m_IsGcodeLoaded);
+    EXPECT_EQ(window->m_Scene.count(), 1);
+    EXPECT_TRUE(window->ui.normalViewer->isChecked());
+    EXPECT_TRUE(window->ui.settingIcon->isEnabled());
+}
+
+}  // namespace
