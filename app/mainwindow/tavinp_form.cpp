@@ -50,10 +50,3 @@ void tavinP::updateMenuState() {
     ui.actionSave_GCode->setEnabled(hasModels);
     ui.menuAnalysis->setEnabled(hasModels && isVolumeEditable());
 }
-
-void tavinP::setNormalViewerMode() {
-    // The normal view is the window's only view until the view modes join: returning to it
-    // re-applies the menu entries that depend on the scene and repaints the view.
-    updateMenuState();
-    ui.viewer->update();
-}
