@@ -13,6 +13,7 @@
 #include <QOpenGLContext>
 #include <QScreen>
 #include <QTest>
+#include <QVector3D>
 #include <functional>
 #include <memory>
 
@@ -62,6 +63,40 @@ QString writeBoxes(const QString& folder, const QString& name, const std::vector
         }
     }
     text += "endsolid boxes\n";
+    file.write(text);
+    return path;
+}
+
+// Writes an ASCII STL of a prism: a polygon in the (u, v) plane, counter-clockwise and wholly
+// visible from `centre` (the caps are fans around it), extruded by depth along w. The point
+// (u, v, w) lands at x = u, y = -w, z = v when standing, else at x = u, y = v, z = w.
+QString writePrism(const QString& folder, const QString& name, const std::vector<QPointF>& polygon,
+                   QPointF centre, double depth, bool standing) {
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    auto place = [standing](QPointF p, double w) {
+        return standing ? QVector3D(p.x(), -w, p.y()) : QVector3D(p.x(), p.y(), w);
+    };
+    QByteArray text = "solid prism\n";
+    auto triangle = [&text](QVector3D a, QVector3D b, QVector3D c) {
+        text += "  facet normal 0 0 0\n    outer loop\n";
+        for (const QVector3D& v : {a, b, c}) {
+            text += QByteArray("      vertex ") + QByteArray::number(v.x()) + ' ' +
+                    QByteArray::number(v.y()) + ' ' + QByteArray::number(v.z()) + '\n';
+        }
+        text += "    endloop\n  endfacet\n";
+    };
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPointF p = polygon[i];
+        const QPointF q = polygon[(i + 1) % n];
+        triangle(place(centre, 0), place(q, 0), place(p, 0));              // the w = 0 cap
+        triangle(place(centre, depth), place(p, depth), place(q, depth));  // the far cap
+        triangle(place(p, 0), place(q, 0), place(q, depth));
+        triangle(place(p, 0), place(q, depth), place(p, depth));
+    }
+    text += "endsolid prism\n";
     file.write(text);
     return path;
 }
@@ -327,10 +362,16 @@ TEST_F(ModesTest, RefusedMaterialPairReturnsToThePreviousMode) {
 
 TEST_F(ModesTest, SlicingNoticesFollowTheirCheckBox) {
     open();
-    // A wall thinner than one line under a plate that hangs over on both sides, no support.
-    addModel(writeBoxes(folders.root(), "thin.stl",
-                        {{9.85, 0, 0, 10.15, 20, 10}, {0, 0, 10, 20, 20, 12}}),
-             105.0, 100.0, 12.0);
+    // A block with a fin thinner than one line, and a wedge whose slope hangs over; no support.
+    addModel(
+        writePrism(
+            folders.root(), "fin.stl",
+            {{0, 0}, {10, 0}, {10, 4.85}, {20, 4.85}, {20, 5.15}, {10, 5.15}, {10, 10}, {0, 10}},
+            {5, 5}, 10.0, false),
+        80.0, 100.0, 10.0);
+    addModel(writePrism(folders.root(), "wedge.stl", {{0, 0}, {10, 0}, {30, 8}, {30, 10}, {0, 10}},
+                        {10, 6}, 10.0, true),
+             130.0, 100.0, 10.0);
     window->m_CommonProfile.support_placement.value = 0;
     // Loading a model shows the notices again.
     window->m_HideSlicingNotice = false;
