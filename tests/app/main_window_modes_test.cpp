@@ -417,6 +417,18 @@ TEST_F(ModesTest, SlicingNoticesFollowTheirCheckBox) {
     }
 }
 
+TEST_F(ModesTest, ShortRaftBaseGivesItsWarning) {
+    open();
+    addModel(writeBoxes(folders.root(), "speck.stl", {{0, 0, 0, 5, 5, 5}}), 105.0, 100.0, 5.0);
+    currentMachineProfile.raft_base_pathLengthLimit_enabled = true;
+    window->m_CommonProfile.platform_adhesion.value = 3;  // raft
+    window->m_SliceProfiles[0].platform_adhesion.value = 3;
+    answered([this] { QTest::mouseClick(ui().layerViewer, Qt::LeftButton); });
+    EXPECT_TRUE(ui().layerViewer->isChecked());
+    EXPECT_TRUE(window->m_Processor.raftWarning);
+    EXPECT_EQ(messages, QStringList{window->tr("MainMsg_SlicingRaftPathWarning")});
+}
+
 TEST_F(ModesTest, SelectionDecidesAnalysisContextMenuAndScaling) {
     open();
     addCube(80.0, 100.0);
