@@ -525,6 +525,8 @@ TEST_F(ModesTest, ScreenshotsOfTheThreeModes) {
     open();
     if (!gl) GTEST_SKIP() << "no OpenGL context on this platform";
     addCube();
+    // The cube entered the scene without the load command: ask for the frame that shows it.
+    ui().viewer->update();
     const QColor pressed(110, 110, 110);
     QImage normal = grab("mode_normal");
     EXPECT_EQ(at(normal, ui().normalViewer, QPoint(4, 4)), pressed);
