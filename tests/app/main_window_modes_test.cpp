@@ -429,6 +429,38 @@ TEST_F(ModesTest, ShortRaftBaseGivesItsWarning) {
     EXPECT_EQ(messages, QStringList{window->tr("MainMsg_SlicingRaftPathWarning")});
 }
 
+TEST_F(ModesTest, ColourByLayerModeAndModelsOutOfBed) {
+    open();
+    addCube();
+    // The switch on with a model in bed: the normal view without the transforms.
+    answered([this] { ui().btn_coloredLayer->toggleSwitch(); });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_TRUE(ui().btn_coloredLayer->isOn());
+    EXPECT_TRUE(ui().normalViewer->isChecked());
+    EXPECT_TRUE(ui().actionNormal_Viewer->isEnabled());
+    for (QPushButton* b : {ui().move, ui().scale, ui().rotate}) EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(ui().lab_coloredLayer->text(), "<p align=center><span style=color:#00f0d4;>" +
+                                                 window->tr("Layer Color") + "</span></p>");
+    EXPECT_FALSE(window->isVolumeEditable());
+    answered([this] { ui().btn_coloredLayer->toggleSwitch(); });
+    EXPECT_FALSE(ui().btn_coloredLayer->isOn());
+    for (QPushButton* b : {ui().move, ui().scale, ui().rotate}) EXPECT_TRUE(b->isEnabled());
+
+    // A model out of bed refuses the colour plan and the support editing with "MainMsgB".
+    window->m_Scene.getVolume(0)->placement.outOfRange = true;
+    answered([this] { ui().btn_coloredLayer->toggleSwitch(); });
+    EXPECT_EQ(messages, QStringList{window->tr("MainMsgB")});
+    EXPECT_FALSE(ui().btn_coloredLayer->isOn());
+    EXPECT_TRUE(ui().normalViewer->isChecked());
+    EXPECT_TRUE(ui().move->isEnabled());
+    messages.clear();
+    answered([this] { QTest::mouseClick(ui().editViewer, Qt::LeftButton); });
+    EXPECT_EQ(messages, QStringList{window->tr("MainMsgB")});
+    EXPECT_TRUE(ui().normalViewer->isChecked());
+    EXPECT_FALSE(ui().editViewer->isChecked());
+    EXPECT_FALSE(ui().editFrame->isVisible());
+}
+
 TEST_F(ModesTest, SelectionDecidesAnalysisContextMenuAndScaling) {
     open();
     addCube(80.0, 100.0);
@@ -485,7 +517,8 @@ TEST_F(ModesTest, FloatingWindowsAndMainControls) {
     cartridgePanel->show();
     window->move(window->pos() + QPoint(5, 5));
     QTest::qWait(50);
-    QApplication::sendEvent(window.get(), new QMoveEvent(QPoint(10, 10), QPoint(5, 5)));
+    QMoveEvent moved(QPoint(10, 10), QPoint(5, 5));
+    QApplication::sendEvent(window.get(), &moved);
     EXPECT_FALSE(cartridgePanel->isVisible());
     EXPECT_FALSE(icon.isNull());
 
@@ -497,6 +530,8 @@ TEST_F(ModesTest, FloatingWindowsAndMainControls) {
     window->m_IconDialog = new IconDialog(window.get());
     delete window->m_IconDialog.data();  // the dialog closed and deleted itself
     delete cartridgePanel;
+    QMoveEvent movedBack(QPoint(5, 5), QPoint(10, 10));
+    QApplication::sendEvent(window.get(), &movedBack);
     window->resize(window->size() - QSize(10, 10));
     QTest::qWait(50);
     window->setNormalViewerMode();
