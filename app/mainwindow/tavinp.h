@@ -7,6 +7,7 @@
 // the slicing engine reaches it through EngineHost, the 3D view through SceneHost.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTranslator>
 #include <memory>
@@ -28,6 +29,11 @@
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class QMouseEvent;
+class QMoveEvent;
+class QPushButton;
+class QResizeEvent;
+class IconDialog;
 class QProgressDialog;
 
 class tavinP : public QMainWindow, public EngineHost, public SceneHost {
@@ -211,10 +217,18 @@ public slots:
     void SaveModelFile();
     bool saveAMF(QString filename);
     bool saveSTL(QString filename);
-    // Returns to the normal view (tavinp_form.cpp).
+    // The three view modes and the controls each enables (tavinp_views.cpp). A failed change
+    // re-applies the previous mode; the layer view slices the scene first.
     void setNormalViewerMode();
-    // Shows the layer view's controls for the preview the view holds (tavinp_form.cpp).
+    void setEditViewerMode();
     void setLayerViewerMode();
+    // The View menu's entries: check the mode's button, then run its handler.
+    void setNormalViewerModeForAction();
+    void setEditViewerModeForAction();
+    void setLayerViewerModeForAction();
+    // The Analysis menu, the view's context menu and scaling by the view's selection.
+    void checkVolumeSelection();
+    void setVolumeColor();
 
     // Save G-code asks, slices when the finished file is missing and copies it to the chosen
     // file; Open G-code shows a chosen G-code file in the layer view (tavinp_gcode.cpp).
@@ -237,7 +251,27 @@ public slots:
     // G-code of the current scene. Refuses (false, nothing changed) while a run is under way.
     bool Slice();
 
+public:
+    // The controls of the mode whose button is given; any other button changes only the menus
+    // and the selection-dependent controls.
+    void setViewerUI(QPushButton* button);
+    void updateCartridgeButton();
+    // Enables or disables the menu bar and the main buttons (the analysis dialog holds them).
+    void setActiveMainControls(bool enable);
+
+    // The floating windows, held by guarded pointers: a panel that closed and deleted itself
+    // reads as none. m_IconDialog is the one open move, rotate or scale dialog.
+    QPointer<IconDialog> m_IconDialog;
+    QPointer<QWidget> m_SelectCartridgeDlg;
+    QPointer<QWidget> m_ColoredLayerDlg;
+    QPointer<QWidget> m_AnalysisDialog;
+
 protected:
+    // Moving closes the two floating panels; resizing also deletes the transform dialog.
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Hands the first press after the view gained focus to the view's pick.
+    void mousePressEvent(QMouseEvent* event) override;
     // Asks "MainMsgR"; only Yes lets the window close, which ends the event loop.
     void closeEvent(QCloseEvent* event) override;
     // Files dragged onto the window: model files are opened, G-code files are shown in the
@@ -263,12 +297,17 @@ private:
     void applyModeActions(bool advanced);
     // Checks the Mode menu's entry of m_Mode again.
     void recheckCurrentMode();
-    // The view buttons, frames and view commands of the layer view (layer) or of the normal
-    // view (tavinp_form.cpp).
-    void showViewControls(bool layer);
-    // Leaves the state of an opened G-code file: clears its flags and path and enables what
-    // opening it disabled (tavinp_gcode.cpp).
-    void leaveGcodePreview();
+    // Deletes the transform dialog and closes the two floating panels.
+    void closeFloatingWindows();
+    // Turns the colour-by-layer switch off; its signal runs setNormalViewerMode nested.
+    void turnColoredLayerOff();
+    bool anyModelOutOfBed() const;
+    void showSlicingNotices();
+
+    // Save G-code asks, slices when the finished file is missing and copies it to the chosen
+    // file; Open G-code shows a chosen G-code file in the layer view (tavinp_gcode.cpp).
+    void SaveGCode();
+    void LoadPathfromGCode();
 
     QTranslator m_Translator;
     std::unique_ptr<QProgressDialog> m_ProgressDialog;

@@ -1,14 +1,41 @@
-// The window's connections, made once as the last step of its construction.
+// The window's connections, made once as the last step of its construction, in one table.
+// Every sender lives in the GUI thread, so each slot runs directly in the emitting call.
 
 #include "app/mainwindow/tavinp.h"
 
 void tavinP::setConnections() {
+    Viewer* view = ui.viewer;
     connect(ui.actionLoad_model_file, &QAction::triggered, this,
             qOverload<>(&tavinP::LoadModelFile));
     connect(ui.actionSave_model_file, &QAction::triggered, this, &tavinP::SaveModelFile);
     connect(ui.actionLoad_GCode, &QAction::triggered, this, &tavinP::LoadPathfromGCode);
     connect(ui.actionSave_GCode, &QAction::triggered, this, &tavinP::SaveGCode);
+    connect(ui.actionSlice, &QAction::triggered, this, &tavinP::Slice);
+    connect(ui.isometric, &QPushButton::clicked, view, &Viewer::IsometricCamera);
+    connect(ui.top, &QPushButton::clicked, view, &Viewer::TopView);
+    connect(ui.left, &QPushButton::clicked, view, &Viewer::LeftView);
+    connect(ui.right, &QPushButton::clicked, view, &Viewer::RightView);
+    connect(ui.front, &QPushButton::clicked, view, &Viewer::FrontView);
     connect(ui.loadIcon, &QPushButton::clicked, this, qOverload<>(&tavinP::LoadModelFile));
+    connect(ui.actionHome, &QAction::triggered, view, &Viewer::IsometricCamera);
+    connect(ui.actionNormal_Viewer, &QAction::triggered, this,
+            &tavinP::setNormalViewerModeForAction);
+    connect(ui.actionEdit_Support, &QAction::triggered, this, &tavinP::setEditViewerModeForAction);
+    connect(ui.actionLayer_Viewer, &QAction::triggered, this, &tavinP::setLayerViewerModeForAction);
+    connect(ui.actionReplication_Print, &QAction::toggled, this,
+            &tavinP::setReplicationPrintModeForAction);
+    connect(ui.normalViewer, &QPushButton::clicked, this, &tavinP::setNormalViewerMode);
+    connect(ui.editViewer, &QPushButton::clicked, this, &tavinP::setEditViewerMode);
+    connect(ui.btn_coloredLayer, &Switch::coloredLayerSignal, this, &tavinP::setNormalViewerMode);
+    connect(ui.layerViewer, &QPushButton::clicked, this, &tavinP::setLayerViewerMode);
+    // The window starts in the normal view.
+    setViewerUI(ui.normalViewer);
+    connect(ui.layerSlider, &QSlider::valueChanged, ui.CurLayerNo, qOverload<int>(&QLabel::setNum));
+    connect(ui.layerSlider, &QSlider::valueChanged, view, &Viewer::SetLayer);
+    connect(ui.MoveLine, &QCheckBox::toggled, view, &Viewer::setVisualMoveLine);
+    connect(ui.editSlider, &QSlider::valueChanged, view, &Viewer::SetLayer);
+    connect(view, &Viewer::VolumeSelected, this, &tavinP::checkVolumeSelection);
+    connect(view, &Viewer::NoSelectedVolume, this, &tavinP::checkVolumeSelection);
     // A scene emptied in the view starts the colour-by-layer plan again.
-    connect(ui.viewer, &Viewer::resetColoredLayerListSig, this, &tavinP::resetColoredLayer);
+    connect(view, &Viewer::resetColoredLayerListSig, this, &tavinP::resetColoredLayer);
 }

@@ -50,39 +50,3 @@ void tavinP::updateMenuState() {
     ui.actionSave_GCode->setEnabled(hasModels);
     ui.menuAnalysis->setEnabled(hasModels && isVolumeEditable());
 }
-
-void tavinP::setNormalViewerMode() {
-    // Until the view modes join, the normal and the layer view differ only in their buttons,
-    // frames and commands: returning applies the normal view's, re-applies the menu entries
-    // that depend on the scene and repaints the view.
-    showViewControls(false);
-    ui.actionReplication_Print->setEnabled(m_CartridgeCount >= 2);
-    // The print information belongs to the preview that is no longer shown.
-    ui.printString->setText(replicationPrintOn() ? tr("Replication Print Mode") : QString());
-    updateMenuState();
-    ui.viewer->update();
-}
-
-void tavinP::setLayerViewerMode() {
-    showViewControls(true);
-    ui.actionReplication_Print->setEnabled(false);
-    updateMenuState();
-    ui.viewer->update();
-}
-
-void tavinP::showViewControls(bool layer) {
-    ui.normalViewer->setChecked(!layer);
-    ui.editViewer->setChecked(false);
-    ui.layerViewer->setChecked(layer);
-    ui.layerFrame->setVisible(layer);
-    ui.editFrame->setVisible(false);
-    ui.frm_switch->setVisible(!layer);
-    ui.actionLoad_GCode->setEnabled(true);
-    ui.actionNormal_Viewer->setEnabled(layer);
-    ui.actionEdit_Support->setEnabled(true);
-    ui.actionLayer_Viewer->setEnabled(!layer);
-    // The models are placed in the normal view only.
-    for (QAction* action : {ui.actionPosition, ui.actionScale, ui.actionRotation})
-        action->setEnabled(!layer);
-    for (QWidget* button : {ui.move, ui.scale, ui.rotate}) button->setEnabled(!layer);
-}

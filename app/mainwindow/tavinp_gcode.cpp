@@ -71,7 +71,7 @@ void tavinP::SaveGCode() {
         m_ShowsLoadedGcode || !QFileInfo(m_Processor.finalTempPath).isFile()) {
         // The run shows its own messages.
         if (!Slice()) return;
-        setLayerViewerMode();
+        setViewerUI(ui.layerViewer);
         sliced = true;
     }
 
@@ -174,7 +174,7 @@ void tavinP::openGcodeForPreview(const QString& path) {
     m_IsReplicationGcode = m_GcodeInformation.replication;
     m_GcodeModelName = m_GcodeInformation.printerModel;
 
-    setLayerViewerMode();
+    setViewerUI(ui.layerViewer);
     const int layers = ui.viewer->toolpathPreview.layerCount();
     ui.layerSlider->setMinimum(1);
     ui.layerSlider->setMaximum(layers);

@@ -49,11 +49,6 @@ void tavinP::showMessage(const char* key) {
     commonDialog box(this, engineText(key), 2, true, false, false, false, false, false);
 }
 
-void tavinP::setNormalViewUI() {
-    leaveGcodePreview();
-    setNormalViewerMode();
-}
-
 int tavinP::supportCartridgeIndex() const { return m_CommonProfile.support_cartridge_index.value; }
 
 int tavinP::platformAdhesion() const { return m_CommonProfile.platform_adhesion.value; }
@@ -64,9 +59,8 @@ bool tavinP::replicationPrint() const { return currentMachineProfile.replication
 
 void tavinP::setReplicationPrint(bool on) {
     if (ui.actionReplication_Print->isChecked() == on) return;
-    // As a user's click would: the action's check state, then the mode switch it starts.
+    // As a user's click would: the action's toggled signal starts the mode switch.
     ui.actionReplication_Print->setChecked(on);
-    setReplicationPrintModeForAction();
 }
 
 SceneBox tavinP::sceneBox() const {

@@ -57,6 +57,7 @@ bool tavinP::setPrinterModel(const QString& model, bool loadMachineFile) {
     // Replication prints with two heads; the printer page shows the printer's camera.
     ui.actionReplication_Print->setEnabled(m_CartridgeCount >= 2);
     ui.actionReplication_Print->setChecked(false);
+    updateCartridgeButton();
     ui.actionWeb_Browser->setEnabled(currentMachineProfile.has_web_camera);
 
     // Cartridges the new printer does not have: with one cartridge every colour row becomes a

@@ -14,8 +14,11 @@ bool tavinP::coloredLayerOn() const { return ui.btn_coloredLayer->isOn(); }
 
 bool tavinP::replicationPrintOn() const { return ui.actionReplication_Print->isChecked(); }
 
-// The thickness analysis and its dialog are not part of the window yet: never open.
-bool tavinP::isShownAnalysisDialog() const { return false; }
+bool tavinP::isShownAnalysisDialog() const {
+    return m_AnalysisDialog && !m_AnalysisDialog->isHidden();
+}
+
+// The thickness analysis is not part of the window yet.
 
 bool tavinP::analysisOpen() const { return false; }
 

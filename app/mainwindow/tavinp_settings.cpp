@@ -240,5 +240,6 @@ void tavinP::setReplicationPrintModeForAction() {
             }
         }
     }
+    updateCartridgeButton();
     ui.viewer->update();
 }

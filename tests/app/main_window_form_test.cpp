@@ -356,7 +356,8 @@ TEST_F(MainWindowFormTest, RetranslationChangesTextsOnly) {
     EXPECT_EQ(ui.actionKorean->text(), "한국어");
     EXPECT_EQ(ui.actionGerman->toolTip(), "Deutsch");
     EXPECT_EQ(ui.lab_coloredLayer->text(), layerLabel);
-    EXPECT_TRUE(layerLabel.contains("color:#00f0d4;\">Layer<br/>Color"));
+    // The normal view, applied at the end of construction, wrote the switch's label in white.
+    EXPECT_EQ(layerLabel, "<p align=center><span style=color:#ffffff;>Layer Color</span></p>");
     EXPECT_EQ(ui.btn_coloredLayer->text(), "PushButton");
     EXPECT_EQ(window->windowTitle(), "VELTA Vudodad");
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -163,8 +164,12 @@ TEST_F(MainWindowSettingsTest, ChosenLanguageIsStoredAndTheWindowTranslatedAgain
     EXPECT_FALSE(window.ui.lab_coloredLayer->toolTip().isEmpty());
     saveImage(window, "main_window_german_advanced");
 
-    // With the switch on, the label takes the highlight colour.
-    window.ui.btn_coloredLayer->toggleSwitch();
+    // With the switch on, the label takes the highlight colour. Only the label is asked here,
+    // not the mode change the switch's signal starts (it refuses an empty scene).
+    {
+        const QSignalBlocker quiet(window.ui.btn_coloredLayer);
+        window.ui.btn_coloredLayer->toggleSwitch();
+    }
     ASSERT_TRUE(window.ui.btn_coloredLayer->isOn());
     window.ui.actionEnglish->trigger();
     EXPECT_EQ(window.ui.lab_coloredLayer->text(),

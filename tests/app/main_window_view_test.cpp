@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QOpenGLContext>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTest>
 #include <memory>
 
@@ -232,7 +233,11 @@ TEST(MainWindowView, WindowIsTheViewsHost) {
         SCOPED_TRACE(c.button->objectName().toStdString());
         for (QPushButton* button : {ui.normalViewer, ui.editViewer, ui.layerViewer})
             button->setChecked(button == c.button);
-        if (ui.btn_coloredLayer->isOn() != c.switchOn) ui.btn_coloredLayer->toggleSwitch();
+        if (ui.btn_coloredLayer->isOn() != c.switchOn) {
+            // Only the switch's state is asked here, not the mode change its signal starts.
+            const QSignalBlocker quiet(ui.btn_coloredLayer);
+            ui.btn_coloredLayer->toggleSwitch();
+        }
         EXPECT_EQ(host.checkedViewButton(), c.mode);
         EXPECT_EQ(host.coloredLayerOn(), c.switchOn);
         EXPECT_EQ(window.colourByLayer(), c.switchOn);
