@@ -303,11 +303,9 @@ private:
     void turnColoredLayerOff();
     bool anyModelOutOfBed() const;
     void showSlicingNotices();
-
-    // Save G-code asks, slices when the finished file is missing and copies it to the chosen
-    // file; Open G-code shows a chosen G-code file in the layer view (tavinp_gcode.cpp).
-    void SaveGCode();
-    void LoadPathfromGCode();
+    // Leaves the state of an opened G-code file: clears its flags and path and enables what
+    // opening it disabled (tavinp_gcode.cpp).
+    void leaveGcodePreview();
 
     QTranslator m_Translator;
     std::unique_ptr<QProgressDialog> m_ProgressDialog;

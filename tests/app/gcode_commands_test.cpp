@@ -446,10 +446,11 @@ TEST_F(OpenGcodeTest, OwnFileAndReplicationFileLockTheLayerViewUntilTheNormalVie
     EXPECT_EQ(ui.printString->text(), window->tr("Replication Print Mode"));
     EXPECT_NE(shownAt("gcode_open_normal_view", 105.0, 100.0, 20.0), preview);
 
-    // With a model again, Save G-code and the Analysis menu come back.
+    // With a model again Save G-code comes back, and the Analysis menu once it is selected.
     addCube(105.0, 100.0, 0);
     window->setNormalViewerMode();
     EXPECT_TRUE(ui.actionSave_GCode->isEnabled());
+    ui.viewer->selectVolume(0);
     EXPECT_TRUE(ui.menuAnalysis->isEnabled());
 }
 
