@@ -30,72 +30,14 @@
 
 #include "app/mainwindow/tavinp.h"
 #include "app/program_entry.h"
+#include "bench/window_bench_support.h"
 #include "model/model_io.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point from) {
-    return std::chrono::duration<double>(Clock::now() - from).count();
-}
-
-// Standard output into /dev/null while it lives, so that it carries only the figures.
-class QuietOutput {
-public:
-    QuietOutput() {
-        std::fflush(stdout);
-        saved_ = dup(STDOUT_FILENO);
-        FILE* null = std::fopen("/dev/null", "w");
-        if (null) {
-            dup2(fileno(null), STDOUT_FILENO);
-            std::fclose(null);
-        }
-    }
-    ~QuietOutput() { restore(); }
-    void restore() {
-        std::fflush(stdout);
-        if (saved_ < 0) return;
-        dup2(saved_, STDOUT_FILENO);
-        close(saved_);
-        saved_ = -1;
-    }
-    QuietOutput(const QuietOutput&) = delete;
-    QuietOutput& operator=(const QuietOutput&) = delete;
-
-private:
-    int saved_ = -1;
-};
-
-// A home of its own: settings naming the printer model, data and temporary folders. Set before
-// the application object reads any of them.
-bool prepareHome(const QString& home, const QString& model) {
-    for (const char* sub : {"config/Talmer", "data", "cache", "tmp", "runtime"}) {
-        if (!QDir().mkpath(home + QLatin1Char('/') + QLatin1String(sub))) return false;
-    }
-    QFile::setPermissions(home + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile settings(home + QStringLiteral("/config/Talmer/VELTA Vudodad.conf"));
-    if (!settings.open(QIODevice::WriteOnly)) return false;
-    settings.write(QStringLiteral("[General]\nlang=en\nmodel=%1\n").arg(model).toUtf8());
-    for (const auto& [name, sub] : {std::pair<const char*, const char*>{"HOME", ""},
-                                    {"XDG_CONFIG_HOME", "/config"},
-                                    {"XDG_DATA_HOME", "/data"},
-                                    {"XDG_CACHE_HOME", "/cache"},
-                                    {"TMPDIR", "/tmp"},
-                                    {"XDG_RUNTIME_DIR", "/runtime"}}) {
-        setenv(name, qPrintable(home + QLatin1String(sub)), 1);
-    }
-    return true;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using namespace benchsupport;
 
 bool sameBytes(const QString& a, const QString& b) {
     QFile first(a);
