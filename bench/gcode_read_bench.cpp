@@ -38,6 +38,7 @@
 #include "scene/viewer.h"
 #include "slicer/headless_host.h"
 #include "slicer/zelk_fff_processor.h"
+#include "tests/scene/fake_scene_host.h"
 
 namespace {
 
@@ -59,45 +60,6 @@ public:
 
 private:
     ToolpathPreview& preview_;
-};
-
-// The window's side as the layer view sees it after a G-code file was opened.
-class BenchHost : public SceneHost {
-public:
-    BenchHost() { engine.models = &models; }
-    ViewButton checkedViewButton() const override { return ViewButton::Layer; }
-    bool coloredLayerOn() const override { return false; }
-    bool replicationPrintOn() const override { return false; }
-    bool isShownAnalysisDialog() const override { return false; }
-    bool analysisOpen() const override { return false; }
-    const zelkVolume* analysedVolume() const override { return nullptr; }
-    bool isVolumeEditable() const override { return false; }
-    bool slicingBusy() const override { return false; }
-    QString loadedGcodePath() const override { return gcodePath; }
-    std::vector<CartridgeBand>& coloredLayerList() override { return layers; }
-    double firstCartridgeObjectSink() const override { return 0.0; }
-    double commonLayerHeight() const override { return 0.2; }
-    double commonObjectSink() const override { return 0.0; }
-    ZELKfffProcessor* processor() override { return &engine; }
-    QAbstractSlider* layerSlider() override { return nullptr; }
-    QAbstractSlider* editSlider() override { return nullptr; }
-    void DeleteSelectedVolume() override {}
-    void ShowMultiplyDialog() override {}
-    void MergingSelectedObjectes() override {}
-    void SplitSelectedObject() override {}
-    void DeleteVolume_All() override {}
-    void ReloadVolume_All() override {}
-    void DeleteAllSupports() override {}
-    void ResetAllSupports() override {}
-    void BedCenter() override {}
-    void LayFlat() override {}
-    bool moveSelection(double, double) override { return false; }
-    void pushOthersAway() override {}
-
-    QString gcodePath;
-    std::vector<CartridgeBand> layers{{-10, 0}, {10000, 0}};
-    VolumeContainer models;
-    ZELKfffProcessor engine;
 };
 
 double peakMegabytes() {
@@ -137,7 +99,8 @@ int main(int argc, char** argv) {
     appGlobals.applicationFolder =
         QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../app"));
 
-    BenchHost host;
+    FakeSceneHost host;
+    host.button = SceneHost::ViewButton::Layer;
     Viewer view;
     PreviewHost engineHost(view.toolpathPreview);
     host.engine.mainWindow = &engineHost;

@@ -34,6 +34,7 @@
 #include "scene/viewer.h"
 #include "slicer/headless_host.h"
 #include "slicer/zelk_fff_processor.h"
+#include "tests/scene/fake_scene_host.h"
 
 namespace {
 
@@ -48,54 +49,13 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// The window's side as the normal view sees it with one selected model and no dialogs.
-class BenchHost : public SceneHost {
-public:
-    BenchHost() {
-        engine.mainWindow = &engineHost;
-        engine.models = &models;
-    }
-    ViewButton checkedViewButton() const override { return ViewButton::Normal; }
-    bool coloredLayerOn() const override { return false; }
-    bool replicationPrintOn() const override { return false; }
-    bool isShownAnalysisDialog() const override { return false; }
-    bool analysisOpen() const override { return false; }
-    const zelkVolume* analysedVolume() const override { return nullptr; }
-    bool isVolumeEditable() const override { return true; }
-    bool slicingBusy() const override { return false; }
-    QString loadedGcodePath() const override { return QString(); }
-    std::vector<CartridgeBand>& coloredLayerList() override { return layers; }
-    double firstCartridgeObjectSink() const override { return 0.0; }
-    double commonLayerHeight() const override { return 0.2; }
-    double commonObjectSink() const override { return 0.0; }
-    ZELKfffProcessor* processor() override { return &engine; }
-    QAbstractSlider* layerSlider() override { return nullptr; }
-    QAbstractSlider* editSlider() override { return nullptr; }
-    void DeleteSelectedVolume() override {}
-    void ShowMultiplyDialog() override {}
-    void MergingSelectedObjectes() override {}
-    void SplitSelectedObject() override {}
-    void DeleteVolume_All() override {}
-    void ReloadVolume_All() override {}
-    void DeleteAllSupports() override {}
-    void ResetAllSupports() override {}
-    void BedCenter() override {}
-    void LayFlat() override {}
-    bool moveSelection(double, double) override { return false; }
-    void pushOthersAway() override {}
-
-    std::vector<CartridgeBand> layers{{-10, 0}, {10000, 0}};
-    HeadlessHost engineHost;
-    VolumeContainer models;
-    ZELKfffProcessor engine;
-};
-
 // Renders one frame of the view into its framebuffer and reads it back (1280 x 900 RGBA, a
 // few milliseconds of the figure): the one way to run a whole frame synchronously.
 void renderFrame(Viewer& view) { view.grabFramebuffer(); }
 
 bool benchModel(const QString& path, int frames) {
-    BenchHost host;
+    FakeSceneHost host;
+    host.button = SceneHost::ViewButton::Normal;
     {
         ModelIO loader;
         ModelIO::ModelList loaded;
