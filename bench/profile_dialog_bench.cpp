@@ -53,6 +53,12 @@ public:
         return all;
     }
     void refreshAfterProfileChange(bool) override {}
+    bool replicationPrintChecked() const override { return false; }
+    QString hostEasyQuality() const override { return QStringLiteral("normal"); }
+    void setHostEasyQuality(const QString&) override {}
+    QString hostReadSetting(const QString&) const override { return QString(); }
+    void hostWriteSetting(const QString&, const QString&) override {}
+    bool setPrinterModel(const QString&, bool) override { return false; }
 
     std::vector<SliceProfile> profiles;
     SliceProfileForCommon common;

@@ -48,6 +48,37 @@
     </message>
 </context>
 <context>
+    <name>EditStartEndcodeDlg</name>
+    <message>
+        <source>Edit Start/End G-code</source>
+        <translation>Edit Start/End G-code</translation>
+    </message>
+    <message>
+        <source>Start / End G-code</source>
+        <translation>Start / End G-code</translation>
+    </message>
+    <message>
+        <source>Start G-code</source>
+        <translation>Start G-code</translation>
+    </message>
+    <message>
+        <source>End G-code</source>
+        <translation>End G-code</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
     <name>ModelIO</name>
     <message>
         <source>File Loading..</source>
@@ -119,6 +150,256 @@
     <message>
         <source>MainMsgL</source>
         <translation>The printer is busy or not ready. Try again when the printer is idle.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingEasymodeDlg</name>
+    <message>
+        <source>Profile Setting - Easy Mode</source>
+        <translation>Profile Setting - Easy Mode</translation>
+    </message>
+    <message>
+        <source>Easy Mode</source>
+        <translation>Easy Mode</translation>
+    </message>
+    <message>
+        <source>Quick Print Profile</source>
+        <translation>Quick Print Profile</translation>
+    </message>
+    <message>
+        <source>Fast Speed - Low Quality print</source>
+        <translation>Fast Speed - Low Quality print</translation>
+    </message>
+    <message>
+        <source>Normal Speed - Normal Quality print</source>
+        <translation>Normal Speed - Normal Quality print</translation>
+    </message>
+    <message>
+        <source>Silent Speed - Normal Quality print</source>
+        <translation>Silent Speed - Normal Quality print</translation>
+    </message>
+    <message>
+        <source>Slow Speed - High Quality print</source>
+        <translation>Slow Speed - High Quality print</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cartridge No.1</source>
+        <translation>Cartridge No.1</translation>
+    </message>
+    <message>
+        <source>Cartridge No.2</source>
+        <translation>Cartridge No.2</translation>
+    </message>
+    <message>
+        <source>Bed Adhesion</source>
+        <translation>Bed Adhesion</translation>
+    </message>
+    <message>
+        <source>Cartridge No.</source>
+        <translation>Cartridge No.</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Touching Buildplate</source>
+        <translation>Touching Buildplate</translation>
+    </message>
+    <message>
+        <source>Everywhere</source>
+        <translation>Everywhere</translation>
+    </message>
+    <message>
+        <source>Support Pattern</source>
+        <translation>Support Pattern</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>Infill</translation>
+    </message>
+    <message>
+        <source>Infill Density (%)</source>
+        <translation>Infill Density (%)</translation>
+    </message>
+    <message>
+        <source>Infill Pattern</source>
+        <translation>Infill Pattern</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>Concentric</translation>
+    </message>
+    <message>
+        <source>Crystal (1)</source>
+        <translation>Crystal (1)</translation>
+    </message>
+    <message>
+        <source>Crystal (2)</source>
+        <translation>Crystal (2)</translation>
+    </message>
+    <message>
+        <source>Wipe Tower</source>
+        <translation>Wipe Tower</translation>
+    </message>
+    <message>
+        <source>Enable Wipe Tower</source>
+        <translation>Enable Wipe Tower</translation>
+    </message>
+    <message>
+        <source>Outer Cartridge No.</source>
+        <translation>Outer Cartridge No.</translation>
+    </message>
+    <message>
+        <source>Inner Cartridge No.</source>
+        <translation>Inner Cartridge No.</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>msg_profileFailed</source>
+        <translation>The easy-mode profile of this quality and material could not be loaded. The cartridge keeps its current profile.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingMachineDlg</name>
+    <message>
+        <source>Machine Setting</source>
+        <translation>Machine Setting</translation>
+    </message>
+    <message>
+        <source>Printer Setting</source>
+        <translation>Printer Setting</translation>
+    </message>
+    <message>
+        <source>Printer Model</source>
+        <translation>Printer Model</translation>
+    </message>
+    <message>
+        <source>Number of Nozzles</source>
+        <translation>Number of Nozzles</translation>
+    </message>
+    <message>
+        <source>Printer Control</source>
+        <translation>Printer Control</translation>
+    </message>
+    <message>
+        <source>Bed Heating Function</source>
+        <translation>Bed Heating Function</translation>
+    </message>
+    <message>
+        <source>Machine Center is (0, 0)</source>
+        <translation>Machine Center is (0, 0)</translation>
+    </message>
+    <message>
+        <source>Printing Size</source>
+        <translation>Printing Size</translation>
+    </message>
+    <message>
+        <source>Maximum Width (mm)</source>
+        <translation>Maximum Width (mm)</translation>
+    </message>
+    <message>
+        <source>Maximum Depth (mm)</source>
+        <translation>Maximum Depth (mm)</translation>
+    </message>
+    <message>
+        <source>Maximum Height (mm)</source>
+        <translation>Maximum Height (mm)</translation>
+    </message>
+    <message>
+        <source>E-mail Transmission</source>
+        <translation>E-mail Transmission</translation>
+    </message>
+    <message>
+        <source>Recipients Address</source>
+        <translation>Recipients Address</translation>
+    </message>
+    <message>
+        <source>Check Count</source>
+        <translation>Check Count</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_NotLoadMachineProfile</source>
+        <translation>The machine settings of this printer model could not be read. Please choose another printer model.</translation>
+    </message>
+    <message>
+        <source>PrinterSettingMsgA</source>
+        <translation>With the machine center at (0, 0) every position is measured from the middle of the bed. Use this only when your printer expects it.</translation>
+    </message>
+    <message>
+        <source>PrinterSettingMsgB</source>
+        <translation>The recipient address list is not valid. Enter e-mail addresses separated by ';'.</translation>
+    </message>
+    <message>
+        <source>PrinterSettingMsgC</source>
+        <translation>The recipient addresses are saved. They are written into the header of every G-code file from now on.</translation>
+    </message>
+    <message>
+        <source>email_tooltip</source>
+        <translation>E-mail addresses (separated by ';') that the printer notifies about the print, and how often it checks the print. Both are written into the G-code header.</translation>
+    </message>
+    <message>
+        <source>machine_center_is_zero_tooltip</source>
+        <translation>Check this when the origin (0, 0) of the printer lies in the middle of the bed.</translation>
+    </message>
+    <message>
+        <source>bed_heating_function_tooltip</source>
+        <translation>Whether the printer has a heated bed. It is given by the printer model.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 // GUI thread only. The records stay owned by the host; a dialog edits copies and writes them
 // back only on OK or Apply.
 
+#include <QString>
 #include <QVector>
 #include <vector>
 
@@ -34,4 +35,18 @@ public:
     // user changed a value since the dialog opened or last saved (then a shown layer view is
     // sliced again).
     virtual void refreshAfterProfileChange(bool changed) = 0;
+
+    // Whether the window's replication-print action (actionReplication_Print) is checked.
+    virtual bool replicationPrintChecked() const = 0;
+    // The easy-mode quality preset: "fast", "normal", "fine" or "silent".
+    virtual QString hostEasyQuality() const = 0;
+    virtual void setHostEasyQuality(const QString& quality) = 0;
+    // The user settings store (the window's static readSetting and writeSetting): every key
+    // reads and writes as text, a missing key reads empty.
+    virtual QString hostReadSetting(const QString& key) const = 0;
+    virtual void hostWriteSetting(const QString& key, const QString& value) = 0;
+    // Switches to the printer model whose folder under "profile" is model; false, with nothing
+    // changed, when the window refuses it. With loadMachineFile false the current machine
+    // profile, already set by the caller, is kept.
+    virtual bool setPrinterModel(const QString& model, bool loadMachineFile) = 0;
 };

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "profiles/profile_converter.h"
 #include "base/utilities.h"
 #include "profiles/machine_profile.h"
+#include "profiles/profile_converter.h"
 #include "profiles/profile_list_file.h"
 #include "profiles/profile_manager.h"
 #include "tests/common/test_support.h"
@@ -49,13 +49,34 @@ protected:
         return QDir(folder).entryList({QStringLiteral("profile_setting_*.ini")}, QDir::Files);
     }
 
+    // The materials the model's machine file lists.
+    static QStringList listedMaterials(const QString& folder) {
+        MachineProfile machine;
+        capturedStdout([&] {
+            EXPECT_TRUE(
+                loadMachineProfile(folder + QStringLiteral("machine_setting_value.ini"), machine));
+        });
+        return machine.availableMaterialList;
+    }
+
+    // The layer height (micrometres) of a shipped file: the easy presets of the fast and fine
+    // qualities print thicker and thinner layers, every other profile 0.2 mm.
+    static int layerThicknessOf(const QString& file) {
+        if (file.startsWith(QLatin1String("profile_setting_easy_fast_"))) return 300;
+        if (file.startsWith(QLatin1String("profile_setting_easy_fine_"))) return 100;
+        return 200;
+    }
+
     MachineProfile savedMachine_;
     QStringList models_;
 };
 
 TEST_F(ShippedProfilesTest, EveryMaterialHasBothProfiles) {
     for (const QString& folder : models_) {
-        EXPECT_EQ(profileFiles(folder).size(), 14) << folder.toStdString();
+        // Both profiles of the seven materials, and the three other easy qualities of every
+        // material the machine lists.
+        EXPECT_EQ(profileFiles(folder).size(), 14 + 3 * listedMaterials(folder).size())
+            << folder.toStdString();
         for (const char* material : kMaterials) {
             const QString name = materialDisplayName(QString::fromLatin1(material));
             for (const QString& prefix : {QStringLiteral("profile_setting_value_"),
@@ -91,7 +112,7 @@ TEST_F(ShippedProfilesTest, EveryProfileLoadsAndConvertsWithoutAWarning) {
             ProfileManager::rebuildCommonProfile(profiles, common, -1, -1, -1, -1, {});
             ConfigSettings c;
             ProfileConverter().buildConfigSettings(p, common, c);
-            EXPECT_EQ(c.layerThickness, 200) << path.toStdString();
+            EXPECT_EQ(c.layerThickness, layerThicknessOf(file)) << path.toStdString();
             EXPECT_EQ(c.extrusionWidth, 400) << path.toStdString();
             EXPECT_GT(c.print_temperature, 150) << path.toStdString();
             EXPECT_GT(c.sparseInfillLineDistance, 0) << path.toStdString();
@@ -128,6 +149,55 @@ TEST_F(ShippedProfilesTest, EveryValueLiesInsideItsOwnLimits) {
                 EXPECT_LT(min, max + 1e-9) << file.toStdString() << ": " << line.toStdString();
             }
             EXPECT_EQ(ranged, 67) << file.toStdString();  // the lines written with limits
+        }
+    }
+}
+
+// Every material the machine lists has an easy preset of each quality, made from its normal
+// one: fast prints thicker layers faster, fine thinner layers, silent normal layers slower.
+TEST_F(ShippedProfilesTest, EveryListedMaterialHasEveryEasyQuality) {
+    const auto speeds = [](const SliceProfile& p) {
+        return std::vector<double>{p.printer_speed.value, p.infill_speed.value,
+                                   p.solidarea_speed.value, p.inset0_speed.value,
+                                   p.insetx_speed.value};
+    };
+    for (const QString& folder : models_) {
+        const QStringList materials = listedMaterials(folder);
+        ASSERT_FALSE(materials.isEmpty()) << folder.toStdString();
+        for (const QString& material : materials) {
+            const QString name = materialDisplayName(material);
+            SliceProfile normal;
+            capturedStdout([&] {
+                ASSERT_TRUE(normal.load(
+                    folder + QStringLiteral("profile_setting_easy_normal_") + name + ".ini", true));
+            });
+            for (const char* quality : {"fast", "fine", "silent"}) {
+                const QString path = folder + QStringLiteral("profile_setting_easy_") +
+                                     QLatin1String(quality) + '_' + name + QStringLiteral(".ini");
+                SCOPED_TRACE(path.toStdString());
+                SliceProfile p;
+                capturedStdout([&] { ASSERT_TRUE(p.load(path, true)); });
+                EXPECT_EQ(p.filament_material, material);
+                EXPECT_TRUE(p.profile_name.startsWith(name + ' ')) << p.profile_name.toStdString();
+                EXPECT_DOUBLE_EQ(p.print_temperature.value, normal.print_temperature.value);
+                const std::vector<double> normalSpeeds = speeds(normal);
+                const std::vector<double> presetSpeeds = speeds(p);
+                for (size_t i = 0; i < normalSpeeds.size(); ++i) {
+                    if (quality == std::string("fast")) {
+                        EXPECT_GT(presetSpeeds[i], normalSpeeds[i]) << i;
+                    } else if (quality == std::string("silent")) {
+                        EXPECT_LT(presetSpeeds[i], normalSpeeds[i]) << i;
+                    } else {
+                        EXPECT_DOUBLE_EQ(presetSpeeds[i], normalSpeeds[i]) << i;
+                    }
+                }
+                const double layer = p.layer_height.value;
+                if (quality == std::string("fast")) EXPECT_GT(layer, normal.layer_height.value);
+                if (quality == std::string("fine")) EXPECT_LT(layer, normal.layer_height.value);
+                if (quality == std::string("silent")) {
+                    EXPECT_DOUBLE_EQ(layer, normal.layer_height.value);
+                }
+            }
         }
     }
 }

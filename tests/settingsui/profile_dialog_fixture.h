@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QListWidget>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -46,8 +47,29 @@ public:
         return all;
     }
     void refreshAfterProfileChange(bool changed) override { refreshes.push_back(changed); }
+    bool replicationPrintChecked() const override { return replicationPrint; }
+    QString hostEasyQuality() const override { return easyQuality; }
+    void setHostEasyQuality(const QString& quality) override { easyQuality = quality; }
+    QString hostReadSetting(const QString& key) const override { return settings.value(key); }
+    void hostWriteSetting(const QString& key, const QString& value) override {
+        settings.insert(key, value);
+        settingWrites << key;
+    }
+    // Records the switch with the machine model current at the call.
+    bool setPrinterModel(const QString& model, bool loadMachineFile) override {
+        modelSwitches << QStringLiteral("%1 %2 %3")
+                             .arg(model,
+                                  loadMachineFile ? QStringLiteral("load") : QStringLiteral("keep"),
+                                  currentMachineProfile.machine_model);
+        return true;
+    }
 
     bool coloredLayer = false;
+    bool replicationPrint = false;
+    QString easyQuality = QStringLiteral("normal");
+    QMap<QString, QString> settings;
+    QStringList settingWrites;
+    QStringList modelSwitches;
     std::vector<bool> refreshes;
 
 private:
