@@ -90,12 +90,16 @@ TEST_F(ShippedProfilesTest, EveryMaterialHasBothProfiles) {
     }
 }
 
-// Loading prints only the two lines of the opened file and the version confirmation; the
-// profile's name is a shown standard entry of the model's list; the conversion gives a usable
-// record.
+// Loading prints only the two lines of the opened file and the version confirmation; a file of
+// the model's list loads as a standard profile (the easy presets of the other qualities have no
+// list entry); the conversion gives a usable record.
 TEST_F(ShippedProfilesTest, EveryProfileLoadsAndConvertsWithoutAWarning) {
     for (const QString& folder : models_) {
         selectModel(folder);
+        QStringList listed;
+        for (const ProfileListEntry& entry : loadProfileList(true, false)) {
+            listed << entry.fileLocation;
+        }
         for (const QString& file : profileFiles(folder)) {
             const QString path = folder + file;
             SliceProfile p;
@@ -104,7 +108,7 @@ TEST_F(ShippedProfilesTest, EveryProfileLoadsAndConvertsWithoutAWarning) {
             EXPECT_TRUE(ok) << path.toStdString();
             EXPECT_EQ(out, "Default profile loading complete!!\n" + path.toStdString() +
                                "\n[OK] current profile version [ 1.8 ]\n");
-            EXPECT_FALSE(p.isCustom) << path.toStdString();
+            if (listed.contains(file)) EXPECT_FALSE(p.isCustom) << path.toStdString();
 
             std::vector<SliceProfile> profiles(
                 static_cast<size_t>(ProfileManager::cartridgeCount()), p);

@@ -55,17 +55,19 @@ public:
         settings.insert(key, value);
         settingWrites << key;
     }
-    // Records the switch with the machine model current at the call.
+    // Records the switch with the machine model current at the call; acceptModelSwitch false
+    // refuses it.
     bool setPrinterModel(const QString& model, bool loadMachineFile) override {
         modelSwitches << QStringLiteral("%1 %2 %3")
                              .arg(model,
                                   loadMachineFile ? QStringLiteral("load") : QStringLiteral("keep"),
                                   currentMachineProfile.machine_model);
-        return true;
+        return acceptModelSwitch;
     }
 
     bool coloredLayer = false;
     bool replicationPrint = false;
+    bool acceptModelSwitch = true;
     QString easyQuality = QStringLiteral("normal");
     QMap<QString, QString> settings;
     QStringList settingWrites;

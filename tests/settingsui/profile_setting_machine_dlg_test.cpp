@@ -182,4 +182,17 @@ TEST_F(MachineDialogTest, SwitchToAnotherModel) {
     EXPECT_EQ(currentMachineProfile.extruder_count.value, 1);
 }
 
+// A switch the window refuses leaves the current machine profile as it was and the dialog open.
+TEST_F(MachineDialogTest, RefusedSwitchRestoresTheMachineProfile) {
+    openMachine();
+    host->acceptModelSwitch = false;
+    choose("comboBox_machineList", "MK310");
+    press("pushButton_ok");
+    EXPECT_EQ(host->modelSwitches, QStringList{"MK310 keep MK310"});
+    EXPECT_EQ(messages, QStringList{"MainMsg_Warning_NotLoadMachineProfile"});
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(currentMachineProfile.machine_model, "MK320");
+    EXPECT_EQ(currentMachineProfile.extruder_count.value, 2);
+}
+
 }  // namespace
