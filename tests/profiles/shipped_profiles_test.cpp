@@ -108,7 +108,9 @@ TEST_F(ShippedProfilesTest, EveryProfileLoadsAndConvertsWithoutAWarning) {
             EXPECT_TRUE(ok) << path.toStdString();
             EXPECT_EQ(out, "Default profile loading complete!!\n" + path.toStdString() +
                                "\n[OK] current profile version [ 1.8 ]\n");
-            if (listed.contains(file)) EXPECT_FALSE(p.isCustom) << path.toStdString();
+            if (listed.contains(file)) {
+                EXPECT_FALSE(p.isCustom) << path.toStdString();
+            }
 
             std::vector<SliceProfile> profiles(
                 static_cast<size_t>(ProfileManager::cartridgeCount()), p);
@@ -196,8 +198,12 @@ TEST_F(ShippedProfilesTest, EveryListedMaterialHasEveryEasyQuality) {
                     }
                 }
                 const double layer = p.layer_height.value;
-                if (quality == std::string("fast")) EXPECT_GT(layer, normal.layer_height.value);
-                if (quality == std::string("fine")) EXPECT_LT(layer, normal.layer_height.value);
+                if (quality == std::string("fast")) {
+                    EXPECT_GT(layer, normal.layer_height.value);
+                }
+                if (quality == std::string("fine")) {
+                    EXPECT_LT(layer, normal.layer_height.value);
+                }
                 if (quality == std::string("silent")) {
                     EXPECT_DOUBLE_EQ(layer, normal.layer_height.value);
                 }
