@@ -85,6 +85,12 @@ protected:
         return QTest::qWaitFor([&] { return panelTexts(window) == texts; }, 60000);
     }
 
+    // For a person to look at.
+    static void saveImage(QWidget* widget, const char* name) {
+        ASSERT_TRUE(QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR)));
+        EXPECT_TRUE(widget->grab().save(QStringLiteral(VELTA_APP_IMAGES_DIR "/") + name));
+    }
+
     static SnmpdAgent* agent;
     static QString startError;
     AppFolders folders;
@@ -109,11 +115,8 @@ TEST_F(MainWindowPrintersTest, TheDefaultPrinterIsShownAndReadUnasked) {
     EXPECT_EQ(cell->styleSheet(), "background-color: rgb(10,20,30);");
     EXPECT_EQ(window.ui.frame_filaInfo->findChild<QLabel*>("fila_06")->styleSheet(),
               "background-color: rgb(36, 78, 120);");
-    // For a person to look at: the printer's name and its cartridge rows.
     QTest::qWait(200);
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR)));
-    EXPECT_TRUE(window.grab().save(QStringLiteral(VELTA_APP_IMAGES_DIR) +
-                                   "/main_window_default_printer.png"));
+    saveImage(&window, "main_window_default_printer.png");
 }
 
 TEST_F(MainWindowPrintersTest, TheDefaultOfAnotherModelSwitchesTheWindowFirst) {
@@ -149,6 +152,7 @@ TEST_F(MainWindowPrintersTest, TheListFromTheMenuChoosesAndForgetsThePrinter) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
         auto* tree = dialog->findChild<QTreeWidget*>("myPrinters");
         ASSERT_EQ(tree->topLevelItemCount(), 1);
+        saveImage(dialog, "my_printers.png");
         EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
         // Deleting the default, then OK without a row: the window has no printer left.
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
@@ -182,6 +186,8 @@ TEST_F(MainWindowPrintersTest, CartridgeInformationConfirmedRebuildsThePanel) {
     window.ui.actionCartridge_Information->trigger();
     auto* dialog = window.findChild<CartridgeDialog*>();
     ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    saveImage(dialog, "cartridge_information.png");
     // Opening read the printer again and rebuilt the panel.
     EXPECT_EQ(changes, 1);
     QTest::mouseClick(dialog->findChild<QWidget*>("checkBox_usingCustomColor"), Qt::LeftButton);
