@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CartridgeDialog</name>
+    <message>
+        <source>Cartridge information</source>
+        <translation>Cartridge information</translation>
+    </message>
+    <message>
+        <source>Use custom color</source>
+        <translation>Use custom color</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+</context>
+<context>
     <name>checkVersion</name>
     <message>
         <source>CheckVersionMsgA</source>
@@ -87,6 +106,65 @@
     <message>
         <source>Post Processing..</source>
         <translation>Preparing the model..</translation>
+    </message>
+</context>
+<context>
+    <name>MyPrinters</name>
+    <message>
+        <source>My Printers</source>
+        <translation>My Printers</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Printer Name</source>
+        <translation>Printer Name</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Add network printer</source>
+        <translation>Add network printer</translation>
+    </message>
+    <message>
+        <source>Add local printer</source>
+        <translation>Add local printer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgA</source>
+        <translation>This printer is already in your list.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgB</source>
+        <translation>No printer was selected, so no printer is in use now. Select a printer in the list and press OK to use it.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgC</source>
+        <translation>The printer list could not be saved. Your changes are still shown; check that the data folder can be written, or press Cancel to discard them.</translation>
     </message>
 </context>
 <context>

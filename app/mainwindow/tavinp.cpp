@@ -94,6 +94,7 @@ bool tavinP::initPrinterAndProfiles() {
         endStart(1);
         return false;
     }
+    getDefaultPrinter();
 
     CartridgeStatus::setUsingCustomColor(readSetting(QStringLiteral("usingCustomColor")) ==
                                          QLatin1String("Y"));

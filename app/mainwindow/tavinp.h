@@ -4,7 +4,8 @@
 // slicing processor and the scene, builds itself and its first printer model at construction,
 // switches printer models, asks before it closes and saves the user's state when it ends.
 // Its definition is split by capability over app/mainwindow/tavinp_*.cpp. GUI thread only;
-// the slicing engine reaches it through EngineHost, the 3D view through SceneHost.
+// the slicing engine reaches it through EngineHost, the 3D view through SceneHost, the printer
+// list and the cartridge panel through PrinterHost.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -17,6 +18,10 @@
 #include "app/mainwindow/ui_tavinp.h"
 #include "engine/config_settings.h"
 #include "engine/volume_container.h"
+#include "printers/cartridge_info_reader.h"
+#include "printers/my_printers.h"
+#include "printers/printer_host.h"
+#include "printers/printer_info.h"
 #include "profiles/machine_profile.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
@@ -36,7 +41,7 @@ class QResizeEvent;
 class IconDialog;
 class QProgressDialog;
 
-class tavinP : public QMainWindow, public EngineHost, public SceneHost {
+class tavinP : public QMainWindow, public EngineHost, public SceneHost, public PrinterHost {
     Q_OBJECT
 
 public:
@@ -68,7 +73,7 @@ public:
     // nothing changed) a name that is not such a folder, and a folder whose machine file cannot
     // be read or names an unusable cartridge count. With loadMachineFile false the current
     // machine profile is kept (the printer settings dialog has already changed it).
-    bool setPrinterModel(const QString& model, bool loadMachineFile);
+    bool setPrinterModel(const QString& model, bool loadMachineFile) override;
     // Writes the profiles of the first cartridgeCount cartridges and the common profile as the
     // recent profiles of the current model; nothing in easy mode.
     void saveRecentProfile(int cartridgeCount);
@@ -168,6 +173,23 @@ public:
     bool moveSelection(double dx, double dy) override;
     void pushOthersAway() override;
 
+    // PrinterHost: what the printer list and the cartridge panel need of the window
+    // (tavinp_printers.cpp).
+    QWidget* printerWindow() override { return this; }
+    PrinterInfo& currentPrinter() override { return m_PrinterInfo; }
+    QString currentPrinterModel() const override { return m_Model; }
+    bool hasPrinterModel(const QString& model) const override;
+    void showPrinterName(const QString& name) override;
+    QObject* cartridgeAssignmentPanel() const override { return m_SelectCartridgeDlg.data(); }
+    const PrinterModelMap& printerModelMap() const override { return m_PrinterModelMap; }
+    const CartridgeInfoReader& cartridgeInfoReader() const override {
+        return m_CartridgeInfoReader;
+    }
+
+    // Where the window asks network printers; the real ports unless a test points a window it
+    // is about to construct at its own peers.
+    static void setPrinterPorts(const PrinterPorts& ports);
+
     // The window's form: every action, menu, frame, button, slider and the 3D view `viewer`,
     // owned through the Qt parent chain.
     Ui_tavinPClass ui;
@@ -210,6 +232,10 @@ public:
     SlicingRun m_SlicingRun{m_Processor, *this, m_Scene};
     int& m_LastUsedCartridge = m_SlicingRun.lastUsedCartridge;
 
+    // The current printer (empty texts when none is chosen) and the reader of its cartridges.
+    PrinterInfo m_PrinterInfo;
+    CartridgeInfoReader m_CartridgeInfoReader{printerPorts()};
+
 public slots:
     // Model files (tavinp_files.cpp): the open dialog for several model files; Save Model with
     // its dialog and messages; the scene as one AMF file, or as one ASCII STL file per model.
@@ -228,7 +254,7 @@ public slots:
     void setLayerViewerModeForAction();
     // The Analysis menu, the view's context menu and scaling by the view's selection.
     void checkVolumeSelection();
-    void setVolumeColor();
+    void setVolumeColor() override;
 
     // Save G-code asks, slices when the finished file is missing and copies it to the chosen
     // file; Open G-code shows a chosen G-code file in the layer view (tavinp_gcode.cpp).
@@ -250,6 +276,28 @@ public slots:
     // Slices the scene into the processor's finished temporary file; true when it holds the
     // G-code of the current scene. Refuses (false, nothing changed) while a run is under way.
     bool Slice();
+
+    // The user's printers and the current one (tavinp_printers.cpp). getDefaultPrinter makes
+    // the default printer of myPrinters.ini current; getPrinterInfo makes the given printer
+    // current and starts reading its cartridges; showMyPrinters opens the printer list, which is
+    // deleted when closed.
+    void getDefaultPrinter();
+    void getPrinterInfo(const QString& connectionType, const QString& ip,
+                        const QString& printerName, const QString& model);
+    MyPrinters* showMyPrinters();
+    // The cartridge status panel in frame_filaInfo.
+    void deleteFilaInfo() override;
+    void addFilaInfo(int idx, int filaRemainCnt, const QString& rgb,
+                     const QString& material) override;
+    // Rebuilds the panel from the cartridge state and emits customColorChanged; an empty
+    // cartridge list changes and emits nothing.
+    void refreshFilaInfo() override;
+    // Opens the cartridge information dialog without waiting.
+    void showCartridgeInfoDlg();
+
+signals:
+    // The custom cartridge colours changed; the cartridge panel has been rebuilt.
+    void customColorChanged();
 
 public:
     // The controls of the mode whose button is given; any other button changes only the menus
@@ -280,6 +328,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    static PrinterPorts printerPorts();
+
     // Construction steps (tavinp.cpp, tavinp_settings.cpp, tavinp_form.cpp,
     // tavinp_connections.cpp).
     void initSettings();

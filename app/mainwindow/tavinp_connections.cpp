@@ -38,4 +38,7 @@ void tavinP::setConnections() {
     connect(view, &Viewer::NoSelectedVolume, this, &tavinP::checkVolumeSelection);
     // A scene emptied in the view starts the colour-by-layer plan again.
     connect(view, &Viewer::resetColoredLayerListSig, this, &tavinP::resetColoredLayer);
+    connect(ui.actionCartridge_Information, &QAction::triggered, this,
+            &tavinP::showCartridgeInfoDlg);
+    connect(ui.actionMy_Printers, &QAction::triggered, this, &tavinP::showMyPrinters);
 }

@@ -77,6 +77,12 @@ bool tavinP::setPrinterModel(const QString& model, bool loadMachineFile) {
 
     ui.printingMode->setText(getCurrentMode());
     CartridgeStatus::initCartridgeInfoForMachine();
+    // Rows without cartridge information until a printer of this model is read; like the
+    // printer's own rows they all start from cartridge number 0.
+    deleteFilaInfo();
+    for (int i = 0; i < m_CartridgeCount; ++i) {
+        addFilaInfo(0, 0, QStringLiteral("230,240,50"), QStringLiteral("No Info."));
+    }
     refreshAfterProfileChange(true);
 
     // The bed of the new printer, seen from the start position.

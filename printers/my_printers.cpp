@@ -1,0 +1,289 @@
+#include "printers/my_printers.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "printers/printer_list_file.h"
+#include "widgets/common_dialog.h"
+#include "widgets/label_control.h"
+
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+
+// Only the printer's name is the user's to edit in place: the type, model and address describe
+// the printer itself, and a changed one would lose it.
+class NameOnlyDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        if (index.column() != MyPrinters::kPrinterName) return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        // A pasted line break would split the name's line in the file.
+        const QString text = index.data(Qt::EditRole).toString();
+        const QString clean = withoutLineControls(text);
+        if (clean != text) model->setData(index, clean, Qt::EditRole);
+    }
+};
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumSize(90, 28);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+labelControl* makeLink(QWidget* parent, const char* name, const QString& text) {
+    auto* link = new labelControl(parent);
+    link->setObjectName(QLatin1String(name));
+    link->setText(text);
+    link->setCursor(Qt::PointingHandCursor);
+    return link;
+}
+
+}  // namespace
+
+MyPrinters::MyPrinters(QWidget* parent, const PrinterModelMap* modelMap)
+    : QDialog(parent), modelMap(modelMap) {
+    buildForm();
+    connect(buttonOK, &QPushButton::clicked, this, &MyPrinters::clickedOK);
+    connect(myPrinters, &QTreeWidget::itemDoubleClicked, this, &MyPrinters::doubleClickAction);
+    connect(myPrinters, &QTreeWidget::itemClicked, this, &MyPrinters::clickAction);
+    connect(myPrinters->model(), &QAbstractItemModel::dataChanged, this,
+            &MyPrinters::itemDataChanged);
+    connect(buttonCancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(buttonClose, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void MyPrinters::buildForm() {
+    setObjectName(QStringLiteral("MyPrinters"));
+    setWindowTitle(QStringLiteral("MyPrinters"));
+    resize(579, 376);
+    makeFrameless(this);
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    auto* header = new QFrame(this);
+    header->setObjectName(QStringLiteral("header"));
+    header->setStyleSheet(QStringLiteral("background-color: rgb(60, 60, 60);"));
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(9, 0, 0, 0);
+    auto* label = new QLabel(tr("My Printers"), header);
+    label->setObjectName(QStringLiteral("label"));
+    label->setFont(QFont(kArial, 10));
+    label->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+    buttonClose = new QPushButton(header);
+    buttonClose->setObjectName(QStringLiteral("buttonClose"));
+    buttonClose->setMaximumSize(30, 30);
+    buttonClose->setFlat(true);
+    buttonClose->setCursor(Qt::PointingHandCursor);
+    buttonClose->setIcon(QIcon(QStringLiteral(":/tavinP/Resources/cancel_white.png")));
+    headerLayout->addWidget(label);
+    headerLayout->addStretch();
+    headerLayout->addWidget(buttonClose);
+    outer->addWidget(header);
+
+    auto* body = new QFrame(this);
+    body->setObjectName(QStringLiteral("body"));
+    auto* bodyLayout = new QVBoxLayout(body);
+
+    myPrinters = new QTreeWidget(body);
+    myPrinters->setObjectName(QStringLiteral("myPrinters"));
+    myPrinters->setFont(QFont(kArial, 9));
+    myPrinters->setMinimumSize(420, 260);
+    myPrinters->setColumnCount(6);
+    myPrinters->setIndentation(0);
+    myPrinters->setItemsExpandable(false);
+    myPrinters->setRootIsDecorated(false);
+    myPrinters->setIconSize(QSize(10, 10));
+    myPrinters->header()->setDefaultSectionSize(85);
+    myPrinters->header()->setSectionsMovable(false);
+    myPrinters->setHeaderLabels(
+        {tr("Type"), tr("Printer Name"), tr("Model"), tr("IP"), tr("Default"), tr("Del")});
+    const int widths[] = {70, 140, 100, 110, 80, 60};
+    for (int column = 0; column < 6; ++column) myPrinters->setColumnWidth(column, widths[column]);
+    myPrinters->setItemDelegate(new NameOnlyDelegate(myPrinters));
+    bodyLayout->addWidget(myPrinters);
+
+    auto* links = new QHBoxLayout;
+    openAddMyPrinter = makeLink(body, "openAddMyPrinter", tr("Add network printer"));
+    openAddUSBPrinter = makeLink(body, "openAddUSBPrinter", tr("Add local printer"));
+    links->addWidget(openAddMyPrinter);
+    links->addWidget(openAddUSBPrinter);
+    links->addStretch();
+    bodyLayout->addLayout(links);
+
+    auto* buttons = new QHBoxLayout;
+    buttonOK = makeButton(body, "buttonOK", tr("OK"));
+    buttonCancel = makeButton(body, "buttonCancel", tr("Cancel"));
+    buttons->addStretch();
+    buttons->addWidget(buttonOK);
+    buttons->addWidget(buttonCancel);
+    bodyLayout->addLayout(buttons);
+    outer->addWidget(body);
+}
+
+void MyPrinters::showMyPrinters() {
+    myPrinters->clear();
+    loadFile();
+    if (QTreeWidgetItem* item = myPrinters->topLevelItem(m_rowToSelect)) {
+        myPrinters->setCurrentItem(item);
+    }
+    show();
+}
+
+void MyPrinters::addComp(const QString& connectionType, const QString& printerName,
+                         const QString& ip, const QString& model, const QString& defaultYN) {
+    auto* item = new QTreeWidgetItem;
+    item->setText(kType, withoutLineControls(connectionType));
+    item->setText(kPrinterName, withoutLineControls(printerName));
+    item->setText(kModel, withoutLineControls(model));
+    item->setText(kIP, withoutLineControls(ip));
+    item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+    item->setTextAlignment(kModel, Qt::AlignCenter);
+    item->setCheckState(kDefault, defaultYN == QLatin1String("Y") ? Qt::Checked : Qt::Unchecked);
+    item->setIcon(kDel, QIcon(QStringLiteral(":/tavinP/Resources/cancel.png")));
+    myPrinters->addTopLevelItem(item);
+    myPrinters->setCurrentItem(item);
+    myPrinters->viewport()->update();
+}
+
+bool MyPrinters::containsAddress(const QString& ip) {
+    hasDefault = false;
+    for (int row = 0; row < myPrinters->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = myPrinters->topLevelItem(row);
+        if (item->text(kIP) == ip) {
+            myPrinters->setCurrentItem(item);
+            return true;
+        }
+        if (item->checkState(kDefault) == Qt::Checked) hasDefault = true;
+    }
+    return false;
+}
+
+void MyPrinters::addCompWithCheck(const QString& connectionType, const QString& printerName,
+                                  const QString& ip, const QString& model,
+                                  const QString& defaultYN) {
+    if (containsAddress(withoutLineControls(ip))) {
+        commonDialog box(this, tr("MyPrintersMsgA"), 2, true, false, false, false, false, false);
+        return;
+    }
+    addComp(connectionType, printerName, ip, model, hasDefault ? defaultYN : QStringLiteral("Y"));
+}
+
+void MyPrinters::addMyPrinterComp(const QString& connectionType, const QString& printerName,
+                                  const QString& ip, const QString& model) {
+    addCompWithCheck(connectionType, printerName, ip, model, QStringLiteral("N"));
+}
+
+void MyPrinters::loadFile() {
+    m_rowToSelect = 0;
+    // Only complete printers are shown, the same ones the start-up reads, so that OK writes
+    // back every printer the file held.
+    const QList<PrinterListEntry> entries =
+        printerListEntries(readPrinterListLines(printerListPath()));
+    for (int i = 0; i < entries.size(); ++i) {
+        const PrinterInfo& printer = entries[i].printer;
+        if (m_rowToSelect == 0 && entries[i].isDefault && currentAddress.isEmpty()) {
+            m_rowToSelect = i;
+        } else if (m_rowToSelect == 0 && currentAddress == printer.ip) {
+            m_rowToSelect = i;
+        }
+        addComp(printer.connectionType, printer.printerName, printer.ip, printer.model,
+                entries[i].isDefault ? QStringLiteral("Y") : QStringLiteral("N"));
+    }
+}
+
+QStringList MyPrinters::getComp() const {
+    QStringList texts;
+    for (int row = 0; row < myPrinters->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = myPrinters->topLevelItem(row);
+        for (int column = 0; column < kColumnCount; ++column) {
+            if (column == kDefault) {
+                texts << (item->checkState(kDefault) == Qt::Checked ? QStringLiteral("Y")
+                                                                    : QStringLiteral("N"));
+            } else {
+                texts << withoutLineControls(item->text(column));
+            }
+        }
+    }
+    return texts;
+}
+
+bool MyPrinters::saveFile() { return writePrinterListLines(printerListPath(), getComp()); }
+
+void MyPrinters::clickedOK() {
+    if (!saveFile()) {
+        commonDialog box(this, tr("MyPrintersMsgC"), 3, true, false, false, false, false, false);
+        return;
+    }
+    selectPrinter();
+    close();
+}
+
+void MyPrinters::doubleClickAction(QTreeWidgetItem* item, int column) {
+    Q_UNUSED(item);
+    // A double click on the name edits it in place.
+    if (column == kPrinterName) return;
+    clickedOK();
+}
+
+void MyPrinters::clickAction(QTreeWidgetItem* item, int column) {
+    if (column != kDel) return;
+    delete myPrinters->takeTopLevelItem(myPrinters->indexOfTopLevelItem(item));
+}
+
+void MyPrinters::selectPrinter() {
+    QTreeWidgetItem* item = myPrinters->currentItem();
+    if (!item || !item->isSelected()) {
+        commonDialog box(this, tr("MyPrintersMsgB"), 2, true, false, false, false, false, false);
+        emit sigSelectPrinter(QString(), QString(), QString(), QString());
+        return;
+    }
+    emit sigSelectPrinter(item->text(kType), item->text(kIP), item->text(kPrinterName),
+                          item->text(kModel));
+}
+
+void MyPrinters::itemDataChanged(const QModelIndex& first, const QModelIndex& last) {
+    Q_UNUSED(last);
+    QTreeWidgetItem* changed = myPrinters->topLevelItem(first.row());
+    if (!changed) return;
+    if (changed->checkState(kDefault) == Qt::Checked) {
+        for (int row = 0; row < myPrinters->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* other = myPrinters->topLevelItem(row);
+            if (other != changed && other->checkState(kDefault) == Qt::Checked) {
+                other->setCheckState(kDefault, Qt::Unchecked);
+                myPrinters->setCurrentItem(other);
+            }
+        }
+    }
+    myPrinters->setCurrentItem(changed);
+}
+
+void MyPrinters::mousePressEvent(QMouseEvent* event) { drag.press(event); }
+
+void MyPrinters::mouseMoveEvent(QMouseEvent* event) { drag.move(this, event); }
+
+void MyPrinters::showEvent(QShowEvent* event) {
+    Q_UNUSED(event);
+    centerOnParent(this);
+}
