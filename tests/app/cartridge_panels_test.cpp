@@ -121,8 +121,11 @@ TEST_F(CartridgePanelsTest, PauseRowOnOneCartridgePausesTheGcodeAtItsLayerOnly) 
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].trimmed() != "TX\t\t;Pause" && lines[i] != "TX\t\t;Pause\r") continue;
         ++pauses;
-        ASSERT_GT(i, 0);
-        EXPECT_EQ(lines[i - 1].trimmed(), ";LAYER:50");
+        // The writer puts one empty line between the layer comment and the pause.
+        int previous = i - 1;
+        while (previous > 0 && lines[previous].trimmed().isEmpty()) --previous;
+        EXPECT_EQ(i - previous, 2);
+        EXPECT_EQ(lines[previous].trimmed(), QByteArray(";LAYER:50"));
     }
     EXPECT_EQ(pauses, 1);
 }
