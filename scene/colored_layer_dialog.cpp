@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -20,7 +21,6 @@
 #include "scene/viewer.h"
 #include "slicer/zelk_fff_processor.h"
 #include "widgets/common_dialog.h"
-#include "widgets/frameless_dialog.h"
 #include "widgets/spin_box_control.h"
 
 namespace {
@@ -48,6 +48,10 @@ ColoredLayerDialog::ColoredLayerDialog(PanelHost* host, QWidget* parent)
 ColoredLayerDialog::~ColoredLayerDialog() {
     if (button_) button_->setIcon(filaDown_);
 }
+
+void ColoredLayerDialog::mousePressEvent(QMouseEvent* event) { drag_.press(event); }
+
+void ColoredLayerDialog::mouseMoveEvent(QMouseEvent* event) { drag_.move(this, event); }
 
 void ColoredLayerDialog::setUi() {
     setObjectName(QStringLiteral("ColoredLayerDialog"));

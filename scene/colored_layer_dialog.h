@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/engine_values.h"
+#include "widgets/frameless_dialog.h"
 
 class PanelHost;
 class QComboBox;
@@ -72,6 +73,11 @@ public slots:
     void layerClicked(QTableWidgetItem* item);
     void layerChanged(QTableWidgetItem* item);
 
+protected:
+    // The panel follows a drag on any free point of its surface.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
     void setUi();
     void setConnection();
@@ -92,4 +98,5 @@ private:
     bool filling_ = false;
     QIcon filaDown_;
     QIcon filaUp_;
+    FramelessDrag drag_;
 };

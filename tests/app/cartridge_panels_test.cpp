@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -90,6 +93,14 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The whole screen with the window and its floating panels, for a person to look at.
+    void saveScreen(const QString& name) {
+        QTest::qWait(100);
+        const QString folder = QStringLiteral(VELTA_APP_IMAGES_DIR);
+        QDir().mkpath(folder);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name + ".png");
+    }
+
     apptest::AppFolders folders;
     std::unique_ptr<tavinP> window;
     QStringList messages;
@@ -139,6 +150,7 @@ TEST_F(CartridgePanelsTest, ButtonTogglesTheAssignmentPanelAndWithTheSwitchTheTa
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_NE(panel->body->findChild<QWidget*>("meshFrame_0_0"), nullptr);
+    saveScreen(QStringLiteral("cartridge_assignment_panel"));
     clickCartridgeButton();
     EXPECT_TRUE(window->m_SelectCartridgeDlg.isNull());
 
@@ -159,6 +171,7 @@ TEST_F(CartridgePanelsTest, ButtonTogglesTheAssignmentPanelAndWithTheSwitchTheTa
     clickCartridgeButton();
     EXPECT_FALSE(window->m_ColoredLayerDlg.isNull());
     EXPECT_TRUE(window->m_SelectCartridgeDlg.isNull());
+    saveScreen(QStringLiteral("colour_by_layer_table"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -234,6 +236,25 @@ TEST_F(ColoredLayerDialogTest, ResetLeavesStartAndEnd) {
     EXPECT_EQ(rowLayers(), (std::vector<int>{0, 100}));
     EXPECT_EQ(plan(), (Plan{{-10, 0}, {10000, 0}}));
     EXPECT_EQ(dialog->verticalSlider_layer_height->value(), 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ColoredLayerDialogTest, PanelFollowsADragOfItsSurface) {
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    const QPoint start = dialog->pos();
+    const QPoint grip(10, 8);  // beside the title, on the panel itself
+    QMouseEvent press(QEvent::MouseButtonPress, grip, dialog->mapToGlobal(grip), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog.data(), &press);
+    const QPoint to = dialog->mapToGlobal(grip) + QPoint(30, 20);
+    QMouseEvent move(QEvent::MouseMove, dialog->mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(dialog.data(), &move);
+    EXPECT_EQ(dialog->pos(), start + QPoint(30, 20));
 }
 
 }  // namespace
