@@ -94,6 +94,30 @@ TEST_F(SupportPlaneFrames, EditViewShowsRedCellsUnderTheBridge) {
     EXPECT_EQ(pixelsNear(cleared, underTheDeck(5.0), red), 0);
 }
 
+TEST_F(SupportPlaneFrames, BrushStrokeRecoloursThePlaneWithoutRebuildingIt) {
+    addBridgeWithSupport();
+    host.engine.supportEditLayer.clearSupportMarks();
+    host.engine.supportEditLayer.setBrushRadius(2);
+    host.button = SceneHost::ViewButton::Edit;
+    view->SetLayer(25);
+    view->TopView();
+    frame(QStringLiteral("support_edit_before_brush"));  // draws the pick plane
+    const SupportDisplay& display = view->editSupportDisplay;
+    const std::vector<float> vertices = display.vertices;
+    const std::vector<float> colours = display.colours;
+    ASSERT_TRUE(display.supportLines.empty());
+
+    const double z = 5.0 + host.engine.modelOffset[2];
+    moveTo(screenOf(95, 95, z));
+    QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, screenOf(95, 95, z));
+    QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, screenOf(95, 95, z));
+    EXPECT_TRUE(view->editHit);
+    EXPECT_EQ(display.vertices, vertices);
+    EXPECT_NE(display.colours, colours);
+    EXPECT_EQ(display.colours.size(), colours.size());
+    EXPECT_FALSE(display.supportLines.empty());
+}
+
 TEST_F(SupportPlaneFrames, ColourByLayerViewShowsTheLayerPlane) {
     addBridgeWithSupport();
     host.coloredLayer = true;
