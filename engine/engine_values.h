@@ -3,6 +3,7 @@
 // Plain values that the engine's stages and its host share: progress stages, the extents the
 // G-code header reports, the scene box and the colour bands by layer.
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -49,4 +50,27 @@ inline int getCartridgeOfLayer(const std::vector<CartridgeBand>& bands, int laye
         if (bands[i].first <= layer && layer < bands[i + 1].first) return bands[i].second;
     }
     return 0;
+}
+
+// The first layers of the pause rows (cartridge -1) of a colour-by-layer plan, in plan order.
+inline std::vector<int> getPauseLayerList(const std::vector<CartridgeBand>& plan) {
+    std::vector<int> pauses;
+    for (const CartridgeBand& row : plan) {
+        if (row.second == -1) pauses.push_back(row.first);
+    }
+    return pauses;
+}
+
+// The plan without the rows that start at a pause layer: the band before a pause goes on
+// through it, since a pause changes no cartridge.
+inline std::vector<CartridgeBand> getCartridgeLayerList(const std::vector<CartridgeBand>& plan,
+                                                        const std::vector<int>& pauses) {
+    if (pauses.empty()) return plan;
+    std::vector<CartridgeBand> bands;
+    for (const CartridgeBand& row : plan) {
+        if (std::find(pauses.begin(), pauses.end(), row.first) == pauses.end()) {
+            bands.push_back(row);
+        }
+    }
+    return bands;
 }

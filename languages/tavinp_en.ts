@@ -40,6 +40,57 @@
     </message>
 </context>
 <context>
+    <name>ColoredLayerDialog</name>
+    <message>
+        <source>Colored Layer </source>
+        <translation>Colored Layer </translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Equal Distribution</source>
+        <translation>Equal Distribution</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>msg_overlaped_value</source>
+        <translation>Another row already has this layer number.</translation>
+    </message>
+    <message>
+        <source>ColoredLayer_resetMessage</source>
+        <translation>Equal distribution replaces the rows of the table. Do you want to reset the table?</translation>
+    </message>
+</context>
+<context>
     <name>CustomProfileEditor</name>
     <message>
         <source>Edit Custom Profile</source>
@@ -1550,6 +1601,29 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SelectCartridgeDialog</name>
+    <message>
+        <source>Select a Cartridge</source>
+        <translation>Select a Cartridge</translation>
+    </message>
+    <message>
+        <source>No loaded model.</source>
+        <translation>No loaded model.</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Mesh</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "printers/find_printer_info.h"
+#include "scene/select_cartridge_dialog.h"
 
 void choosePrinter(PrinterHost& host, const PrinterInfo& printer) {
     host.currentPrinter() = printer;
@@ -28,8 +29,9 @@ void choosePrinter(PrinterHost& host, const PrinterInfo& printer) {
     QObject::connect(reading, &FindPrinterInfo::sig_deleteFilaInfo, window,
                      [&host] { host.deleteFilaInfo(); });
     // The assignment panel recolours its rows from the state the reading wrote.
-    if (QObject* panel = host.cartridgeAssignmentPanel()) {
-        QObject::connect(reading, SIGNAL(finished()), panel, SLOT(volumeSelected()));
+    if (auto* panel = qobject_cast<SelectCartridgeDialog*>(host.cartridgeAssignmentPanel())) {
+        QObject::connect(reading, &QThread::finished, panel,
+                         &SelectCartridgeDialog::volumeSelected);
     }
     reading->start();
 }

@@ -41,6 +41,8 @@ Viewer::~Viewer() {
     if (context() && context()->isValid()) {
         makeCurrent();
         toolpathPreview.clear();
+        editSupportDisplay.releaseBuffers();
+        layerPlaneDisplay.releaseBuffers();
         pickFramebuffer.reset();
         maskFramebuffer.reset();
         outlineFramebuffer.reset();
@@ -136,7 +138,14 @@ void Viewer::SetLayer(int n) {
     if ((mode == Mode::Edit || mode == Mode::Colour) && processor && processor->models &&
         !processor->configs.empty()) {
         const int z = n * processor->configs[0].layerThickness;  // µm
-        processor->supportEditLayer.buildAtHeight(&processor->models->supportGrid, z);
+        SupportGrid& grid = processor->models->supportGrid;
+        SupportEditLayer& editLayer = processor->supportEditLayer;
+        editLayer.buildAtHeight(&grid, z);
+        if (mode == Mode::Edit) {
+            editSupportDisplay.build(grid, editLayer, z / 1000.0);
+        } else {
+            layerPlaneDisplay.buildPlane(grid, z / 1000.0);
+        }
     }
     update();
 }

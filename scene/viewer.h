@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "scene/pick_code.h"
+#include "scene/support_display.h"
 #include "scene/toolpath_preview.h"
 #include "scene/view_selection.h"
 
@@ -89,6 +90,11 @@ public:
     // The sliced job's toolpaths of the layer view. The window hands the engine's preview
     // layers to it (addLayer, clear) and reads its layer count for the layer slider.
     ToolpathPreview toolpathPreview;
+    // The support edit view's plane, coloured by the edit layer and painted with the brush, and
+    // the colour-by-layer view's plane at the current layer. SetLayer builds them; the main
+    // window's support commands rebuild the edit plane.
+    SupportDisplay editSupportDisplay;
+    SupportDisplay layerPlaneDisplay;
     // Toggled by the digit keys; flag 1 draws the wireframe overlay, the others are unused.
     std::array<bool, 10> displayFlags{};
     int currentLayer = 0;  // layer of the layer view and the planes

@@ -294,8 +294,17 @@ void Viewer::drawColourView() {
     glTranslated(0.0, 0.0, -0.001 * mainWindow->commonObjectSink());
     drawPickPlane();
     drawLayerBands();
-    // The layer plane is drawn here, shifted by the engine's model offset, once the support
-    // display exists.
+    if (ZELKfffProcessor* processor = mainWindow->processor()) {
+        glTranslated(processor->modelOffset[0], processor->modelOffset[1],
+                     processor->modelOffset[2]);
+    }
+    // The plane must show through the bands' clip planes.
+    glDisable(GL_CLIP_PLANE0);
+    glDisable(GL_CLIP_PLANE1);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4ub(255, 255, 255, 250);
+    layerPlaneDisplay.drawPlane();
     glPopMatrix();
     glPopAttrib();
 }
@@ -332,7 +341,10 @@ void Viewer::drawEditView() {
                      processor->modelOffset[2]);
     }
     drawPickPlane();
-    // The support marks of the edit layer are drawn here once the support display exists.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4ub(255, 255, 255, 250);
+    editSupportDisplay.draw();
     glPopMatrix();
     glPopAttrib();
 }

@@ -179,6 +179,10 @@ void Viewer::brushAt(bool erase) {
     } else {
         processor->supportEditLayer.addSupportAt(x, y);
     }
+    if (processor->models) {
+        editSupportDisplay.updateColors(processor->models->supportGrid,
+                                        processor->supportEditLayer);
+    }
 }
 
 // Mouse.

@@ -25,6 +25,10 @@ tavinP::tavinP(QWidget* parent) : QMainWindow(parent) {
 }
 
 tavinP::~tavinP() {
+    // The panels point at the window's button and view: they go first.
+    delete m_SelectCartridgeDlg.data();
+    delete m_ColoredLayerDlg.data();
+    deleteTransformDialog();
     // A start that ended early saved nothing and logs nothing.
     if (m_StartEnded) return;
     writeSetting(QStringLiteral("usingCustomColor"),

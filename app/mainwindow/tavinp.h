@@ -25,6 +25,7 @@
 #include "profiles/machine_profile.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
+#include "scene/panel_host.h"
 #include "scene/scene_host.h"
 #include "slicer/engine_host.h"
 #include "slicer/gcode_information.h"
@@ -41,7 +42,11 @@ class QResizeEvent;
 class IconDialog;
 class QProgressDialog;
 
-class tavinP : public QMainWindow, public EngineHost, public SceneHost, public PrinterHost {
+class tavinP : public QMainWindow,
+               public EngineHost,
+               public SceneHost,
+               public PrinterHost,
+               public PanelHost {
     Q_OBJECT
 
 public:
@@ -190,6 +195,18 @@ public:
     // is about to construct at its own peers.
     static void setPrinterPorts(const PrinterPorts& ports);
 
+    // PanelHost: what the two cartridge panels need of the window (tavinp_colored_layer.cpp).
+    QWidget* panelParent() override { return this; }
+    QPushButton* selectCartridgeButton() override;
+    Viewer* panelView() override;
+    bool prepareSupportGrid() override;
+
+    // The colour-by-layer plan's pauses, and its bands without the pause rows, for a slicing
+    // run (tavinp_colored_layer.cpp).
+    std::vector<int> getPauseLayerList(std::vector<CartridgeBand> list) const;
+    std::vector<CartridgeBand> getCartridgeLayerList(std::vector<CartridgeBand> list,
+                                                     std::vector<int> pauses) const;
+
     // The window's form: every action, menu, frame, button, slider and the 3D view `viewer`,
     // owned through the Qt parent chain.
     Ui_tavinPClass ui;
@@ -292,8 +309,14 @@ public slots:
     // Rebuilds the panel from the cartridge state and emits customColorChanged; an empty
     // cartridge list changes and emits nothing.
     void refreshFilaInfo() override;
-    // Opens the cartridge information dialog without waiting.
-    void showCartridgeInfoDlg();
+    // Opens the cartridge information dialog without waiting (also the cartridge panel's info
+    // button).
+    void showCartridgeInfoDlg() override;
+
+    // The cartridge button: opens the cartridge assignment panel, or with the colour-by-layer
+    // switch on the colour-by-layer table; a second click closes what is open
+    // (tavinp_colored_layer.cpp).
+    void showSelectCartridgeDlg();
 
 signals:
     // The custom cartridge colours changed; the cartridge panel has been rebuilt.
@@ -349,6 +372,12 @@ private:
     void recheckCurrentMode();
     // Deletes the transform dialog and closes the two floating panels.
     void closeFloatingWindows();
+    // Closes the open ones of the cartridge assignment panel and the colour-by-layer table.
+    void closeCartridgePanels();
+    // Deletes the open move, rotate or scale dialog.
+    void deleteTransformDialog();
+    // Creates the colour-by-layer table and shows it when it could prepare its layers.
+    void openColoredLayerDialog();
     // Turns the colour-by-layer switch off; its signal runs setNormalViewerMode nested.
     void turnColoredLayerOff();
     bool anyModelOutOfBed() const;

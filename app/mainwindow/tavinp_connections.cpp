@@ -28,6 +28,8 @@ void tavinP::setConnections() {
     connect(ui.editViewer, &QPushButton::clicked, this, &tavinP::setEditViewerMode);
     connect(ui.btn_coloredLayer, &Switch::coloredLayerSignal, this, &tavinP::setNormalViewerMode);
     connect(ui.layerViewer, &QPushButton::clicked, this, &tavinP::setLayerViewerMode);
+    connect(ui.Button_SelectCartridge, &QPushButton::clicked, this,
+            &tavinP::showSelectCartridgeDlg);
     // The window starts in the normal view.
     setViewerUI(ui.normalViewer);
     connect(ui.layerSlider, &QSlider::valueChanged, ui.CurLayerNo, qOverload<int>(&QLabel::setNum));

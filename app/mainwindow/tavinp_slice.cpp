@@ -57,6 +57,11 @@ bool tavinP::Slice() {
                                   machine.thumbnail_image_height.value);
     const double thumbnailSeconds = std::chrono::duration<double>(Clock::now() - start).count();
 
+    // The engine reads the plan's pauses and bands only while the switch is on.
+    if (coloredLayerOn()) {
+        m_PauseLayerList = getPauseLayerList(m_ColoredLayerList);
+        m_CartridgeLayerList = getCartridgeLayerList(m_ColoredLayerList, m_PauseLayerList);
+    }
     const SlicingRunResult result = m_SlicingRun.run(m_CommonProfile, m_ConfigSettings);
     if (!result.succeeded) return refuse();
     std::printf("processing time : %lf sec\n", thumbnailSeconds + secondsThroughEngine(result));

@@ -26,10 +26,8 @@ void showAlert(QWidget* parent, const QString& text) {
 }  // namespace
 
 void tavinP::closeFloatingWindows() {
-    delete m_IconDialog.data();
-    m_IconDialog = nullptr;
-    if (m_SelectCartridgeDlg) m_SelectCartridgeDlg->close();
-    if (m_ColoredLayerDlg) m_ColoredLayerDlg->close();
+    deleteTransformDialog();
+    closeCartridgePanels();
 }
 
 void tavinP::turnColoredLayerOff() {
@@ -118,8 +116,7 @@ void tavinP::updateCartridgeButton() {
     } else if (ui.normalViewer->isChecked()) {
         ui.Button_SelectCartridge->setVisible(true);
     } else {
-        if (m_SelectCartridgeDlg) m_SelectCartridgeDlg->close();
-        if (m_ColoredLayerDlg) m_ColoredLayerDlg->close();
+        closeCartridgePanels();
         ui.Button_SelectCartridge->setVisible(false);
     }
 }
@@ -143,8 +140,8 @@ void tavinP::setNormalViewerMode() {
             turnColoredLayerOff();
             return;
         }
-        // The colour-by-layer panel joins with the cartridge panels.
         setViewerUI(ui.normalViewer);
+        openColoredLayerDialog();
     } else {
         setViewerUI(ui.normalViewer);
         ui.viewer->update();
@@ -291,8 +288,7 @@ void tavinP::setVolumeColor() {
 }
 
 void tavinP::moveEvent(QMoveEvent* event) {
-    if (m_SelectCartridgeDlg) m_SelectCartridgeDlg->close();
-    if (m_ColoredLayerDlg) m_ColoredLayerDlg->close();
+    closeCartridgePanels();
     QMainWindow::moveEvent(event);
 }
 
