@@ -45,8 +45,6 @@ bool tavinP::prepareSupportGrid() {
     return true;
 }
 
-void tavinP::showCartridgeInfoDlg() {}
-
 void tavinP::deleteTransformDialog() {
     delete m_IconDialog.data();
     m_IconDialog = nullptr;
