@@ -220,8 +220,11 @@ void CustomProfileList::markFileForDeletion(int row) {
     const QString location = entries.at(row).fileLocation;
     qDebug() << "file location : " << location;
     if (location.isEmpty()) return;
-    // Only a file directly in the recent-profile folder belongs to a custom profile.
-    if (!staysInFolder(location) || appGlobals.recentProfileFolder.isEmpty()) return;
+    // Only a file directly in the recent-profile folder belongs to a custom profile, and never
+    // one of the program's own files there (an entry edited by hand may name one).
+    if (!staysInFolder(location) || NewCustomProfile::isProgramFileName(location) ||
+        appGlobals.recentProfileFolder.isEmpty())
+        return;
     pendingDeletions.append(QDir(appGlobals.recentProfileFolder).filePath(location));
 }
 

@@ -32,9 +32,7 @@ bool isRefusedCharacter(QChar c) { return QStringLiteral("<>|\\/\"*?[]:").contai
 
 bool isControlCharacter(QChar c) { return c.category() == QChar::Other_Control; }
 
-// The recent-profile folder holds the program's own working copies under this prefix; a
-// custom profile of such a name would be overwritten by them, and deleting it would delete
-// them.
+// The prefix of the program's working copies in the recent-profile folder.
 const QString kOwnFilePrefix = QStringLiteral("recent_profile_setting_");
 
 QFont bodyFont() { return QFont(QStringLiteral("Arial")); }
@@ -124,6 +122,11 @@ void NewCustomProfile::buildForm() {
     setTabOrder(addPro_OK, addPro_cancel);
 }
 
+bool NewCustomProfile::isProgramFileName(const QString& fileName) {
+    return fileName.startsWith(kOwnFilePrefix, Qt::CaseInsensitive) ||
+           fileName.compare(profileListFileName, Qt::CaseInsensitive) == 0;
+}
+
 void NewCustomProfile::fillBaseProfileCombo() {
     addPro_comboBox->clear();
     entries = loadProfileList(true, false);
@@ -202,7 +205,8 @@ bool NewCustomProfile::checkName() {
         showMessage(tr("msgAlertSpecialChar"));
         return false;
     }
-    bool exists = name.startsWith(kOwnFilePrefix, Qt::CaseInsensitive);
+    // A profile named like the program's own files would be overwritten by them.
+    bool exists = isProgramFileName(name + QStringLiteral(".ini"));
     if (!exists) {
         const QVector<ProfileListEntry> listed = loadProfileList(true, false);
         exists = std::any_of(listed.begin(), listed.end(),

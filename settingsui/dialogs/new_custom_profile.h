@@ -31,6 +31,11 @@ public:
     static constexpr int kMaxNameLength = 30;
     static constexpr int kMaxDescriptionLength = 300;
 
+    // Whether a file name in the recent-profile folder is one of the program's own files there
+    // (the profile list and the working copies "recent_profile_setting_..."), in any case: no
+    // custom profile may be stored or deleted under such a name.
+    static bool isProgramFileName(const QString& fileName);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -284,21 +284,27 @@ TEST_F(CustomProfileListTest, EditNeedsExactlyOneRow) {
     EXPECT_FALSE(list.isNull());
 }
 
-TEST_F(CustomProfileListTest, EntryOutsideTheFolderDeletesNothing) {
+TEST_F(CustomProfileListTest, EntriesNamingOtherFilesDeleteNothing) {
     const QString outside =
         QDir(appGlobals.recentProfileFolder).filePath(QStringLiteral("../x.ini"));
     ASSERT_TRUE(testsupport::writeAll(outside, "not a custom profile"));
+    const QString working = recent(QStringLiteral("recent_profile_setting_value_1.ini"));
+    ASSERT_TRUE(testsupport::writeAll(working, "the working copy"));
     makeProfileFile(fileOf(1));
     writeUserList(QStringLiteral(" <custom>\n") +
                   entryXml(QStringLiteral("Away"), QString(), QStringLiteral("../x.ini")) +
+                  entryXml(QStringLiteral("Working"), QString(),
+                           QStringLiteral("Recent_Profile_Setting_value_1.ini")) +
+                  entryXml(QStringLiteral("List"), QString(), QStringLiteral("profile_list.xml")) +
                   entryXml(nameOf(1), QString(), fileOf(1)) + QStringLiteral(" </custom>\n"));
     openList();
-    selectRows({0});
+    selectRows({0, 1, 2});
     press("listBtn_delete");
     press("listBtn_apply");
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(storedNames(), QStringList{"P1"});
     EXPECT_EQ(testsupport::readAll(outside), "not a custom profile");
+    EXPECT_EQ(testsupport::readAll(working), "the working copy");
 }
 
 TEST_F(CustomProfileListTest, UnreadableListIsReportedAndNeverWritten) {
@@ -313,3 +319,27 @@ TEST_F(CustomProfileListTest, UnreadableListIsReportedAndNeverWritten) {
 }
 
 }  // namespace
+
+TEST_F(CustomProfileListTest, PictureOfBothDialogs) {
+    makeProfiles(3);
+    openList();
+    selectRows({1});
+    QTest::qWait(50);
+    const QString folder = QStringLiteral(VELTA_SETTINGSUI_IMAGES);
+    QDir().mkpath(folder);
+    const QImage image = list->grab().toImage();
+    ASSERT_TRUE(image.save(QDir(folder).filePath(QStringLiteral("custom_profile_list.png"))));
+    // The dark title strip, and the selected row white on grey.
+    EXPECT_EQ(QColor(image.pixel(image.width() / 2, 5)), QColor(60, 60, 60));
+    const QRect row = table()->visualItemRect(table()->item(1, 1));
+    const QPoint inRow = table()->viewport()->mapTo(list.data(), row.topRight() + QPoint(-3, 3));
+    EXPECT_EQ(QColor(image.pixel(inRow)), QColor(110, 110, 110));
+
+    press("listBtn_new");
+    auto* created = list->findChild<NewCustomProfile*>();
+    ASSERT_NE(created, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(created));
+    QTest::qWait(50);
+    ASSERT_TRUE(created->grab().toImage().save(
+        QDir(folder).filePath(QStringLiteral("new_custom_profile.png"))));
+}
