@@ -118,6 +118,65 @@
     </message>
 </context>
 <context>
+    <name>CustomProfileList</name>
+    <message>
+        <source>Custom Profile List</source>
+        <translation>Custom Profile List</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>msgAlertNoSelection</source>
+        <translation>Please select a profile first.</translation>
+    </message>
+    <message>
+        <source>msgAlertManyRows</source>
+        <translation>Please select only one profile to edit.</translation>
+    </message>
+    <message>
+        <source>msgErrorDeleteFile</source>
+        <translation>The profile file could not be deleted:</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveList</source>
+        <translation>The profile list could not be saved. Nothing was deleted; check that the profile folder can be written.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailOpenList</source>
+        <translation>The profile list cannot be read, so it is not changed. Check the file profile_list.xml in the profile folder.</translation>
+    </message>
+</context>
+<context>
     <name>EditStartEndcodeDlg</name>
     <message>
         <source>Edit Start/End G-code</source>
@@ -216,6 +275,81 @@
     <message>
         <source>MyPrintersMsgC</source>
         <translation>The printer list could not be saved. Your changes are still shown; check that the data folder can be written, or press Cancel to discard them.</translation>
+    </message>
+</context>
+<context>
+    <name>NewCustomProfile</name>
+    <message>
+        <source>New Custom Profile</source>
+        <translation>New Custom Profile</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exported Profile</source>
+        <translation>Exported Profile</translation>
+    </message>
+    <message>
+        <source>Select profile</source>
+        <translation>Select profile</translation>
+    </message>
+    <message>
+        <source>Profile Information File (*.ini)</source>
+        <translation>Profile Information File (*.ini)</translation>
+    </message>
+    <message>
+        <source>msgAlertSpecialChar</source>
+        <translation>A profile name cannot contain the characters &lt; &gt; | \ / " * ? [ ] :, control characters or "..", and cannot begin with a dot.</translation>
+    </message>
+    <message>
+        <source>msgAlertLongName</source>
+        <translation>A profile name can be at most 30 characters long.</translation>
+    </message>
+    <message>
+        <source>msgAlertLongDesc</source>
+        <translation>A description can be at most 300 characters long.</translation>
+    </message>
+    <message>
+        <source>msgAlertNameRequired</source>
+        <translation>Please enter a name for the profile.</translation>
+    </message>
+    <message>
+        <source>msgAlertNameExists</source>
+        <translation>This profile name is already in use. Please choose another name.</translation>
+    </message>
+    <message>
+        <source>msgErrorCannotFindProfile</source>
+        <translation>The base profile file cannot be found.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveCustomProfile</source>
+        <translation>The custom profile could not be created. A file of this name may already exist in the profile folder.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailOpenList</source>
+        <translation>The profile list cannot be read. Check the file profile_list.xml in the profile folder.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveList</source>
+        <translation>The profile list could not be saved. Check that the profile folder can be written.</translation>
     </message>
 </context>
 <context>
