@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "printers/find_printer_info.h"
-#include "scene/select_cartridge_dialog.h"
 
 void choosePrinter(PrinterHost& host, const PrinterInfo& printer) {
     host.currentPrinter() = printer;
@@ -28,10 +27,10 @@ void choosePrinter(PrinterHost& host, const PrinterInfo& printer) {
         });
     QObject::connect(reading, &FindPrinterInfo::sig_deleteFilaInfo, window,
                      [&host] { host.deleteFilaInfo(); });
-    // The assignment panel recolours its rows from the state the reading wrote.
-    if (auto* panel = qobject_cast<SelectCartridgeDialog*>(host.cartridgeAssignmentPanel())) {
-        QObject::connect(reading, &QThread::finished, panel,
-                         &SelectCartridgeDialog::volumeSelected);
+    // The assignment panel recolours its rows from the state the reading wrote. It is reached by
+    // its slot's name: any panel with a volumeSelected() slot will do, the view's or a test's.
+    if (QObject* panel = host.cartridgeAssignmentPanel()) {
+        QObject::connect(reading, SIGNAL(finished()), panel, SLOT(volumeSelected()));
     }
     reading->start();
 }
