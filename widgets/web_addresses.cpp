@@ -40,7 +40,8 @@ QString getHomePageUrl(int company) {
 
 QString languageCodeForUrl() {
     // The language menu stores two-letter codes; anything else is not passed to a web site.
-    static const QRegularExpression form(QStringLiteral("^[A-Za-z]{2,3}$"));
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z]{2,3}")));
     const QString code = languageSetting();
     if (!form.match(code).hasMatch()) return QString();
     return QString::fromLatin1(QUrl::toPercentEncoding(code));

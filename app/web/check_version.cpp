@@ -45,7 +45,9 @@ bool isServerAnswer(QNetworkReply::NetworkError error) {
 }  // namespace
 
 bool isVersionText(const QByteArray& text) {
-    static const QRegularExpression form(QStringLiteral("^[0-9]+(\\.[0-9]+){0,3}$"));
+    // Anchored at the very end: "$" alone would also pass a trailing line feed.
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(\\.[0-9]+){0,3}")));
     return text.size() <= kMaxVersionReplyBytes && form.match(QString::fromLatin1(text)).hasMatch();
 }
 

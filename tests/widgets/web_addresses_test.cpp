@@ -87,6 +87,7 @@ TEST_F(WebAddresses, OnlyAShortLetterCodeIsPassedAsTheLanguage) {
         {"de#top", ""},
         {"../de", ""},
         {"d e", ""},
+        {"de\n", ""},
         {"\xc3\xa4\xc3\xb6", ""},
         {"12", ""},
     };
