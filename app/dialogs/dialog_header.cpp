@@ -14,6 +14,8 @@ DialogHeader buildDialogHeader(QWidget* parent, const QString& title) {
     strip.header->setFrameShape(QFrame::Box);
     strip.header->setFrameShadow(QFrame::Plain);
     strip.header->setLineWidth(0);
+    // The strip keeps the title's height; the dialog's body takes the rest.
+    strip.header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* layout = new QHBoxLayout(strip.header);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -71,6 +71,9 @@ void InformationDialog::buildForm() {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Versions reported by the driver are shown as they are, never as markup.
     label->setTextFormat(Qt::PlainText);
+    // A driver's long version text continues on the next line instead of being cut off.
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     bodyLayout->addWidget(label);
 
     label_2 = new QLabel(body);

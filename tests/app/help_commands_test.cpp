@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QOpenGLContext>
@@ -78,6 +79,12 @@ protected:
 
 QString mainMsg(const char* key) { return QCoreApplication::translate("tavinP", key); }
 
+// Saves a picture of a dialog under the test build folder for a person to look at.
+void saveImage(QWidget* dialog, const QString& name) {
+    QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+    dialog->grab().save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
+}
+
 // The texts of a help table, one "view | key | description" line per grid row that holds a key;
 // a view name stands on its group's first row only.
 QStringList tableRows(QWidget* frame) {
@@ -121,6 +128,7 @@ TEST_F(HelpCommands, TheAboutBoxShowsItsPiecesAndLinksTheHomePage) {
         about = dialog->findChild<QLabel*>("label")->text();
         auto* linkLabel = dialog->findChild<QLabel*>("label_2");
         link = linkLabel->text();
+        saveImage(dialog, "about_box_link");
         QTest::mouseClick(linkLabel, Qt::LeftButton, {}, linkLabel->rect().center());
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
@@ -183,6 +191,7 @@ TEST_F(HelpCommands, HelpInformationShowsTheViewsOpenGLVersion) {
     QString about;
     ModalAnswer answer([&](QWidget* dialog) {
         about = dialog->findChild<QLabel*>("label")->text();
+        saveImage(dialog, "about_box_opengl");
         // Centred on the window.
         EXPECT_LE(
             (dialog->frameGeometry().center() - window->frameGeometry().center()).manhattanLength(),
@@ -252,7 +261,9 @@ TEST_F(HelpCommands, TheShortcutHelpListsBothTablesAndOpensOnMouseControl) {
             EXPECT_EQ(tableRows(dialog->findChild<QWidget*>("frame_3")), keys);
             EXPECT_EQ(dialog->findChild<QLabel*>("label_3")->text(),
                       "Mouse Control / Shortcut Key");
+            if (round == 0) saveImage(dialog, "shortcut_help_mouse");
             tabs->setCurrentIndex(1);
+            if (round == 0) saveImage(dialog, "shortcut_help_keys");
             if (round == 0) {
                 QTest::keyClick(dialog, Qt::Key_Escape);
             } else {
