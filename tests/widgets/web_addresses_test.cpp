@@ -77,18 +77,9 @@ TEST_F(WebAddresses, PagesOfTheMakerAndOfThePartnerEdition) {
 
 TEST_F(WebAddresses, OnlyAShortLetterCodeIsPassedAsTheLanguage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de", "de"},
-        {"ko", "ko"},
-        {"zh", "zh"},
-        {"fil", "fil"},
-        {"", ""},
-        {"deutsch", ""},
-        {"de&x=1", ""},
-        {"de#top", ""},
-        {"../de", ""},
-        {"d e", ""},
-        {"de\n", ""},
-        {"\xc3\xa4\xc3\xb6", ""},
+        {"de", "de"},  {"ko", "ko"},    {"zh", "zh"},   {"fil", "fil"},
+        {"", ""},      {"deutsch", ""}, {"de&x=1", ""}, {"de#top", ""},
+        {"../de", ""}, {"d e", ""},     {"de\n", ""},   {"\xc3\xa4\xc3\xb6", ""},
         {"12", ""},
     };
     for (const auto& c : cases) {
