@@ -208,6 +208,29 @@
     </message>
 </context>
 <context>
+    <name>InformationDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Version : </source>
+        <translation>Version : </translation>
+    </message>
+    <message>
+        <source>OpenGL Version : </source>
+        <translation>OpenGL Version : </translation>
+    </message>
+    <message>
+        <source>is developed by %1.</source>
+        <translation>is developed by %1.</translation>
+    </message>
+    <message>
+        <source>Copyright (c) %1. All rights reserved.</source>
+        <translation>Copyright (c) %1. All rights reserved.</translation>
+    </message>
+</context>
+<context>
     <name>ModelIO</name>
     <message>
         <source>File Loading..</source>
@@ -1780,6 +1803,158 @@
     <message>
         <source>Supoort Edit</source>
         <translation>Support Edit</translation>
+    </message>
+    <message>
+        <source>Mouse Control / Shortcut Key</source>
+        <translation>Mouse Control / Shortcut Key</translation>
+    </message>
+    <message>
+        <source>Mouse Control</source>
+        <translation>Mouse Control</translation>
+    </message>
+    <message>
+        <source>Shortcut Key</source>
+        <translation>Shortcut Key</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Key + Mouse Control</source>
+        <translation>Key + Mouse Control</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>Zooms camera</source>
+        <translation>Zooms camera</translation>
+    </message>
+    <message>
+        <source>Left double click</source>
+        <translation>Left double click</translation>
+    </message>
+    <message>
+        <source>Zooms camera to fit the model</source>
+        <translation>Zooms camera to fit the model</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Rotates camera</source>
+        <translation>Rotates camera</translation>
+    </message>
+    <message>
+        <source>Shift + Right</source>
+        <translation>Shift + Right</translation>
+    </message>
+    <message>
+        <source>Translates camera</source>
+        <translation>Translates camera</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Shift + Middle</source>
+        <translation>Shift + Middle</translation>
+    </message>
+    <message>
+        <source>Zooms on region for camera</source>
+        <translation>Zooms on region for camera</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Constructs support on edit plane</source>
+        <translation>Constructs support on edit plane</translation>
+    </message>
+    <message>
+        <source>Ctrl + Left</source>
+        <translation>Ctrl + Left</translation>
+    </message>
+    <message>
+        <source>Removes support on edit plane</source>
+        <translation>Removes support on edit plane</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Show mesh grid</source>
+        <translation>Show mesh grid</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Remove the selected model</source>
+        <translation>Remove the selected model</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Merge the selected models</source>
+        <translation>Merge the selected models</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Splits the merged model</source>
+        <translation>Splits the merged model</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Moves support edit plane up</source>
+        <translation>Moves support edit plane up</translation>
+    </message>
+    <message>
+        <source>Moves support edit plane down</source>
+        <translation>Moves support edit plane down</translation>
+    </message>
+    <message>
+        <source>Moves layer slide bar up</source>
+        <translation>Moves layer slide bar up</translation>
+    </message>
+    <message>
+        <source>Moves layer slide bar down</source>
+        <translation>Moves layer slide bar down</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 
 #include "app/dialogs/select_model_dialog.h"
 #include "app/printer_model_folders.h"
+#include "app/web/check_version.h"
 #include "base/daily_log.h"
 #include "platform/version.h"
 #include "printers/printer_peer_config.h"
@@ -20,6 +21,9 @@ tavinP::tavinP(QWidget* parent) : QMainWindow(parent) {
     loadPrinterPeerConfig();
     setUI();
     if (!initPrinterAndProfiles()) return;
+    // Asks the maker's service for a newer version; the check reports only a newer one and
+    // deletes itself when answered.
+    new checkVersion(this, getFileVersion(), false);
     setConnections();
     writeLog(QStringLiteral("Start Application"));
 }

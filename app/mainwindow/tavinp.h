@@ -318,6 +318,19 @@ public slots:
     // (tavinp_colored_layer.cpp).
     void showSelectCartridgeDlg();
 
+    // The small commands (tavinp_commands.cpp): the hidden OpenGL and program-version entries,
+    // the about box, the shortcut help, the update check and the FAQ page of the Help menu.
+    void CheckOpenGLversion();
+    void ProgramVersion();
+    void ShowInformationDialog();
+    void ShowShortcutInfoDialog();
+    // Refuses with a message when the scene is empty or no model is selected.
+    void ShowOptimizedDialog();
+    void chkVersion();
+    void faqOpen();
+    // The support brush radius of a radiusSize entry.
+    void setBrushRadius(int r_int);
+
 signals:
     // The custom cartridge colours changed; the cartridge panel has been rebuilt.
     void customColorChanged();
@@ -385,6 +398,8 @@ private:
     // Leaves the state of an opened G-code file: clears its flags and path and enables what
     // opening it disabled (tavinp_gcode.cpp).
     void leaveGcodePreview();
+    // Makes the 3D view's OpenGL context current when it has one (tavinp_commands.cpp).
+    void makeViewContextCurrent();
 
     QTranslator m_Translator;
     std::unique_ptr<QProgressDialog> m_ProgressDialog;

@@ -16,6 +16,11 @@ void tavinP::setConnections() {
     connect(ui.left, &QPushButton::clicked, view, &Viewer::LeftView);
     connect(ui.right, &QPushButton::clicked, view, &Viewer::RightView);
     connect(ui.front, &QPushButton::clicked, view, &Viewer::FrontView);
+    connect(ui.actionCheck_OpenGL_ver, &QAction::triggered, this, &tavinP::CheckOpenGLversion);
+    connect(ui.actionProgram_Version, &QAction::triggered, this, &tavinP::ProgramVersion);
+    connect(ui.actionOptimized_Direction, &QAction::triggered, this, &tavinP::ShowOptimizedDialog);
+    connect(ui.actionShortcutInfo, &QAction::triggered, this, &tavinP::ShowShortcutInfoDialog);
+    connect(ui.actionInformation, &QAction::triggered, this, &tavinP::ShowInformationDialog);
     connect(ui.loadIcon, &QPushButton::clicked, this, qOverload<>(&tavinP::LoadModelFile));
     connect(ui.actionHome, &QAction::triggered, view, &Viewer::IsometricCamera);
     connect(ui.actionNormal_Viewer, &QAction::triggered, this,
@@ -36,6 +41,10 @@ void tavinP::setConnections() {
     connect(ui.layerSlider, &QSlider::valueChanged, view, &Viewer::SetLayer);
     connect(ui.MoveLine, &QCheckBox::toggled, view, &Viewer::setVisualMoveLine);
     connect(ui.editSlider, &QSlider::valueChanged, view, &Viewer::SetLayer);
+    connect(ui.radiusSize, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &tavinP::setBrushRadius);
+    connect(ui.actionUpdate, &QAction::triggered, this, &tavinP::chkVersion);
+    connect(ui.actionOnline_FAQ, &QAction::triggered, this, &tavinP::faqOpen);
     connect(view, &Viewer::VolumeSelected, this, &tavinP::checkVolumeSelection);
     connect(view, &Viewer::NoSelectedVolume, this, &tavinP::checkVolumeSelection);
     // A scene emptied in the view starts the colour-by-layer plan again.

@@ -6,14 +6,6 @@
 #include "app/mainwindow/tavinp.h"
 #include "platform/version.h"
 
-namespace {
-
-// The support brush radius of a radius-size entry, in support grid cells: entry "1" (index 0)
-// paints 4 cells around the pointer, each further entry 4 cells more.
-int brushRadiusCells(int index) { return 4 * index + 4; }
-
-}  // namespace
-
 void tavinP::setUI() {
     ui.setupUi(this);
     setWindowTitle(platform::getProductName());
@@ -32,7 +24,7 @@ void tavinP::setUI() {
     const int radiusIndex = 2;
     ui.radiusSize->setCurrentIndex(radiusIndex);
     // The combo box is connected to the brush only later: its first entry is applied here.
-    m_Processor.supportEditLayer.setBrushRadius(brushRadiusCells(radiusIndex));
+    setBrushRadius(radiusIndex);
 
     // The normal view is the one shown.
     ui.actionNormal_Viewer->setEnabled(false);

@@ -177,12 +177,13 @@ TEST_F(ModelFilesTest, MenuEntriesAndLoadButtonReachTheCommands) {
         EXPECT_EQ(sceneCount(), ++expected);
         EXPECT_EQ(dialog.requests.size(), static_cast<size_t>(expected));
     }
-    EXPECT_EQ(dialog.requests.size(), 2u);
-    // Cancelled: the loaded models' own files are never the answer to a save.
-    DialogAnswers save({});
+    // The save dialog is cancelled: the load answer names a shared model file, which a save
+    // would overwrite.
+    DialogAnswers saveDialog({});
     window->ui.actionSave_model_file->trigger();
-    ASSERT_EQ(save.requests.size(), 1u);
-    EXPECT_EQ(save.requests.back().kind, FileDialogRequest::Kind::SaveFile);
+    EXPECT_EQ(dialog.requests.size(), 2u);
+    ASSERT_EQ(saveDialog.requests.size(), 1u);
+    EXPECT_EQ(saveDialog.requests.back().kind, FileDialogRequest::Kind::SaveFile);
 }
 
 // One AMF object of three volumes, the walls between them on shared vertices: one model whose

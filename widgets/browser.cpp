@@ -1,0 +1,34 @@
+#include "widgets/browser.h"
+
+#include <QDesktopServices>
+#include <utility>
+
+SystemBrowser::Hook& SystemBrowser::hook() {
+    static Hook current;
+    return current;
+}
+
+void SystemBrowser::setHook(Hook newHook) { hook() = std::move(newHook); }
+
+SystemBrowser::ScopedHook::ScopedHook(Hook newHook) : previous(std::move(hook())) {
+    setHook(std::move(newHook));
+}
+
+SystemBrowser::ScopedHook::~ScopedHook() { setHook(std::move(previous)); }
+
+bool SystemBrowser::isWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+bool SystemBrowser::openUrl(const QUrl& url) {
+    // The desktop opener would also run local files and other schemes' handlers.
+    if (!isWebAddress(url)) return false;
+    if (hook()) {
+        hook()(url);
+    } else {
+        QDesktopServices::openUrl(url);
+    }
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The desktop's default web browser behind one seam. Every page the program opens (help,
+// download, home and printer pages) goes through SystemBrowser, so tests capture the address
+// instead of starting a browser; when the program runs it is QDesktopServices::openUrl.
+// GUI thread only.
+
+#include <QUrl>
+#include <functional>
+
+class SystemBrowser {
+public:
+    // Opens a web address (http or https with a host) and waits for nothing; the opener's
+    // result is ignored. Anything else, an empty address above all (a web service whose host
+    // is not configured), opens nothing and returns false.
+    static bool openUrl(const QUrl& url);
+
+    // True for the addresses openUrl passes on.
+    static bool isWebAddress(const QUrl& url);
+
+    // Test seam. While a hook is set, every address that openUrl passes on goes to the hook in
+    // place of the desktop's browser. An empty hook restores the real browser.
+    using Hook = std::function<void(const QUrl& url)>;
+    static void setHook(Hook hook);
+
+    // Sets a hook for the lifetime of the scope and restores the previous one at its end.
+    class ScopedHook {
+    public:
+        explicit ScopedHook(Hook hook);
+        ~ScopedHook();
+        ScopedHook(const ScopedHook&) = delete;
+        ScopedHook& operator=(const ScopedHook&) = delete;
+
+    private:
+        Hook previous;
+    };
+
+private:
+    static Hook& hook();
+};
