@@ -25,6 +25,8 @@ tavinP::tavinP(QWidget* parent) : QMainWindow(parent) {
 }
 
 tavinP::~tavinP() {
+    // The analysis panel reports its end to this window: it goes while the window is whole.
+    delete m_AnalysisDialog.data();
     // A start that ended early saved nothing and logs nothing.
     if (m_StartEnded) return;
     writeSetting(QStringLiteral("usingCustomColor"),

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/analysis_host.h"
+#include "analysis/volume_analyzer.h"
 #include "app/mainwindow/ui_tavinp.h"
 #include "engine/config_settings.h"
 #include "engine/volume_container.h"
@@ -36,7 +38,7 @@ class QResizeEvent;
 class IconDialog;
 class QProgressDialog;
 
-class tavinP : public QMainWindow, public EngineHost, public SceneHost {
+class tavinP : public QMainWindow, public EngineHost, public SceneHost, public AnalysisHost {
     Q_OBJECT
 
 public:
@@ -145,6 +147,7 @@ public:
     bool isShownAnalysisDialog() const override;
     bool analysisOpen() const override;
     const zelkVolume* analysedVolume() const override;
+    void drawAnalysis() override;
     // The normal view's button is checked and the colour-by-layer switch is off.
     bool isVolumeEditable() const override;
     QString loadedGcodePath() const override;
@@ -167,6 +170,17 @@ public:
     void LayFlat() override;
     bool moveSelection(double dx, double dy) override;
     void pushOthersAway() override;
+
+    // AnalysisHost: what the thickness analysis and its panel need of the window
+    // (tavinp_analysis.cpp).
+    QWidget* analysisParent() override { return this; }
+    VolumeContainer& analysisScene() override { return m_Scene; }
+    SliceProfile& analysisProfile() override { return m_AnalysisProfile; }
+    ConfigSettings& analysisConfig() override { return m_AnalysisConfig; }
+    const SliceProfileForCommon& analysisCommonProfile() const override { return m_CommonProfile; }
+    VolumeAnalyzer& volumeAnalyzer() override { return m_VolumeAnalyzer; }
+    void updateAnalysisView() override;
+    void analysisDialogDestroyed(const QWidget* dialog) override;
 
     // The window's form: every action, menu, frame, button, slider and the 3D view `viewer`,
     // owned through the Qt parent chain.
@@ -209,6 +223,13 @@ public:
     // finished file, which the next run's start blocks are handed.
     SlicingRun m_SlicingRun{m_Processor, *this, m_Scene};
     int& m_LastUsedCartridge = m_SlicingRun.lastUsedCartridge;
+    // The thickness analysis: its conversion scratch (a profile whose values are all zero, with
+    // the common profile folded in), the one analyser of the window, and the analysis-open flag
+    // (set while its panel is open; the view then skips the outline pass and the M and S keys).
+    SliceProfile m_AnalysisProfile;
+    ConfigSettings m_AnalysisConfig;
+    VolumeAnalyzer m_VolumeAnalyzer;
+    bool m_IsAnalysisShown = false;
 
 public slots:
     // Model files (tavinp_files.cpp): the open dialog for several model files; Save Model with
@@ -250,6 +271,11 @@ public slots:
     // Slices the scene into the processor's finished temporary file; true when it holds the
     // G-code of the current scene. Refuses (false, nothing changed) while a run is under way.
     bool Slice();
+
+    // Analysis > Thickness / Overhang: analyses the selected model and opens the analysis panel,
+    // which holds the main controls until DeleteAnalysisDialog closes it (tavinp_analysis.cpp).
+    void ShowAnalysisDialog();
+    void DeleteAnalysisDialog() override;
 
 public:
     // The controls of the mode whose button is given; any other button changes only the menus
