@@ -61,8 +61,7 @@ VolumeAnalysisDialog::VolumeAnalysisDialog(QWidget* parent, AnalysisHost* host)
             &VolumeAnalysisDialog::SliderValueChanged_thickness);
     connect(ui.horizontalSlider_overhang, &QSlider::valueChanged, this,
             &VolumeAnalysisDialog::SliderValueChanged_overhang);
-    connect(ui.checkBox_overhang, &QCheckBox::toggled, this,
-            &VolumeAnalysisDialog::ToggleCheckbox);
+    connect(ui.checkBox_overhang, &QCheckBox::toggled, this, &VolumeAnalysisDialog::ToggleCheckbox);
     // The main window deletes the panel while one of these signals is being delivered; it
     // defers the deletion, and a second call finds no panel.
     auto close = [this] { mainWindow->DeleteAnalysisDialog(); };

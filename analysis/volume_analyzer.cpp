@@ -327,7 +327,8 @@ void VolumeAnalyzer::drawOverhang() {
     uploadBuffers(placement);
     const int vertexCount = uploadedVertexCount(placement);
     // The colours follow the faces; a model changed since the analysis is not coloured.
-    if (!hasBuffers(placement) || static_cast<std::size_t>(vertexCount) * 3 != overhangColours.size())
+    if (!hasBuffers(placement) ||
+        static_cast<std::size_t>(vertexCount) * 3 != overhangColours.size())
         return;
     if (!gl || !usable(context, gl->contexts)) {
         gl = std::make_unique<GlBuffers>();

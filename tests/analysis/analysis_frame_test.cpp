@@ -70,14 +70,13 @@ TEST_F(AnalysisFrame, ThinWallsShowRedOutlinesAndThickWallsBlue) {
         bool red;
         const char* image;
     };
-    for (const Case& c : {Case{0.2, true, "analysis_thin_walls"},
-                          Case{2.0, false, "analysis_thick_walls"}}) {
+    for (const Case& c :
+         {Case{0.2, true, "analysis_thin_walls"}, Case{2.0, false, "analysis_thick_walls"}}) {
         host.models.clear();
         zelkVolume& box = analysismodels::addHollowBox(host.models, 85.0, 80.0, 40.0, c.wall);
         analyse(box);
         const QImage image = frame(c.image);
-        const Count count =
-            countColours(image, QVector3D(85, 80, 0), QVector3D(125, 120, 40));
+        const Count count = countColours(image, QVector3D(85, 80, 0), QVector3D(125, 120, 40));
         // The solid floor and ceiling layers measure across the whole box: blue on both.
         if (c.red) {
             EXPECT_GT(count.red, 500) << c.wall;

@@ -14,8 +14,8 @@
 namespace analysismodels {
 
 // A closed box turned inside out: the wall of a cavity.
-inline void fillInwardBox(zelkVolume& model, double x0, double y0, double z0, double sx,
-                          double sy, double sz) {
+inline void fillInwardBox(zelkVolume& model, double x0, double y0, double z0, double sx, double sy,
+                          double sz) {
     zelkVolume shell;
     meshfixtures::fillBox(shell, x0, y0, z0, sx, sy, sz);
     for (MeshFace& face : shell.faces) std::swap(face.corners[1], face.corners[2]);

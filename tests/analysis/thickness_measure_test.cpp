@@ -25,8 +25,8 @@ PolygonSet set(std::initializer_list<Polygon> polygons) {
 TEST(ThicknessMeasure, StripCornersMeasureTheDiagonalAndMidpointsTheWidth) {
     // A 0.3 x 20 mm strip, counter-clockwise, with one extra point in the middle of each long
     // side: the corners' bisectors cross the strip at 45 degrees, the middle points straight.
-    const PartThickness result = measurePartThickness(set({polygon(
-        {{0, 0}, {300, 0}, {300, 10000}, {300, 20000}, {0, 20000}, {0, 10000}})}));
+    const PartThickness result = measurePartThickness(
+        set({polygon({{0, 0}, {300, 0}, {300, 10000}, {300, 20000}, {0, 20000}, {0, 10000}})}));
     ASSERT_EQ(result.thickness.size(), 1u);
     const std::vector<double>& t = result.thickness[0];
     ASSERT_EQ(t.size(), 6u);

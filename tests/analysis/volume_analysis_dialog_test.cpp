@@ -42,13 +42,14 @@ protected:
         std::vector<QColor> all;
         for (const auto& layer : host.analyzer.pointColourList())
             for (const auto& part : layer)
-                for (const auto& polygon : part) all.insert(all.end(), polygon.begin(), polygon.end());
+                for (const auto& polygon : part)
+                    all.insert(all.end(), polygon.begin(), polygon.end());
         return all;
     }
     bool allColoured(const QColor& colour) const {
         const std::vector<QColor> all = colours();
-        return !all.empty() && std::all_of(all.begin(), all.end(),
-                                           [&](const QColor& c) { return c == colour; });
+        return !all.empty() &&
+               std::all_of(all.begin(), all.end(), [&](const QColor& c) { return c == colour; });
     }
     // Ends the event loop's deferred deletions.
     static void flushDeletions() {

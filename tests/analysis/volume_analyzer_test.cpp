@@ -24,7 +24,8 @@ std::vector<QColor> allColours(const VolumeAnalyzer& analyzer) {
     std::vector<QColor> colours;
     for (const auto& layer : analyzer.pointColourList())
         for (const auto& part : layer)
-            for (const auto& polygon : part) colours.insert(colours.end(), polygon.begin(), polygon.end());
+            for (const auto& polygon : part)
+                colours.insert(colours.end(), polygon.begin(), polygon.end());
     return colours;
 }
 
@@ -32,7 +33,8 @@ std::vector<double> allThicknesses(const VolumeAnalyzer& analyzer) {
     std::vector<double> values;
     for (const auto& layer : analyzer.thicknessList())
         for (const auto& part : layer)
-            for (const auto& polygon : part) values.insert(values.end(), polygon.begin(), polygon.end());
+            for (const auto& polygon : part)
+                values.insert(values.end(), polygon.begin(), polygon.end());
     return values;
 }
 
