@@ -6,12 +6,15 @@
 #include <omp.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QMenuBar>
 #include <QOpenGLContext>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -196,9 +199,63 @@ TEST_F(AnalysisCommand, ThePanelRecoloursTheViewOfThinWalls) {
     const QImage passed = grab(QStringLiteral("analysis_window_threshold_010"));
     EXPECT_GT(countIn(passed, false), 500);
     EXPECT_LT(countIn(passed, true), countIn(thin, true) / 10);
+    // The overhang colouring: the walls blue (the cavity's ceiling is hidden inside).
+    QTest::mouseClick(shown->ui.checkBox_overhang, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, shown->ui.checkBox_overhang->height() / 2));
+    ASSERT_TRUE(shown->isOverhangShown());
+    const QImage overhang = grab(QStringLiteral("analysis_window_overhang"));
+    EXPECT_GT(countIn(overhang, false), 1000);
+    EXPECT_LT(countIn(overhang, true), countIn(thin, true) / 10);
     QTest::mouseClick(shown->ui.pushButton_done, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QImage closed = grab(QStringLiteral("analysis_window_closed"));
     // Only the axis arrow stays red.
     EXPECT_LT(countIn(closed, true), countIn(thin, true) / 10);
+}
+
+TEST_F(AnalysisCommand, ThePanelDrivesTheWindowsAnalysis) {
+    // A 0.27 mm strip: its corners measure 0.382 mm, red at 0.40 and blue at 0.37.
+    analysismodels::addBox(window->m_Scene, 100.0, 90.0, 0.27, 20.0, 1.0);
+    window->ui.viewer->selectVolume(0);
+    choose();
+    VolumeAnalysisDialog* shown = panel();
+    ASSERT_TRUE(shown);
+    const VolumeAnalyzer& analyzer = window->m_VolumeAnalyzer;
+    auto allColoured = [&analyzer](const QColor& colour) {
+        int count = 0;
+        for (const auto& layer : analyzer.pointColourList())
+            for (const auto& part : layer)
+                for (const auto& polygon : part)
+                    for (const QColor& c : polygon) {
+                        if (c != colour) return false;
+                        ++count;
+                    }
+        return count > 0;
+    };
+    EXPECT_TRUE(allColoured(QColor(255, 0, 0)));
+
+    QDoubleSpinBox* thickness = shown->ui.doubleSpinBox_minthick;
+    thickness->setFocus();
+    thickness->selectAll();
+    QTest::keyClicks(thickness, QStringLiteral("0.37"));
+    EXPECT_EQ(shown->ui.horizontalSlider_minthick->value(), 37);
+    EXPECT_TRUE(allColoured(QColor(0, 0, 255)));
+    shown->ui.horizontalSlider_minthick->setValue(45);
+    EXPECT_DOUBLE_EQ(thickness->value(), 0.45);
+    EXPECT_TRUE(allColoured(QColor(255, 0, 0)));
+
+    const auto measured = analyzer.thicknessList();
+    QTest::mouseClick(shown->ui.checkBox_overhang, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, shown->ui.checkBox_overhang->height() / 2));
+    EXPECT_FALSE(thickness->isEnabled());
+    EXPECT_TRUE(shown->ui.spinBox_overhang->isEnabled());
+    EXPECT_TRUE(measured == analyzer.thicknessList());
+    shown->ui.horizontalSlider_overhang->setValue(21);
+    EXPECT_EQ(shown->ui.spinBox_overhang->value(), 21);
+    shown->ui.spinBox_overhang->setValue(84);
+    EXPECT_EQ(shown->ui.horizontalSlider_overhang->value(), 84);
+    QTest::keyClick(shown, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(panels().isEmpty());
+    EXPECT_TRUE(controlsEnabled(true));
 }
