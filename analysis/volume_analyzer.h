@@ -14,7 +14,6 @@
 #include <QColor>
 #include <QVector2D>
 #include <QVector3D>
-#include <cstdint>
 #include <memory>
 #include <vector>
 

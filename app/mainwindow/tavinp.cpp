@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProgressDialog>
 
+#include "analysis/volume_analysis_dialog.h"
 #include "app/dialogs/select_model_dialog.h"
 #include "app/printer_model_folders.h"
 #include "base/daily_log.h"
@@ -25,8 +26,9 @@ tavinP::tavinP(QWidget* parent) : QMainWindow(parent) {
 }
 
 tavinP::~tavinP() {
-    // The analysis panel reports its end to this window: it goes while the window is whole.
-    delete m_AnalysisDialog.data();
+    // An analysis panel reports its end to this window, so it goes while the window is whole
+    // (a closed one may still wait for its deferred deletion).
+    qDeleteAll(findChildren<VolumeAnalysisDialog*>(QString(), Qt::FindDirectChildrenOnly));
     // A start that ended early saved nothing and logs nothing.
     if (m_StartEnded) return;
     writeSetting(QStringLiteral("usingCustomColor"),

@@ -34,6 +34,10 @@ protected:
         ASSERT_TRUE(folders.isValid());
         ASSERT_TRUE(folders.addModel("MK310"));
         tavinP::writeSetting("model", "MK310");
+        openWindow();
+    }
+
+    void openWindow() {
         window = std::make_unique<tavinP>();
         ASSERT_FALSE(window->startEnded());
         window->show();
@@ -258,4 +262,23 @@ TEST_F(AnalysisCommand, ThePanelDrivesTheWindowsAnalysis) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(panels().isEmpty());
     EXPECT_TRUE(controlsEnabled(true));
+}
+
+TEST_F(AnalysisCommand, TheWindowEndsWithItsPanelOpenOrAwaitingDeletion) {
+    addAndSelect(2.0);
+    choose();
+    ASSERT_TRUE(panel());
+    QPointer<VolumeAnalysisDialog> open = panel();
+    window.reset();
+    EXPECT_TRUE(open.isNull());
+
+    openWindow();
+    addAndSelect(2.0);
+    choose();
+    QPointer<VolumeAnalysisDialog> closing = panel();
+    ASSERT_TRUE(closing);
+    QTest::mouseClick(closing->ui.pushButton_done, Qt::LeftButton);
+    ASSERT_FALSE(closing.isNull());  // its deletion is still posted
+    window.reset();
+    EXPECT_TRUE(closing.isNull());
 }
