@@ -197,11 +197,12 @@ TEST(VolumeAnalyzer, CancelStopsTheMeasurement) {
         }
     });
     poll.start(0);
+    const int threadsBefore = omp_get_max_threads();
     omp_set_num_threads(1);
     testing::internal::CaptureStdout();
     const bool finished = host.analyzer.calculateThickness();
     const std::string out = testing::internal::GetCapturedStdout();
-    omp_set_num_threads(omp_get_num_procs());
+    omp_set_num_threads(threadsBefore);
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(finished);
     EXPECT_EQ(out, "canceled!\n");
@@ -213,13 +214,14 @@ TEST(VolumeAnalyzer, SameResultsOnOneAndEightThreads) {
     FakeAnalysisHost host;
     ASSERT_NE(analysismodels::addFile(host.scene, QStringLiteral("pinion.stl"), 50.0, 50.0),
               nullptr);
+    const int threadsBefore = omp_get_max_threads();
     omp_set_num_threads(1);
     ASSERT_TRUE(host.analyse(0));
     const auto single = host.analyzer.thicknessList();
     const auto singleNormals = host.analyzer.pointNormalList();
     omp_set_num_threads(8);
     ASSERT_TRUE(host.analyse(0));
-    omp_set_num_threads(omp_get_num_procs());
+    omp_set_num_threads(threadsBefore);
     EXPECT_FALSE(single.empty());
     EXPECT_TRUE(single == host.analyzer.thicknessList());
     EXPECT_TRUE(singleNormals == host.analyzer.pointNormalList());

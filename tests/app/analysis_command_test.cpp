@@ -146,6 +146,7 @@ TEST_F(AnalysisCommand, CancelDuringTheMeasurementOpensNoPanel) {
     ASSERT_NE(analysismodels::addFile(window->m_Scene, QStringLiteral("bunny.stl"), 100.0, 100.0),
               nullptr);
     window->ui.viewer->selectVolume(0);
+    const int threadsBefore = omp_get_max_threads();
     omp_set_num_threads(1);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [] {
@@ -156,7 +157,7 @@ TEST_F(AnalysisCommand, CancelDuringTheMeasurementOpensNoPanel) {
     poll.start(0);
     const std::string out = choose();
     poll.stop();
-    omp_set_num_threads(omp_get_num_procs());
+    omp_set_num_threads(threadsBefore);
     EXPECT_NE(out.find("canceled!\n"), std::string::npos) << out;
     EXPECT_TRUE(panels().isEmpty());
     EXPECT_TRUE(messages.isEmpty());
