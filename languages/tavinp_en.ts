@@ -2224,6 +2224,52 @@
     </message>
 </context>
 <context>
+    <name>VolumAnalysisDialogClass</name>
+    <message>
+        <source>Analysis</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Min Thickness</source>
+        <translation>Min Thickness</translation>
+    </message>
+    <message>
+        <source>Overhang</source>
+        <translation>Overhang</translation>
+    </message>
+    <message>
+        <source>Display Overhang</source>
+        <translation>Display Overhang</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Degree</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeAnalyzer</name>
+    <message>
+        <source>Calculating Thickness..</source>
+        <translation>Calculating Thickness..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Calculating..</source>
+        <translation>Calculating..</translation>
+    </message>
+</context>
+<context>
     <name>ZELKfffProcessor</name>
     <message>
         <source>ProcessorMsgA</source>

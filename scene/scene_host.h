@@ -32,6 +32,9 @@ public:
     virtual bool isShownAnalysisDialog() const = 0;
     virtual bool analysisOpen() const = 0;
     virtual const zelkVolume* analysedVolume() const = 0;
+    // Draws the analysis over the analysed model with the view's context current: its
+    // thickness outlines or its faces in their overhang colours, as the analysis panel chooses.
+    virtual void drawAnalysis() = 0;
     // The normal view is active with the colour-by-layer switch off.
     virtual bool isVolumeEditable() const = 0;
     // Set while a slicing run is under way.

@@ -225,6 +225,8 @@ private:
     bool drawPickBuffer();
     void drawPickPlane();
     void drawVolumes();
+    // The analysed model in grey under the analysis's drawing (viewer_analysis.cpp).
+    void drawAnalysedVolume(VboVolume& placement);
     void drawLayerBands();
     void drawOutline(bool pickBufferCurrent);
     // Fills the outline mask from the pick buffer instead of drawing the models again; false,

@@ -270,7 +270,8 @@ void Viewer::drawVolumes() {
         bool perPart = true;
         if (analysis) {
             if (model == analysed) {
-                glColor3f(0.8f, 0.8f, 0.8f);
+                drawAnalysedVolume(placement);
+                continue;
             } else {
                 setColour(printerColour(model->parts.empty() ? 0 : model->parts[0].cartridgeIndex));
             }

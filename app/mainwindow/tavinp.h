@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/analysis_host.h"
+#include "analysis/volume_analyzer.h"
 #include "app/mainwindow/ui_tavinp.h"
 #include "engine/config_settings.h"
 #include "engine/volume_container.h"
@@ -46,7 +48,8 @@ class tavinP : public QMainWindow,
                public EngineHost,
                public SceneHost,
                public PrinterHost,
-               public PanelHost {
+               public PanelHost,
+               public AnalysisHost {
     Q_OBJECT
 
 public:
@@ -155,6 +158,7 @@ public:
     bool isShownAnalysisDialog() const override;
     bool analysisOpen() const override;
     const zelkVolume* analysedVolume() const override;
+    void drawAnalysis() override;
     // The normal view's button is checked and the colour-by-layer switch is off.
     bool isVolumeEditable() const override;
     QString loadedGcodePath() const override;
@@ -207,6 +211,17 @@ public:
     std::vector<CartridgeBand> getCartridgeLayerList(std::vector<CartridgeBand> list,
                                                      std::vector<int> pauses) const;
 
+    // AnalysisHost: what the thickness analysis and its panel need of the window
+    // (tavinp_analysis.cpp).
+    QWidget* analysisParent() override { return this; }
+    VolumeContainer& analysisScene() override { return m_Scene; }
+    SliceProfile& analysisProfile() override { return m_AnalysisProfile; }
+    ConfigSettings& analysisConfig() override { return m_AnalysisConfig; }
+    const SliceProfileForCommon& analysisCommonProfile() const override { return m_CommonProfile; }
+    VolumeAnalyzer& volumeAnalyzer() override { return m_VolumeAnalyzer; }
+    void updateAnalysisView() override;
+    void analysisDialogDestroyed(const QWidget* dialog) override;
+
     // The window's form: every action, menu, frame, button, slider and the 3D view `viewer`,
     // owned through the Qt parent chain.
     Ui_tavinPClass ui;
@@ -248,6 +263,13 @@ public:
     // finished file, which the next run's start blocks are handed.
     SlicingRun m_SlicingRun{m_Processor, *this, m_Scene};
     int& m_LastUsedCartridge = m_SlicingRun.lastUsedCartridge;
+    // The thickness analysis: its conversion scratch (a profile whose values are all zero, with
+    // the common profile folded in), the one analyser of the window, and the analysis-open flag
+    // (set while its panel is open; the view then skips the outline pass and the M and S keys).
+    SliceProfile m_AnalysisProfile;
+    ConfigSettings m_AnalysisConfig;
+    VolumeAnalyzer m_VolumeAnalyzer;
+    bool m_IsAnalysisShown = false;
 
     // The current printer (empty texts when none is chosen) and the reader of its cartridges.
     PrinterInfo m_PrinterInfo;
@@ -330,6 +352,11 @@ public slots:
     void faqOpen();
     // The support brush radius of a radiusSize entry.
     void setBrushRadius(int r_int);
+
+    // Analysis > Thickness / Overhang: analyses the selected model and opens the analysis panel,
+    // which holds the main controls until DeleteAnalysisDialog closes it (tavinp_analysis.cpp).
+    void ShowAnalysisDialog();
+    void DeleteAnalysisDialog() override;
 
 signals:
     // The custom cartridge colours changed; the cartridge panel has been rebuilt.

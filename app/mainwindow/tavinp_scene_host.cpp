@@ -18,11 +18,9 @@ bool tavinP::isShownAnalysisDialog() const {
     return m_AnalysisDialog && !m_AnalysisDialog->isHidden();
 }
 
-// The thickness analysis is not part of the window yet.
+bool tavinP::analysisOpen() const { return m_IsAnalysisShown; }
 
-bool tavinP::analysisOpen() const { return false; }
-
-const zelkVolume* tavinP::analysedVolume() const { return nullptr; }
+const zelkVolume* tavinP::analysedVolume() const { return m_VolumeAnalyzer.model(); }
 
 bool tavinP::isVolumeEditable() const {
     return ui.normalViewer->isChecked() && !ui.btn_coloredLayer->isOn();

@@ -5,6 +5,7 @@
 
 #include <QSlider>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     bool isShownAnalysisDialog() const override { return analysisShown; }
     bool analysisOpen() const override { return analysisFlag; }
     const zelkVolume* analysedVolume() const override { return analysed; }
+    void drawAnalysis() override {
+        ++analysisDraws;
+        if (analysisDrawer) analysisDrawer();
+    }
     bool isVolumeEditable() const override { return button == ViewButton::Normal && !coloredLayer; }
     bool slicingBusy() const override { return slicing; }
     QString loadedGcodePath() const override { return gcodePath; }
@@ -59,6 +64,8 @@ public:
     bool analysisShown = false;
     bool analysisFlag = false;
     const zelkVolume* analysed = nullptr;
+    int analysisDraws = 0;
+    std::function<void()> analysisDrawer;  // what the window's analyser would draw
     bool slicing = false;
     QString gcodePath;
     std::vector<CartridgeBand> layers{{-10, 0}, {10000, 0}};
