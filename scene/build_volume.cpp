@@ -26,8 +26,8 @@ double xyMargin(const ConfigSettings& first, const ConfigSettings& support) {
                  first.extrusionWidth;
     } else if (first.skirtLineCount != 0) {
         const double width = first.layer0extrusionWidth;
-        margin = std::sqrt(2.0) * width / 2.0 + width * first.skirtLineCount +
-                 first.skirtDistance + width;
+        margin = std::sqrt(2.0) * width / 2.0 + width * first.skirtLineCount + first.skirtDistance +
+                 width;
     }
     if (support.supportPlacement != 0) margin += first.supportHorizontalExpansion;
     return margin * 0.001;
@@ -35,10 +35,9 @@ double xyMargin(const ConfigSettings& first, const ConfigSettings& support) {
 
 double zMargin(const ConfigSettings& first) {
     if (!hasRaft(first)) return 0.0;
-    const double micrometres = static_cast<double>(first.raftSurfaceLayers) *
-                                   first.raftSurfaceThickness +
-                               first.raftAirGapAll + first.raftInterfaceThickness +
-                               first.raftBaseThickness + 100.0;
+    const double micrometres =
+        static_cast<double>(first.raftSurfaceLayers) * first.raftSurfaceThickness +
+        first.raftAirGapAll + first.raftInterfaceThickness + first.raftBaseThickness + 100.0;
     return micrometres * 0.001;
 }
 

@@ -132,7 +132,8 @@ Placement findFreeCentre(const QImage& others, const QImage& footprint, const QP
     centre = QPointF(0.0, 0.0);
     for (int i = 0; i <= dw; ++i) {
         for (int k = 0; k <= dh; ++k) {
-            const int count = counts[static_cast<std::size_t>(i) * columns + static_cast<std::size_t>(k)];
+            const int count =
+                counts[static_cast<std::size_t>(i) * columns + static_cast<std::size_t>(k)];
             if (count < least) {
                 least = count;
                 centre = QPointF(i + halfW, k + halfH);

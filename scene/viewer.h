@@ -244,7 +244,8 @@ public slots:
     void SelectedVolumeRotate_Y(double degree);
     void SelectedVolumeRotate_Z(double degree);
     void SelectedVolumeScale(double scale_x, double scale_y, double scale_z);
-    void SelectedVolumeScale_mm(double scale_x_mm, double scale_y_mm, double scale_z_mm);  // primary
+    void SelectedVolumeScale_mm(double scale_x_mm, double scale_y_mm,
+                                double scale_z_mm);  // primary
     void SelectedVolumeScale2(double scale, int dim, bool isUniform = false);
     void SelectedVolumeScale2_mm(double scale_mm, int dim, bool isUniform = false);  // primary
     void ResetOrientation();

@@ -87,8 +87,7 @@ void Viewer::findEmptySpace(const QVector3D& target) {
         std::fflush(stdout);
     }
     const Vec position = selected->frame.position();
-    selected->frame.setPosition(
-        Vec(placement.centre.x(), rows - placement.centre.y(), position.z));
+    selected->frame.setPosition(Vec(placement.centre.x(), rows - placement.centre.y(), position.z));
     selected->moved = true;
     checkVolumeInRange(selected);
 }

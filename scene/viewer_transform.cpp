@@ -42,8 +42,8 @@ void Viewer::SelectedVolumeTranslate(double x, double y, double z) {
 }
 
 void Viewer::SelectedVolumeRotate(double degree, double axis_x, double axis_y, double axis_z) {
-    transformSelection(
-        [=](VboVolume& v) { return v.rotateWorld(degree, axis_x, axis_y, axis_z); }, true, false);
+    transformSelection([=](VboVolume& v) { return v.rotateWorld(degree, axis_x, axis_y, axis_z); },
+                       true, false);
 }
 
 void Viewer::SelectedVolumeRotate_X(double degree) { SelectedVolumeRotate(degree, 1, 0, 0); }
@@ -57,8 +57,8 @@ void Viewer::SelectedVolumeScale(double scale_x, double scale_y, double scale_z)
 }
 
 void Viewer::SelectedVolumeScale_mm(double scale_x_mm, double scale_y_mm, double scale_z_mm) {
-    scaleSelection(
-        [=](VboVolume& v) { return v.scaleToSize(scale_x_mm, scale_y_mm, scale_z_mm); }, false);
+    scaleSelection([=](VboVolume& v) { return v.scaleToSize(scale_x_mm, scale_y_mm, scale_z_mm); },
+                   false);
 }
 
 void Viewer::SelectedVolumeScale2(double scale, int dim, bool isUniform) {

@@ -66,10 +66,10 @@ int Viewer::checkVolumeInRange(VboVolume* volume) {
     const double xm = margin + bedOffset[0];
     const double ym = calculateYmargin(configs) + bedOffset[1];
     const double zm = calculateZmargin(configs);
-    const std::array<int, 3> box = buildvolume::printableBox(
-        {static_cast<int>(bedSize.x()), static_cast<int>(bedSize.y()),
-         static_cast<int>(bedSize.z())},
-        bedOffset, replicationOn());
+    const std::array<int, 3> box =
+        buildvolume::printableBox({static_cast<int>(bedSize.x()), static_cast<int>(bedSize.y()),
+                                   static_cast<int>(bedSize.z())},
+                                  bedOffset, replicationOn());
 
     QVector3D min;
     QVector3D max;
@@ -161,9 +161,9 @@ QImage Viewer::renderTopOccupancyImage(int mode, VboVolume* model) {
     // Looking straight down (also for a box without height).
     QMatrix4x4 look;
     look.lookAt(half, half - QVector3D(0.0f, 0.0f, 1.0f), QVector3D(0.0f, 1.0f, 0.0f));
-    return renderOccupancy(QSize(static_cast<int>(platformSize.x()),
-                                 static_cast<int>(platformSize.y())),
-                           projection, look, models);
+    return renderOccupancy(
+        QSize(static_cast<int>(platformSize.x()), static_cast<int>(platformSize.y())), projection,
+        look, models);
 }
 
 QImage Viewer::renderSideOccupancyImage(VboVolume* model) {
@@ -175,9 +175,9 @@ QImage Viewer::renderSideOccupancyImage(VboVolume* model) {
     projection.ortho(-half.y(), half.y(), -half.z(), half.z(), -half.x() - 1.0f, half.x() + 1.0f);
     QMatrix4x4 look;
     look.lookAt(half, half - QVector3D(1.0f, 0.0f, 0.0f), QVector3D(0.0f, 0.0f, 1.0f));
-    return renderOccupancy(QSize(static_cast<int>(platformSize.y()),
-                                 static_cast<int>(platformSize.z())),
-                           projection, look, {given});
+    return renderOccupancy(
+        QSize(static_cast<int>(platformSize.y()), static_cast<int>(platformSize.z())), projection,
+        look, {given});
 }
 
 QImage Viewer::renderModelFootprintImage(int index) {

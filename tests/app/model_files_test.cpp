@@ -335,6 +335,44 @@ TEST_F(ModelFilesTest, DragsAreRefusedWithoutFilesWhileSavingOrWithTheMenuBarOff
     EXPECT_TRUE(dragEnter(files));
 }
 
+TEST_F(ModelFilesTest, LoadedModelsLandApartAndAModelOffThePlateIsNotSliced) {
+    window->LoadModelFile(sharedModel("cube-cut.stl"));
+    window->LoadModelFile(sharedModel("cube-cut.stl"));
+    ASSERT_EQ(sceneCount(), 2);
+    QVector3D min[2];
+    QVector3D max[2];
+    for (int i = 0; i < 2; ++i) {
+        const VboVolume& v = window->m_Scene.getVolume(i)->placement;
+        v.worldBounds(min[i], max[i]);
+        EXPECT_NEAR(min[i].z(), 0.0, 1e-4) << i;
+        EXPECT_FALSE(v.outOfRange) << i;
+        EXPECT_EQ(v.referenceFrame.position(), v.frame.position()) << i;
+    }
+    // The first at the centre of the MK320's 230 x 200 mm bed, the second at least 3 mm away.
+    EXPECT_NEAR((min[0].x() + max[0].x()) / 2, 115.0, 1e-3);
+    EXPECT_NEAR((min[0].y() + max[0].y()) / 2, 100.0, 1e-3);
+    const double gap = std::max({min[1].x() - max[0].x(), min[0].x() - max[1].x(),
+                                 min[1].y() - max[0].y(), min[0].y() - max[1].y()});
+    EXPECT_GE(gap, 2.4);
+    EXPECT_LE(gap, 5.0);
+
+    // Dragged past the plate's edge (the view's translation), the model is flagged and the
+    // slice command refuses the scene.
+    Viewer* view = window->ui.viewer;
+    ASSERT_EQ(view->selectedIndex, 1);
+    view->SelectedVolumeTranslate(-max[1].x() + 5, 0, 0);
+    EXPECT_TRUE(window->m_Scene.getVolume(1)->placement.outOfRange);
+    MessageAnswers messages;
+    EXPECT_FALSE(window->Slice());
+    EXPECT_EQ(messages.messages, QStringList{tavinP::tr("MainMsgB")});
+    EXPECT_FALSE(window->m_IsSlicing);
+    EXPECT_TRUE(window->ui.normalViewer->isChecked());
+
+    // Back on the plate it slices.
+    view->SelectedVolumeTranslate(max[1].x() - 5, 0, 0);
+    EXPECT_FALSE(window->m_Scene.getVolume(1)->placement.outOfRange);
+}
+
 // Saving a scene of three models under a name of each kind, read back with ModelIO.
 class ModelSaveTest : public ModelFilesTest {
 protected:
@@ -410,7 +448,8 @@ TEST_F(ModelSaveTest, StlNameWritesOneAsciiFilePerModel) {
         EXPECT_EQ(head(path), "solid") << i;
         EXPECT_EQ(readBack(path), std::vector<std::size_t>{faceCounts[i]}) << i;
     }
-    // Until models are placed, each is saved where its file put it.
+    // Saved in world coordinates: the first model stands at the bed centre, where the shared
+    // file has it too.
     const std::array<double, 6> saved = boundsOf(out + "/a.stl");
     const std::array<double, 6> read = boundsOf(sharedModel("pinion.stl"));
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(saved[k], read[k], 1e-3) << k;

@@ -76,12 +76,13 @@ TEST(BuildVolumeMargins, SkirtRaftAndSupport) {
          (2 * 150 + 250 + 200 + 300 + 100) * 0.001},
         {"raft without interface is none", onlyBase, bare(),
          (std::sqrt(2.0) * 200 + 800 + 3000 + 400) * 0.001, 0.0},
-        {"support switch off", expansion, bare(),
-         (std::sqrt(2.0) * 200 + 800 + 3000 + 400) * 0.001, 0.0},
+        {"support switch off", expansion, bare(), (std::sqrt(2.0) * 200 + 800 + 3000 + 400) * 0.001,
+         0.0},
         {"support adds to the skirt", expansion, withSupport,
          (std::sqrt(2.0) * 200 + 800 + 3000 + 400 + 700) * 0.001, 0.0},
         {"support adds to the raft", raftExpansion, withSupport,
-         (std::sqrt(2.0) * 500 + 5000 + 400 + 700) * 0.001, (2 * 150 + 250 + 200 + 300 + 100) * 0.001},
+         (std::sqrt(2.0) * 500 + 5000 + 400 + 700) * 0.001,
+         (2 * 150 + 250 + 200 + 300 + 100) * 0.001},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,8 +135,10 @@ TEST(BuildVolumeCheck, BoxTestWithTolerance) {
     }
     // In replication only the left half: a model on the bed but past 105 - m is out.
     const std::array<int, 3> half = buildvolume::printableBox({210, 200, 195}, {0, 0, 0}, true);
-    EXPECT_FALSE(buildvolume::insideBox(QVector3D(50, 50, 0), QVector3D(101, 60, 10), m, m, 0, half));
-    EXPECT_TRUE(buildvolume::insideBox(QVector3D(50, 50, 0), QVector3D(100, 60, 10), m, m, 0, half));
+    EXPECT_FALSE(
+        buildvolume::insideBox(QVector3D(50, 50, 0), QVector3D(101, 60, 10), m, m, 0, half));
+    EXPECT_TRUE(
+        buildvolume::insideBox(QVector3D(50, 50, 0), QVector3D(100, 60, 10), m, m, 0, half));
 }
 
 TEST(BuildVolumeCheck, RearCornerZonesOnTheTopImage) {
@@ -153,9 +156,9 @@ TEST(BuildVolumeCheck, RearCornerZonesOnTheTopImage) {
         int rows;
         bool hit;
     } cases[] = {
-        {{6, 14}, 6, 14, true},       {{7, 0}, 6, 14, false},       {{0, 15}, 6, 14, false},
-        {{w - 7, 14}, 6, 14, true},   {{w - 8, 3}, 6, 14, false},   {{17, 17}, 17, 17, true},
-        {{w - 18, 17}, 17, 17, true}, {{18, 17}, 17, 17, false},    {{17, 18}, 17, 17, false},
+        {{6, 14}, 6, 14, true},       {{7, 0}, 6, 14, false},     {{0, 15}, 6, 14, false},
+        {{w - 7, 14}, 6, 14, true},   {{w - 8, 3}, 6, 14, false}, {{17, 17}, 17, 17, true},
+        {{w - 18, 17}, 17, 17, true}, {{18, 17}, 17, 17, false},  {{17, 18}, 17, 17, false},
         {{100, 0}, 6, 14, false},
     };
     for (const auto& c : cases) {
@@ -173,7 +176,8 @@ TEST(BuildVolumeCheck, FrontUpperBlockOnTheSideImage) {
     const struct {
         QPoint pixel;
         bool hit;
-    } cases[] = {{{11, 9}, true}, {{0, 0}, true}, {{12, 0}, false}, {{0, 10}, false}, {{150, 5}, false}};
+    } cases[] = {
+        {{11, 9}, true}, {{0, 0}, true}, {{12, 0}, false}, {{0, 10}, false}, {{150, 5}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pixel.x() << "," << c.pixel.y());
         EXPECT_EQ(buildvolume::reachesFrontBlock(imageWith(200, 195, {c.pixel}), 12, 10), c.hit);

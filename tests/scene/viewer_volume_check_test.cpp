@@ -54,11 +54,11 @@ TEST_F(VolumeCheck, RearCornerZonesFollowTheMargins) {
     currentMachineProfile.restrict_rearQuadRegion_enabled = true;
     setSideMargin(5200);  // columns 0 .. 6, rows 0 .. 14
     EXPECT_EQ(checkBox(5.3, D - 10, 0, 5, 4.7, 10), -1);
-    EXPECT_EQ(checkBox(7.1, D - 10, 0, 5, 4.7, 10), 1);             // column 7
-    EXPECT_EQ(checkBox(5.3, D - 30, 0, 5, 15.9, 10), -1);           // reaches row 14
-    EXPECT_EQ(checkBox(5.3, D - 30, 0, 5, 14.9, 10), 1);            // ends in row 15
-    EXPECT_EQ(checkBox(W - 10, D - 10, 0, 4.7, 4.7, 10), -1);       // the right corner
-    EXPECT_EQ(checkBox(W - 13, D - 10, 0, 4.7, 4.7, 10), 1);  // ends in column W - 9
+    EXPECT_EQ(checkBox(7.1, D - 10, 0, 5, 4.7, 10), 1);        // column 7
+    EXPECT_EQ(checkBox(5.3, D - 30, 0, 5, 15.9, 10), -1);      // reaches row 14
+    EXPECT_EQ(checkBox(5.3, D - 30, 0, 5, 14.9, 10), 1);       // ends in row 15
+    EXPECT_EQ(checkBox(W - 10, D - 10, 0, 4.7, 4.7, 10), -1);  // the right corner
+    EXPECT_EQ(checkBox(W - 13, D - 10, 0, 4.7, 4.7, 10), 1);   // ends in column W - 9
 
     setSideMargin(16500);  // columns and rows 0 .. 17
     EXPECT_EQ(checkBox(17.1, D - 25, 0, 5, 8.4, 10), -1);
@@ -77,10 +77,10 @@ TEST_F(VolumeCheck, RearCornerZonesFollowTheMargins) {
 
 TEST_F(VolumeCheck, FrontUpperBlockAndBothSwitchesOff) {
     currentMachineProfile.restrict_frontUpperRegion_enabled = true;
-    EXPECT_EQ(checkBox(100, 0.5, 0, 10, 11.1, H - 9.4), -2);   // column 11, row 9
-    EXPECT_EQ(checkBox(100, 0.5, 0, 10, 11.1, H - 10.6), 1);   // ends in row 10
-    EXPECT_EQ(checkBox(100, 12.1, 0, 10, 20, H - 1), 1);       // starts in column 12
-    EXPECT_EQ(checkBox(3, 0.5, 0, 10, 11.1, H - 1), -2);       // at any x
+    EXPECT_EQ(checkBox(100, 0.5, 0, 10, 11.1, H - 9.4), -2);  // column 11, row 9
+    EXPECT_EQ(checkBox(100, 0.5, 0, 10, 11.1, H - 10.6), 1);  // ends in row 10
+    EXPECT_EQ(checkBox(100, 12.1, 0, 10, 20, H - 1), 1);      // starts in column 12
+    EXPECT_EQ(checkBox(3, 0.5, 0, 10, 11.1, H - 1), -2);      // at any x
 
     // The images the tests read, for a person to look at.
     host.models.clear();
