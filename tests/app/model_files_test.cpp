@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -77,6 +78,27 @@ struct MessageAnswers {
 
 class ModelFilesTest : public ::testing::Test {
 protected:
+    // The whole window as the display shows it, kept as images/<name>.png.
+    QImage shownImage(const QString& name) {
+        QTest::qWait(50);
+        const QImage image = window->screen()
+                                 ->grabWindow(window->winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
+        return image;
+    }
+
+    // Where the plate point (x, y, z) in mm shows in the window.
+    QPoint windowPointOf(double x, double y, double z) {
+        Viewer* viewer = window->ui.viewer;
+        viewer->camera()->computeProjectionMatrix();
+        viewer->camera()->computeModelViewMatrix();
+        const qglviewer::Vec p = viewer->camera()->projectedCoordinatesOf(qglviewer::Vec(x, y, z));
+        return viewer->mapTo(window.get(), QPoint(qRound(p.x), qRound(p.y)));
+    }
+
     void SetUp() override {
         ASSERT_TRUE(folders.isValid());
         ASSERT_TRUE(folders.addModel("MK320"));
@@ -362,6 +384,32 @@ TEST_F(ModelFilesTest, LoadedModelsLandApartAndAModelOffThePlateIsNotSliced) {
     ASSERT_EQ(view->selectedIndex, 1);
     view->SelectedVolumeTranslate(-max[1].x() + 5, 0, 0);
     EXPECT_TRUE(window->m_Scene.getVolume(1)->placement.outOfRange);
+    // The flagged model is drawn grey; the other keeps its cartridge's colour (yellow).
+    view->TopView();
+    const QImage picture = shownImage("cube_off_the_plate");
+    const auto isGrey = [](const QColor& c) {
+        return c.red() < 180 && std::abs(c.red() - c.green()) < 10 &&
+               std::abs(c.green() - c.blue()) < 10;
+    };
+    const auto isYellow = [](const QColor& c) {
+        return c.red() > 120 && c.green() > 120 && c.blue() < 100;
+    };
+    const auto count = [&](int model, const std::function<bool(const QColor&)>& test) {
+        QVector3D low;
+        QVector3D high;
+        window->m_Scene.getVolume(model)->placement.worldBounds(low, high);
+        const QPoint a = windowPointOf(low.x(), low.y(), high.z());
+        const QPoint b = windowPointOf(high.x(), high.y(), high.z());
+        int n = 0;
+        for (int x = std::min(a.x(), b.x()); x <= std::max(a.x(), b.x()); ++x) {
+            for (int y = std::min(a.y(), b.y()); y <= std::max(a.y(), b.y()); ++y)
+                n += test(picture.pixelColor(x, y)) ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_GT(count(1, isGrey), 200);
+    EXPECT_EQ(count(1, isYellow), 0);
+    EXPECT_GT(count(0, isYellow), 200);
     MessageAnswers messages;
     EXPECT_FALSE(window->Slice());
     EXPECT_EQ(messages.messages, QStringList{tavinP::tr("MainMsgB")});
