@@ -496,11 +496,16 @@ TEST_F(ModelSaveTest, StlNameWritesOneAsciiFilePerModel) {
         EXPECT_EQ(head(path), "solid") << i;
         EXPECT_EQ(readBack(path), std::vector<std::size_t>{faceCounts[i]}) << i;
     }
-    // Saved in world coordinates: the first model stands at the bed centre, where the shared
-    // file has it too.
+    // Saved in world coordinates: the first model was placed on the middle of the MK320's
+    // 230 x 200 mm bed, standing on it, with the file's size.
     const std::array<double, 6> saved = boundsOf(out + "/a.stl");
     const std::array<double, 6> read = boundsOf(sharedModel("pinion.stl"));
-    for (int k = 0; k < 6; ++k) EXPECT_NEAR(saved[k], read[k], 1e-3) << k;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(saved[k + 3] - saved[k], read[k + 3] - read[k], 1e-3) << k;
+    }
+    EXPECT_NEAR((saved[0] + saved[3]) / 2, 115.0, 1e-3);
+    EXPECT_NEAR((saved[1] + saved[4]) / 2, 100.0, 1e-3);
+    EXPECT_NEAR(saved[2], 0.0, 1e-3);
     EXPECT_TRUE(folders.logText().contains("Save_Model : " + out + "/a.stl"));
 }
 
