@@ -8,6 +8,11 @@
 //
 // A frame is timed as a grab of the view's framebuffer: render plus read-back.
 //
+// Then the placement: four copies of the model at half size (an 80 mm bunny becomes 40 mm, so
+// that four fit) placed on the plate as loaded models are (the first centred, the others on the
+// nearest free spots), one build-volume check of a model with
+// both restricted zones on (two offscreen images) and one free-place search of a fifth copy.
+//
 // Each model file is loaded alone, centred on the default 210 x 200 mm plate and selected. The
 // first frame (which uploads the display buffers) is reported apart; the medians follow.
 
@@ -159,6 +164,70 @@ bool benchModel(const QString& path, int frames) {
     return true;
 }
 
+bool benchPlacement(const QString& path) {
+    FakeSceneHost host;
+    ModelIO loader;
+    ModelIO::ModelList loaded;
+    if (!loader.LoadModel(path, loaded) || loaded.empty()) return false;
+    const zelkVolume source = *loaded.front();
+
+    Viewer view;
+    view.mainWindow = &host;
+    view.setMachineSize();
+    view.createContextMenu();
+    view.resize(640, 480);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view) || !view.context() || !view.context()->isValid()) {
+        std::printf("no OpenGL context (run under xvfb-run)\n");
+        return false;
+    }
+    const auto append = [&] {
+        host.models.appendVolume(source);
+        zelkVolume& stored = *host.models.getVolume(host.models.count() - 1);
+        stored.relink();
+        stored.placement.scale(0.5, 0.5, 0.5);
+        return host.models.count() - 1;
+    };
+    std::fflush(stdout);
+    for (int i = 0; i < 4; ++i) view.placeNewVolume(append());
+
+    currentMachineProfile.restrict_rearQuadRegion_enabled = true;
+    currentMachineProfile.restrict_frontUpperRegion_enabled = true;
+    std::vector<double> checkTimes;
+    int code = 0;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
+        code = view.checkVolumeInRange(&host.models.getVolume(0)->placement);
+        checkTimes.push_back(millisecondsSince(start));
+    }
+    currentMachineProfile.restrict_rearQuadRegion_enabled = false;
+    currentMachineProfile.restrict_frontUpperRegion_enabled = false;
+
+    const int fifth = append();
+    std::vector<double> searchTimes;
+    for (int i = 0; i < 5; ++i) {
+        view.selectVolume(fifth);
+        host.models.getVolume(fifth)->placement.frame.setPosition(
+            qglviewer::Vec(-1000.0, -1000.0, 0.0));
+        view.OnPlatform();
+        const auto start = Clock::now();
+        view.findEmptySpace();
+        searchTimes.push_back(millisecondsSince(start));
+    }
+    const QVector3D size = host.models.getVolume(0)->placement.size;
+    std::printf("%s placement on the %d x %d mm plate, models %.1f x %.1f mm\n",
+                qPrintable(QDir(path).dirName()), currentMachineProfile.machine_width.value,
+                currentMachineProfile.machine_depth.value, static_cast<double>(size.x()),
+                static_cast<double>(size.y()));
+    std::printf("  range check, both zones on: median %.1f ms (code %d)\n", median(checkTimes),
+                code);
+    std::printf("  free-place search with four on the plate: median %.1f ms%s\n",
+                median(searchTimes),
+                host.models.getVolume(fifth)->placement.outOfRange ? " (out of range)" : "");
+    std::fflush(stdout);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,5 +255,6 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     for (const QString& file : files) ok = benchModel(file, frames) && ok;
+    for (const QString& file : files) ok = benchPlacement(file) && ok;
     return ok ? 0 : 1;
 }

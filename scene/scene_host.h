@@ -11,6 +11,7 @@
 
 #include "engine/engine_values.h"
 
+class ConfigSettings;
 class QAbstractSlider;
 class ZELKfffProcessor;
 class zelkVolume;
@@ -51,6 +52,9 @@ public:
     virtual double commonLayerHeight() const = 0;
     virtual double commonObjectSink() const = 0;
 
+    // The window's engine settings, one per cartridge (µm): the build-volume check reads its
+    // margins from them.
+    virtual const std::vector<ConfigSettings>& engineSettings() const = 0;
     // The window's slicing processor; its models pointer is the scene the view shows.
     virtual ZELKfffProcessor* processor() = 0;
     // The layer view's slider "layerSlider" and the support edit view's slider "editSlider";
@@ -68,11 +72,8 @@ public:
     virtual void DeleteAllSupports() = 0;
     virtual void ResetAllSupports() = 0;
     // Placement commands that the view's menu and mouse start and whose bodies belong to the
-    // placement code: centring the selection on the bed, laying it flat, moving it by (dx, dy)
-    // millimetres on the plate when the move keeps it near the bed (true when it moved), and
-    // pushing the other models away from it after a drag.
-    virtual void BedCenter() = 0;
+    // placement code: laying the selection flat, and pushing the other models away from it
+    // after a drag.
     virtual void LayFlat() = 0;
-    virtual bool moveSelection(double dx, double dy) = 0;
     virtual void pushOthersAway() = 0;
 };

@@ -20,10 +20,12 @@
 #include <QList>
 #include <QMenu>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QVector3D>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,7 +35,9 @@
 #include "scene/toolpath_preview.h"
 #include "scene/view_selection.h"
 
+class ConfigSettings;
 class QAction;
+class QMatrix4x4;
 class QOpenGLFramebufferObject;
 class QOpenGLShaderProgram;
 class SceneHost;
@@ -82,6 +86,47 @@ public:
     void makeThumbnailImage(int width, int height);
     // The selected model alone, 250 x 250; a null image without a valid selection.
     QImage renderSelectedVolumeImage();
+
+    // Build-volume check (viewer_volume_check.cpp). Margins in millimetres from the engine
+    // settings list (one per cartridge): the first cartridge's lengths, the support
+    // cartridge's support switch. x and y give the same side margin.
+    double calculateXmargin(const std::vector<ConfigSettings>& configs);
+    double calculateYmargin(const std::vector<ConfigSettings>& configs);
+    double calculateZmargin(const std::vector<ConfigSettings>& configs);
+    // The largest box a model may fill for these margins and x and y offsets (mm).
+    std::array<float, 3> calculateMaxSizeFromMachine(const QVector3D& xyzMargin, int offset_w,
+                                                     int offset_d);
+    // 1 in range, 0 outside the printable box less the margins (or no model), -1 in a rear
+    // corner zone, -2 in the front upper block; sets or clears the model's outOfRange flag
+    // (a null model changes nothing).
+    int checkVolumeInRange(VboVolume* volume);
+    // Occupancy images, one pixel per millimetre, each model in (index, 0, 255) on black.
+    // From above over the whole box (row 0 the rear edge): mode 1 every model but the given
+    // one, mode 2 the given one only, any other mode every model.
+    QImage renderTopOccupancyImage(int mode, VboVolume* model);
+    // The model alone seen from +x: column 0 the front edge, row 0 the top of the box.
+    QImage renderSideOccupancyImage(VboVolume* model);
+    // One model from above, cropped to its bounding box; at least 1 x 1 pixel.
+    QImage renderModelFootprintImage(int index);
+
+    // Automatic placement (viewer_placement.cpp). The free spot nearest the bed centre (the
+    // left half's in replication), or nearest a target in world mm, for the selected model.
+    void findEmptySpace();
+    void findEmptySpace(const QVector3D& target);
+    // Every model again: the first at the centre, the others on the nearest free spots; each
+    // model's reference position becomes its new position. The last stays selected.
+    void arrangeAll();
+    // A model just appended to the scene: selected, dropped onto the bed and put at the centre
+    // when it is the only one, else on the free spot nearest target (the bed centre when not
+    // given); its reference position becomes where it landed.
+    void placeNewVolume(int index);
+    void placeNewVolume(int index, const QVector3D& target);
+    // Tests a move of the selected model by (x, y) mm: true when its position stays within
+    // 100 mm of the nominal bed; z is not limited. False without a selection.
+    bool checkAvailableMove(double x, double y, double z);
+    // Clamps the move instead: out per axis as given, or ending exactly on the limit it would
+    // pass (an axis without move keeps what out holds); true when out is not zero.
+    bool checkAvailableMove(double x, double y, double z, QPointF& out);
 
     // The scene the view shows (the processor's); null before the window set itself.
     VolumeContainer* scene() const;
@@ -189,6 +234,31 @@ public slots:
     void setEnabled_contextMenu_SplitObjects(bool enabled);
     void showContextMenu(QPoint point);
 
+    // Placement (viewer_placement.cpp): the selected model centred on the bed; the selected
+    // models dropped onto the bed.
+    void BedCenter();
+    void OnPlatform();
+
+    // Transform commands (viewer_transform.cpp): the primary model first, then, for the
+    // commands of the whole selection, every other selected model. Each changed model is
+    // checked against the build volume; nothing is dropped, pushed or repainted. Millimetres
+    // and degrees; dim 0 X, 1 Y, 2 Z.
+    // Refused for every model when the primary would end beyond 100 mm off the bed.
+    void SelectedVolumeTranslate(double x, double y, double z);
+    void SelectedVolumeRotate(double degree, double axis_x, double axis_y, double axis_z);
+    void SelectedVolumeRotate_X(double degree);
+    void SelectedVolumeRotate_Y(double degree);
+    void SelectedVolumeRotate_Z(double degree);
+    void SelectedVolumeScale(double scale_x, double scale_y, double scale_z);
+    void SelectedVolumeScale_mm(double scale_x_mm, double scale_y_mm,
+                                double scale_z_mm);  // primary
+    void SelectedVolumeScale2(double scale, int dim, bool isUniform = false);
+    void SelectedVolumeScale2_mm(double scale_mm, int dim, bool isUniform = false);  // primary
+    void ResetOrientation();
+    void ResetPosition();  // primary only
+    // Factors back to 1 and the reference orientation; primary only.
+    void ResetScale();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -259,6 +329,24 @@ private:
     void emitHoverNotices(const std::vector<HoverNotice>& notices);
     bool clickToRay(const QPoint& pixel, qglviewer::Vec& origin, qglviewer::Vec& direction);
     void brushAt(bool erase);
+
+    // Build-volume check and placement helpers.
+    int supportCartridge();
+    bool replicationOn() const;
+    int indexOfVolume(const VboVolume* volume);
+    // Draws the listed models unlit in their index colours into a new buffer of size (at
+    // least 1 x 1) and returns its image; a null image without a context.
+    QImage renderOccupancy(QSize size, const QMatrix4x4& projection, const QMatrix4x4& look,
+                           const std::vector<int>& models);
+    // The bed centre, its x halved in replication.
+    QVector3D placementTarget() const;
+    void dropOntoPlatform(VboVolume& placement, bool movePivot);
+    // Runs operation on the primary model and, when allSelected, on every other selected
+    // model; checks each changed one; true when any changed.
+    bool transformSelection(const std::function<bool(VboVolume&)>& operation, bool allSelected,
+                            bool movePivot);
+    // As transformSelection; a change clears showFrontBlock.
+    void scaleSelection(const std::function<bool(VboVolume&)>& operation, bool allSelected);
 
     // Offscreen images (viewer_images.cpp).
     QImage renderModels(int width, int height, const std::vector<VboVolume*>& models,

@@ -252,7 +252,10 @@ void Viewer::mouseMoveEvent(QMouseEvent* event) {
                         viewgeom::rayHitsHorizontalPlane(origin, direction, dragPoint.z)) {
                     const double dx = hit->x - dragPoint.x;
                     const double dy = hit->y - dragPoint.y;
-                    if (mainWindow->moveSelection(dx, dy)) dragPoint = *hit;
+                    if (checkAvailableMove(dx, dy, 0.0)) {
+                        SelectedVolumeTranslate(dx, dy, 0.0);
+                        dragPoint = *hit;
+                    }
                 }
             }
         }
@@ -376,7 +379,7 @@ void Viewer::createContextMenu() {
             if (mainWindow) (mainWindow->*command)();
         };
     };
-    connect(actionMoveToCenter, &QAction::triggered, this, call(&SceneHost::BedCenter));
+    connect(actionMoveToCenter, &QAction::triggered, this, &Viewer::BedCenter);
     connect(actionDeleteObject, &QAction::triggered, this, call(&SceneHost::DeleteSelectedVolume));
     connect(actionMultiplyObject, &QAction::triggered, this, call(&SceneHost::ShowMultiplyDialog));
     connect(actionLayFlat, &QAction::triggered, this, call(&SceneHost::LayFlat));

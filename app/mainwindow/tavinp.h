@@ -166,6 +166,7 @@ public:
     double firstCartridgeObjectSink() const override;
     double commonLayerHeight() const override;
     double commonObjectSink() const override;
+    const std::vector<ConfigSettings>& engineSettings() const override { return m_ConfigSettings; }
     ZELKfffProcessor* processor() override { return &m_Processor; }
     QAbstractSlider* layerSlider() override;
     QAbstractSlider* editSlider() override;
@@ -177,9 +178,7 @@ public:
     void ReloadVolume_All() override;
     void DeleteAllSupports() override;
     void ResetAllSupports() override;
-    void BedCenter() override;
     void LayFlat() override;
-    bool moveSelection(double dx, double dy) override;
     void pushOthersAway() override;
 
     // PrinterHost: what the printer list and the cartridge panel need of the window
@@ -421,6 +420,8 @@ private:
     // Turns the colour-by-layer switch off; its signal runs setNormalViewerMode nested.
     void turnColoredLayerOff();
     bool anyModelOutOfBed() const;
+    // The build-volume check on every model, after a change of the bed (tavinp_placement.cpp).
+    void checkVolumesInRange();
     void showSlicingNotices();
     // Leaves the state of an opened G-code file: clears its flags and path and enables what
     // opening it disabled (tavinp_gcode.cpp).

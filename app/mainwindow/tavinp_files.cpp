@@ -116,11 +116,8 @@ void tavinP::LoadModelFile(const QString& path) {
         const int index = m_Scene.count() - 1;
         zelkVolume& stored = *m_Scene.getVolume(index);
         stored.relink();
-        // Until models are placed on the plate, a model stands where the file put it: its
-        // placement moves the centred mesh back to the file's own coordinates.
-        const QVector3D centre = stored.placement.localCentre;
-        stored.placement.translate(centre.x(), centre.y(), centre.z());
-        ui.viewer->selectVolume(index);
+        // On the bed: at its centre when it is the only model, else on the nearest free spot.
+        ui.viewer->placeNewVolume(index);
     }
     std::fflush(stdout);
 

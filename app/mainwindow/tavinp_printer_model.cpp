@@ -87,6 +87,7 @@ bool tavinP::setPrinterModel(const QString& model, bool loadMachineFile) {
 
     // The bed of the new printer, seen from the start position.
     ui.viewer->setMachineSize();
+    checkVolumesInRange();
     ui.viewer->ResetCamera();
     ui.viewer->update();
     return true;

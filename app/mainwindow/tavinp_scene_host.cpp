@@ -58,14 +58,6 @@ void tavinP::DeleteAllSupports() {}
 
 void tavinP::ResetAllSupports() {}
 
-void tavinP::BedCenter() {}
-
 void tavinP::LayFlat() {}
-
-bool tavinP::moveSelection(double dx, double dy) {
-    Q_UNUSED(dx);
-    Q_UNUSED(dy);
-    return false;
-}
 
 void tavinP::pushOthersAway() {}

@@ -192,6 +192,8 @@ void tavinP::changeSettingMode(QAction* action) {
     m_Mode = mode;
     writeSetting(QStringLiteral("mode"), m_Mode);
     ui.printingMode->setText(getCurrentMode());
+    // The new profiles may need other margins around the model.
+    ui.viewer->checkVolumeInRange(ui.viewer->getSelectedVolume());
 }
 
 void tavinP::setTemperatureUnit() {
@@ -240,6 +242,8 @@ void tavinP::setReplicationPrintModeForAction() {
             }
         }
     }
+    // Replication prints on the left half of the bed only.
+    checkVolumesInRange();
     updateCartridgeButton();
     ui.viewer->update();
 }

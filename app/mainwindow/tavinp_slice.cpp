@@ -47,6 +47,12 @@ bool tavinP::Slice() {
         return refuse();
     }
     writeLog(QStringLiteral("slicing start"));
+    if (anyModelOutOfBed()) {
+        commonDialog box(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
+        refuse();
+        setNormalViewerMode();
+        return false;
+    }
 
     // Monotonic: the processing time is wall time on every core, not processor time.
     const Clock::time_point start = Clock::now();

@@ -123,6 +123,7 @@ void tavinP::updateCartridgeButton() {
 
 void tavinP::setNormalViewerMode() {
     closeFloatingWindows();
+    ui.viewer->checkVolumeInRange(ui.viewer->getSelectedVolume());
     if (!ui.normalViewer->isChecked()) setViewerUI(ui.normalViewer);
     QPushButton* previous = ui.editViewer->isChecked()    ? ui.editViewer
                             : ui.layerViewer->isChecked() ? ui.layerViewer

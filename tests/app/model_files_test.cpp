@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -77,6 +78,27 @@ struct MessageAnswers {
 
 class ModelFilesTest : public ::testing::Test {
 protected:
+    // The whole window as the display shows it, kept as images/<name>.png.
+    QImage shownImage(const QString& name) {
+        QTest::qWait(50);
+        const QImage image = window->screen()
+                                 ->grabWindow(window->winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
+        return image;
+    }
+
+    // Where the plate point (x, y, z) in mm shows in the window.
+    QPoint windowPointOf(double x, double y, double z) {
+        Viewer* viewer = window->ui.viewer;
+        viewer->camera()->computeProjectionMatrix();
+        viewer->camera()->computeModelViewMatrix();
+        const qglviewer::Vec p = viewer->camera()->projectedCoordinatesOf(qglviewer::Vec(x, y, z));
+        return viewer->mapTo(window.get(), QPoint(qRound(p.x), qRound(p.y)));
+    }
+
     void SetUp() override {
         ASSERT_TRUE(folders.isValid());
         ASSERT_TRUE(folders.addModel("MK320"));
@@ -339,6 +361,70 @@ TEST_F(ModelFilesTest, DragsAreRefusedWithoutFilesWhileSavingOrWithTheMenuBarOff
     EXPECT_TRUE(dragEnter(files));
 }
 
+TEST_F(ModelFilesTest, LoadedModelsLandApartAndAModelOffThePlateIsNotSliced) {
+    window->LoadModelFile(sharedModel("cube-cut.stl"));
+    window->LoadModelFile(sharedModel("cube-cut.stl"));
+    ASSERT_EQ(sceneCount(), 2);
+    QVector3D min[2];
+    QVector3D max[2];
+    for (int i = 0; i < 2; ++i) {
+        const VboVolume& v = window->m_Scene.getVolume(i)->placement;
+        v.worldBounds(min[i], max[i]);
+        EXPECT_NEAR(min[i].z(), 0.0, 1e-4) << i;
+        EXPECT_FALSE(v.outOfRange) << i;
+        EXPECT_EQ(v.referenceFrame.position(), v.frame.position()) << i;
+    }
+    // The first at the centre of the MK320's 230 x 200 mm bed, the second at least 3 mm away.
+    EXPECT_NEAR((min[0].x() + max[0].x()) / 2, 115.0, 1e-3);
+    EXPECT_NEAR((min[0].y() + max[0].y()) / 2, 100.0, 1e-3);
+    const double gap = std::max({min[1].x() - max[0].x(), min[0].x() - max[1].x(),
+                                 min[1].y() - max[0].y(), min[0].y() - max[1].y()});
+    EXPECT_GE(gap, 2.4);
+    EXPECT_LE(gap, 5.0);
+
+    // Dragged past the plate's edge (the view's translation), the model is flagged and the
+    // slice command refuses the scene.
+    Viewer* view = window->ui.viewer;
+    ASSERT_EQ(view->selectedIndex, 1);
+    view->SelectedVolumeTranslate(-max[1].x() + 5, 0, 0);
+    EXPECT_TRUE(window->m_Scene.getVolume(1)->placement.outOfRange);
+    // The flagged model is drawn grey; the other keeps its cartridge's colour (yellow).
+    view->TopView();
+    const QImage picture = shownImage("cube_off_the_plate");
+    const auto isGrey = [](const QColor& c) {
+        return c.red() < 180 && std::abs(c.red() - c.green()) < 10 &&
+               std::abs(c.green() - c.blue()) < 10;
+    };
+    const auto isYellow = [](const QColor& c) {
+        return c.red() > 120 && c.green() > 120 && c.blue() < 100;
+    };
+    const auto count = [&](int model, const std::function<bool(const QColor&)>& test) {
+        QVector3D low;
+        QVector3D high;
+        window->m_Scene.getVolume(model)->placement.worldBounds(low, high);
+        const QPoint a = windowPointOf(low.x(), low.y(), high.z());
+        const QPoint b = windowPointOf(high.x(), high.y(), high.z());
+        int n = 0;
+        for (int x = std::min(a.x(), b.x()); x <= std::max(a.x(), b.x()); ++x) {
+            for (int y = std::min(a.y(), b.y()); y <= std::max(a.y(), b.y()); ++y)
+                n += test(picture.pixelColor(x, y)) ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_GT(count(1, isGrey), 200);
+    EXPECT_EQ(count(1, isYellow), 0);
+    EXPECT_GT(count(0, isYellow), 200);
+    MessageAnswers messages;
+    EXPECT_FALSE(window->Slice());
+    EXPECT_EQ(messages.messages, QStringList{tavinP::tr("MainMsgB")});
+    EXPECT_FALSE(window->m_IsSlicing);
+    EXPECT_TRUE(window->ui.normalViewer->isChecked());
+
+    // Back on the plate it slices.
+    view->SelectedVolumeTranslate(max[1].x() - 5, 0, 0);
+    EXPECT_FALSE(window->m_Scene.getVolume(1)->placement.outOfRange);
+}
+
 // Saving a scene of three models under a name of each kind, read back with ModelIO.
 class ModelSaveTest : public ModelFilesTest {
 protected:
@@ -414,10 +500,16 @@ TEST_F(ModelSaveTest, StlNameWritesOneAsciiFilePerModel) {
         EXPECT_EQ(head(path), "solid") << i;
         EXPECT_EQ(readBack(path), std::vector<std::size_t>{faceCounts[i]}) << i;
     }
-    // Until models are placed, each is saved where its file put it.
+    // Saved in world coordinates: the first model was placed on the middle of the MK320's
+    // 230 x 200 mm bed, standing on it, with the file's size.
     const std::array<double, 6> saved = boundsOf(out + "/a.stl");
     const std::array<double, 6> read = boundsOf(sharedModel("pinion.stl"));
-    for (int k = 0; k < 6; ++k) EXPECT_NEAR(saved[k], read[k], 1e-3) << k;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(saved[k + 3] - saved[k], read[k + 3] - read[k], 1e-3) << k;
+    }
+    EXPECT_NEAR((saved[0] + saved[3]) / 2, 115.0, 1e-3);
+    EXPECT_NEAR((saved[1] + saved[4]) / 2, 100.0, 1e-3);
+    EXPECT_NEAR(saved[2], 0.0, 1e-3);
     EXPECT_TRUE(folders.logText().contains("Save_Model : " + out + "/a.stl"));
 }
 

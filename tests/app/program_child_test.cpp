@@ -221,20 +221,26 @@ TEST_F(ProgramChildTest, CommandLineModelIsLoadedOnceTheWindowShows) {
             output += program.process.readAllStandardOutput();
         }
         EXPECT_EQ(output.contains("n F : 75408"), withModel == 1) << output.toStdString();
-        QThread::msleep(500);
-        const QImage picture = x11driver::grabWindow(window);
-        ASSERT_FALSE(picture.isNull());
+        // The selected model is drawn yellow; nothing else of the window is. The model is placed
+        // on the plate after it is reported: on a busy machine the first pictures may come
+        // before it shows.
+        QImage picture;
+        int yellow = 0;
+        for (int attempt = 0; attempt < (withModel ? 20 : 1); ++attempt) {
+            QThread::msleep(500);
+            picture = x11driver::grabWindow(window);
+            ASSERT_FALSE(picture.isNull());
+            yellow = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    if (c.red() > 180 && c.green() > 180 && c.blue() < 120) ++yellow;
+                }
+            }
+            if (yellow > 2000) break;
+        }
         EXPECT_TRUE(picture.save(
             folder + (withModel ? "/command_line_bunny.png" : "/command_line_empty.png")));
-
-        // The selected model is drawn yellow; nothing else of the window is.
-        int yellow = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                const QColor c = picture.pixelColor(x, y);
-                if (c.red() > 180 && c.green() > 180 && c.blue() < 120) ++yellow;
-            }
-        }
         if (withModel) {
             EXPECT_GT(yellow, 2000);
         } else {

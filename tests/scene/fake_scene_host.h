@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/config_settings.h"
 #include "engine/volume_container.h"
 #include "scene/scene_host.h"
 #include "slicer/headless_host.h"
@@ -19,6 +20,14 @@ public:
     FakeSceneHost() {
         engine.mainWindow = &engineHost;
         engine.models = &models;
+    }
+
+    static std::vector<ConfigSettings> noMarginSettings() {
+        ConfigSettings settings;
+        settings.skirtLineCount = 0;
+        settings.raftBaseThickness = 0;
+        settings.supportPlacement = 0;
+        return {settings};
     }
 
     ViewButton checkedViewButton() const override { return button; }
@@ -38,6 +47,7 @@ public:
     double firstCartridgeObjectSink() const override { return 0.0; }
     double commonLayerHeight() const override { return layerHeight; }
     double commonObjectSink() const override { return 0.0; }
+    const std::vector<ConfigSettings>& engineSettings() const override { return configs; }
     ZELKfffProcessor* processor() override { return &engine; }
     QAbstractSlider* layerSlider() override { return &layer; }
     QAbstractSlider* editSlider() override { return &edit; }
@@ -50,12 +60,7 @@ public:
     void ReloadVolume_All() override { calls << "ReloadVolume_All"; }
     void DeleteAllSupports() override { calls << "DeleteAllSupports"; }
     void ResetAllSupports() override { calls << "ResetAllSupports"; }
-    void BedCenter() override { calls << "BedCenter"; }
     void LayFlat() override { calls << "LayFlat"; }
-    bool moveSelection(double dx, double dy) override {
-        moves.emplace_back(dx, dy);
-        return acceptMoves;
-    }
     void pushOthersAway() override { calls << "pushOthersAway"; }
 
     ViewButton button = ViewButton::Normal;
@@ -70,6 +75,8 @@ public:
     QString gcodePath;
     std::vector<CartridgeBand> layers{{-10, 0}, {10000, 0}};
     double layerHeight = 0.2;
+    // Engine settings without skirt, raft or support: no margins.
+    std::vector<ConfigSettings> configs = noMarginSettings();
     HeadlessHost engineHost;
     VolumeContainer models;
     ZELKfffProcessor engine;
@@ -77,6 +84,4 @@ public:
     QSlider edit;
 
     QStringList calls;
-    bool acceptMoves = true;
-    std::vector<std::pair<double, double>> moves;
 };

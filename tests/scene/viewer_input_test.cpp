@@ -188,7 +188,7 @@ TEST_F(ViewerInput, MenuEntriesAndKeysReachTheWindow) {
     for (QAction* action : view->objectMenu.actions()) action->trigger();
     for (QAction* action : view->supportMenu.actions()) action->trigger();
     EXPECT_EQ(host.calls,
-              QStringList({"BedCenter", "DeleteSelectedVolume", "ShowMultiplyDialog", "LayFlat",
+              QStringList({"DeleteSelectedVolume", "ShowMultiplyDialog", "LayFlat",
                            "MergingSelectedObjectes", "SplitSelectedObject", "DeleteVolume_All",
                            "ReloadVolume_All", "DeleteAllSupports", "ResetAllSupports"}));
 
@@ -241,6 +241,7 @@ TEST_F(ViewerInput, MenuEntriesAndKeysReachTheWindow) {
 }
 
 TEST_F(ViewerInput, DragMovesOnTheGrabPlaneAndPushesApartOnRelease) {
+    const qglviewer::Vec start = host.models.getVolume(0)->placement.frame.position();
     const QPoint grab = centreOf(0);
     moveTo(grab);
     QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, grab);
@@ -249,29 +250,38 @@ TEST_F(ViewerInput, DragMovesOnTheGrabPlaneAndPushesApartOnRelease) {
     EXPECT_NEAR(grabbed.z, 20.0, 0.5);
 
     // Each move is measured from the last accepted point of the plane z = grab height.
-    const QPoint second = screenOf(grabbed.x + 10, grabbed.y + 5, grabbed.z);
-    moveTo(second);
-    ASSERT_EQ(host.moves.size(), 1u);
-    EXPECT_NEAR(host.moves[0].first, 10.0, 0.8);
-    EXPECT_NEAR(host.moves[0].second, 5.0, 0.8);
+    const auto position = [&] { return host.models.getVolume(0)->placement.frame.position(); };
+    moveTo(screenOf(grabbed.x + 10, grabbed.y + 5, grabbed.z));
+    EXPECT_NEAR(position().x - start.x, 10.0, 0.8);
+    EXPECT_NEAR(position().y - start.y, 5.0, 0.8);
+    EXPECT_EQ(position().z, start.z);
+    EXPECT_NEAR(view->camera()->pivotPoint().x, position().x, 1e-9);
+    const qglviewer::Vec accepted = view->dragPoint;
+    EXPECT_NEAR(accepted.x - grabbed.x, 10.0, 0.8);
 
-    host.acceptMoves = false;  // a refused move keeps the drag point
-    moveTo(screenOf(grabbed.x + 20, grabbed.y + 5, grabbed.z));
+    // A move that would carry the model more than 100 mm beyond the bed is refused: model and
+    // drag point stay. A narrower bed puts that limit 15 mm to the right.
+    const qglviewer::Vec before = position();
+    view->bedSize.setX(static_cast<float>(before.x - 100.0 + 15.0));
     moveTo(screenOf(grabbed.x + 30, grabbed.y + 5, grabbed.z));
-    ASSERT_EQ(host.moves.size(), 3u);
-    EXPECT_NEAR(host.moves[2].first, 20.0, 0.8);
+    EXPECT_EQ(position().x, before.x);
+    EXPECT_EQ(position().y, before.y);
+    EXPECT_EQ(view->dragPoint.x, accepted.x);
+    // The next move is measured from the last accepted point: 10 mm, within the limit.
+    moveTo(screenOf(grabbed.x + 20, grabbed.y + 5, grabbed.z));
+    EXPECT_NEAR(position().x - before.x, 10.0, 0.8);
     QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier,
-                        screenOf(grabbed.x + 30, grabbed.y + 5, grabbed.z));
+                        screenOf(grabbed.x + 20, grabbed.y + 5, grabbed.z));
     EXPECT_EQ(host.calls, QStringList({"pushOthersAway"}));
 
     // A drag with a modifier moves nothing.
-    host.moves.clear();
-    moveTo(grab);
-    QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, grab);
-    moveTo(second);
-    const QPoint third = screenOf(grabbed.x + 3, grabbed.y, grabbed.z);
-    moveTo(third, Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(host.moves.size(), 1u);
+    const QPoint from = centreOf(0);
+    moveTo(from);
+    QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, from);
+    const qglviewer::Vec held = position();
+    moveTo(from + QPoint(15, 0), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(position().x, held.x);
+    QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, from + QPoint(15, 0));
 }
 
 TEST_F(ShownViewer, ReleaseAfterADragOfTheOnlyModelPushesNothing) {
@@ -283,7 +293,7 @@ TEST_F(ShownViewer, ReleaseAfterADragOfTheOnlyModelPushesNothing) {
     QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, grab);
     moveTo(grab + QPoint(10, 0));
     QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, grab + QPoint(10, 0));
-    EXPECT_EQ(host.moves.size(), 1u);
+    EXPECT_GT(host.models.getVolume(0)->placement.frame.position().x, 105.5);
     EXPECT_TRUE(host.calls.isEmpty());
 }
 
@@ -324,6 +334,7 @@ TEST_F(ShownViewer, SupportBrushMarksAlongTheDragAndCtrlErases) {
     zelkVolume& stored = *host.models.getVolume(0);
     stored.relink();
     stored.placement.translate(100, 100, 3);
+    const qglviewer::Vec placed = stored.placement.frame.position();
     update_VBO_to_Volume_All(host.models);
 
     ConfigSettings settings;
@@ -387,5 +398,7 @@ TEST_F(ShownViewer, SupportBrushMarksAlongTheDragAndCtrlErases) {
 
     drag(Qt::ControlModifier);
     EXPECT_EQ(marks(), 0);
-    EXPECT_TRUE(host.moves.empty());  // the brush never drags models
+    // The brush never drags models.
+    EXPECT_EQ(stored.placement.frame.position().x, placed.x);
+    EXPECT_EQ(stored.placement.frame.position().y, placed.y);
 }
