@@ -172,6 +172,8 @@ public:
     QAbstractSlider* editSlider() override;
     void DeleteSelectedVolume() override;
     void ShowMultiplyDialog() override;
+    // Appends num copies of the selected model, each on a free place near it.
+    void MultiplySelectedObject(int num = 1);
     void MergingSelectedObjectes() override;
     void SplitSelectedObject() override;
     void DeleteVolume_All() override;

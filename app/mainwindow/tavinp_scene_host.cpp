@@ -46,6 +46,8 @@ void tavinP::DeleteSelectedVolume() {}
 
 void tavinP::ShowMultiplyDialog() {}
 
+void tavinP::MultiplySelectedObject(int) {}
+
 void tavinP::MergingSelectedObjectes() {}
 
 void tavinP::SplitSelectedObject() {}
