@@ -207,7 +207,7 @@ private:
     // nowhere after a failed open.
     enum class Sink { StandardOutput, BodyFile, Nowhere };
     // Body text gathered for the file writer; handed over once it holds this many bytes.
-    static constexpr std::size_t kHandOverBytes = 1 << 20;
+    static constexpr std::size_t kHandOverBytes = 256 * 1024;
 
     Sink sink = Sink::StandardOutput;
     BodyFileWriter bodyFile;
