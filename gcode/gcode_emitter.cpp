@@ -62,7 +62,7 @@ std::uint8_t pathTypeForStyle(const std::string& styleName, std::uint8_t unchang
 
 GcodeEmitter::GcodeEmitter() { resetState(); }
 
-GcodeEmitter::~GcodeEmitter() = default;
+GcodeEmitter::~GcodeEmitter() { finishBodyFile(); }
 
 void GcodeEmitter::configureRetraction(int amount, int speed, int minimalExtrusion, int zHopHeight,
                                        int prime, int cartridge) {
@@ -99,7 +99,7 @@ void GcodeEmitter::configureFlow(int layerThicknessUm, int filamentDiameterUm,
 }
 
 bool GcodeEmitter::openOutput(const QString& path) {
-    pending.clear();
+    finishBodyFile();
     outputBytes = 0;
     if (!bodyFile.open(path)) {
         // Nothing of the body may end up anywhere else; the closing step reports the failure.
@@ -114,8 +114,7 @@ bool GcodeEmitter::openOutput(const QString& path) {
 
 void GcodeEmitter::resetState() {
     // A file still open here was never closed by its run; close it rather than leak it.
-    if (sink == Sink::BodyFile) bodyFile.close();
-    pending.clear();
+    finishBodyFile();
     sink = Sink::StandardOutput;
     outputFailed = false;
     outputBytes = 0;
@@ -397,11 +396,7 @@ void GcodeEmitter::reportFileSize() {
 
 bool GcodeEmitter::closeOutput() {
     bool ok = !outputFailed;
-    if (sink == Sink::BodyFile) {
-        if (!pending.empty()) bodyFile.hand(pending);
-        if (!bodyFile.close()) ok = false;
-    }
-    pending.clear();
+    if (!finishBodyFile()) ok = false;
     sink = Sink::StandardOutput;
     outputFailed = false;
     return ok;
@@ -495,6 +490,13 @@ void GcodeEmitter::emitLine(const char* format, ...) {
     const std::string line = platform::vformatC(format, args);
     va_end(args);
     put(line);
+}
+
+bool GcodeEmitter::finishBodyFile() {
+    if (sink != Sink::BodyFile) return true;
+    if (!pending.empty()) bodyFile.hand(pending);
+    sink = Sink::StandardOutput;
+    return bodyFile.close();
 }
 
 void GcodeEmitter::put(const char* text, std::size_t size) {

@@ -202,6 +202,9 @@ private:
     void emitLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void put(const std::string& text) { put(text.data(), text.size()); }
     void put(const char* text, std::size_t size);
+    // Hands the gathered text to the body file and closes it; true without a body file open.
+    // Afterwards the body goes to standard output until the next openOutput.
+    bool finishBodyFile();
 
     // Where the body goes: standard output until openOutput succeeds, the body file after it,
     // nowhere after a failed open.

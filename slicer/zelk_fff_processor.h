@@ -8,7 +8,9 @@
 // Threads: every member is called on the GUI thread. The stages slicing, walls and skins run
 // their per-layer loops on all threads of the parallel runtime; each iteration writes only its
 // own layer's records, all threads share one atomic cancel flag, and only the calling thread
-// (thread 0) talks to the host and emits updateProgressValue.
+// (thread 0) talks to the host and emits updateProgressValue. The G-code body works the same
+// way: the calling thread writes the layers in order while the others prepare the fills of the
+// layers ahead (the const prepare* members), each layer into its own slot.
 
 #include <QObject>
 #include <QString>
