@@ -443,11 +443,27 @@ void InfillVoxel::collectCorners() {
 void InfillVoxel::layerLines(const PolygonSet& outline, PolygonSet& result, int lineWidth,
                              int overlapPercent, double height) {
     if (!hasLattice()) return;
+    // Every part of one layer is cut at the same height: cut once per height.
+    if (!cutValid_ || cutHeight_ != height) {
+        cutWalls(height, cutPoints_);
+        cutHeight_ = height;
+        cutValid_ = true;
+    }
+    clipCut(cutPoints_, outline, result, lineWidth, overlapPercent);
+}
+
+std::vector<IntPoint> InfillVoxel::cutAt(double height) const {
+    std::vector<IntPoint> points;
+    if (hasLattice()) cutWalls(height, points);
+    return points;
+}
+
+void InfillVoxel::clipCut(const std::vector<IntPoint>& cut, const PolygonSet& outline,
+                          PolygonSet& result, int lineWidth, int overlapPercent) const {
+    if (!hasLattice()) return;
     const PolygonSet grown =
         outline.offset((lineWidth * overlapPercent) / 100, ClipperLib::jtMiter);
     if (grown.empty()) return;
-    // Every part of one layer is cut at the same height: cut once per height.
-    if (!cutValid_ || cutHeight_ != height) cutWalls(height);
-    for (std::size_t i = 0; i + 1 < cutPoints_.size(); i += 2)
-        clipSegment(cutPoints_[i], cutPoints_[i + 1], grown, result);
+    for (std::size_t i = 0; i + 1 < cut.size(); i += 2)
+        clipSegment(cut[i], cut[i + 1], grown, result);
 }

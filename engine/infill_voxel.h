@@ -60,6 +60,12 @@ public:
     // Nothing without a lattice.
     void layerLines(const PolygonSet& outline, PolygonSet& result, int lineWidth,
                     int overlapPercent, double height);
+    // The same lines in two steps that change nothing in the object, so several threads may
+    // cut one lattice at once: the walls cut at height mm (segment end points in pairs; empty
+    // without a lattice), then that cut clipped to one part as layerLines clips it.
+    std::vector<IntPoint> cutAt(double height) const;
+    void clipCut(const std::vector<IntPoint>& cut, const PolygonSet& outline, PolygonSet& result,
+                 int lineWidth, int overlapPercent) const;
 
     // Drops the lattice; the model and the lattice type stay.
     void clear();
@@ -166,7 +172,7 @@ private:
     // Cutting a layer (infill_voxel_cut.cpp).
     void keepWallsOnly();
     bool isWall(int orientation, int x, int y, int z) const;
-    void cutWalls(double height);
+    void cutWalls(double height, std::vector<IntPoint>& cut) const;
     double gridPointHeight(int x, int y, int z) const;
     IntPoint edgePoint(const std::array<int, 3>& from, const std::array<int, 3>& to,
                        double height) const;

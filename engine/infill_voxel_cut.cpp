@@ -87,10 +87,8 @@ IntPoint InfillVoxel::edgePoint(const std::array<int, 3>& from, const std::array
                     static_cast<std::int64_t>(mesh.y * 1000.0));
 }
 
-void InfillVoxel::cutWalls(double height) {
-    cutPoints_.clear();
-    cutHeight_ = height;
-    cutValid_ = true;
+void InfillVoxel::cutWalls(double height, std::vector<IntPoint>& cut) const {
+    cut.clear();
 
     // S: walk from grid point (0, 0, 0) along x, then y, then z until the height passes h.
     int sum = -1;
@@ -158,13 +156,13 @@ void InfillVoxel::cutWalls(double height) {
                     if (b < 0 || b > lastB) continue;
                     if (!wallBit((half == 0 ? rowS : rowBelow) + a)) {
                         if (inRun) {
-                            cutPoints_.push_back(exit(lastWall[0], lastWall[1], lastWall[2]));
+                            cut.push_back(exit(lastWall[0], lastWall[1], lastWall[2]));
                             inRun = false;
                         }
                         continue;
                     }
                     if (!inRun) {
-                        cutPoints_.push_back(entry(a, b, half));
+                        cut.push_back(entry(a, b, half));
                         inRun = true;
                     }
                     lastWall[0] = a;
@@ -172,7 +170,7 @@ void InfillVoxel::cutWalls(double height) {
                     lastWall[2] = half;
                 }
             }
-            if (inRun) cutPoints_.push_back(exit(lastWall[0], lastWall[1], lastWall[2]));
+            if (inRun) cut.push_back(exit(lastWall[0], lastWall[1], lastWall[2]));
         }
     }
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 
-#include "platform/file_io.h"
+#include "gcode/gcode_number_text.h"
 #include "platform/numeric_locale.h"
 
 namespace {
@@ -62,9 +62,7 @@ std::uint8_t pathTypeForStyle(const std::string& styleName, std::uint8_t unchang
 
 GcodeEmitter::GcodeEmitter() { resetState(); }
 
-GcodeEmitter::~GcodeEmitter() {
-    if (outputIsFile) std::fclose(output);
-}
+GcodeEmitter::~GcodeEmitter() { finishBodyFile(); }
 
 void GcodeEmitter::configureRetraction(int amount, int speed, int minimalExtrusion, int zHopHeight,
                                        int prime, int cartridge) {
@@ -101,27 +99,23 @@ void GcodeEmitter::configureFlow(int layerThicknessUm, int filamentDiameterUm,
 }
 
 bool GcodeEmitter::openOutput(const QString& path) {
-    if (outputIsFile) std::fclose(output);
+    finishBodyFile();
     outputBytes = 0;
-    FILE* file = platform::openTextFile(path, "w+");
-    if (!file) {
+    if (!bodyFile.open(path)) {
         // Nothing of the body may end up anywhere else; the closing step reports the failure.
-        output = nullptr;
-        outputIsFile = false;
+        sink = Sink::Nowhere;
         outputFailed = true;
         return false;
     }
-    output = file;
-    outputIsFile = true;
+    sink = Sink::BodyFile;
     outputFailed = false;
     return true;
 }
 
 void GcodeEmitter::resetState() {
-    // A stream still open here was never closed by its run; close it rather than leak it.
-    if (outputIsFile) std::fclose(output);
-    output = stdout;
-    outputIsFile = false;
+    // A file still open here was never closed by its run; close it rather than leak it.
+    finishBodyFile();
+    sink = Sink::StandardOutput;
     outputFailed = false;
     outputBytes = 0;
 
@@ -202,17 +196,31 @@ double GcodeEmitter::moveImpl(const IntPoint& target, int speed, int lineWidth, 
         extrusionValue += length * (lineWidth / 1000.0) * perMm;
     }
 
-    std::string line = lineWidth != 0 ? "G1" : "G0";
+    // The same bytes as " F%i", " X%0.3f Y%0.3f", " Z%0.3f" and " %c%0.5f" would give.
+    std::string& line = moveLine;
+    line.assign(lineWidth != 0 ? "G1" : "G0");
     if (speed != currentFeed) {
-        line += platform::formatC(" F%i", speed * 60);
+        line += " F";
+        appendGcodeInt(line, speed * 60);
         currentFeed = speed;
     }
-    if (target.X != position.x || target.Y != position.y)
-        line += platform::formatC(" X%0.3f Y%0.3f", target.X / 1000.0, target.Y / 1000.0);
+    if (target.X != position.x || target.Y != position.y) {
+        line += " X";
+        appendGcodeMillimetres(line, target.X);
+        line += " Y";
+        appendGcodeMillimetres(line, target.Y);
+    }
     if (lineWidth != 0 && pathType == kPathSupport && !supportCounted)
         supportFilament += extrusionValue - extrusionBefore;
-    if (targetZ != position.z) line += platform::formatC(" Z%0.3f", targetZ / 1000.0);
-    if (lineWidth != 0) line += platform::formatC(" %c%0.5f", extrusionLetter, extrusionValue);
+    if (targetZ != position.z) {
+        line += " Z";
+        appendGcodeMillimetres(line, targetZ);
+    }
+    if (lineWidth != 0) {
+        line += ' ';
+        line += extrusionLetter;
+        appendGcodeFixed(line, extrusionValue, 5);
+    }
     line += '\n';
     put(line);
 
@@ -388,12 +396,8 @@ void GcodeEmitter::reportFileSize() {
 
 bool GcodeEmitter::closeOutput() {
     bool ok = !outputFailed;
-    if (outputIsFile) {
-        if (std::ferror(output)) ok = false;
-        if (std::fclose(output) != 0) ok = false;
-    }
-    output = stdout;
-    outputIsFile = false;
+    if (!finishBodyFile()) ok = false;
+    sink = Sink::StandardOutput;
     outputFailed = false;
     return ok;
 }
@@ -488,10 +492,26 @@ void GcodeEmitter::emitLine(const char* format, ...) {
     put(line);
 }
 
-void GcodeEmitter::put(const std::string& text) {
-    if (!output) return;  // the body file failed to open: write nothing anywhere
-    if (std::fwrite(text.data(), 1, text.size(), output) != text.size()) outputFailed = true;
-    outputBytes += static_cast<std::int64_t>(text.size());
-    // The text stream stores every line feed as CR LF.
-    if (outputIsFile) outputBytes += std::count(text.begin(), text.end(), '\n');
+bool GcodeEmitter::finishBodyFile() {
+    if (sink != Sink::BodyFile) return true;
+    if (!pending.empty()) bodyFile.hand(pending);
+    sink = Sink::StandardOutput;
+    return bodyFile.close();
+}
+
+void GcodeEmitter::put(const char* text, std::size_t size) {
+    switch (sink) {
+        case Sink::Nowhere:
+            return;  // the body file failed to open: write nothing anywhere
+        case Sink::StandardOutput:
+            if (std::fwrite(text, 1, size, stdout) != size) outputFailed = true;
+            outputBytes += static_cast<std::int64_t>(size);
+            return;
+        case Sink::BodyFile:
+            pending.append(text, size);
+            // The file stores every line feed as CR LF.
+            outputBytes += static_cast<std::int64_t>(size + std::count(text, text + size, '\n'));
+            if (pending.size() >= kHandOverBytes) bodyFile.hand(pending);
+            return;
+    }
 }

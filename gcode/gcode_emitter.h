@@ -10,7 +10,9 @@
 // speeds in whole mm/s (every F word carries speed x 60, mm/min), times in seconds.
 //
 // Every byte of the body goes through this class (writeText for lines built elsewhere), so the
-// size report and the write-error check see all of it. The emitter runs on the GUI thread only.
+// size report and the write-error check see all of it. The emitter runs on the GUI thread only;
+// the body file itself is written by the BodyFileWriter's own thread from the buffers handed
+// over to it.
 
 #include <QString>
 #include <array>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "base/polygon.h"
+#include "gcode/body_file_writer.h"
 #include "gcode/motion_time_estimator.h"
 #include "gcode/preview_path.h"
 
@@ -197,11 +200,22 @@ private:
     void planAtPosition(MotionTimeEstimator& estimator, const NozzlePosition& at, double e,
                         double speed);
     void emitLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    void put(const std::string& text);
+    void put(const std::string& text) { put(text.data(), text.size()); }
+    void put(const char* text, std::size_t size);
+    // Hands the gathered text to the body file and closes it; true without a body file open.
+    // Afterwards the body goes to standard output until the next openOutput.
+    bool finishBodyFile();
 
-    // The body stream: standard output until openOutput succeeds, null after a failed open.
-    FILE* output = stdout;
-    bool outputIsFile = false;
+    // Where the body goes: standard output until openOutput succeeds, the body file after it,
+    // nowhere after a failed open.
+    enum class Sink { StandardOutput, BodyFile, Nowhere };
+    // Body text gathered for the file writer; handed over once it holds this many bytes.
+    static constexpr std::size_t kHandOverBytes = 256 * 1024;
+
+    Sink sink = Sink::StandardOutput;
+    BodyFileWriter bodyFile;
+    std::string pending;              // body text not yet handed to bodyFile
+    std::string moveLine;             // the move line being built; its capacity is kept
     bool outputFailed = false;        // the open, a write or the close failed
     std::int64_t outputBytes = 0;     // bytes stored so far, line ends as CR LF
     std::int32_t startX = INT32_MIN;  // XY of the last written move, or INT32_MIN when cleared

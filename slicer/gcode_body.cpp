@@ -2,7 +2,14 @@
 // are refreshed (slower on the first layers), the layer writers plan skirt, support and models
 // into one path buffer, the buffer is slowed to the minimal layer time, and the layer is
 // written with its header, pause, standby-planning comments and fan commands, handed to the
-// preview and followed by its lap times. GUI thread only.
+// preview and followed by its lap times.
+//
+// Threads: the layers are written on the calling (GUI) thread, in order, and only it talks to
+// the host and emits the progress; meanwhile the other threads of the parallel runtime prepare
+// the fills of the layers ahead (BodyPreparation). They share one stop flag, set when the
+// writing ends for any reason.
+
+#include <omp.h>
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -31,6 +38,11 @@ bool containsIndex(std::vector<int> list, int value) {
 }
 
 namespace {
+
+// Layers prepared or in preparation ahead of the one being written, per thread: enough that a
+// worker never waits for the writer while layers differ in cost, few enough that the prepared
+// fills of a large model stay a small share of the run's memory.
+constexpr int kLookaheadPerThread = 4;
 
 // The speed of the slow first layers: from the bottom-layer speed on layer 0 toward the full
 // speed, reached at layer rampLayers. Unsigned integer arithmetic, each division truncated.
@@ -96,19 +108,26 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
     resetBodyState();
     markUnusedCartridges(scene, host);
     writeRaftLayers(scene);
-    double previousTime = emitter.printSeconds();
 
     openBodyProgress(host);
     qCDebug(gcodeBodyLog, "writeGcode 5");
     buildInfillLattices(scene);
     BodyRun run = prepareBodyRun(host);
 
-    for (int layer = 0; layer < maxLayerCount; ++layer) {
-        if (!writeBodyLayer(scene, run, layer)) return false;
-        emitter.writeComment("- print lap time : %f", emitter.printSeconds() - previousTime);
-        emitter.writeComment("- print accumulated time : %f", emitter.printSeconds());
-        previousTime = emitter.printSeconds();
+    const LayerPreparationInput input = preparationInput();
+    BodyPreparation preparation(
+        maxLayerCount, kLookaheadPerThread * std::max(1, omp_get_max_threads()),
+        [this, &input](int layer, PreparedLayer& slot) { prepareLayer(input, layer, slot); });
+    bool written = false;
+#pragma omp parallel
+    {
+        if (omp_get_thread_num() == 0) {
+            written = writeBodyLayers(scene, run, preparation);
+        } else {
+            preparation.work();
+        }
     }
+    if (!written) return false;
 
     host.closeProgress();
     qCDebug(gcodeBodyLog, "writeGcode 6");
@@ -219,6 +238,27 @@ ZELKfffProcessor::BodyRun ZELKfffProcessor::prepareBodyRun(EngineHost& host) {
     run.pauses = host.pauseLayers();
     run.order = &modelOrderA;
     return run;
+}
+
+bool ZELKfffProcessor::writeBodyLayers(VolumeContainer& scene, BodyRun& run,
+                                       BodyPreparation& preparation) {
+    double previousTime = emitter.printSeconds();
+    bool written = true;
+    for (int layer = 0; layer < maxLayerCount && written; ++layer) {
+        // The layer writers print the prepared fills of this layer while it is being written.
+        bodyLayer = &preparation.acquire(layer);
+        bodyLayerNr = layer;
+        written = writeBodyLayer(scene, run, layer);
+        bodyLayer = nullptr;
+        bodyLayerNr = -1;
+        preparation.release(layer);
+        if (!written) break;
+        emitter.writeComment("- print lap time : %f", emitter.printSeconds() - previousTime);
+        emitter.writeComment("- print accumulated time : %f", emitter.printSeconds());
+        previousTime = emitter.printSeconds();
+    }
+    preparation.stop();
+    return written;
 }
 
 bool ZELKfffProcessor::writeBodyLayer(VolumeContainer& scene, BodyRun& run, int layer) {

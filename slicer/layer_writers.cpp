@@ -3,6 +3,9 @@
 // the cartridge, the settings record, the fill routine, the order of the pieces and the path
 // style; travel, combing, retraction and the G-code text are the buffer's business.
 //
+// The fill lines inside each island come prepared (layer_preparation.cpp): by the body's worker
+// threads for the layer being written, or here on the spot when a writer is called alone.
+//
 // All geometry is in micrometres. Everything runs on the GUI thread, once per layer, while the
 // G-code body is written.
 
@@ -12,44 +15,20 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/infill.h"
 #include "engine/polygon_orderer.h"
-#include "engine/support_patterns.h"
-#include "engine/wall_stage.h"
-#include "slicer/zelk_fff_processor.h"
-#include "gcode/layer_path_buffer.h"
-#include "profiles/profile_converter.h"
 #include "engine/volume_container.h"
+#include "engine/wall_stage.h"
+#include "gcode/layer_path_buffer.h"
+#include "slicer/zelk_fff_processor.h"
 
 namespace {
-
-// The first wipe-tower layers are printed solid so the tower stands on a firm base; above
-// them the fill thins out by ten percent a layer until it reaches the profile's density.
-constexpr int kSolidTowerLayers = 7;
-constexpr int kTowerRampEnd = 17;
 
 // Stand-in for the orderer entry of an island without an outline, so that entry k of the
 // order still names island k; the orderer never visits an empty polygon.
 const Polygon kNoPolygon;
 
-double alternatingAngle(int layerNr, double even, double odd) {
-    return layerNr % 2 == 0 ? even : odd;
-}
-
 // The first polygon of a set, or the empty stand-in.
 const Polygon& firstPolygon(const PolygonSet& set) { return set.empty() ? kNoPolygon : set[0]; }
-
-// The first cartridge's profile as the user set it; without a window (tests, tools) the
-// built-in values.
-const SliceProfile& firstProfile(const EngineHost* host) {
-    if (host && !host->sliceProfiles().empty()) return host->sliceProfiles().front();
-    static const SliceProfile defaults = [] {
-        SliceProfile profile;
-        profile.setDefaults();
-        return profile;
-    }();
-    return defaults;
-}
 
 }  // namespace
 
@@ -93,51 +72,32 @@ void ZELKfffProcessor::writeWipeTowerLayer(LayerPathBuffer& buffer, int layerNr,
     planned.push_back(region);
     buffer.addPolygonsInOrder(*tower, wipeTowerStyle);
 
-    const ConfigSettings& own = configs[recordOrFirst(cartridge, static_cast<int>(configs.size()))];
-    const int width = own.extrusionWidth;
-    int spacing = width;
-    if (layerNr >= kSolidTowerLayers) {
-        const SliceProfile& profile = firstProfile(mainWindow);
-        const int density = 10 * (kTowerRampEnd - layerNr);  // percent of solid
-        if (density >= profile.wipe_tower_fill_density.value) {
-            // A density of 0 (reached at the ramp's end when the profile asks for an empty
-            // tower) has no line spacing: such a layer gets no fill lines.
-            spacing =
-                density > 0 ? static_cast<int>(wallLineWidth(profile) * 100 * 1000 / density) : 0;
-        } else {
-            spacing = first.wipeTowerLineDistance;
-        }
+    // The fill of the square with the line width of the cartridge's own settings; none where
+    // the tower's fill ramp leaves the square empty.
+    const std::size_t record =
+        static_cast<std::size_t>(recordOrFirst(cartridge, static_cast<int>(configs.size())));
+    const PreparedLayer* prepared = preparedLayerFor(layerNr);
+    if (prepared) {
+        if (record < prepared->tower.size())
+            buffer.addPolygonsInOrder(prepared->tower[record][region], wipeTowerStyle);
+        return;
     }
-    // A spacing of 0 or less (the "no fill" distance of an empty tower) prints only the square.
-    if (spacing <= 0) return;
-    PolygonSet lines;
-    fillWithLines(*tower, lines, width, spacing, own.infillOverlap,
-                  alternatingAngle(layerNr, 45.0, 135.0));
-    buffer.addPolygonsInOrder(lines, wipeTowerStyle);
+    const std::vector<std::array<PolygonSet, 2>> fills =
+        prepareTowerFills(preparationInput(), layerNr);
+    if (record < fills.size()) buffer.addPolygonsInOrder(fills[record][region], wipeTowerStyle);
 }
 
 void ZELKfffProcessor::writeSupportLayer(LayerPathBuffer& buffer, int layerNr,
                                          WipeTowerRegionList regions) {
     if (!models || configs.empty() || !models->supportGrid.hasSupport) return;
     const ConfigSettings& first = configs[0];
-    const int records = static_cast<int>(configs.size());
     const bool byLayer = mainWindow && mainWindow->colourByLayer();
-    int c = byLayer ? getCartridgeOfLayer(mainWindow->cartridgeBands(), layerNr)
-                    : first.supportExtruder;
+    bool swapped = false;
+    const int c = supportRecord(
+        layerNr, byLayer, byLayer ? mainWindow->cartridgeBands() : std::vector<CartridgeBand>(),
+        swapped);
     if (c < 0) return;
-    // A cartridge without settings prints with the first one, as the wall and skin stages
-    // already assumed for this support.
-    c = recordOrFirst(c, records);
-
-    // PVA does not stick to the bed: the first support layer goes to the other cartridge. A
-    // machine without that cartridge keeps the support where it is.
-    if (layerNr == 0 && configs[c].material == "PVA") {
-        const int other = std::abs(c - 1);
-        if (other < records) {
-            supportExtruderSwapped = true;
-            c = other;
-        }
-    }
+    if (swapped) supportExtruderSwapped = true;
     const ConfigSettings& own = configs[c];
 
     const bool changed = c != buffer.extruder;
@@ -151,46 +111,28 @@ void ZELKfffProcessor::writeSupportLayer(LayerPathBuffer& buffer, int layerNr,
     // The store stays unchanged until the body is written, so the parts (and the combing
     // boundaries pointing into them) are used in place.
     const std::vector<SupportLayerPart>& parts = models->supportLayers[layerNr].parts;
+    const PreparedLayer* preparedLayer = preparedLayerFor(layerNr);
+    const std::vector<PreparedSupportPart> computed =
+        preparedLayer ? std::vector<PreparedSupportPart>()
+                      : prepareSupportParts(preparationInput(), layerNr);
+    const std::vector<PreparedSupportPart>& prepared =
+        preparedLayer ? preparedLayer->support : computed;
 
     PolygonOrderer order(emitter.currentXY());
     for (const SupportLayerPart& part : parts) order.addPolygon(firstPolygon(part.outline));
     order.computeOrder();
 
-    const int width = own.extrusionWidth;
     for (const std::int32_t k : order.polyOrder) {
         const SupportLayerPart& part = parts[k];
-        PolygonSet lines;
-        fillSupportPattern(part, own, layerNr, lines);
+        const PreparedSupportPart& fills = prepared[k];
 
         buffer.forceRetraction = true;
         if (own.enableCombing != 0) buffer.setCombBoundary(&part.outline);
         if (own.supportType == 0) buffer.addPolygonsInOrder(part.sparseArea, supportStyle);
-        buffer.addPolygonsInOrder(lines, supportStyle);
+        buffer.addPolygonsInOrder(fills.lines, supportStyle);
 
         if (own.supportInterfaceEnabled) {
-            const double angle = alternatingAngle(layerNr, 45.0, 135.0);
-            const int pattern = own.supportInterfacePattern;
-            PolygonSet interface;
-            if (layerNr < first.supportDownSkinCount) {
-                // The lowest support layers are interface through and through.
-                if (pattern == 0) {
-                    fillWithLines(part.outline, interface, width, width, own.infillOverlap,
-                                  alternatingAngle(layerNr, 90.0, 0.0));
-                } else if (pattern == 1) {
-                    fillConcentric(part.outline, interface, width);
-                }
-            } else {
-                for (std::size_t i = 0; i < part.skinParts.size(); ++i) {
-                    const int bridge = i < part.bridgeAngles.size() ? part.bridgeAngles[i] : -1;
-                    if (pattern == 0) {
-                        fillWithLines(part.skinParts[i], interface, width, width, own.infillOverlap,
-                                      bridge > -1 ? bridge : angle);
-                    } else if (pattern == 1) {
-                        fillConcentric(part.skinParts[i], interface, width);
-                    }
-                }
-            }
-            buffer.addPolygonsInOrder(interface, supportSkinStyle);
+            buffer.addPolygonsInOrder(fills.interface, supportSkinStyle);
             if (!(first.spiralizeMode && layerNr >= own.supportDownSkinCount))
                 buffer.moveInsideBoundary(2 * own.extrusionWidth);
         }
@@ -205,14 +147,12 @@ void ZELKfffProcessor::writeMeshLayer(LayerPathBuffer& buffer, int modelIndex, i
     if (!model || layerNr < 0 || static_cast<std::size_t>(layerNr) >= model->layers.size()) return;
     const MeshLayer& layer = model->layers[layerNr];
     const ConfigSettings& first = configs[0];
-    const int records = static_cast<int>(configs.size());
 
     // A cartridge without settings prints with the first one, as the wall and skin stages
     // already assumed for this model.
-    const int q =
-        mainWindow && mainWindow->colourByLayer()
-            ? recordOrFirst(getCartridgeOfLayer(mainWindow->cartridgeBands(), layerNr), records)
-            : modelCartridge(*model, records);
+    const bool byLayer = mainWindow && mainWindow->colourByLayer();
+    const int q = meshRecord(*model, layerNr, byLayer,
+                             byLayer ? mainWindow->cartridgeBands() : std::vector<CartridgeBand>());
     const ConfigSettings& own = configs[q];
     const bool changed = q != buffer.extruder;
     buffer.extruder = q;
@@ -263,57 +203,24 @@ void ZELKfffProcessor::writeMeshLayer(LayerPathBuffer& buffer, int modelIndex, i
         return;
     }
 
+    const PreparedLayer* preparedLayer = preparedLayerFor(layerNr);
+    const bool usePrepared =
+        preparedLayer && static_cast<std::size_t>(modelIndex) < preparedLayer->models.size();
+    const std::vector<PreparedMeshPart> computed =
+        usePrepared ? std::vector<PreparedMeshPart>()
+                    : prepareMeshParts(preparationInput(), modelIndex, layerNr);
+    const std::vector<PreparedMeshPart>& prepared =
+        usePrepared ? preparedLayer->models[modelIndex] : computed;
+
     PolygonOrderer order(emitter.startXY());
     for (const MeshLayerPart& part : layer.parts) {
         order.addPolygon(part.insets.empty() ? kNoPolygon : firstPolygon(part.insets[0]));
     }
     order.computeOrder();
 
-    const double defaultAngle = alternatingAngle(layerNr, 45.0, 135.0);
-    const int width = layerNr == 0 ? own.layer0extrusionWidth : own.extrusionWidth;
     const bool retractAroundWalls = own.retractionWithComb != 0;
 
-    auto writeInfill = [&](const MeshLayerPart& part) {
-        PolygonSet lines;
-        const int distance = own.sparseInfillLineDistance;
-        if (distance > 0) {
-            switch (own.infillPattern) {
-                case 0:
-                    fillAutomatic(part.sparseArea, lines, width, distance, own.infillOverlap,
-                                  defaultAngle);
-                    break;
-                case 1:
-                    fillGrid(part.sparseArea, lines, width, distance, own.infillOverlap,
-                             defaultAngle);
-                    break;
-                case 2:
-                    fillWithLines(part.sparseArea, lines, width, distance, own.infillOverlap,
-                                  defaultAngle);
-                    break;
-                case 3:
-                    fillConcentric(part.sparseArea, lines, distance);
-                    break;
-                case 4:
-                case 5:
-                    // The body builds lattices only for some runs; a model without one gets no
-                    // lattice lines.
-                    if (modelIndex < static_cast<int>(infillVoxels.size())) {
-                        const double heightMm =
-                            (static_cast<std::int64_t>(first.layerThickness) * layerNr +
-                             first.initialLayerThickness) *
-                            0.001;
-                        infillVoxels[modelIndex].layerLines(part.sparseArea, lines, width,
-                                                            own.infillOverlap, heightMm);
-                    }
-                    break;
-                default:
-                    break;
-            }
-        }
-        buffer.addPolygonsInOrder(lines, fillStyles[q]);
-    };
-
-    auto writeWalls = [&](const MeshLayerPart& part, bool skinOutline) {
+    auto writeWalls = [&](const MeshLayerPart& part, const PreparedMeshPart& fills) {
         if (own.insetCount <= 0 || part.insets.empty()) return;
         if (first.spiralizeMode && layerNr >= own.downSkinCount) {
             wallOuterStyles[q].spiralize = true;
@@ -325,15 +232,13 @@ void ZELKfffProcessor::writeMeshLayer(LayerPathBuffer& buffer, int modelIndex, i
         for (std::size_t j = part.insets.size() - 1; j > 0; --j)
             buffer.addPolygonsInOrder(part.insets[j], wallInnerStyles[q]);
         buffer.addPolygonsInOrder(part.insets[0], wallOuterStyles[q]);
-        if (skinOutline && !part.skinArea.empty()) {
-            const auto inset = static_cast<std::int32_t>(-0.5 * own.extrusionWidth);
-            buffer.addPolygonsInOrder(part.skinArea.offset(inset, ClipperLib::jtMiter),
-                                      wallOuterStyles[q]);
-        }
+        // Empty unless the skin outline is on and the part has skin.
+        buffer.addPolygonsInOrder(fills.skinOutline, wallOuterStyles[q]);
     };
 
     for (const std::int32_t k : order.polyOrder) {
         const MeshLayerPart& part = layer.parts[k];
+        const PreparedMeshPart& fills = prepared[k];
         if (own.enableCombing == 0) {
             buffer.retractWithoutCombing = true;
         } else {
@@ -343,32 +248,22 @@ void ZELKfffProcessor::writeMeshLayer(LayerPathBuffer& buffer, int modelIndex, i
 
         if (own.infillBeforeWall) {
             if (retractAroundWalls) buffer.alwaysRetract = false;
-            writeInfill(part);
+            buffer.addPolygonsInOrder(fills.infill, fillStyles[q]);
             if (retractAroundWalls) buffer.alwaysRetract = true;
-            writeWalls(part, own.skinOutline != 0);
+            writeWalls(part, fills);
         } else {
             if (retractAroundWalls) buffer.alwaysRetract = true;
-            writeWalls(part, first.skinOutline != 0);
+            writeWalls(part, fills);
             if (retractAroundWalls) buffer.alwaysRetract = false;
-            writeInfill(part);
+            buffer.addPolygonsInOrder(fills.infill, fillStyles[q]);
         }
 
-        PolygonSet skin;
-        for (std::size_t i = 0; i < part.skinParts.size(); ++i) {
-            const int bridge = i < part.bridgeAngles.size() ? part.bridgeAngles[i] : -1;
-            if (own.skinType == 0) {
-                fillWithLines(part.skinParts[i], skin, width, width, own.infillOverlap,
-                              bridge > -1 ? bridge : defaultAngle);
-            } else if (own.skinType == 1) {
-                fillConcentric(part.skinParts[i], skin, width);
-            }
-        }
         if (first.enableCombing == 2) {
             // Combing over the skin would drag the nozzle across the top surface.
             buffer.setCombBoundary(nullptr);
             buffer.retractWithoutCombing = true;
         }
-        buffer.addPolygonsInOrder(skin, skinStyles[q]);
+        buffer.addPolygonsInOrder(fills.skin, skinStyles[q]);
         if (!(first.spiralizeMode && layerNr >= own.downSkinCount))
             buffer.moveInsideBoundary(2 * own.extrusionWidth);
     }

@@ -8,7 +8,9 @@
 // Threads: every member is called on the GUI thread. The stages slicing, walls and skins run
 // their per-layer loops on all threads of the parallel runtime; each iteration writes only its
 // own layer's records, all threads share one atomic cancel flag, and only the calling thread
-// (thread 0) talks to the host and emits updateProgressValue.
+// (thread 0) talks to the host and emits updateProgressValue. The G-code body works the same
+// way: the calling thread writes the layers in order while the others prepare the fills of the
+// layers ahead (the const prepare* members), each layer into its own slot.
 
 #include <QObject>
 #include <QString>
@@ -22,11 +24,13 @@
 #include "engine/path_style.h"
 #include "engine/support_grid.h"
 #include "gcode/gcode_emitter.h"
+#include "slicer/body_preparation.h"
 #include "slicer/engine_host.h"
 
 class LayerPathBuffer;
 class SliceProfileForCommon;
 class VolumeContainer;
+class zelkVolume;
 
 // Which part of the wipe tower each cartridge prints on a layer: (cartridge, region) pairs,
 // region 0 the outer ring and 1 the inner square. Built per layer by the G-code body, one pair
@@ -77,6 +81,19 @@ public:
                         WipeTowerRegionList regions);
     void writeWipeTowerLayer(LayerPathBuffer& buffer, int layerNr, int cartridge,
                              WipeTowerRegionList regions);
+
+    // The head-independent half of the layer writers (layer_preparation.cpp): what they print
+    // inside the islands of one layer, computed from the scene and the settings alone. These
+    // only read the processor, so several threads may prepare different layers at once; the
+    // host's values come from preparationInput, which must be called on the host's thread.
+    LayerPreparationInput preparationInput() const;
+    void prepareLayer(const LayerPreparationInput& input, int layerNr, PreparedLayer& out) const;
+    std::vector<PreparedMeshPart> prepareMeshParts(const LayerPreparationInput& input,
+                                                   int modelIndex, int layerNr) const;
+    std::vector<PreparedSupportPart> prepareSupportParts(const LayerPreparationInput& input,
+                                                         int layerNr) const;
+    std::vector<std::array<PolygonSet, 2>> prepareTowerFills(const LayerPreparationInput& input,
+                                                             int layerNr) const;
 
     // Writes the finished G-code file (finalTempPath): header, profile dump of every used
     // cartridge (the host's profiles with the window's common profile applied), start block,
@@ -173,6 +190,18 @@ private:
     std::string filamentLines(const std::vector<bool>& used,
                               const std::vector<SliceProfile>& profiles);
 
+    // The settings record a model's layer prints with, and the support's (-1 for none; swapped
+    // is set when PVA support left its cartridge on the first layer).
+    int meshRecord(const zelkVolume& model, int layerNr, bool colourByLayer,
+                   const std::vector<CartridgeBand>& bands) const;
+    int supportRecord(int layerNr, bool colourByLayer, const std::vector<CartridgeBand>& bands,
+                      bool& swapped) const;
+    // The prepared layer the body is writing when it is layerNr; null otherwise (the writers
+    // then prepare what they need themselves).
+    const PreparedLayer* preparedLayerFor(int layerNr) const {
+        return bodyLayer && bodyLayerNr == layerNr ? bodyLayer : nullptr;
+    }
+
     // The steps of writeGcode (gcode_body.cpp). BodyRun holds what stays the same over all
     // layers of one body.
     struct BodyRun;
@@ -186,7 +215,11 @@ private:
     // One voxel lattice per model (an empty one where the cartridge fills otherwise).
     void buildInfillLattices(VolumeContainer& scene);
     BodyRun prepareBodyRun(EngineHost& host);
-    // Plans, writes and previews one layer; false when the user cancelled.
+    // Writes every model layer in order while the other threads of the parallel runtime
+    // prepare the layers ahead; false when the user cancelled or the first layer was refused.
+    bool writeBodyLayers(VolumeContainer& scene, BodyRun& run, BodyPreparation& preparation);
+    // Plans, writes and previews one layer (its prepared fills set in bodyLayer); false when
+    // the user cancelled.
     bool writeBodyLayer(VolumeContainer& scene, BodyRun& run, int layer);
     // The path styles of every cartridge and of the support for the layer's width and speed.
     void updatePathStyles(const BodyRun& run, int layer);
@@ -211,4 +244,8 @@ private:
     void cancelBody(EngineHost& host);
     // Reports the body size and records the model height and the printed Z range.
     void finishBody(VolumeContainer& scene, EngineHost& host);
+
+    // The prepared layer being written by the body, and its number; null outside writing.
+    const PreparedLayer* bodyLayer = nullptr;
+    int bodyLayerNr = -1;
 };

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "tests/model/mesh_builders.h"
 #include "model/model_io.h"
 #include "tests/common/test_support.h"
+#include "tests/model/mesh_builders.h"
 
 // Reaches the lattice's build steps and work arrays, so the tests can run them one by one.
 struct InfillVoxelTestAccess {
@@ -68,9 +68,10 @@ struct InfillVoxelTestAccess {
         for (const auto& bits : voxel.wallBits_) all.insert(all.end(), bits.begin(), bits.end());
         return all;
     }
-    static const std::vector<IntPoint>& cut(InfillVoxel& voxel, double height) {
-        voxel.cutWalls(height);
-        return voxel.cutPoints_;
+    static std::vector<IntPoint> cut(const InfillVoxel& voxel, double height) {
+        std::vector<IntPoint> points;
+        voxel.cutWalls(height, points);
+        return points;
     }
     // Every wall face the plane at height crosses, as its own segment between the two edges
     // it crosses.

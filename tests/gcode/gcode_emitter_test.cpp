@@ -375,6 +375,26 @@ TEST_F(EmitterTest, StreamIsClosedOnce) {
     EXPECT_EQ(testsupport::readAll(path), "G28\r\n");
 }
 
+// A body file that its run never closed still gets everything written to it, whether the next
+// run opens its own file, resets the emitter, or the emitter goes away.
+TEST_F(EmitterTest, FileLeftOpenIsCompleted) {
+    const QString second = dir.filePath(QStringLiteral("second.tempGcodeI"));
+    const QString third = dir.filePath(QStringLiteral("third.tempGcodeI"));
+    {
+        GcodeEmitter own;
+        ASSERT_TRUE(own.openOutput(path));
+        own.writeText("G28\n");
+        ASSERT_TRUE(own.openOutput(second));
+        own.writeText("G29\n");
+        own.resetState();
+        EXPECT_EQ(testsupport::readAll(second), "G29\r\n");
+        ASSERT_TRUE(own.openOutput(third));
+        own.writeText(std::string(300000, 'x') + "\n");
+    }
+    EXPECT_EQ(testsupport::readAll(path), "G28\r\n");
+    EXPECT_EQ(testsupport::readAll(third).size(), 300002);
+}
+
 // The calls of one small print: a first tool switch from the start tool, moves, a wipe-tower
 // retraction that leaves the head lifted, and a dry run.
 struct RunResult {

@@ -458,22 +458,36 @@ TEST_F(SlicingRunTest, SameFileAgainAndOnAnyThreadCount) {
 
 TEST_F(SlicingRunTest, CancelInTheEngineOrTheBodyLeavesNoFile) {
     loadPrinter("MK310");
+    // Several threads, so that the body's first layers are written while the other threads
+    // still prepare the layers ahead.
+    omp_set_num_threads(8);
     Window window;
     addCube(window, 10.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
     ASSERT_FALSE(slice(window).isEmpty());
     const int polls = window.host.polls;
-    ASSERT_GT(polls, 10);
+    const int layers = window.processor.maxLayerCount;
+    ASSERT_GT(layers, 40);
+    ASSERT_GT(polls, layers + 10);
 
-    // The first poll comes from the engine's first stage; the last ones from the body.
-    for (int cancelAt : {1, polls - 2}) {
+    // The first poll comes from the engine's first stage; the body polls once per written
+    // layer, last: its first poll while most layers are still being prepared, then near its
+    // end. slice() checks that no body file is left.
+    for (int cancelAt : {1, polls - layers + 1, polls - 2}) {
         SCOPED_TRACE(cancelAt);
         window.host.polls = 0;
         window.host.cancelAtPoll = cancelAt;
         EXPECT_TRUE(slice(window).isEmpty());
         EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(result.failure, cancelAt == 1
+                                      ? QStringLiteral("cancelled or failed in the engine")
+                                      : QStringLiteral("cancelled while writing the layers"));
         EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
     }
-    EXPECT_EQ(result.failure, QStringLiteral("cancelled while writing the layers"));
+    // The run after a cancel gives the whole file again.
+    window.host.polls = 0;
+    window.host.cancelAtPoll = 0;
+    EXPECT_FALSE(slice(window).isEmpty());
+    EXPECT_TRUE(result.succeeded);
 }
 
 TEST_F(SlicingRunTest, FailuresAreNeverSuccess) {

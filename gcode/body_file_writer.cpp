@@ -1,0 +1,74 @@
+#include "gcode/body_file_writer.h"
+
+#include <utility>
+
+#include "platform/file_io.h"
+
+BodyFileWriter::~BodyFileWriter() {
+    if (isOpen()) close();
+}
+
+bool BodyFileWriter::open(const QString& path) {
+    if (isOpen()) close();
+    file_ = platform::openFile(path, "wb");
+    if (!file_) return false;
+    closing_ = false;
+    failed_ = false;
+    queue_.clear();
+    thread_ = std::thread(&BodyFileWriter::run, this);
+    return true;
+}
+
+void BodyFileWriter::hand(std::string& text) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.size() < kMaxQueued; });
+    queue_.push_back(std::move(text));
+    text.clear();
+    if (!spare_.empty()) {
+        text.swap(spare_.back());
+        spare_.pop_back();
+    }
+    changed_.notify_all();
+}
+
+bool BodyFileWriter::close() {
+    if (!isOpen()) return false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+    bool ok = !failed_;
+    if (std::fflush(file_) != 0 || std::ferror(file_)) ok = false;
+    if (std::fclose(file_) != 0) ok = false;
+    file_ = nullptr;
+    spare_.clear();
+    return ok;
+}
+
+void BodyFileWriter::run() {
+    std::string stored;  // one buffer in CR LF form; its capacity is kept
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+        if (queue_.empty()) return;  // closing, and everything is written
+        std::string text = std::move(queue_.front());
+        queue_.pop_front();
+        const bool skip = failed_;
+        lock.unlock();
+        changed_.notify_all();
+
+        bool written = true;
+        if (!skip) {
+            stored.clear();
+            platform::appendCrlf(stored, text.data(), text.size());
+            written = std::fwrite(stored.data(), 1, stored.size(), file_) == stored.size();
+        }
+        text.clear();
+
+        lock.lock();
+        if (!written) failed_ = true;
+        spare_.push_back(std::move(text));
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// The body file, written on a thread of its own so that planning the layers never waits for
+// the disk. The emitter hands over large buffers of body text; the writer thread stores every
+// "\n" as CR LF (the program's one line-end rule) and writes the buffers in the order they came.
+// At most a few buffers wait at a time: a producer faster than the disk waits for room rather
+// than holding the whole body in memory.
+//
+// The first failed write is remembered and everything after it is dropped; close() waits for
+// the queue to drain, closes the file and reports whether the open, every write and the close
+// succeeded. Threads: open, hand and close are called from one thread (the emitter's).
+
+#include <QString>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class BodyFileWriter {
+public:
+    BodyFileWriter() = default;
+    // Closes a file still open, discarding the result.
+    ~BodyFileWriter();
+    BodyFileWriter(const BodyFileWriter&) = delete;
+    BodyFileWriter& operator=(const BodyFileWriter&) = delete;
+
+    // Creates or truncates the file and starts the writer thread; false, with nothing started,
+    // when the file cannot be opened. A file still open is closed first.
+    bool open(const QString& path);
+    bool isOpen() const { return file_ != nullptr; }
+    // Queues the text for writing and leaves text empty (with the capacity of an earlier,
+    // already written buffer where one is free). Waits while the queue is full.
+    void hand(std::string& text);
+    // Writes what is queued, stops the thread and closes the file. True when every write and
+    // the close succeeded; false also when nothing was open.
+    bool close();
+
+private:
+    void run();
+
+    static constexpr std::size_t kMaxQueued = 4;
+
+    FILE* file_ = nullptr;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::string> queue_;   // guarded by mutex_
+    std::vector<std::string> spare_;  // written buffers kept for reuse; guarded by mutex_
+    bool closing_ = false;            // guarded by mutex_
+    bool failed_ = false;             // guarded by mutex_
+};
