@@ -15,8 +15,8 @@ const QString kPrtGeneralPrinterName = QStringLiteral("1.3.6.1.2.1.43.5.1.1.16.1
 
 }  // namespace
 
-qint64 steadyMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
+qint64 steadyUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
@@ -51,7 +51,7 @@ bool SearchAgents::start(const std::vector<SearchDevice>& devices, const QString
         agent->setHandler([device, expected, first](const fakesnmp::Request& request) {
             QVector<fakesnmp::Datagram> out;
             qint64 none = -1;
-            first->compare_exchange_strong(none, steadyMs());
+            first->compare_exchange_strong(none, steadyUs());
             if (!request.parsed || request.community != expected) return out;
             QString value;
             if (request.oid == kSysDescr) {
@@ -84,4 +84,4 @@ QStringList SearchAgents::asked(int i) const {
 
 int SearchAgents::requestCount(int i) const { return agents_[i]->requests().size(); }
 
-qint64 SearchAgents::firstRequestMs(int i) const { return firstAsked_[i]->load(); }
+qint64 SearchAgents::firstRequestUs(int i) const { return firstAsked_[i]->load(); }

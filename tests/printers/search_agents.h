@@ -36,8 +36,8 @@ public:
     // The OIDs the agent of device i was asked, oldest first; and how many requests it had.
     QStringList asked(int i) const;
     int requestCount(int i) const;
-    // Milliseconds since the epoch of steady time at the first request of device i; -1 if none.
-    qint64 firstRequestMs(int i) const;
+    // Steady-clock microseconds (steadyUs) at the first request of device i; -1 if none.
+    qint64 firstRequestUs(int i) const;
 
 private:
     std::vector<std::unique_ptr<fakesnmp::Agent>> agents_;
@@ -45,8 +45,8 @@ private:
     quint16 port_ = 0;
 };
 
-// Steady-clock milliseconds, the clock of firstRequestMs.
-qint64 steadyMs();
+// Steady-clock microseconds, the clock of firstRequestUs.
+qint64 steadyUs();
 
 // Makes the computer's own address (getLocalIPv4Address) the loopback literal address, with a
 // broadcast address as a network interface has; the computer's interfaces are not read.
