@@ -56,6 +56,12 @@ AddMyPrinter::AddMyPrinter(QWidget* parent, const PrinterModelMap* modelMap,
     connect(buttonClose, &QPushButton::clicked, this, &AddMyPrinter::clickClose);
 }
 
+AddMyPrinter::~AddMyPrinter() {
+    for (const Worker& worker : threads) {
+        if (worker.thread) worker.thread->stopRequested = true;
+    }
+}
+
 void AddMyPrinter::buildForm() {
     setObjectName(QStringLiteral("AddMyPrinter"));
     resize(368, 240);

@@ -37,6 +37,8 @@ public:
     // search asks (the real port unless a test moves it).
     AddMyPrinter(QWidget* parent, const PrinterModelMap* modelMap,
                  const PrinterPorts& ports = PrinterPorts());
+    // A dialog that goes away without being closed (with its parent) stops its workers too.
+    ~AddMyPrinter() override;
 
     enum Column { kPrinterName = 0, kModel = 1, kIP = 2 };
 

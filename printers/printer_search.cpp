@@ -47,6 +47,20 @@ QList<int> searchHosts(int index) {
     return hosts;
 }
 
+QStringList searchAddresses(const QHostAddress& local, int index) {
+    const QStringList pieces = local.toString().split(QLatin1Char('.'));
+    if (pieces.size() != 4) return {};
+    const QString prefix = pieces[0] + QLatin1Char('.') + pieces[1] + QLatin1Char('.');
+    const QList<int> hosts = searchHosts(index);
+    QStringList addresses;
+    addresses.reserve(256 * hosts.size());
+    for (const int octet : searchOctetOrder(pieces[2].toInt())) {
+        const QString block = prefix + QString::number(octet) + QLatin1Char('.');
+        for (const int host : hosts) addresses.append(block + QString::number(host));
+    }
+    return addresses;
+}
+
 searchIPThread::searchIPThread(int index, const PrinterModelMap& models, quint16 agentPort)
     : index(index), models(models), agentPort(agentPort) {}
 
@@ -56,29 +70,18 @@ void searchIPThread::startSearch() {
 }
 
 void searchIPThread::run() {
-    const QStringList pieces = localAddress.toString().split(QLatin1Char('.'));
-    if (pieces.size() == 4) {
+    const QStringList addresses = searchAddresses(localAddress, index);
+    if (!addresses.isEmpty()) {
         PrinterQuery query;
         query.setTimeout(500);
         query.setAgentPort(agentPort);
-        const QString prefix = pieces[0] + QLatin1Char('.') + pieces[1] + QLatin1Char('.');
-        const QList<int> hosts = searchHosts(index);
-        bool stopped = false;
-        for (const int octet : searchOctetOrder(pieces[2].toInt())) {
-            for (const int host : hosts) {
-                const QString address =
-                    prefix + QString::number(octet) + QLatin1Char('.') + QString::number(host);
-                if (query.isSupportedPrinter(address)) {
-                    const QString name = query.getPrinterName(address);
-                    const QString model = query.getPrinterModel(address, models);
-                    emit gotMachine(name, address, model);
-                }
-                if (stopRequested.load()) {
-                    stopped = true;
-                    break;
-                }
+        for (const QString& address : addresses) {
+            if (query.isSupportedPrinter(address)) {
+                const QString name = query.getPrinterName(address);
+                const QString model = query.getPrinterModel(address, models);
+                emit gotMachine(name, address, model);
             }
-            if (stopped) break;
+            if (stopRequested.load()) break;
         }
     }
     emit stopProgress();

@@ -28,6 +28,10 @@ constexpr int kSearchWorkers = 8;
 QList<int> searchOctetOrder(int x);
 // The host numbers worker index asks in each block: index, index + 8, ..., index + 248.
 QList<int> searchHosts(int index);
+// Every address worker index asks around the local address, in order: its hosts of each block
+// a.b.t.0/24 for the third octets t of searchOctetOrder(c) (8,192 addresses). Empty when the
+// local address is not dotted IPv4 text of four pieces.
+QStringList searchAddresses(const QHostAddress& local, int index);
 
 class searchIPThread : public QThread {
     Q_OBJECT

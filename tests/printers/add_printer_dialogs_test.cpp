@@ -203,6 +203,17 @@ TEST_F(AddPrinterDialogs, EscapeCancelAndCloseStopEveryNetworkWorker) {
     }
 }
 
+TEST_F(AddPrinterDialogs, ADialogDeletedWithItsParentStopsItsWorkers) {
+    auto parent = std::make_unique<QWidget>();
+    auto* dialog = new AddMyPrinter(parent.get(), &kModels);
+    dialog->showAddMyPrinter("Network");
+    const QList<searchIPThread*> workers = dialog->searchThreads();
+    ASSERT_EQ(workers.size(), kSearchWorkers);
+    parent.reset();
+    for (searchIPThread* worker : workers) EXPECT_TRUE(worker->stopRequested.load());
+    EXPECT_TRUE(QTest::qWaitFor([] { return runningPrinterSearches() == 0; }, 3000));
+}
+
 TEST_F(AddPrinterDialogs, SearchRowsArriveAndOnlyWhileTheDialogIsOpen) {
     SearchAgents agents;
     QString error;

@@ -60,6 +60,19 @@ TEST(SearchOrder, WorkerAsksEveryEighthHost) {
     EXPECT_EQ(all.size(), 256);
 }
 
+TEST(SearchOrder, WorkerSweepsItsHostsOfTheOwnBlockThenTheNext) {
+    const QStringList addresses = searchAddresses(QHostAddress("192.168.5.20"), 3);
+    ASSERT_EQ(addresses.size(), 256 * 32);
+    EXPECT_EQ(addresses[0], "192.168.5.3");
+    EXPECT_EQ(addresses[1], "192.168.5.11");
+    EXPECT_EQ(addresses[31], "192.168.5.251");
+    EXPECT_EQ(addresses[32], "192.168.6.3");
+    EXPECT_EQ(addresses[64], "192.168.4.3");
+    EXPECT_EQ(QSet<QString>(addresses.begin(), addresses.end()).size(), addresses.size());
+    EXPECT_TRUE(searchAddresses(QHostAddress(), 3).isEmpty());
+    EXPECT_TRUE(searchAddresses(QHostAddress("::1"), 3).isEmpty());
+}
+
 // What the workers reported, gathered on the GUI thread.
 struct Results : QObject {
     QStringList machines;  // "name|address|model"
