@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AddIPAddress</name>
+    <message>
+        <source>Find printer by IP address</source>
+        <translation>Find printer by IP address</translation>
+    </message>
+    <message>
+        <source>Enter printer IP address</source>
+        <translation>Enter printer IP address</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgA</source>
+        <translation>Fill in all four parts of the IP address.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgB</source>
+        <translation>Each part of the IP address must be a whole number from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgC</source>
+        <translation>No printer answers at this IP address. Check the address and that the printer is on and connected to the network.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgD</source>
+        <translation>The device at this IP address is not a supported 3D printer.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgE</source>
+        <translation>This computer is not connected to a network. Connect it to the network your printer is on and try again.</translation>
+    </message>
+    <message>
+        <source>NoPrinterModelMsg</source>
+        <translation>This printer is of a model %1 does not know yet. Install the latest version of %1 to use it. Open the download page now?</translation>
+    </message>
+</context>
+<context>
+    <name>AddMyPrinter</name>
+    <message>
+        <source>Add My Printer</source>
+        <translation>Add My Printer</translation>
+    </message>
+    <message>
+        <source>Printer Name</source>
+        <translation>Printer Name</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>Find printer by IP address</source>
+        <translation>Find printer by IP address</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>AddMyPrinterMsgA</source>
+        <translation>Select the printer to add from the list.</translation>
+    </message>
+    <message>
+        <source>AddMyPrinterMsgB</source>
+        <translation>This computer is not connected to a network. Connect it to the network your printer is on and search again.</translation>
+    </message>
+    <message>
+        <source>NoPrinterModelMsg</source>
+        <translation>This printer is of a model %1 does not know yet. Install the latest version of %1 to use it. Open the download page now?</translation>
+    </message>
+</context>
+<context>
     <name>CartridgeDialog</name>
     <message>
         <source>Cartridge information</source>

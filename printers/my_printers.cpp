@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "printers/add_ip_address.h"
+#include "printers/add_my_printer.h"
 #include "printers/printer_list_file.h"
 #include "widgets/common_dialog.h"
 #include "widgets/label_control.h"
@@ -62,6 +64,8 @@ labelControl* makeLink(QWidget* parent, const char* name, const QString& text) {
 MyPrinters::MyPrinters(QWidget* parent, const PrinterModelMap* modelMap)
     : QDialog(parent), modelMap(modelMap) {
     buildForm();
+    connect(openAddMyPrinter, &labelControl::labelClicked, this, &MyPrinters::showAddNetPrinter);
+    connect(openAddUSBPrinter, &labelControl::labelClicked, this, &MyPrinters::showAddUSBPrinter);
     connect(buttonOK, &QPushButton::clicked, this, &MyPrinters::clickedOK);
     connect(myPrinters, &QTreeWidget::itemDoubleClicked, this, &MyPrinters::doubleClickAction);
     connect(myPrinters, &QTreeWidget::itemClicked, this, &MyPrinters::clickAction);
@@ -149,6 +153,30 @@ void MyPrinters::showMyPrinters() {
         myPrinters->setCurrentItem(item);
     }
     show();
+}
+
+void MyPrinters::showAddNetPrinter() {
+    auto* dialog = new AddMyPrinter(this, modelMap, ports);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &AddMyPrinter::sigAddMyPrinter, this, &MyPrinters::addMyPrinterComp);
+    connect(dialog, &AddMyPrinter::sigShowAddIP, this, &MyPrinters::showFindIPPrinter);
+    dialog->showAddMyPrinter(QStringLiteral("Network"));
+}
+
+void MyPrinters::showAddUSBPrinter() {
+    auto* dialog = new AddMyPrinter(this, modelMap, ports);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &AddMyPrinter::sigAddMyPrinter, this, &MyPrinters::addMyPrinterComp);
+    connect(dialog, &AddMyPrinter::sigShowAddIP, this, &MyPrinters::showFindIPPrinter);
+    dialog->showAddMyPrinter(QStringLiteral("USB"));
+}
+
+void MyPrinters::showFindIPPrinter() {
+    if (!addIPAddress) {
+        addIPAddress = new AddIPAddress(this, modelMap, ports);
+        connect(addIPAddress, &AddIPAddress::sigAddMyPrinter, this, &MyPrinters::addMyPrinterComp);
+    }
+    addIPAddress->initForm();
 }
 
 void MyPrinters::addComp(const QString& connectionType, const QString& printerName,

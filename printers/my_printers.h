@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "printers/cartridge_info_reader.h"
 #include "profiles/machine_profile.h"
 #include "widgets/frameless_dialog.h"
 
@@ -20,6 +21,7 @@ class QPushButton;
 class QShowEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
+class AddIPAddress;
 class labelControl;
 
 class MyPrinters : public QDialog {
@@ -37,10 +39,17 @@ public:
     // The address of the window's current printer; decides which row loadFile selects first.
     void setCurrentAddress(const QString& address) { currentAddress = address; }
     int rowToSelect() const { return m_rowToSelect; }
+    // Where the add-printer dialogs ask network printers (the real ports unless a test or the
+    // window moves them).
+    void setPrinterPorts(const PrinterPorts& ports) { this->ports = ports; }
 
 public slots:
     // Empties the list, reads the file, makes the row to select current and shows the dialog.
     void showMyPrinters();
+    // The add-printer dialogs over this list; what they find arrives in addMyPrinterComp.
+    void showAddNetPrinter();
+    void showAddUSBPrinter();
+    void showFindIPPrinter();
     // Appends a row and makes it current. Control characters are removed from the texts.
     void addComp(const QString& connectionType, const QString& printerName, const QString& ip,
                  const QString& model, const QString& defaultYN);
@@ -88,6 +97,8 @@ private:
     int m_rowToSelect = 0;
     bool hasDefault = false;
     const PrinterModelMap* modelMap;
+    PrinterPorts ports;
+    AddIPAddress* addIPAddress = nullptr;  // made on first use, lives with the list
     FramelessDrag drag;
 
     QTreeWidget* myPrinters = nullptr;

@@ -41,6 +41,8 @@ class QMouseEvent;
 class QMoveEvent;
 class QPushButton;
 class QResizeEvent;
+class AddIPAddress;
+class AddMyPrinter;
 class IconDialog;
 class QProgressDialog;
 
@@ -325,6 +327,14 @@ public slots:
     void getPrinterInfo(const QString& connectionType, const QString& ip,
                         const QString& printerName, const QString& model);
     MyPrinters* showMyPrinters();
+    // The add-printer dialogs of the Printer menu (tavinp_add_printers.cpp), each deleted when
+    // closed; the printer chosen in them goes to addMyPrinterComp, which opens the printer list
+    // and adds it there as a printer that is not the default.
+    AddMyPrinter* showAddNetPrinter();
+    AddMyPrinter* showAddUSBPrinter();
+    AddIPAddress* showFindIPPrinter();
+    void addMyPrinterComp(const QString& connectionType, const QString& printerName,
+                          const QString& ip, const QString& model);
     // The cartridge status panel in frame_filaInfo.
     void deleteFilaInfo() override;
     void addFilaInfo(int idx, int filaRemainCnt, const QString& rgb,

@@ -53,4 +53,7 @@ void tavinP::setConnections() {
     connect(ui.actionCartridge_Information, &QAction::triggered, this,
             &tavinP::showCartridgeInfoDlg);
     connect(ui.actionMy_Printers, &QAction::triggered, this, &tavinP::showMyPrinters);
+    connect(ui.actionAdd_My_Printer, &QAction::triggered, this, &tavinP::showAddNetPrinter);
+    connect(ui.actionAdd_Local_Printer, &QAction::triggered, this, &tavinP::showAddUSBPrinter);
+    connect(ui.actionAdd_IP_Address, &QAction::triggered, this, &tavinP::showFindIPPrinter);
 }

@@ -51,6 +51,7 @@ MyPrinters* tavinP::showMyPrinters() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &MyPrinters::sigSelectPrinter, this, &tavinP::getPrinterInfo);
     dialog->setCurrentAddress(m_PrinterInfo.ip);
+    dialog->setPrinterPorts(printerPorts());
     dialog->showMyPrinters();
     return dialog;
 }

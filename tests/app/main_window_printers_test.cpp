@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAddressEntry>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
@@ -15,8 +17,12 @@
 #include <memory>
 
 #include "app/mainwindow/tavinp.h"
+#include "printers/add_ip_address.h"
+#include "printers/add_my_printer.h"
 #include "printers/cartridge_dialog.h"
 #include "printers/my_printers.h"
+#include "printers/network_checks.h"
+#include "printers/printer_search.h"
 #include "profiles/cartridge_status.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/test_support.h"
@@ -68,7 +74,18 @@ protected:
         tavinP::setPrinterPorts({agent->port(), jobPort.serverPort()});
         ASSERT_TRUE(QDir().mkpath(folders.dataFolder()));
     }
-    void TearDown() override { tavinP::setPrinterPorts(PrinterPorts()); }
+    void TearDown() override {
+        tavinP::setPrinterPorts(PrinterPorts());
+        setInterfaceAddressSource({});
+    }
+
+    // The computer's address for the printer search, in place of its interfaces.
+    static void useLocalAddress(const char* address) {
+        QNetworkAddressEntry entry;
+        entry.setIp(QHostAddress(QString(address)));
+        entry.setBroadcast(QHostAddress(QStringLiteral("127.255.255.255")));
+        setInterfaceAddressSource([entry] { return InterfaceAddressList{{entry}}; });
+    }
 
     void writeList(const QByteArray& bytes) {
         ASSERT_TRUE(testsupport::writeAll(folders.dataFolder() + "/myPrinters.ini", bytes));
@@ -196,6 +213,76 @@ TEST_F(MainWindowPrintersTest, CartridgeInformationConfirmedRebuildsThePanel) {
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(window.ui.frame_filaInfo->findChild<QLabel*>("fila_00")->styleSheet(),
               "background-color: rgb(200,100,0);");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowPrintersTest, APrinterFoundByAddressFromTheMenuJoinsTheList) {
+    writeList(record("USB", "Desk", "MK320", "SN42", "Y"));
+    useLocalAddress("127.0.0.20");
+    agent->setString("1.3.6.1.2.1.1.1.0", "TALMER");
+    agent->setString("1.3.6.1.2.1.25.3.2.1.3.1", "3D Machine");
+    agent->setString("1.3.6.1.2.1.1.5.0", "Workshop");
+    agent->setString("1.3.6.1.2.1.43.5.1.1.16.1", "VELTA MK310");
+    tavinP window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    window.ui.actionAdd_IP_Address->trigger();
+    auto* byAddress = window.findChild<AddIPAddress*>();
+    ASSERT_NE(byAddress, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(byAddress));
+    const char* fields[] = {"127", "0", "0", "001"};
+    for (int i = 0; i < 4; ++i) {
+        byAddress->findChild<QLineEdit*>(QString("ip%1").arg(i))->setText(fields[i]);
+    }
+    saveImage(byAddress, "add_ip_address.png");
+    QPointer<AddIPAddress> guard(byAddress);
+    QTest::mouseClick(byAddress->findChild<QPushButton*>("buttonAdd"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&guard] { return guard.isNull(); }, 5000));
+
+    auto* list = window.findChild<MyPrinters*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getComp(), (QStringList{"USB", "Desk", "MK320", "SN42", "Y", "Network",
+                                            "Workshop", "MK310", "127.0.0.1", "N"}));
+    list->close();
+}
+
+TEST_F(MainWindowPrintersTest, TheMenuSearchesTheNetworkAndUsbAndStopsOnCancel) {
+    writeList(QByteArray());
+    useLocalAddress("127.0.0.20");
+    agent->setString("1.3.6.1.2.1.1.1.0", "TALMER");
+    agent->setString("1.3.6.1.2.1.25.3.2.1.3.1", "3D Machine");
+    agent->setString("1.3.6.1.2.1.1.5.0", "Workshop");
+    agent->setString("1.3.6.1.2.1.43.5.1.1.16.1", "VELTA MK320");
+    tavinP window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // The sweep of 127.0.0.x meets the agent on 127.0.0.1 in its first round.
+    window.ui.actionAdd_My_Printer->trigger();
+    auto* search = window.findChild<AddMyPrinter*>();
+    ASSERT_NE(search, nullptr);
+    auto* machines = search->findChild<QTreeWidget*>("machines");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return machines->topLevelItemCount() == 1; }, 10000));
+    saveImage(search, "add_network_printer.png");
+    QPointer<AddMyPrinter> guard(search);
+    QTest::mouseClick(search->findChild<QPushButton*>("buttonAdd"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&guard] { return guard.isNull(); }, 5000));
+    auto* list = window.findChild<MyPrinters*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getComp(), (QStringList{"Network", "Workshop", "MK320", "127.0.0.1", "Y"}));
+    list->close();
+
+    window.ui.actionAdd_Local_Printer->trigger();
+    search = window.findChild<AddMyPrinter*>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->connectionType(), "USB");
+    QTest::mouseClick(search->findChild<QPushButton*>("buttonCancel"), Qt::LeftButton);
+    stopPrinterSearches();
+    EXPECT_EQ(runningPrinterSearches(), 0);
 }
 
 }  // namespace

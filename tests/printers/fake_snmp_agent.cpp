@@ -175,6 +175,20 @@ bool Agent::start(QString* error) {
     return true;
 }
 
+bool Agent::startAt(const char* address, quint16 port, QString* error) {
+    agentSocket_ = boundSocket(address, port);
+    if (agentSocket_ < 0) {
+        *error = QStringLiteral("cannot bind %1:%2: %3")
+                     .arg(QLatin1String(address))
+                     .arg(port)
+                     .arg(strerror(errno));
+        return false;
+    }
+    port_ = portOf(agentSocket_);
+    thread_ = std::thread([this] { run(); });
+    return true;
+}
+
 void Agent::setHandler(Handler handler) {
     std::lock_guard<std::mutex> lock(mutex_);
     handler_ = std::move(handler);

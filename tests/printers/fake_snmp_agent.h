@@ -62,6 +62,9 @@ public:
 
     // Binds the sockets and starts the thread; false (with the reason) when a socket failed.
     bool start(QString* error);
+    // Binds only the agent's own socket, on address (a loopback literal) and port (0: a free
+    // one), and starts the thread: an agent of one host among several on one port.
+    bool startAt(const char* address, quint16 port, QString* error);
     quint16 port() const { return port_; }
 
     // Replaces the handler; without one the agent stays silent.
