@@ -17,6 +17,14 @@ void tavinP::setConnections() {
     connect(ui.left, &QPushButton::clicked, view, &Viewer::LeftView);
     connect(ui.right, &QPushButton::clicked, view, &Viewer::RightView);
     connect(ui.front, &QPushButton::clicked, view, &Viewer::FrontView);
+    connect(ui.actionMachine_Setting, &QAction::triggered, this,
+            &tavinP::ViewProfileSettingMachineDlg);
+    connect(ui.actionStartEnd_Gcode, &QAction::triggered, this, &tavinP::ViewStartEndGcodeDlg);
+    connect(ui.actionReset_Profile, &QAction::triggered, this, &tavinP::ResetProfile);
+    connect(ui.actionImport_Profile, &QAction::triggered, this,
+            qOverload<>(&tavinP::ImportProfile));
+    connect(ui.actionExport_Profile, &QAction::triggered, this,
+            qOverload<>(&tavinP::ExportProfile));
     connect(ui.actionCheck_OpenGL_ver, &QAction::triggered, this, &tavinP::CheckOpenGLversion);
     connect(ui.actionProgram_Version, &QAction::triggered, this, &tavinP::ProgramVersion);
     connect(ui.actionOptimized_Direction, &QAction::triggered, this, &tavinP::ShowOptimizedDialog);
@@ -53,4 +61,6 @@ void tavinP::setConnections() {
     connect(ui.actionCartridge_Information, &QAction::triggered, this,
             &tavinP::showCartridgeInfoDlg);
     connect(ui.actionMy_Printers, &QAction::triggered, this, &tavinP::showMyPrinters);
+    connect(ui.actionCustom_Profile, &QAction::triggered, this,
+            &tavinP::ViewProfileSettingCustomProfileDlg);
 }
