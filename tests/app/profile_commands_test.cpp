@@ -12,10 +12,12 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QImage>
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -195,6 +197,14 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    // The whole screen, saved for a person to look at.
+    void screenshot(const QString& name) const {
+        QTest::qWait(100);
+        const QImage image = window->screen()->grabWindow(0).toImage();
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
+    }
+
     QString finalFile() const { return window->m_Processor.finalTempPath; }
 
     Ui_tavinPClass& ui() { return window->ui; }
@@ -350,6 +360,9 @@ TEST_F(ProfileCommandsTest, ExportImportAndTheirRefusals) {
 
 TEST_F(ProfileCommandsTest, ChooserOnOneCartridge) {
     open("MK310", "advanced");
+    ui().actionExport_Profile->trigger();
+    screenshot(QStringLiteral("export_chooser"));
+    shown<SelectCartridgePopDialog>()->close();
     EXPECT_EQ(choose(ui().actionImport_Profile, -1), QStringList{"Cartridge (1)"});
     const QStringList exportItems = choose(ui().actionExport_Profile, -1);
     EXPECT_EQ(exportItems,
@@ -477,6 +490,8 @@ TEST_F(ProfileCommandsTest, EditSupportViewSliderDeleteAllAndResetAll) {
     Viewer* view = ui().viewer;
     EXPECT_DOUBLE_EQ(view->editSupportDisplay.z, 5.0);
     EXPECT_FALSE(view->editSupportDisplay.supportLines.empty());
+
+    screenshot(QStringLiteral("edit_support_view"));
 
     view->actionDeleteAllSupports->trigger();
     EXPECT_EQ(ui().editSlider->value(), 25);
