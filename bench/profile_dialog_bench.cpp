@@ -59,6 +59,8 @@ public:
     QString hostReadSetting(const QString&) const override { return QString(); }
     void hostWriteSetting(const QString&, const QString&) override {}
     bool setPrinterModel(const QString&, bool) override { return false; }
+    void ImportProfile(int) override {}
+    void ExportProfile(int) override {}
 
     std::vector<SliceProfile> profiles;
     SliceProfileForCommon common;

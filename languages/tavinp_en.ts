@@ -1874,6 +1874,37 @@
     </message>
 </context>
 <context>
+    <name>SelectCartridgePopDialog</name>
+    <message>
+        <source>Import Profile</source>
+        <translation>Import Profile</translation>
+    </message>
+    <message>
+        <source>Export Profile</source>
+        <translation>Export Profile</translation>
+    </message>
+    <message>
+        <source>Select Cartridge</source>
+        <translation>Select Cartridge</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>All Cartridge</source>
+        <translation>All Cartridges</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>SelectModelDialog</name>
     <message>
         <source>Select your printer model.</source>
@@ -2612,6 +2643,30 @@ Do you want to replace them?</translation>
     <message>
         <source>MainMsg_OpenGcode_Fail</source>
         <translation>The G-code file could not be opened. Check that the file exists and that you may read it.</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Export profile</translation>
+    </message>
+    <message>
+        <source>Import profile</source>
+        <translation>Import profile</translation>
+    </message>
+    <message>
+        <source>Profile Information File (*.ini)</source>
+        <translation>Profile Information File (*.ini)</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_ReplaceExportedProfiles</source>
+        <translation>Profile files of this name already exist in that folder. Do you want to replace them?</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_ExportProfileFailed</source>
+        <translation>The profile could not be exported. Check that the folder can be written to and that no folder has the name of a profile file.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_ResetProfileFailed</source>
+        <translation>Not every profile could be reset: a profile that came with the printer could not be read.</translation>
     </message>
 </context>
 </TS>

@@ -179,6 +179,9 @@ bool ProfileManager::importProfile(const QString& path, int index) {
 
     SliceProfile loaded;
     if (!loaded.load(path, false)) return false;
+    // Any readable file loads (unknown lines are skipped), so a file without the version line
+    // every profile file starts with would replace the cartridge with built-in defaults.
+    if (loaded.profile_version.isEmpty()) return false;
     SliceProfile& target = (*profiles)[static_cast<size_t>(index)];
     // A printer without material selection only takes PLA cartridges.
     if (!currentMachineProfile.material_selection_enabled &&
@@ -209,17 +212,24 @@ bool ProfileManager::exportProfile(const QString& path, int index) {
         return withCommon.save(path);
     }
     if (index == count) {
-        const QFileInfo chosen(path);
+        const QStringList paths = exportAllPaths(path, count);
         bool ok = true;
-        for (int i = 1; i <= count; ++i) {
-            const QString name = chosen.completeBaseName() + QStringLiteral("_%1.ini").arg(i);
-            if (!(*profiles)[static_cast<size_t>(i - 1)].save(chosen.dir().filePath(name)))
-                ok = false;
+        for (int i = 0; i < count; ++i) {
+            if (!(*profiles)[static_cast<size_t>(i)].save(paths[i])) ok = false;
         }
         return ok;
     }
     if (index < 0 || index > count) return false;
     return (*profiles)[static_cast<size_t>(index)].save(path);
+}
+
+QStringList ProfileManager::exportAllPaths(const QString& path, int count) {
+    const QFileInfo chosen(path);
+    QStringList paths;
+    for (int i = 1; i <= count; ++i)
+        paths << chosen.dir().filePath(chosen.completeBaseName() +
+                                       QStringLiteral("_%1.ini").arg(i));
+    return paths;
 }
 
 void ProfileManager::rebuildCommonProfile(const std::vector<SliceProfile>& profiles,

@@ -7,6 +7,7 @@
 // the stack over them for each action. GUI thread only.
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <vector>
 
@@ -43,12 +44,16 @@ public:
     // shipped profile of its material.
     bool resetProfiles();
     // Loads a profile file into one cartridge. False, with nothing changed, when the file
-    // cannot be read or the printer only takes PLA and the cartridge holds another material.
+    // cannot be read, has no "profile_version:" line (it is no profile), or the printer only
+    // takes PLA and the cartridge holds another material.
     bool importProfile(const QString& path, int index);
     // Writes one cartridge's profile to path, or, with index equal to the number of profiles,
     // every cartridge's to "<base name>_<n>.ini" beside path. Each file is replaced only by a
     // complete write; false when any file could not be written.
     bool exportProfile(const QString& path, int index);
+    // The files an export of every one of count cartridges writes for the chosen path:
+    // "<base name>_1.ini" .. "<base name>_<count>.ini" in the chosen file's folder.
+    static QStringList exportAllPaths(const QString& path, int count);
 
     // Rebuilds the common profile from the cartridge profiles. -1 for a cartridge means
     // cartridge 0; -1 for the adhesion type or support placement takes it from the adhesion or

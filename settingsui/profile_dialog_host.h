@@ -49,4 +49,8 @@ public:
     // changed, when the window refuses it. With loadMachineFile false the current machine
     // profile, already set by the caller, is kept.
     virtual bool setPrinterModel(const QString& model, bool loadMachineFile) = 0;
+    // The import and export commands for the cartridge the chooser picked (from 0); for export,
+    // the cartridge count means every cartridge. Each asks for the file and reports the result.
+    virtual void ImportProfile(int profileSelectedIndex) = 0;
+    virtual void ExportProfile(int profileSelectedIndex) = 0;
 };

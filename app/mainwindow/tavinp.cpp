@@ -37,6 +37,7 @@ tavinP::~tavinP() {
     delete m_SelectCartridgeDlg.data();
     delete m_ColoredLayerDlg.data();
     deleteTransformDialog();
+    deleteProfileDialogs();
     // A start that ended early saved nothing and logs nothing.
     if (m_StartEnded) return;
     writeSetting(QStringLiteral("usingCustomColor"),

@@ -29,6 +29,7 @@
 #include "profiles/slice_profile_for_common.h"
 #include "scene/panel_host.h"
 #include "scene/scene_host.h"
+#include "settingsui/profile_dialog_host.h"
 #include "slicer/engine_host.h"
 #include "slicer/gcode_information.h"
 #include "slicer/slicing_run.h"
@@ -51,7 +52,8 @@ class tavinP : public QMainWindow,
                public SceneHost,
                public PrinterHost,
                public PanelHost,
-               public AnalysisHost {
+               public AnalysisHost,
+               public ProfileDialogHost {
     Q_OBJECT
 
 public:
@@ -89,8 +91,10 @@ public:
     void saveRecentProfile(int cartridgeCount);
     // The default colour-by-layer plan: cartridge 0 from below the first layer to the top.
     void resetColoredLayer();
-    // The window's reaction to changed profiles.
-    void refreshAfterProfileChange(bool reslice);
+    // The window's reaction to changed profiles (tavinp_profiles.cpp): the build-volume check
+    // on the selected model; in the layer view a new slice when reslice is set and the last
+    // run's warnings again; in the support edit view the supports prepared again.
+    void refreshAfterProfileChange(bool reslice) override;
     // "Easy Mode (<quality>)" or "Advanced Mode", translated.
     QString getCurrentMode() const;
 
@@ -119,7 +123,7 @@ public:
     // true with fewer than two used cartridges or in replication.
     bool checkMaterialPair(const std::vector<SliceProfile>& profiles);
     // The sorted cartridge indices, without repeats, that a job with this common profile uses.
-    std::vector<int> getUsedExtruderList(SliceProfileForCommon common) const;
+    QVector<int> getUsedExtruderList(const SliceProfileForCommon& common) const override;
     // One flag per machine cartridge: the last run extruded filament with it.
     std::vector<bool> getUsedCartridgeFlags() const;
     // The layer slider, Save G-code and the print information after a finished run.
@@ -201,6 +205,18 @@ public:
     // Where the window asks network printers; the real ports unless a test points a window it
     // is about to construct at its own peers.
     static void setPrinterPorts(const PrinterPorts& ports);
+
+    // ProfileDialogHost: what the profile dialogs need of the window (tavinp_profiles.cpp).
+    std::vector<SliceProfile>& hostProfileList() override { return m_SliceProfiles; }
+    SliceProfileForCommon& hostCommonProfile() override { return m_CommonProfile; }
+    std::vector<ConfigSettings>& hostEngineSettings() override { return m_ConfigSettings; }
+    bool replicationPrintChecked() const override { return replicationPrintOn(); }
+    QString hostEasyQuality() const override { return m_EasyQuality; }
+    void setHostEasyQuality(const QString& quality) override { m_EasyQuality = quality; }
+    QString hostReadSetting(const QString& key) const override { return readSetting(key); }
+    void hostWriteSetting(const QString& key, const QString& value) override {
+        writeSetting(key, value);
+    }
 
     // PanelHost: what the two cartridge panels need of the window (tavinp_colored_layer.cpp).
     QWidget* panelParent() override { return this; }
@@ -369,6 +385,28 @@ public slots:
     void ShowAnalysisDialog();
     void DeleteAnalysisDialog() override;
 
+    // The profile and support commands (tavinp_profiles.cpp). The first four openers show a new
+    // dialog and return at once; the start/end G-code editor runs modally before the slot
+    // returns.
+    void ViewProfileSettingMultiDlg();
+    void ViewProfileSettingEasymodeDlg();
+    void ViewProfileSettingMachineDlg();
+    void ViewProfileSettingCustomProfileDlg();
+    void ViewStartEndGcodeDlg();
+    // Asks, then puts every cartridge back to the printer's shipped profiles.
+    void ResetProfile();
+    // Open the cartridge chooser, which calls the command below with the chosen cartridge.
+    void ImportProfile();
+    void ExportProfile();
+    // Ask for the file and report the outcome; a cancelled file dialog does nothing. Export
+    // asks once before replacing the per-cartridge files of "All Cartridge".
+    void ImportProfile(int profileSelectedIndex) override;
+    void ExportProfile(int profileSelectedIndex) override;
+    // The support edit view's set-up: the support-only engine pass, the edit slider over the
+    // scene's layers at its middle, and the supports drawn there. False with no model, no
+    // usable layer height or a failed pass.
+    bool EditSupport();
+
 signals:
     // The custom cartridge colours changed; the cartridge panel has been rebuilt.
     void customColorChanged();
@@ -440,6 +478,9 @@ private:
     void leaveGcodePreview();
     // Makes the 3D view's OpenGL context current when it has one (tavinp_commands.cpp).
     void makeViewContextCurrent();
+    // Deletes the open profile dialogs and the cartridge chooser, which call the window back
+    // (tavinp_profiles.cpp).
+    void deleteProfileDialogs();
 
     QTranslator m_Translator;
     std::unique_ptr<QProgressDialog> m_ProgressDialog;

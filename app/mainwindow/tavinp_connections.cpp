@@ -17,6 +17,14 @@ void tavinP::setConnections() {
     connect(ui.left, &QPushButton::clicked, view, &Viewer::LeftView);
     connect(ui.right, &QPushButton::clicked, view, &Viewer::RightView);
     connect(ui.front, &QPushButton::clicked, view, &Viewer::FrontView);
+    connect(ui.actionMachine_Setting, &QAction::triggered, this,
+            &tavinP::ViewProfileSettingMachineDlg);
+    connect(ui.actionStartEnd_Gcode, &QAction::triggered, this, &tavinP::ViewStartEndGcodeDlg);
+    connect(ui.actionReset_Profile, &QAction::triggered, this, &tavinP::ResetProfile);
+    connect(ui.actionImport_Profile, &QAction::triggered, this,
+            qOverload<>(&tavinP::ImportProfile));
+    connect(ui.actionExport_Profile, &QAction::triggered, this,
+            qOverload<>(&tavinP::ExportProfile));
     connect(ui.actionCheck_OpenGL_ver, &QAction::triggered, this, &tavinP::CheckOpenGLversion);
     connect(ui.actionProgram_Version, &QAction::triggered, this, &tavinP::ProgramVersion);
     connect(ui.actionOptimized_Direction, &QAction::triggered, this, &tavinP::ShowOptimizedDialog);
@@ -56,4 +64,6 @@ void tavinP::setConnections() {
     connect(ui.actionAdd_My_Printer, &QAction::triggered, this, &tavinP::showAddNetPrinter);
     connect(ui.actionAdd_Local_Printer, &QAction::triggered, this, &tavinP::showAddUSBPrinter);
     connect(ui.actionAdd_IP_Address, &QAction::triggered, this, &tavinP::showFindIPPrinter);
+    connect(ui.actionCustom_Profile, &QAction::triggered, this,
+            &tavinP::ViewProfileSettingCustomProfileDlg);
 }

@@ -1,5 +1,5 @@
-// The printer-model switch of the main window and what hangs on it: recent profiles, the
-// colour-by-layer plan and the refresh after changed profiles.
+// The printer-model switch of the main window and what hangs on it: recent profiles and the
+// colour-by-layer plan.
 
 #include <QDir>
 
@@ -99,9 +99,3 @@ void tavinP::saveRecentProfile(int cartridgeCount) {
 }
 
 void tavinP::resetColoredLayer() { m_ColoredLayerList = {{-10, 0}, {10000, 0}}; }
-
-void tavinP::refreshAfterProfileChange(bool reslice) {
-    // The view's checks and the re-slice of the layer view join here with the 3D view.
-    Q_UNUSED(reslice);
-    ui.printingMode->setText(getCurrentMode());
-}

@@ -56,10 +56,6 @@ void tavinP::DeleteVolume_All() {}
 
 void tavinP::ReloadVolume_All() {}
 
-void tavinP::DeleteAllSupports() {}
-
-void tavinP::ResetAllSupports() {}
-
 void tavinP::LayFlat() {}
 
 void tavinP::pushOthersAway() {}

@@ -130,6 +130,14 @@ void tavinP::langChanged(QAction* action) {
 }
 
 void tavinP::applyModeActions(bool advanced) {
+    // The settings button opens the dialog of the mode.
+    disconnect(ui.settingIcon, &QPushButton::clicked, nullptr, nullptr);
+    if (advanced) {
+        connect(ui.settingIcon, &QPushButton::clicked, this, &tavinP::ViewProfileSettingMultiDlg);
+    } else {
+        connect(ui.settingIcon, &QPushButton::clicked, this,
+                &tavinP::ViewProfileSettingEasymodeDlg);
+    }
     for (QAction* action : {ui.actionStartEnd_Gcode, ui.actionReset_Profile,
                             ui.actionImport_Profile, ui.actionExport_Profile})
         action->setEnabled(advanced);

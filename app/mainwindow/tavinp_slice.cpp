@@ -91,7 +91,7 @@ bool tavinP::checkMaterialPair(const std::vector<SliceProfile>& profiles) {
     return false;
 }
 
-std::vector<int> tavinP::getUsedExtruderList(SliceProfileForCommon common) const {
+QVector<int> tavinP::getUsedExtruderList(const SliceProfileForCommon& common) const {
     std::vector<int> used;
     if (coloredLayerOn()) {
         for (const CartridgeBand& band : m_ColoredLayerList) {
@@ -113,7 +113,7 @@ std::vector<int> tavinP::getUsedExtruderList(SliceProfileForCommon common) const
     }
     std::sort(used.begin(), used.end());
     used.erase(std::unique(used.begin(), used.end()), used.end());
-    return used;
+    return QVector<int>(used.begin(), used.end());
 }
 
 std::vector<bool> tavinP::getUsedCartridgeFlags() const {

@@ -70,7 +70,8 @@ void tavinP::setViewerUI(QPushButton* button) {
             ui.viewer->setFocus(Qt::OtherFocusReason);
         }
     } else if (button == ui.editViewer) {
-        // The support editing set-up joins with the support commands.
+        // A scene that cannot be prepared shows no supports; the view mode is still applied.
+        EditSupport();
         ui.normalViewer->setChecked(false);
         ui.editViewer->setChecked(true);
         ui.layerViewer->setChecked(false);

@@ -315,7 +315,8 @@ TEST_F(SliceCommandTest, UsedCartridgesAndMaterialCheckTable) {
         common.support_cartridge_index.value = 1;
         common.platform_adhesion.value = c.adhesion;
         common.adhesion_cartridge_index.value = 1;
-        EXPECT_EQ(window->getUsedExtruderList(common), c.used);
+        const QVector<int> used = window->getUsedExtruderList(common);
+        EXPECT_EQ(std::vector<int>(used.begin(), used.end()), c.used);
         messages.clear();
         commonDialog::ScopedModalHook hook([this](commonDialog& box) {
             messages << box.messageText();

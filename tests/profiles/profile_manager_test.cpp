@@ -282,6 +282,32 @@ TEST_F(ProfileManagerTest, Import) {
     EXPECT_EQ(common_.support_cartridge_index.value, 1);  // put back after the rebuild
     EXPECT_EQ(common_.adhesion_cartridge_index.value, 1);
     EXPECT_FALSE(manager().importProfile(path, 2));
+
+    // A readable file without the version line is no profile: a model file, or a profile's
+    // lines with the version line removed, change nothing.
+    const QString stl = tempFile(QStringLiteral("cube.stl"));
+    QFile stlFile(stl);
+    ASSERT_TRUE(stlFile.open(QIODevice::WriteOnly));
+    stlFile.write("solid cube\nendsolid cube\n");
+    stlFile.close();
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QByteArray lines = saved.readAll();
+    saved.close();
+    lines.remove(0, lines.indexOf('\n') + 1);
+    ASSERT_FALSE(lines.contains("profile_version"));
+    const QString versionless = tempFile(QStringLiteral("versionless.ini"));
+    QFile versionlessFile(versionless);
+    ASSERT_TRUE(versionlessFile.open(QIODevice::WriteOnly));
+    versionlessFile.write(lines);
+    versionlessFile.close();
+    const ConfigSettings before = configs_[0];
+    capturedStdout([&] {
+        EXPECT_FALSE(manager().importProfile(stl, 0));
+        EXPECT_FALSE(manager().importProfile(versionless, 0));
+    });
+    EXPECT_EQ(profiles_[0].profile_name, QStringLiteral("a"));
+    EXPECT_EQ(configs_[0].print_temperature, before.print_temperature);
 }
 
 TEST_F(ProfileManagerTest, EasyModeLoadsThePresetOfEachMaterial) {

@@ -64,6 +64,13 @@ public:
                                   currentMachineProfile.machine_model);
         return acceptModelSwitch;
     }
+    // Records the chooser's callbacks as "import <index>" or "export <index>".
+    void ImportProfile(int index) override {
+        profileCommands << QStringLiteral("import %1").arg(index);
+    }
+    void ExportProfile(int index) override {
+        profileCommands << QStringLiteral("export %1").arg(index);
+    }
 
     bool coloredLayer = false;
     bool replicationPrint = false;
@@ -72,6 +79,7 @@ public:
     QMap<QString, QString> settings;
     QStringList settingWrites;
     QStringList modelSwitches;
+    QStringList profileCommands;
     std::vector<bool> refreshes;
 
 private:

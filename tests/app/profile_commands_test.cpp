@@ -1,0 +1,515 @@
+// The profile and support commands on the real window over copies of the shipped printer
+// models: the settings button by mode with the re-slice after OK, the values kept past a
+// restart, import, export and reset with their messages, the cartridge chooser, the printer
+// settings, start/end G-code and custom-profile menus, and the support edit view's slider and
+// its delete-all and reset-all.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
+#include <QMap>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+
+#include "app/mainwindow/tavinp.h"
+#include "profiles/cartridge_status.h"
+#include "settingsui/dialogs/custom_profile_list.h"
+#include "settingsui/dialogs/edit_startendcode_dlg.h"
+#include "settingsui/dialogs/profile_setting_easymode_dlg.h"
+#include "settingsui/dialogs/profile_setting_machine_dlg.h"
+#include "settingsui/dialogs/profile_setting_multi_dlg.h"
+#include "settingsui/dialogs/select_cartridge_pop_dialog.h"
+#include "tests/app/app_test_support.h"
+#include "widgets/common_dialog.h"
+#include "widgets/file_dialogs.h"
+
+namespace {
+
+struct Box {
+    double x0, y0, z0, x1, y1, z1;  // mm
+};
+
+// Writes an ASCII STL of axis-aligned boxes (one closed shell each) to folder/name.
+QString writeBoxes(const QString& folder, const QString& name, const std::vector<Box>& boxes) {
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    QByteArray text = "solid boxes\n";
+    for (const Box& b : boxes) {
+        const double c[2][3] = {{b.x0, b.y0, b.z0}, {b.x1, b.y1, b.z1}};
+        // Corners counter-clockwise seen from outside.
+        const int faces[6][4][3] = {
+            {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},
+            {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
+            {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}},
+            {{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}},
+            {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}},
+            {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}},
+        };
+        for (const auto& face : faces) {
+            const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+            for (const auto& tri : triangles) {
+                text += "  facet normal 0 0 0\n    outer loop\n";
+                for (int n : tri) {
+                    text += "      vertex";
+                    for (int axis = 0; axis < 3; ++axis)
+                        text += ' ' + QByteArray::number(c[face[n][axis]][axis]);
+                    text += '\n';
+                }
+                text += "    endloop\n  endfacet\n";
+            }
+        }
+    }
+    text += "endsolid boxes\n";
+    file.write(text);
+    return path;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    return file.readAll();
+}
+
+// Every file of a folder (not recursive) with its bytes.
+QMap<QString, QByteArray> folderContents(const QString& folder) {
+    QMap<QString, QByteArray> contents;
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        contents.insert(name, readAll(QDir(folder).filePath(name)));
+    return contents;
+}
+
+QString tx(const char* key) { return QCoreApplication::translate("tavinP", key); }
+
+class ProfileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folders.isValid());
+        ASSERT_TRUE(folders.addModel("MK310"));
+        ASSERT_TRUE(folders.addModel("MK320"));
+        // Questions get answerYes, every other box OK; each text is kept.
+        hook = std::make_unique<commonDialog::ScopedModalHook>([this](commonDialog& box) {
+            messages << box.messageText();
+            auto* yes = box.findChild<QPushButton*>(QStringLiteral("buttonYes"));
+            if (yes && yes->isVisibleTo(&box)) {
+                answerYes ? box.clickYes() : box.clickNo();
+            } else {
+                box.clickOk();
+            }
+        });
+        // Every file dialog answers with chosenFile and is recorded.
+        files = std::make_unique<FileDialogs::ScopedHook>([this](const FileDialogRequest& r) {
+            requests.push_back(r);
+            return chosenFile.isEmpty() ? QStringList() : QStringList{chosenFile};
+        });
+    }
+
+    void TearDown() override {
+        window.reset();
+        files.reset();
+        hook.reset();
+    }
+
+    void open(const QString& model, const QString& mode) {
+        tavinP::writeSetting("model", model);
+        tavinP::writeSetting("mode", mode);
+        window = std::make_unique<tavinP>();
+        ASSERT_FALSE(window->startEnded());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // Loads a model file through the window, which stands it at the bed centre.
+    void load(const std::vector<Box>& boxes) {
+        const QString path = writeBoxes(folders.root(), QStringLiteral("model.stl"), boxes);
+        ASSERT_FALSE(path.isEmpty());
+        window->LoadModelFile(path);
+        ASSERT_EQ(window->m_Scene.count(), 1);
+    }
+    void loadCube() { load({{0, 0, 0, 20, 20, 20}}); }
+
+    void enterLayerView() {
+        ui().layerViewer->click();
+        ASSERT_TRUE(ui().layerViewer->isChecked());
+        ASSERT_GT(ui().layerSlider->maximum(), 1);
+    }
+
+    template <class T>
+    T* shown() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (T* dialog : window->findChildren<T*>()) {
+            if (dialog->isVisible()) return dialog;
+        }
+        return nullptr;
+    }
+
+    // Opens the chooser from the menu and answers it with the item, or with Cancel for -1.
+    QStringList choose(QAction* action, int item) {
+        action->trigger();
+        auto* chooser = shown<SelectCartridgePopDialog>();
+        EXPECT_NE(chooser, nullptr);
+        if (!chooser) return {};
+        auto* combo =
+            chooser->findChild<QComboBox*>(QStringLiteral("comboBox_cartridge_selection"));
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        if (item < 0) {
+            chooser->findChild<QPushButton*>(QStringLiteral("pushButton_cancel"))->click();
+        } else {
+            combo->setCurrentIndex(item);
+            chooser->findChild<QPushButton*>(QStringLiteral("pushButton_ok"))->click();
+        }
+        return items;
+    }
+
+    // Types into a spin box of a settings dialog (showing its tab) and leaves it with Tab.
+    static void typeAndLeave(QWidget* dialog, const char* name, const QString& text) {
+        auto* box = dialog->findChild<QAbstractSpinBox*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        for (QWidget* page = box->parentWidget(); page; page = page->parentWidget()) {
+            for (QTabWidget* tabs : dialog->findChildren<QTabWidget*>()) {
+                if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+            }
+        }
+        dialog->activateWindow();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    static void press(QWidget* dialog, const char* name) {
+        auto* button = dialog->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The whole screen, saved for a person to look at.
+    void screenshot(const QString& name) const {
+        QTest::qWait(100);
+        const QImage image = window->screen()->grabWindow(0).toImage();
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
+    }
+
+    QString finalFile() const { return window->m_Processor.finalTempPath; }
+
+    Ui_tavinPClass& ui() { return window->ui; }
+
+    apptest::AppFolders folders;
+    std::unique_ptr<commonDialog::ScopedModalHook> hook;
+    std::unique_ptr<FileDialogs::ScopedHook> files;
+    std::unique_ptr<tavinP> window;
+    QStringList messages;
+    bool answerYes = true;
+    QString chosenFile;
+    std::vector<FileDialogRequest> requests;
+};
+
+TEST_F(ProfileCommandsTest, AdvancedSettingsButtonReslicesAndTheValueOutlivesTheWindow) {
+    open("MK310", "advanced");
+    loadCube();
+    enterLayerView();
+
+    ui().settingIcon->click();
+    EXPECT_EQ(shown<ProfileSettingEasymodeDlg>(), nullptr);
+    QPointer<ProfileSettingMultiDlg> dialog = shown<ProfileSettingMultiDlg>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    typeAndLeave(dialog, "doubleSpinBox_print_temperature", QStringLiteral("215"));
+    ASSERT_TRUE(QFile::remove(finalFile()));
+    press(dialog, "pushButton_ok");
+
+    // OK sliced the layer view again with the new temperature.
+    EXPECT_TRUE(ui().layerViewer->isChecked());
+    EXPECT_DOUBLE_EQ(window->m_SliceProfiles[0].print_temperature.value, 215);
+    const QByteArray gcode = readAll(finalFile());
+    ASSERT_FALSE(gcode.isEmpty());
+    EXPECT_TRUE(gcode.contains("M109 T0 S215")) << gcode.left(3000).toStdString();
+
+    // Quitting with Yes keeps the profile as the recent one.
+    window->close();
+    EXPECT_TRUE(messages.contains(tx("MainMsgR")));
+    window.reset();
+    const QByteArray recent = readAll(
+        folders.dataFolder() + QStringLiteral("/profile/MK310/recent_profile_setting_value_1.ini"));
+    bool stored = false;
+    for (const QByteArray& line : recent.split('\n')) {
+        if (line.startsWith("print_temperature")) stored = line.contains(" 215");
+    }
+    EXPECT_TRUE(stored) << recent.toStdString();
+
+    open("MK310", "advanced");
+    EXPECT_DOUBLE_EQ(window->m_SliceProfiles[0].print_temperature.value, 215);
+    ui().settingIcon->click();
+    dialog = shown<ProfileSettingMultiDlg>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_DOUBLE_EQ(
+        dialog->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_print_temperature"))
+            ->value(),
+        215);
+}
+
+TEST_F(ProfileCommandsTest, EasySettingsButtonFineReslicesWithMoreLayers) {
+    open("MK310", "easy");
+    loadCube();
+    enterLayerView();
+    const int normalLayers = ui().layerSlider->maximum();
+
+    ui().settingIcon->click();
+    EXPECT_EQ(shown<ProfileSettingMultiDlg>(), nullptr);
+    auto* dialog = shown<ProfileSettingEasymodeDlg>();
+    ASSERT_NE(dialog, nullptr);
+    press(dialog, "radioButton_fine_mode");
+    press(dialog, "buttonOk");
+
+    EXPECT_TRUE(ui().layerViewer->isChecked());
+    EXPECT_GT(ui().layerSlider->maximum(), normalLayers * 3 / 2);
+    EXPECT_EQ(window->m_EasyQuality, "fine");
+    EXPECT_TRUE(ui().printingMode->text().contains(tx("Slow Speed - High Quality print")));
+}
+
+TEST_F(ProfileCommandsTest, ExportImportAndTheirRefusals) {
+    open("MK320", "advanced");
+    const QString shippedFolder = folders.profileFolder() + QStringLiteral("/MK320");
+    const QMap<QString, QByteArray> shippedFiles = folderContents(shippedFolder);
+    const double original = window->m_SliceProfiles[0].print_temperature.value;
+    const QString exported = folders.root() + QStringLiteral("/cartridge1.ini");
+
+    chosenFile = exported;
+    choose(ui().actionExport_Profile, 0);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, FileDialogRequest::Kind::SaveFile);
+    EXPECT_EQ(requests[0].caption, tx("Export profile"));
+    EXPECT_EQ(requests[0].filter, QStringLiteral("Profile Information File (*.ini)"));
+    EXPECT_EQ(messages, QStringList{tx("MainMsgO")});
+    ASSERT_TRUE(QFile::exists(exported));
+
+    window->m_SliceProfiles[0].print_temperature.value = original + 13;
+    messages.clear();
+    choose(ui().actionImport_Profile, 0);
+    EXPECT_EQ(requests.back().kind, FileDialogRequest::Kind::OpenFile);
+    EXPECT_EQ(requests.back().caption, tx("Import profile"));
+    EXPECT_DOUBLE_EQ(window->m_SliceProfiles[0].print_temperature.value, original);
+    EXPECT_EQ(window->m_ConfigSettings[0].print_temperature, static_cast<int>(original));
+    EXPECT_EQ(messages, QStringList{tx("MainMsgN")});
+
+    // A model file is no profile: refused, nothing changed.
+    chosenFile = writeBoxes(folders.root(), QStringLiteral("cube.stl"), {{0, 0, 0, 20, 20, 20}});
+    window->m_SliceProfiles[0].print_temperature.value = original + 13;
+    const std::vector<SliceProfile> before = window->m_SliceProfiles;
+    messages.clear();
+    choose(ui().actionImport_Profile, 0);
+    EXPECT_EQ(messages, QStringList{tx("MainMsg_Warning_NotSupportedProfile")});
+    EXPECT_DOUBLE_EQ(window->m_SliceProfiles[0].print_temperature.value, original + 13);
+    EXPECT_EQ(window->m_SliceProfiles[0].profile_name, before[0].profile_name);
+
+    // Every cartridge: files beside the chosen name, a question before they are replaced.
+    const QString base = folders.root() + QStringLiteral("/all/base.ini");
+    ASSERT_TRUE(QDir().mkpath(folders.root() + QStringLiteral("/all")));
+    chosenFile = base;
+    messages.clear();
+    choose(ui().actionExport_Profile, 2);
+    EXPECT_EQ(messages, QStringList{tx("MainMsgO")});
+    EXPECT_FALSE(QFile::exists(base));
+    const QString first = folders.root() + QStringLiteral("/all/base_1.ini");
+    const QString second = folders.root() + QStringLiteral("/all/base_2.ini");
+    EXPECT_TRUE(readAll(first).startsWith("profile_version:"));
+    EXPECT_TRUE(readAll(second).startsWith("profile_version:"));
+
+    QFile marked(first);
+    ASSERT_TRUE(marked.open(QIODevice::WriteOnly));
+    marked.write("mine");
+    marked.close();
+    messages.clear();
+    answerYes = false;
+    choose(ui().actionExport_Profile, 2);
+    EXPECT_EQ(messages, QStringList{tx("MainMsg_Warning_ReplaceExportedProfiles")});
+    EXPECT_EQ(readAll(first), QByteArray("mine"));
+    messages.clear();
+    answerYes = true;
+    choose(ui().actionExport_Profile, 2);
+    EXPECT_EQ(messages,
+              QStringList({tx("MainMsg_Warning_ReplaceExportedProfiles"), tx("MainMsgO")}));
+    EXPECT_TRUE(readAll(first).startsWith("profile_version:"));
+
+    // A folder in the place of a file: the failure is reported, not success.
+    ASSERT_TRUE(QDir().mkpath(folders.root() + QStringLiteral("/blocked/base_1.ini")));
+    chosenFile = folders.root() + QStringLiteral("/blocked/base.ini");
+    messages.clear();
+    choose(ui().actionExport_Profile, 2);
+    EXPECT_EQ(messages, QStringList({tx("MainMsg_Warning_ReplaceExportedProfiles"),
+                                     tx("MainMsg_Warning_ExportProfileFailed")}));
+
+    // Nothing was written into or deleted from the printer model's own folder.
+    EXPECT_EQ(folderContents(shippedFolder), shippedFiles);
+}
+
+TEST_F(ProfileCommandsTest, ChooserOnOneCartridge) {
+    open("MK310", "advanced");
+    ui().actionExport_Profile->trigger();
+    screenshot(QStringLiteral("export_chooser"));
+    shown<SelectCartridgePopDialog>()->close();
+    EXPECT_EQ(choose(ui().actionImport_Profile, -1), QStringList{"Cartridge (1)"});
+    const QStringList exportItems = choose(ui().actionExport_Profile, -1);
+    EXPECT_EQ(exportItems,
+              QStringList({"Cartridge (1)", QCoreApplication::translate("SelectCartridgePopDialog",
+                                                                        "All Cartridge")}));
+    EXPECT_TRUE(requests.empty()) << "Cancel calls neither command";
+    EXPECT_TRUE(messages.isEmpty());
+
+    // "All Cartridge" on one cartridge writes the chosen file itself.
+    chosenFile = folders.root() + QStringLiteral("/single.ini");
+    choose(ui().actionExport_Profile, 1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, FileDialogRequest::Kind::SaveFile);
+    EXPECT_TRUE(readAll(chosenFile).startsWith("profile_version:"));
+    EXPECT_EQ(messages, QStringList{tx("MainMsgO")});
+
+    // A cancelled file dialog does nothing.
+    chosenFile.clear();
+    messages.clear();
+    choose(ui().actionImport_Profile, 0);
+    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(messages.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window->findChildren<SelectCartridgePopDialog*>().isEmpty());
+}
+
+TEST_F(ProfileCommandsTest, ResetAsksAndReslicesTheLayerView) {
+    open("MK310", "advanced");
+    const double shipped = window->m_SliceProfiles[0].print_temperature.value;
+    loadCube();
+    enterLayerView();
+    window->m_SliceProfiles[0].print_temperature.value = shipped + 7;
+
+    answerYes = false;
+    ui().actionReset_Profile->trigger();
+    EXPECT_EQ(messages, QStringList{tx("MainMsgM")});
+    EXPECT_DOUBLE_EQ(window->m_SliceProfiles[0].print_temperature.value, shipped + 7);
+
+    const int starts = folders.logText().count("slicing start");
+    answerYes = true;
+    messages.clear();
+    ui().actionReset_Profile->trigger();
+    EXPECT_EQ(messages, QStringList({tx("MainMsgM"), tx("MainMsgC")}));
+    EXPECT_DOUBLE_EQ(window->m_SliceProfiles[0].print_temperature.value, shipped);
+    EXPECT_EQ(folders.logText().count("slicing start"), starts + 1);
+    EXPECT_TRUE(ui().layerViewer->isChecked());
+}
+
+TEST_F(ProfileCommandsTest, RefreshWithoutResliceShowsTheLastRunsNoticeAgain) {
+    open("MK310", "advanced");
+    loadCube();
+    enterLayerView();
+    const int starts = folders.logText().count("slicing start");
+    window->m_Processor.thinRegionFound = true;
+    window->m_HideSlicingNotice = false;
+    messages.clear();
+    window->refreshAfterProfileChange(false);
+    EXPECT_EQ(messages, QStringList{tx("MainMsgT")});
+    EXPECT_EQ(folders.logText().count("slicing start"), starts);
+    // The notice's check box started ticked: later notices are suppressed.
+    messages.clear();
+    window->refreshAfterProfileChange(false);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ProfileCommandsTest, PrinterSettingsStartEndCodeAndCustomProfileMenus) {
+    open("MK310", "advanced");
+    ASSERT_EQ(window->m_CartridgeCount, 1);
+
+    ui().actionMachine_Setting->trigger();
+    auto* machine = shown<ProfileSettingMachineDlg>();
+    ASSERT_NE(machine, nullptr);
+    auto* models = machine->findChild<QComboBox*>(QStringLiteral("comboBox_machineList"));
+    ASSERT_NE(models, nullptr);
+    models->setCurrentIndex(models->findText(QStringLiteral("MK320")));
+    press(machine, "pushButton_ok");
+    EXPECT_EQ(window->m_Model, "MK320");
+    EXPECT_EQ(window->m_CartridgeCount, 2);
+    EXPECT_EQ(window->m_SliceProfiles.size(), 2u);
+    EXPECT_EQ(CartridgeStatus::getCartridgeCount(), 2);
+
+    // The editor runs modally inside the menu command.
+    bool modal = false;
+    apptest::ModalAnswer answer([&modal](QWidget* widget) {
+        auto* editor = qobject_cast<EditStartEndcodeDlg*>(widget);
+        if (!editor) return;
+        modal = true;
+        auto* start = editor->findChild<QTextEdit*>(QStringLiteral("textEdit_startGcode"));
+        start->setPlainText(start->toPlainText() + QStringLiteral("\n;EDITED START MARK"));
+        editor->findChild<QPushButton*>(QStringLiteral("pushButton_ok"))->click();
+    });
+    ui().actionStartEnd_Gcode->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(window->findChildren<EditStartEndcodeDlg*>().isEmpty());
+    loadCube();
+    ASSERT_TRUE(window->Slice());
+    const QByteArray gcode = readAll(finalFile());
+    const int mark = gcode.indexOf(";EDITED START MARK");
+    EXPECT_GE(mark, 0);
+    EXPECT_LT(mark, gcode.indexOf(";LAYER:0"));
+
+    ui().actionCustom_Profile->trigger();
+    auto* list = shown<CustomProfileList>();
+    ASSERT_NE(list, nullptr);
+    list->close();
+}
+
+TEST_F(ProfileCommandsTest, EditSupportViewSliderDeleteAllAndResetAll) {
+    open("MK310", "advanced");
+    // A 10 mm high T: a column under a wide slab whose arms overhang.
+    load({{10, 0, 0, 20, 10, 5}, {0, 0, 5, 30, 10, 10}});
+    window->m_CommonProfile.layer_height.value = 0.2;
+    window->m_CommonProfile.support_placement.value = 2;
+    for (SliceProfile& profile : window->m_SliceProfiles) {
+        profile.layer_height.value = 0.2;
+        profile.support_placement.value = 2;
+    }
+
+    ui().editViewer->click();
+    ASSERT_TRUE(ui().editViewer->isChecked());
+    EXPECT_EQ(ui().editSlider->minimum(), 0);
+    EXPECT_EQ(ui().editSlider->maximum(), 50);
+    EXPECT_EQ(ui().editSlider->value(), 25);
+    EXPECT_EQ(window->m_Processor.supportEditLayer.editHeight, 5000);
+    Viewer* view = ui().viewer;
+    EXPECT_DOUBLE_EQ(view->editSupportDisplay.z, 5.0);
+    EXPECT_FALSE(view->editSupportDisplay.supportLines.empty());
+
+    screenshot(QStringLiteral("edit_support_view"));
+
+    view->actionDeleteAllSupports->trigger();
+    EXPECT_EQ(ui().editSlider->value(), 25);
+    EXPECT_EQ(window->m_Processor.supportEditLayer.editHeight, 5000);
+    EXPECT_TRUE(view->editSupportDisplay.built());
+    EXPECT_TRUE(view->editSupportDisplay.supportLines.empty());
+
+    // The cleared marks survive leaving and entering the view again.
+    ui().normalViewer->click();
+    ui().editViewer->click();
+    EXPECT_TRUE(view->editSupportDisplay.supportLines.empty());
+
+    ui().editSlider->setValue(10);
+    view->actionResetAllSupports->trigger();
+    EXPECT_EQ(ui().editSlider->value(), 10);
+    EXPECT_EQ(window->m_Processor.supportEditLayer.editHeight, 2000);
+    EXPECT_FALSE(view->editSupportDisplay.supportLines.empty());
+    EXPECT_EQ(messages, QStringList());
+}
+
+}  // namespace
