@@ -40,19 +40,10 @@ QAbstractSlider* tavinP::layerSlider() { return ui.layerSlider; }
 
 QAbstractSlider* tavinP::editSlider() { return ui.editSlider; }
 
-// The model edit, support and placement commands come with their own capabilities; until
-// then the view's menu entries, keys and drags that call them change nothing.
-void tavinP::DeleteSelectedVolume() {}
-
+// The support commands and the copy dialog come with their own capabilities; until then the
+// view's menu entries that call them change nothing. The model edit commands are in
+// tavinp_model_edit.cpp.
 void tavinP::ShowMultiplyDialog() {}
-
-void tavinP::MultiplySelectedObject(int) {}
-
-void tavinP::MergingSelectedObjectes() {}
-
-void tavinP::SplitSelectedObject() {}
-
-void tavinP::DeleteVolume_All() {}
 
 void tavinP::ReloadVolume_All() {}
 
@@ -60,6 +51,7 @@ void tavinP::DeleteAllSupports() {}
 
 void tavinP::ResetAllSupports() {}
 
-void tavinP::LayFlat() {}
+// Both belong to the view; its menu and its drags reach them through the window.
+void tavinP::LayFlat() { ui.viewer->LayFlat(); }
 
-void tavinP::pushOthersAway() {}
+void tavinP::pushOthersAway() { ui.viewer->pushOthersAway(); }
