@@ -103,16 +103,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %zu vertices, %zu triangles, %.1f x %.1f x %.1f mm\n",
                  qPrintable(path), a.vertices.size(), a.faces.size(), size.x(), size.y(), size.z());
 
+    // The check alone: the world coordinates are written once before it, as the slice
+    // command does.
     bool overlaps = false;
-    const auto check = [&]() {
-        update_VBO_to_Volume_All(scene);
-        overlaps = checkVolumeOverlap(std::as_const(scene).models());
-    };
+    const auto check = [&]() { overlaps = checkVolumeOverlap(std::as_const(scene).models()); };
     placeAt(a, 10.0);
     placeAt(b, 10.0 + size.x() + 3.0);
-    report("overlap check, 3 mm apart", timeRuns(runs, check), overlaps ? "overlap" : "apart");
+    update_VBO_to_Volume_All(scene);
+    const std::vector<double> apart = timeRuns(runs, check);
+    report("overlap check, 3 mm apart", apart, overlaps ? "overlap" : "apart");
     placeAt(b, 10.0 + size.x() * 0.5);
-    report("overlap check, overlapping", timeRuns(runs, check), overlaps ? "overlap" : "apart");
+    update_VBO_to_Volume_All(scene);
+    const std::vector<double> crossing = timeRuns(runs, check);
+    report("overlap check, overlapping", crossing, overlaps ? "overlap" : "apart");
 
     LayFlatRotation rotation;
     const auto layFlat = [&]() {

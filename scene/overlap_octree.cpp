@@ -7,6 +7,10 @@
 
 namespace {
 
+// Levels whose octants are filtered as tasks of their own; below them a task does its whole
+// subtree, which keeps the tasks few and large.
+constexpr int kTaskDepth = 4;
+
 struct V3 {
     double x, y, z;
 };
@@ -76,6 +80,14 @@ bool triangleTouchesBox(const std::array<Point3d, 3>& triangle, const Point3d& c
     const V3 v0 = sub(triangle[0], centre);
     const V3 v1 = sub(triangle[1], centre);
     const V3 v2 = sub(triangle[2], centre);
+    // The box's own axes first: the triangle's extent against the half size. The result does
+    // not depend on the order of the axes, and this one rejects most triangles cheapest.
+    if (std::min({v0.x, v1.x, v2.x}) > halfSize.x || std::max({v0.x, v1.x, v2.x}) < -halfSize.x)
+        return false;
+    if (std::min({v0.y, v1.y, v2.y}) > halfSize.y || std::max({v0.y, v1.y, v2.y}) < -halfSize.y)
+        return false;
+    if (std::min({v0.z, v1.z, v2.z}) > halfSize.z || std::max({v0.z, v1.z, v2.z}) < -halfSize.z)
+        return false;
     const V3 edges[3] = {{v1.x - v0.x, v1.y - v0.y, v1.z - v0.z},
                          {v2.x - v1.x, v2.y - v1.y, v2.z - v1.z},
                          {v0.x - v2.x, v0.y - v2.y, v0.z - v2.z}};
@@ -86,13 +98,6 @@ bool triangleTouchesBox(const std::array<Point3d, 3>& triangle, const Point3d& c
             if (separates(axis, v0, v1, v2, halfSize)) return false;
         }
     }
-    // The box's own axes: the triangle's extent against the half size.
-    if (std::min({v0.x, v1.x, v2.x}) > halfSize.x || std::max({v0.x, v1.x, v2.x}) < -halfSize.x)
-        return false;
-    if (std::min({v0.y, v1.y, v2.y}) > halfSize.y || std::max({v0.y, v1.y, v2.y}) < -halfSize.y)
-        return false;
-    if (std::min({v0.z, v1.z, v2.z}) > halfSize.z || std::max({v0.z, v1.z, v2.z}) < -halfSize.z)
-        return false;
     const V3& e0 = edges[0];
     const V3& e1 = edges[1];
     const V3 normal{e0.y * e1.z - e0.z * e1.y, e0.z * e1.x - e0.x * e1.z,
@@ -159,6 +164,13 @@ int OverlapOctreeNode::modelsHere() const {
 }
 
 void OverlapOctreeNode::subdivide() {
+    // The octants are independent: the upper levels filter theirs as parallel tasks.
+#pragma omp parallel if (depth == 0)
+#pragma omp single
+    subdivideNode();
+}
+
+void OverlapOctreeNode::subdivideNode() {
     if (depth == maxDepth || modelsHere() <= 1) return;
     static constexpr int kOctants[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
                                            {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
@@ -178,21 +190,23 @@ void OverlapOctreeNode::subdivide() {
                          child->minCorner.z + child->halfSize.z};
         children.push_back(std::move(child));
     }
-    // The octants are independent: each filters its parent's lists on its own.
-#pragma omp parallel for schedule(dynamic) if (depth < 2)
     for (int c = 0; c < 8; ++c) {
-        OverlapOctreeNode& child = *children[static_cast<std::size_t>(c)];
-        child.triangles.assign(models.size(), {});
-        for (std::size_t m = 0; m < models.size(); ++m) {
-            for (int t : triangles[m]) {
-                if (triangleTouchesBox(worldTriangle(*models[m], t), child.centre,
-                                       child.halfSize)) {
-                    child.triangles[m].push_back(t);
+        OverlapOctreeNode* child = children[static_cast<std::size_t>(c)].get();
+#pragma omp task firstprivate(child) if (depth < kTaskDepth)
+        {
+            child->triangles.assign(models.size(), {});
+            for (std::size_t m = 0; m < models.size(); ++m) {
+                for (int t : triangles[m]) {
+                    if (triangleTouchesBox(worldTriangle(*models[m], t), child->centre,
+                                           child->halfSize)) {
+                        child->triangles[m].push_back(t);
+                    }
                 }
             }
+            child->subdivideNode();
         }
-        child.subdivide();
     }
+#pragma omp taskwait
     for (std::vector<int>& list : triangles) std::vector<int>().swap(list);
     leaves.clear();
     collectLeaves(leaves);

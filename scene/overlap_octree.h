@@ -32,7 +32,8 @@ public:
     // minimumDiagonal (mm). Prints the maximum depth.
     void build(const std::vector<const zelkVolume*>& models, double minimumDiagonal, bool cube);
     // Splits into octants while the node holds triangles of two or more models and is above
-    // the maximum depth; afterwards an inner node lists every leaf below it.
+    // the maximum depth; afterwards an inner node lists every leaf below it. The root's call
+    // filters the upper levels' octants on the cores in parallel.
     void subdivide();
     // Root: lists the leaves holding triangles of two or more models. Prints their number.
     void collectCriticalNodes();
@@ -53,6 +54,7 @@ public:
 
 private:
     int modelsHere() const;
+    void subdivideNode();
     void collectLeaves(std::vector<OverlapOctreeNode*>& out);
 };
 
