@@ -55,8 +55,10 @@ bool tavinP::Slice() {
     if (anyModelOutOfBed()) {
         commonDialog box(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
         refuse();
-        setNormalViewerMode();
+        // Joined before the normal view re-checks the selected model: checked alone, one part
+        // could clear the flag that another part of the same model set.
         mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
+        setNormalViewerMode();
         return false;
     }
 

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -52,6 +54,14 @@ protected:
         QVector3D max;
         v.worldBounds(min, max);
         return (min + max) * 0.5f;
+    }
+    // The window as the user sees it, kept under the build folder.
+    void grab(const QString& name) {
+        view->update();
+        QTest::qWait(80);
+        const QImage image = window->screen()->grabWindow(window->winId()).toImage();
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
     }
     void select(std::initializer_list<int> indices) {
         view->selectedIndex = *indices.begin();
@@ -143,8 +153,36 @@ TEST_F(ModelEditCommands, MultiplyPlacesCopiesNearTheOriginal) {
         // Each copy takes a free spot next to the models before it, near the original.
         EXPECT_LT((centreOf(copy) - original).length(), 60.0f) << i;
     }
+    grab(QStringLiteral("edit_multiply"));
     window->MultiplySelectedObject(0);
     EXPECT_EQ(window->m_Scene.count(), 5);
+}
+
+TEST_F(ModelEditCommands, LayFlatAndPushApartReachTheView) {
+    addBox(10, 20, 10);
+    addBox(10, 10, 10);
+    select({0});
+    placement(0).rotateLocal(45.0, 1.0, 0.0, 0.0);
+    ::testing::internal::CaptureStdout();
+    view->actionLayFlat->trigger();
+    ::testing::internal::GetCapturedStdout();
+    QVector3D min;
+    QVector3D max;
+    placement(0).worldBounds(min, max);
+    EXPECT_NEAR(min.z(), 0.0f, 1e-3f);
+    EXPECT_NEAR(std::min(max.z() - min.z(), max.y() - min.y()), 10.0f, 1e-3f);
+
+    // Model 1 moved onto model 0: the push from the window leaves 2 mm between them.
+    const QVector3D a = centreOf(placement(0));
+    const QVector3D b = centreOf(placement(1));
+    placement(1).translate(a.x() - b.x() + 8.0, a.y() - b.y(), 0.0);
+    window->pushOthersAway();
+    QVector3D min1;
+    QVector3D max1;
+    placement(1).worldBounds(min1, max1);
+    const float gapX = std::max(min1.x() - max.x(), min.x() - max1.x());
+    const float gapY = std::max(min1.y() - max.y(), min.y() - max1.y());
+    EXPECT_NEAR(std::max(gapX, gapY), 2.0f, 1e-3f);
 }
 
 TEST_F(ModelEditCommands, SplitGivesPartsAndShells) {
@@ -178,6 +216,7 @@ TEST_F(ModelEditCommands, SplitGivesPartsAndShells) {
     QTest::keyClick(view, Qt::Key_S);
     ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(window->m_Scene.count(), 4);
+    grab(QStringLiteral("edit_split"));
     EXPECT_EQ(nameOf(0), "a");
     EXPECT_EQ(nameOf(2), "b");
     EXPECT_EQ(nameOf(3), "b");
@@ -207,6 +246,7 @@ TEST_F(ModelEditCommands, MultiPartModelSlicesEachPartWithItsCartridge) {
     const qglviewer::Vec position = model->placement.frame.position();
     const QVector3D centre = model->placement.localCentre;
     const std::vector<QVector2D> hull = getFootprintHull(*model);
+    grab(QStringLiteral("edit_merged_multi_volume"));
 
     commonDialog::ScopedModalHook hook([](commonDialog& box) { box.clickOk(); });
     ::testing::internal::CaptureStdout();
