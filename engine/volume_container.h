@@ -35,6 +35,10 @@ public:
     bool removeVolume(int index);
     // Destroys every model; always true.
     bool clear();
+    // Exchanges the stored models with list, leaving the dirty flag and the support data as
+    // they are: splitting models into parts for a slicing run and joining them again keeps
+    // every surface where it was, so the support (the user's brush edits among it) still fits.
+    void swapModels(std::vector<std::unique_ptr<zelkVolume>>& list) { volumes_.swap(list); }
     // Drops the support results that depend on the models, the wipe tower among them.
     void discardSupport();
     // Name of the last part of the last model; empty without a model or part.

@@ -128,6 +128,15 @@ public:
     // pass (an axis without move keeps what out holds); true when out is not zero.
     bool checkAvailableMove(double x, double y, double z, QPointF& out);
 
+    // Push-apart (viewer_push_apart.cpp): pushes every in-range model of others whose footprint
+    // hull comes closer than pushApartGap to selected's, each pushed one in turn pushing the
+    // rest of the list; true when one moved. Repetitions are capped (see pushOthersAway).
+    bool moving(VboVolume* selected, const std::vector<VboVolume*>& others);
+    // Lay flat of one model (viewer_lay_flat.cpp): turned onto its best hull facet, dropped
+    // onto the plate and checked against the build volume when that changed it.
+    void layFlatVolume(VboVolume* volume);
+    float pushApartGap = 2.0f;  // mm between footprint hulls after a push
+
     // The scene the view shows (the processor's); null before the window set itself.
     VolumeContainer* scene() const;
 
@@ -238,6 +247,10 @@ public slots:
     // models dropped onto the bed.
     void BedCenter();
     void OnPlatform();
+    // The selected models turned onto their best hull facets and dropped onto the plate.
+    void LayFlat();
+    // The models that the selected one crowds pushed aside, then the selection dropped.
+    void pushOthersAway();
 
     // Transform commands (viewer_transform.cpp): the primary model first, then, for the
     // commands of the whole selection, every other selected model. Each changed model is
@@ -392,6 +405,9 @@ private:
     };
     // Empty while the outline buffer holds no reusable band image.
     std::optional<OutlineImageState> outlineImageState;
+    // Pushes left in the current pushOthersAway: packed models whose pushes keep undoing each
+    // other end there.
+    int pushesLeft = 0;
     // A context menu was asked for while the right button was still down.
     bool menuRequestedWhilePressed = false;
 };

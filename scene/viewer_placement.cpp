@@ -41,6 +41,7 @@ void Viewer::BedCenter() {
     update();
     updateHover();
     update();
+    pushOthersAway();
 }
 
 void Viewer::dropOntoPlatform(VboVolume& placement, bool movePivot) {

@@ -64,30 +64,32 @@ std::vector<bool> getUsedCartridgeFlags(const GcodeEmitter& emitter, int cartrid
     return used;
 }
 
-void updateModelBounds(const VolumeContainer& scene, const ConfigSettings& first, int adhesionType,
-                       ModelExtents& extents) {
+FootprintExtremes footprintExtremes(const VolumeContainer& scene) {
     // The footprint hull is made of the world vertices in single precision; its extremes are
     // theirs. The starting values keep a scene without models in range on the bed's scale.
-    float minX = 999.0f;
-    float minY = 999.0f;
-    float maxX = 0.0f;
-    float maxY = 0.0f;
-    for (const zelkVolume* stored : std::as_const(scene).models()) {
+    FootprintExtremes e;
+    for (const zelkVolume* stored : scene.models()) {
         const zelkVolume& model = *stored;
         if (model.placement.outOfRange) continue;
         for (const Point3d& p : model.worldVertices) {
             const auto x = static_cast<float>(p.x);
             const auto y = static_cast<float>(p.y);
-            minX = std::min(minX, x);
-            minY = std::min(minY, y);
-            maxX = std::max(maxX, x);
-            maxY = std::max(maxY, y);
+            e.minX = std::min(e.minX, x);
+            e.minY = std::min(e.minY, y);
+            e.maxX = std::max(e.maxX, x);
+            e.maxY = std::max(e.maxY, y);
         }
     }
-    extents.minX = minX;
-    extents.minY = minY;
-    extents.maxX = maxX;
-    extents.maxY = maxY;
+    return e;
+}
+
+void updateModelBounds(const VolumeContainer& scene, const ConfigSettings& first, int adhesionType,
+                       ModelExtents& extents) {
+    const FootprintExtremes e = footprintExtremes(scene);
+    extents.minX = e.minX;
+    extents.minY = e.minY;
+    extents.maxX = e.maxX;
+    extents.maxY = e.maxY;
 
     const PolygonSet* outline = nullptr;
     if (adhesionType == 3) {

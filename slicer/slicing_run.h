@@ -32,6 +32,17 @@ void loadMachineLimits(GcodeEmitter& emitter);
 // One flag per machine cartridge: true when the body extruded filament with it.
 std::vector<bool> getUsedCartridgeFlags(const GcodeEmitter& emitter, int cartridgeCount);
 
+// The XY extremes (mm) of the footprint hulls of every model whose outOfRange flag is clear,
+// from the world vertices of the last world-coordinate update (the hull's corners are some of
+// them). The minimum starts at (999, 999) and the maximum at (0, 0).
+struct FootprintExtremes {
+    float minX = 999.0f;
+    float minY = 999.0f;
+    float maxX = 0.0f;
+    float maxY = 0.0f;
+};
+FootprintExtremes footprintExtremes(const VolumeContainer& scene);
+
 // The window's print extents for the header's location lines: the XY extremes (mm) of every
 // in-range model's footprint (world positions of the last world-coordinate update), widened by
 // the scene's raft outline for adhesion type 3, else by its skirt when the first cartridge's

@@ -27,6 +27,7 @@
 #include "profiles/machine_profile.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
+#include "scene/model_edit.h"
 #include "scene/panel_host.h"
 #include "scene/scene_host.h"
 #include "settingsui/profile_dialog_host.h"
@@ -177,6 +178,9 @@ public:
     QAbstractSlider* layerSlider() override;
     QAbstractSlider* editSlider() override;
     void DeleteSelectedVolume() override;
+    // Deletes the model at index, or every selected model (highest index first) when several
+    // are selected; an index outside the scene does nothing (tavinp_model_edit.cpp).
+    void DeleteVolume(int index);
     void ShowMultiplyDialog() override;
     // Appends num copies of the selected model, each on a free place near it.
     void MultiplySelectedObject(int num = 1);
@@ -267,6 +271,10 @@ public:
     std::vector<CartridgeBand> m_CartridgeLayerList;
     std::vector<int> m_PauseLayerList;
     ModelExtents m_ModelBounds;
+    // The models a slicing run split into parts, joined again when it ends; and whether the
+    // last run's models came within about a millimetre of each other.
+    SplitGroups m_SplitGroups;
+    bool m_VolumeOverlapCheck = false;
     // What the last G-code file read for the preview said of its job.
     GcodeInformation m_GcodeInformation;
     PrinterModelMap m_PrinterModelMap;  // product names reported by printers -> model folders

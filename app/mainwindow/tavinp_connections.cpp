@@ -11,6 +11,7 @@ void tavinP::setConnections() {
     connect(ui.actionLoad_GCode, &QAction::triggered, this, &tavinP::LoadPathfromGCode);
     connect(ui.actionSave_GCode, &QAction::triggered, this, &tavinP::SaveGCode);
     connect(ui.actionSlice, &QAction::triggered, this, &tavinP::Slice);
+    connect(ui.actionDelete_All, &QAction::triggered, this, &tavinP::DeleteVolume_All);
     connect(ui.actionThickness_Overhang, &QAction::triggered, this, &tavinP::ShowAnalysisDialog);
     connect(ui.isometric, &QPushButton::clicked, view, &Viewer::IsometricCamera);
     connect(ui.top, &QPushButton::clicked, view, &Viewer::TopView);

@@ -40,22 +40,14 @@ QAbstractSlider* tavinP::layerSlider() { return ui.layerSlider; }
 
 QAbstractSlider* tavinP::editSlider() { return ui.editSlider; }
 
-// The model edit, support and placement commands come with their own capabilities; until
-// then the view's menu entries, keys and drags that call them change nothing.
-void tavinP::DeleteSelectedVolume() {}
-
+// The copy dialog and reloading come with their own capabilities; until then the view's menu
+// entries that call them change nothing. The model edit commands are in tavinp_model_edit.cpp,
+// the support commands in tavinp_profiles.cpp.
 void tavinP::ShowMultiplyDialog() {}
-
-void tavinP::MultiplySelectedObject(int) {}
-
-void tavinP::MergingSelectedObjectes() {}
-
-void tavinP::SplitSelectedObject() {}
-
-void tavinP::DeleteVolume_All() {}
 
 void tavinP::ReloadVolume_All() {}
 
-void tavinP::LayFlat() {}
+// Both belong to the view; its menu and its drags reach them through the window.
+void tavinP::LayFlat() { ui.viewer->LayFlat(); }
 
-void tavinP::pushOthersAway() {}
+void tavinP::pushOthersAway() { ui.viewer->pushOthersAway(); }

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "app/mainwindow/tavinp.h"
 #include "base/daily_log.h"
 #include "base/utilities.h"
+#include "scene/overlap_octree.h"
 #include "widgets/common_dialog.h"
 
 namespace {
@@ -46,10 +48,16 @@ bool tavinP::Slice() {
         commonDialog box(this, text, 2, true, false, false, false, false, false);
         return refuse();
     }
+    // Each part of a multi-part model is sliced as a model of its own with its cartridge; every
+    // way out below joins the parts again.
+    splitVolumesBeforeSlicing(m_Scene, m_SplitGroups);
     writeLog(QStringLiteral("slicing start"));
     if (anyModelOutOfBed()) {
         commonDialog box(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
         refuse();
+        // Joined before the normal view re-checks the selected model: checked alone, one part
+        // could clear the flag that another part of the same model set.
+        mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
         setNormalViewerMode();
         return false;
     }
@@ -58,6 +66,9 @@ bool tavinP::Slice() {
     const Clock::time_point start = Clock::now();
     // The thumbnail shows the models where the run will slice them.
     update_VBO_to_Volume_All(m_Scene);
+    m_VolumeOverlapCheck = checkVolumeOverlap(std::as_const(m_Scene).models());
+    std::printf(m_VolumeOverlapCheck ? "overlaped!!!\n" : "non overlap\n");
+    std::printf("m_VolumeOverlapCheck : %d\n", m_VolumeOverlapCheck ? 1 : 0);
     const MachineProfile& machine = currentMachineProfile;
     ui.viewer->makeThumbnailImage(machine.thumbnail_image_width.value,
                                   machine.thumbnail_image_height.value);
@@ -69,9 +80,13 @@ bool tavinP::Slice() {
         m_CartridgeLayerList = getCartridgeLayerList(m_ColoredLayerList, m_PauseLayerList);
     }
     const SlicingRunResult result = m_SlicingRun.run(m_CommonProfile, m_ConfigSettings);
-    if (!result.succeeded) return refuse();
+    if (!result.succeeded) {
+        mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
+        return refuse();
+    }
     std::printf("processing time : %lf sec\n", thumbnailSeconds + secondsThroughEngine(result));
     updateAfterSlicing();
+    mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
     m_IsSlicing = false;
     return true;
 }

@@ -1,0 +1,288 @@
+// The window's model edit commands on its real scene and view (delete, merge, copy, split), the
+// view's keys and menu entries that reach them, and a multi-part model through the slice
+// command: split into parts for the run, each part with its cartridge, joined again after.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "app/mainwindow/tavinp.h"
+#include "scene/footprint_hull.h"
+#include "tests/app/app_test_support.h"
+#include "tests/common/test_support.h"
+#include "tests/model/mesh_fixtures.h"
+#include "widgets/common_dialog.h"
+
+namespace {
+
+using testsupport::sharedModel;
+
+class ModelEditCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folders.isValid());
+        ASSERT_TRUE(folders.addModel("MK320"));
+        tavinP::writeSetting("model", "MK320");
+        window = std::make_unique<tavinP>();
+        ASSERT_FALSE(window->startEnded());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        view = window->ui.viewer;
+    }
+
+    // A box of the given size placed as a loaded model (its number in its part's name).
+    void addBox(double sx, double sy, double sz) {
+        zelkVolume model;
+        meshfixtures::fillBox(model, 0, 0, 0, sx, sy, sz, QString::number(window->m_Scene.count()));
+        window->m_Scene.appendVolume(model);
+        window->m_Scene.getVolume(window->m_Scene.count() - 1)->relink();
+        ::testing::internal::CaptureStdout();
+        view->placeNewVolume(window->m_Scene.count() - 1);
+        ::testing::internal::GetCapturedStdout();
+    }
+    QString nameOf(int index) const { return window->m_Scene.getVolume(index)->parts[0].name; }
+    VboVolume& placement(int index) { return window->m_Scene.getVolume(index)->placement; }
+    static QVector3D centreOf(const VboVolume& v) {
+        QVector3D min;
+        QVector3D max;
+        v.worldBounds(min, max);
+        return (min + max) * 0.5f;
+    }
+    // The window as the user sees it, kept under the build folder.
+    void grab(const QString& name) {
+        view->update();
+        QTest::qWait(80);
+        const QImage image = window->screen()->grabWindow(window->winId()).toImage();
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
+    }
+    void select(std::initializer_list<int> indices) {
+        view->selectedIndex = *indices.begin();
+        view->multiSelection = indices.size() > 1 ? QList<int>(indices) : QList<int>();
+    }
+
+    apptest::AppFolders folders;
+    std::unique_ptr<tavinP> window;
+    Viewer* view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ModelEditCommands, DeleteTheSelectionTheOnlyModelAndAll) {
+    for (int i = 0; i < 4; ++i) addBox(10, 10, 10);
+    // Three selected: all three go, whatever index is passed.
+    select({1, 3, 0});
+    window->DeleteVolume(2);
+    ASSERT_EQ(window->m_Scene.count(), 1);
+    EXPECT_EQ(nameOf(0), "2");
+    EXPECT_EQ(view->selectedIndex, -1);
+    EXPECT_TRUE(view->multiSelection.isEmpty());
+    // Outside the scene: nothing.
+    window->DeleteVolume(5);
+    window->DeleteVolume(-1);
+    EXPECT_EQ(window->m_Scene.count(), 1);
+
+    // The only model through the Delete key: the preview empties too.
+    window->ui.viewer->toolpathPreview.addLayer({});
+    select({0});
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(window->m_Scene.count(), 0);
+    EXPECT_EQ(view->toolpathPreview.layerCount(), 0);
+
+    for (int i = 0; i < 2; ++i) addBox(10, 10, 10);
+    window->m_HideSlicingNotice = true;
+    window->ui.actionDelete_All->trigger();
+    EXPECT_EQ(window->m_Scene.count(), 0);
+    EXPECT_FALSE(window->m_HideSlicingNotice);
+    EXPECT_EQ(view->selectedIndex, -1);
+}
+
+TEST_F(ModelEditCommands, MergeKeepsTheFirstSelectedModel) {
+    for (int i = 0; i < 3; ++i) addBox(10, 10, 10 + i);
+    // Models 2 and 0, 2 selected first: 0 is appended into 2, which ends as index 1.
+    select({2, 0});
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_M);
+    ASSERT_EQ(window->m_Scene.count(), 2);
+    EXPECT_EQ(nameOf(0), "1");
+    const zelkVolume& merged = *window->m_Scene.getVolume(1);
+    ASSERT_EQ(merged.parts.size(), 2u);
+    EXPECT_EQ(merged.parts[0].name, "2");
+    EXPECT_EQ(merged.parts[1].name, "0");
+    EXPECT_EQ(merged.faces.size(), 24u);
+    EXPECT_EQ(view->selectedIndex, 1);
+    QVector3D min;
+    QVector3D max;
+    merged.placement.worldBounds(min, max);
+    EXPECT_NEAR(min.z(), 0.0f, 1e-4f);
+    // Both boxes were made at the file's origin: under one placement they coincide.
+    EXPECT_NEAR(max.z() - min.z(), 12.0f, 1e-4f);
+    EXPECT_NEAR(max.x() - min.x(), 10.0f, 1e-4f);
+
+    // One listed model: only reselected and dropped.
+    select({0});
+    window->MergingSelectedObjectes();
+    EXPECT_EQ(window->m_Scene.count(), 2);
+}
+
+TEST_F(ModelEditCommands, MultiplyPlacesCopiesNearTheOriginal) {
+    addBox(20, 20, 10);
+    addBox(15, 15, 10);
+    select({0});
+    const QVector3D original = centreOf(placement(0));
+    window->MultiplySelectedObject(3);
+    ASSERT_EQ(window->m_Scene.count(), 5);
+    EXPECT_EQ(view->selectedIndex, 0);
+    for (int i = 2; i < 5; ++i) {
+        const VboVolume& copy = placement(i);
+        EXPECT_EQ(nameOf(i), "0");
+        EXPECT_FALSE(copy.outOfRange) << i;
+        EXPECT_EQ(copy.referenceFrame.position(), copy.frame.position());
+        QVector3D min;
+        QVector3D max;
+        copy.worldBounds(min, max);
+        EXPECT_NEAR(min.z(), 0.0f, 1e-4f);
+        // Each copy takes a free spot next to the models before it, near the original.
+        EXPECT_LT((centreOf(copy) - original).length(), 60.0f) << i;
+    }
+    grab(QStringLiteral("edit_multiply"));
+    window->MultiplySelectedObject(0);
+    EXPECT_EQ(window->m_Scene.count(), 5);
+}
+
+TEST_F(ModelEditCommands, LayFlatAndPushApartReachTheView) {
+    addBox(10, 20, 10);
+    addBox(10, 10, 10);
+    select({0});
+    placement(0).rotateLocal(45.0, 1.0, 0.0, 0.0);
+    ::testing::internal::CaptureStdout();
+    view->actionLayFlat->trigger();
+    ::testing::internal::GetCapturedStdout();
+    QVector3D min;
+    QVector3D max;
+    placement(0).worldBounds(min, max);
+    EXPECT_NEAR(min.z(), 0.0f, 1e-3f);
+    EXPECT_NEAR(std::min(max.z() - min.z(), max.y() - min.y()), 10.0f, 1e-3f);
+
+    // Model 1 moved onto model 0: the push from the window leaves 2 mm between them.
+    const QVector3D a = centreOf(placement(0));
+    const QVector3D b = centreOf(placement(1));
+    placement(1).translate(a.x() - b.x() + 8.0, a.y() - b.y(), 0.0);
+    window->pushOthersAway();
+    QVector3D min1;
+    QVector3D max1;
+    placement(1).worldBounds(min1, max1);
+    const float gapX = std::max(min1.x() - max.x(), min.x() - max1.x());
+    const float gapY = std::max(min1.y() - max.y(), min.y() - max1.y());
+    EXPECT_NEAR(std::max(gapX, gapY), 2.0f, 1e-3f);
+}
+
+TEST_F(ModelEditCommands, SplitGivesPartsAndShells) {
+    // Part 0 one box, part 1 two boxes apart: three models; a one-shell model stays.
+    zelkVolume model;
+    meshfixtures::fillBox(model, 0, 0, 0, 10, 10, 10, "a");
+    zelkVolume second;
+    meshfixtures::fillBox(second, 20, 0, 0, 5, 5, 5, "b");
+    zelkVolume third;
+    meshfixtures::fillBox(third, 30, 0, 0, 5, 5, 5, "b");
+    second.append(third);
+    second.parts.resize(1);
+    second.parts[0].faceEnd = 24;
+    model.append(second);
+    window->m_Scene.appendVolume(model);
+    window->m_Scene.getVolume(0)->relink();
+    ::testing::internal::CaptureStdout();
+    view->placeNewVolume(0);
+    ::testing::internal::GetCapturedStdout();
+    addBox(10, 10, 10);
+
+    select({1});
+    window->SplitSelectedObject();
+    EXPECT_EQ(window->m_Scene.count(), 2);
+
+    select({0});
+    window->checkVolumeSelection();
+    ASSERT_TRUE(view->actionSplitObjects->isEnabled());
+    view->setFocus();
+    ::testing::internal::CaptureStdout();
+    QTest::keyClick(view, Qt::Key_S);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(window->m_Scene.count(), 4);
+    grab(QStringLiteral("edit_split"));
+    EXPECT_EQ(nameOf(0), "a");
+    EXPECT_EQ(nameOf(2), "b");
+    EXPECT_EQ(nameOf(3), "b");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(window->m_Scene.getVolume(i)->faces.size(), 12u);
+        EXPECT_FALSE(placement(i).outOfRange) << i;
+    }
+}
+
+TEST_F(ModelEditCommands, MultiPartModelSlicesEachPartWithItsCartridge) {
+    const QString path = sharedModel("multi-volume.amf");
+    window->LoadModelFile(path);
+    ASSERT_EQ(window->m_Scene.count(), 3);
+    // The three objects become one model of three parts, the middle one on cartridge 1.
+    select({0, 1, 2});
+    window->MergingSelectedObjectes();
+    ASSERT_EQ(window->m_Scene.count(), 1);
+    zelkVolume* model = window->m_Scene.getVolume(0);
+    ASSERT_EQ(model->parts.size(), 3u);
+    model->parts[1].cartridgeIndex = 1;
+    view->selectVolume(0);
+    view->BedCenter();
+    ASSERT_FALSE(model->placement.outOfRange);
+    window->m_SliceProfiles[0].filament_material = "PLA";
+    window->m_SliceProfiles[1].filament_material = "PLA";
+    const std::size_t faces = model->faces.size();
+    const qglviewer::Vec position = model->placement.frame.position();
+    const QVector3D centre = model->placement.localCentre;
+    const std::vector<QVector2D> hull = getFootprintHull(*model);
+    grab(QStringLiteral("edit_merged_multi_volume"));
+
+    commonDialog::ScopedModalHook hook([](commonDialog& box) { box.clickOk(); });
+    ::testing::internal::CaptureStdout();
+    const bool ok = window->Slice();
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(ok) << printed;
+    EXPECT_NE(printed.find("split before slicing time : "), std::string::npos);
+    EXPECT_NE(printed.find("merging after slicing time : "), std::string::npos);
+    EXPECT_NE(printed.find("m_VolumeOverlapCheck : "), std::string::npos);
+    EXPECT_EQ(window->m_UsedCartridges, (std::vector<bool>{true, true}));
+
+    // The scene as it was: one model, its parts in order, at its place.
+    ASSERT_EQ(window->m_Scene.count(), 1);
+    model = window->m_Scene.getVolume(0);
+    EXPECT_EQ(model->faces.size(), faces);
+    ASSERT_EQ(model->parts.size(), 3u);
+    EXPECT_EQ(model->parts[1].cartridgeIndex, 1);
+    EXPECT_EQ(model->placement.frame.position(), position);
+    EXPECT_EQ(model->placement.localCentre, centre);
+
+    // The header's location lines follow the print extents, which hold the footprint.
+    QFile file(window->m_Processor.finalTempPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QRegularExpression("\\nT1\\b"))) << "no change to cartridge 1";
+    const ModelExtents& e = window->m_ModelBounds;
+    EXPECT_TRUE(text.contains(QString(";LOCATION: [%1:%2]")
+                                  .arg(static_cast<int>(std::floor(e.minX)))
+                                  .arg(static_cast<int>(std::floor(e.minY)))));
+    EXPECT_TRUE(text.contains(QString(";OPERATINGZONE: [%1:%2:")
+                                  .arg(static_cast<int>(std::ceil(e.maxX - e.minX)))
+                                  .arg(static_cast<int>(std::ceil(e.maxY - e.minY)))));
+    for (const QVector2D& p : hull) {
+        EXPECT_LE(e.minX, p.x() + 1e-3);
+        EXPECT_GE(e.maxX, p.x() - 1e-3);
+        EXPECT_LE(e.minY, p.y() + 1e-3);
+        EXPECT_GE(e.maxY, p.y() - 1e-3);
+    }
+}

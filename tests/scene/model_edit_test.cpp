@@ -1,0 +1,149 @@
+// Splitting models into parts and shells, and the split and merge around a slicing run.
+
+#include "scene/model_edit.h"
+
+#include <gtest/gtest.h>
+
+#include <QVector3D>
+
+#include "engine/volume_container.h"
+#include "tests/model/mesh_fixtures.h"
+
+namespace {
+
+// Part 0: one box; part 1 (cartridge 1): two boxes apart, one shell each.
+zelkVolume twoPartModel() {
+    zelkVolume model;
+    meshfixtures::fillBox(model, 0, 0, 0, 10, 10, 10, QStringLiteral("a"));
+    zelkVolume second;
+    meshfixtures::fillBox(second, 20, 0, 0, 5, 5, 5, QStringLiteral("b"));
+    zelkVolume third;
+    meshfixtures::fillBox(third, 30, 0, 0, 5, 5, 8, QStringLiteral("b"));
+    second.append(third);
+    second.parts.resize(1);
+    second.parts[0].faceEnd = static_cast<std::int32_t>(second.faces.size());
+    second.parts[0].cartridgeIndex = 1;
+    model.append(second);
+    return model;
+}
+
+std::vector<QVector3D> worldPositions(const zelkVolume& model) {
+    std::vector<QVector3D> out;
+    for (const QVector3D& s : model.placement.getScaledVertices()) {
+        const qglviewer::Vec p = model.placement.placed(s);
+        out.emplace_back(p.x, p.y, p.z);
+    }
+    return out;
+}
+
+// Sorted world corners of every face, so that vertex order does not matter.
+std::vector<std::array<float, 9>> worldFaces(const zelkVolume& model) {
+    const std::vector<QVector3D> p = worldPositions(model);
+    std::vector<std::array<float, 9>> faces;
+    for (const MeshFace& f : model.faces) {
+        std::array<float, 9> corners{};
+        for (int k = 0; k < 3; ++k) {
+            const QVector3D& v = p[static_cast<std::size_t>(f.corners[k])];
+            corners[3 * k] = std::round(v.x() * 1000.0f);
+            corners[3 * k + 1] = std::round(v.y() * 1000.0f);
+            corners[3 * k + 2] = std::round(v.z() * 1000.0f);
+        }
+        faces.push_back(corners);
+    }
+    std::sort(faces.begin(), faces.end());
+    return faces;
+}
+
+}  // namespace
+
+TEST(ModelEdit, SplitIntoShellsAndParts) {
+    zelkVolume model = twoPartModel();
+    model.relink();
+    ASSERT_EQ(model.parts.size(), 2u);
+
+    const std::vector<zelkVolume> shells = splitIntoShells(model);
+    ASSERT_EQ(shells.size(), 3u);
+    for (const zelkVolume& piece : shells) {
+        EXPECT_EQ(piece.faces.size(), 12u);
+        ASSERT_EQ(piece.parts.size(), 1u);
+        EXPECT_EQ(piece.parts[0].faceEnd, 12);
+        EXPECT_EQ(piece.placement.volume, &piece);
+    }
+    EXPECT_EQ(shells[0].parts[0].cartridgeIndex, 0);
+    EXPECT_EQ(shells[1].parts[0].cartridgeIndex, 1);
+    EXPECT_EQ(shells[2].parts[0].cartridgeIndex, 1);
+
+    const std::vector<zelkVolume> parts = splitIntoParts(model);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[1].faces.size(), 24u);
+    EXPECT_EQ(parts[1].parts[0].faceEnd, 24);
+
+    // One part of one shell: one piece, the model itself.
+    zelkVolume box;
+    meshfixtures::fillBox(box, 0, 0, 0, 10, 10, 10);
+    box.relink();
+    const std::vector<zelkVolume> one = splitIntoShells(box);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].faces.size(), 12u);
+    EXPECT_EQ(splitIntoParts(box).size(), 1u);
+}
+
+TEST(ModelEdit, SplitBeforeAndMergeAfterSlicingKeepTheScene) {
+    VolumeContainer scene;
+    scene.appendVolume(twoPartModel());
+    zelkVolume box;
+    meshfixtures::fillBox(box, 0, 0, 0, 10, 10, 10);
+    scene.appendVolume(box);
+    zelkVolume three = twoPartModel();
+    zelkVolume extra;
+    meshfixtures::fillBox(extra, 50, 0, 0, 4, 4, 4);
+    three.append(extra);
+    scene.appendVolume(three);
+    for (int i = 0; i < scene.count(); ++i) {
+        zelkVolume& m = *scene.getVolume(i);
+        m.relink();
+        m.placement.translate(40.0 * i + 20, 30, 10);
+        m.placement.rotateLocal(30.0 * i, 0, 0, 1);
+        m.placement.scale(1.0 + 0.5 * i, 1.0, 1.0);
+    }
+    scene.updateBounds();
+    scene.dirty = false;
+    // The last model changed since the engine saw it: its parts say so, and the joined model.
+    scene.getVolume(2)->changed = true;
+    std::vector<std::vector<std::array<float, 9>>> before;
+    for (int i = 0; i < scene.count(); ++i) before.push_back(worldFaces(*scene.getVolume(i)));
+    const zelkVolume* single = scene.getVolume(1);
+
+    SplitGroups groups;
+    testing::internal::CaptureStdout();
+    splitVolumesBeforeSlicing(scene, groups);
+    const std::string splitOutput = testing::internal::GetCapturedStdout();
+    EXPECT_NE(splitOutput.find("split before slicing time : "), std::string::npos);
+    ASSERT_EQ(scene.count(), 2 + 1 + 3);
+    EXPECT_EQ(groups.starts, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(groups.sizes, (std::vector<int>{2, 1, 3}));
+    EXPECT_FALSE(scene.dirty);
+    // Every part is a model of its own with its cartridge, exactly where it was.
+    EXPECT_EQ(scene.getVolume(1)->parts[0].cartridgeIndex, 1);
+    std::vector<std::array<float, 9>> firstGroup = worldFaces(*scene.getVolume(0));
+    const auto secondPart = worldFaces(*scene.getVolume(1));
+    firstGroup.insert(firstGroup.end(), secondPart.begin(), secondPart.end());
+    std::sort(firstGroup.begin(), firstGroup.end());
+    EXPECT_EQ(firstGroup, before[0]);
+    EXPECT_EQ(scene.getVolume(2), single);
+    for (int i = 0; i < scene.count(); ++i) EXPECT_EQ(scene.getVolume(i)->changed, i >= 3) << i;
+
+    testing::internal::CaptureStdout();
+    mergeVolumesAfterSlicing(scene, groups);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("merging after slicing time : "),
+              std::string::npos);
+    ASSERT_EQ(scene.count(), 3);
+    EXPECT_EQ(scene.getVolume(1), single);
+    for (int i = 0; i < scene.count(); ++i) {
+        EXPECT_EQ(worldFaces(*scene.getVolume(i)), before[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(scene.getVolume(i)->changed, i == 2) << i;
+    }
+    EXPECT_EQ(scene.getVolume(0)->parts.size(), 2u);
+    EXPECT_EQ(scene.getVolume(2)->parts.size(), 3u);
+    EXPECT_FALSE(scene.dirty);
+}
