@@ -53,4 +53,11 @@ void tavinP::setConnections() {
     connect(ui.actionCartridge_Information, &QAction::triggered, this,
             &tavinP::showCartridgeInfoDlg);
     connect(ui.actionMy_Printers, &QAction::triggered, this, &tavinP::showMyPrinters);
+    connect(ui.actionReload_All, &QAction::triggered, this, &tavinP::ReloadVolume_All);
+    connect(ui.actionPosition, &QAction::triggered, this, &tavinP::showMoveDialog);
+    connect(ui.actionScale, &QAction::triggered, this, &tavinP::showScaleDialog);
+    connect(ui.actionRotation, &QAction::triggered, this, &tavinP::showRotateDialog);
+    connect(ui.move, &QPushButton::clicked, this, &tavinP::showMoveDialog);
+    connect(ui.scale, &QPushButton::clicked, this, &tavinP::showScaleDialog);
+    connect(ui.rotate, &QPushButton::clicked, this, &tavinP::showRotateDialog);
 }

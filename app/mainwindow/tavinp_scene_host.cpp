@@ -44,8 +44,6 @@ QAbstractSlider* tavinP::editSlider() { return ui.editSlider; }
 // then the view's menu entries, keys and drags that call them change nothing.
 void tavinP::DeleteSelectedVolume() {}
 
-void tavinP::ShowMultiplyDialog() {}
-
 void tavinP::MultiplySelectedObject(int) {}
 
 void tavinP::MergingSelectedObjectes() {}
@@ -53,8 +51,6 @@ void tavinP::MergingSelectedObjectes() {}
 void tavinP::SplitSelectedObject() {}
 
 void tavinP::DeleteVolume_All() {}
-
-void tavinP::ReloadVolume_All() {}
 
 void tavinP::DeleteAllSupports() {}
 
