@@ -171,10 +171,12 @@ TEST_F(TransformPanels, ScaleFieldsScaleAtOnceUniformOrOneAxis) {
     EXPECT_NEAR(sizeOf(v).x(), 25, 1e-3);
     EXPECT_NEAR(sizeOf(v).y(), 40, 1e-3);
 
-    // Max Size fits the model to the volume.
+    // Max Size fits the 25 x 40 x 30 model to the volume along y.
     dialog.pushButton_maxsize->click();
-    EXPECT_NEAR(sizeOf(v).z(), 195, 1e-2);
-    EXPECT_NEAR(dialog.doubleSpinBox_scale_z_mm->value(), 195, 1e-2);
+    EXPECT_NEAR(sizeOf(v).y(), 200, 1e-2);
+    EXPECT_NEAR(sizeOf(v).z(), 150, 1e-2);
+    EXPECT_NEAR(dialog.doubleSpinBox_scale_y_mm->value(), 200, 1e-2);
+    EXPECT_NEAR(dialog.doubleSpinBox_scale_z_mm->value(), 150, 1e-2);
 }
 
 TEST_F(TransformPanels, ScaleFieldIsRewrittenOnlyWhenItDiffersAtTheSecondDecimal) {
@@ -270,7 +272,9 @@ TEST_F(TransformPanels, CopyDialogHandsTheCountToTheCopyCommand) {
         box.exec();
         EXPECT_EQ(counts, c.expected) << c.button;
         EXPECT_FALSE(box.isVisible());
-        if (!c.expected.empty()) EXPECT_TRUE(hiddenWhileCopying);
+        if (!c.expected.empty()) {
+            EXPECT_TRUE(hiddenWhileCopying);
+        }
     }
 }
 

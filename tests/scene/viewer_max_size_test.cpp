@@ -130,7 +130,7 @@ TEST_F(MaxSizeTest, RearCornerZoneShrinksOrMovesTowardTheFront) {
 
 TEST_F(MaxSizeTest, FrontUpperBlockLimitsTheHeight) {
     // Standing at the front edge, a fit to the full height reaches into the front block.
-    VboVolume& tower = addBoxes({{W / 2 - 25, 0, 0, 50, 50, 190}});
+    VboVolume& tower = addBoxes({{W / 2 - 25, 5, 0, 50, 50, 190}});
     view->selectVolume(0);
     testing::internal::CaptureStdout();
     view->MaxSize(&tower, false);
@@ -189,7 +189,7 @@ TEST_F(MaxSizeTest, ModelThatNeverSettlesGivesUpAfterTwentyOneFurtherChecks) {
     // A 15 mm margin: the fitted model touches the corner zones' edge, the translation toward
     // the front leaves the box, the move back returns it to the zone, and so on.
     setSideMargin(15000);
-    VboVolume& v = centredBox(400, 400, 10);
+    VboVolume& v = centredBox(360, 340, 10);
     testing::internal::CaptureStdout();
     view->MaxSize(&v, false);
     const std::string printed = testing::internal::GetCapturedStdout();
@@ -198,8 +198,7 @@ TEST_F(MaxSizeTest, ModelThatNeverSettlesGivesUpAfterTwentyOneFurtherChecks) {
          at = printed.find(std::string(56, '=') + "\n", at + 1)) {
         ++steps;
     }
-    if (messages.isEmpty()) GTEST_SKIP() << "the fit settled on this rasteriser:\n" << printed;
-    EXPECT_EQ(messages, QStringList{"MainMsg_cannotMaxSize"});
+    ASSERT_EQ(messages, QStringList{"MainMsg_cannotMaxSize"}) << printed;
     // The opening rule and one per correction step: the first and 21 further ones.
     EXPECT_EQ(steps, 1 + 22);
     EXPECT_EQ(v.currentScale, QVector3D(1, 1, 1));
