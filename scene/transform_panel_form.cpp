@@ -15,7 +15,10 @@
 namespace transformpanel {
 
 QVBoxLayout* setUpPanel(QDialog* dialog, int width, int height) {
-    dialog->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    // Frameless now; the window makes it a sub-window of its central area when it docks it.
+    // Given the sub-window type while still without a parent, Qt would later give it a native
+    // window of its own, which X places off its geometry (by the menu bar's height).
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->resize(width, height);
     dialog->setStyleSheet(QStringLiteral(

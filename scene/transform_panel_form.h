@@ -16,8 +16,8 @@ class Viewer;
 
 namespace transformpanel {
 
-// Makes the dialog a frameless sub-window of the given size that deletes itself when closed,
-// and returns its column layout.
+// Makes the dialog frameless, of the given size, deleting itself when closed, and returns its
+// column layout. The window docks it as a sub-window (Qt::SubWindow) of its central area.
 QVBoxLayout* setUpPanel(QDialog* dialog, int width, int height);
 
 // Adds the header bar to the column: the title on the left, the close button (object name

@@ -32,7 +32,7 @@ void tavinP::dockTransformDialog(IconDialog* dialog, QPushButton* button) {
     IconDialog* previous = m_IconDialog.data();
     m_IconDialog = dialog;
     delete previous;
-    dialog->setParent(ui.centralWidget, dialog->windowFlags());
+    dialog->setParent(ui.centralWidget, Qt::SubWindow | Qt::FramelessWindowHint);
     const QWidget* column = button->parentWidget();
     const QPoint columnAt = column->mapTo(ui.centralWidget, QPoint(0, 0));
     dialog->move(columnAt.x() - (dialog->width() - 1) - 21, columnAt.y() + button->y());

@@ -95,11 +95,12 @@ protected:
     }
 
     // The whole window as the display shows it, kept as images/<name>.png.
-    void keepImage(const QString& name) {
+    QImage keepImage(const QString& name) {
         QTest::qWait(50);
         const QImage image = window->screen()->grabWindow(window->winId()).toImage();
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
         image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
+        return image;
     }
 
     apptest::AppFolders folders;
@@ -186,7 +187,12 @@ TEST_F(TransformPanelsWindowTest, ToolButtonsOpenReplaceAndTogglePanels) {
     const QPoint columnAt = column->mapTo(window->ui.centralWidget, QPoint(0, 0));
     EXPECT_EQ(scale->geometry().right(), columnAt.x() - 21);
     EXPECT_EQ(scale->y(), columnAt.y() + window->ui.scale->y());
-    keepImage("transform_scale_panel");
+    // Drawn where it is placed: the dark header bar just inside its top edge, the view just
+    // above it.
+    const QImage shown = keepImage("transform_scale_panel");
+    const QPoint top = scale->mapTo(window.get(), QPoint(scale->width() / 2, 4));
+    EXPECT_LT(qGray(shown.pixel(top)), 100);
+    EXPECT_GT(qGray(shown.pixel(top - QPoint(0, 8))), 150);
 
     QTest::mouseClick(window->ui.scale, Qt::LeftButton);
     EXPECT_TRUE(window->m_IconDialog.isNull());
