@@ -105,9 +105,12 @@ void ScaleDialog::setUpRanges() {
         QDoubleSpinBox* sizes[] = {doubleSpinBox_scale_x_mm, doubleSpinBox_scale_y_mm,
                                    doubleSpinBox_scale_z_mm};
         for (int i = 0; i < 3; ++i) {
+            if (!(selected->currentScale[i] > 0.0f)) continue;
             const double unit = static_cast<double>(selected->size[i]) /
                                 static_cast<double>(selected->currentScale[i]);
             sizes[i]->setRange(0.01 * unit, 1000.0 * unit);
+            // A size beyond the first range was shown clamped to it.
+            sizes[i]->setValue(selected->size[i]);
         }
     }
     updating = false;

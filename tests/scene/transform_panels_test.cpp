@@ -191,6 +191,13 @@ TEST_F(TransformPanels, ScaleFieldIsRewrittenOnlyWhenItDiffersAtTheSecondDecimal
     emit view->VolumeSelected();
     EXPECT_EQ(dialog.doubleSpinBox_scale_x->text(), "1.23");
     EXPECT_NEAR(v.currentScale.x(), 1.2349, 1e-6);
+
+    // A size beyond the fields' first range of 1000 mm shows in full.
+    addBoxes({{-500, 50, 0, 1200, 10, 10}});
+    view->selectVolume(1);
+    ScaleDialog wide(view.get());
+    EXPECT_EQ(wide.doubleSpinBox_scale_x_mm->value(), 1200.0);
+    EXPECT_NEAR(sizeOf(placement(1)).x(), 1200.0, 1e-3);
 }
 
 TEST_F(TransformPanels, ScaleMultipleSelectionRules) {
