@@ -332,6 +332,56 @@
     </message>
 </context>
 <context>
+    <name>MoveDialog</name>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>X (mm)</source>
+        <translation>X (mm)</translation>
+    </message>
+    <message>
+        <source>Y (mm)</source>
+        <translation>Y (mm)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Move to center</source>
+        <translation>Move to center</translation>
+    </message>
+    <message>
+        <source>Reset Position</source>
+        <translation>Reset Position</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplyDialogClass</name>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Selected model will be copied.</source>
+        <translation>Selected model will be copied.</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Number of copies</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MyPrinters</name>
     <message>
         <source>My Printers</source>
@@ -1851,6 +1901,92 @@
     </message>
 </context>
 <context>
+    <name>RotationDialog</name>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Axis X (deg)</source>
+        <translation>Axis X (deg)</translation>
+    </message>
+    <message>
+        <source>Axis Y (deg)</source>
+        <translation>Axis Y (deg)</translation>
+    </message>
+    <message>
+        <source>Axis Z (deg)</source>
+        <translation>Axis Z (deg)</translation>
+    </message>
+    <message>
+        <source>+ 90</source>
+        <translation>+ 90</translation>
+    </message>
+    <message>
+        <source>- 90</source>
+        <translation>- 90</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Reset Orientation</source>
+        <translation>Reset Orientation</translation>
+    </message>
+    <message>
+        <source>Lay Flat</source>
+        <translation>Lay Flat</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleDialog</name>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Scale X</source>
+        <translation>Scale X</translation>
+    </message>
+    <message>
+        <source>Scale Y</source>
+        <translation>Scale Y</translation>
+    </message>
+    <message>
+        <source>Scale Z</source>
+        <translation>Scale Z</translation>
+    </message>
+    <message>
+        <source>Scale X(mm)</source>
+        <translation>Scale X(mm)</translation>
+    </message>
+    <message>
+        <source>Scale Y(mm)</source>
+        <translation>Scale Y(mm)</translation>
+    </message>
+    <message>
+        <source>Scale Z(mm)</source>
+        <translation>Scale Z(mm)</translation>
+    </message>
+    <message>
+        <source>Uniform Scale</source>
+        <translation>Uniform Scale</translation>
+    </message>
+    <message>
+        <source>Max Size</source>
+        <translation>Max Size</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Reset Scale</translation>
+    </message>
+    <message>
+        <source>MainMsg_MultiSelectionScaleDialog</source>
+        <translation>The selected models have different scales. Select one model, or models with the same scale, to use the scale panel.</translation>
+    </message>
+</context>
+<context>
     <name>SelectCartridgeDialog</name>
     <message>
         <source>Select a Cartridge</source>
@@ -2343,6 +2479,10 @@
         <source>Reset all supports</source>
         <translation>Reset all supports</translation>
     </message>
+    <message>
+        <source>MainMsg_cannotMaxSize</source>
+        <translation>The model cannot be fitted into the build volume. Its scale and orientation have been reset.</translation>
+    </message>
 </context>
 <context>
     <name>VolumAnalysisDialogClass</name>
@@ -2667,6 +2807,14 @@ Do you want to replace them?</translation>
     <message>
         <source>MainMsg_Warning_ResetProfileFailed</source>
         <translation>Not every profile could be reset: a profile that came with the printer could not be read.</translation>
+    </message>
+    <message>
+        <source>MainMsg_AutoScaling_TooLarge</source>
+        <translation>The model is larger than 500 mm. It will be scaled to fit the build volume.</translation>
+    </message>
+    <message>
+        <source>MainMsg_AutoScaling_InchToMM</source>
+        <translation>The model is smaller than 5 mm in every direction. It may have been drawn in inches. Scale it by 25.4 to millimetres?</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,9 @@ public:
     // The window's engine settings, one per cartridge (µm): the build-volume check reads its
     // margins from them.
     virtual const std::vector<ConfigSettings>& engineSettings() const = 0;
+    // Rebuilds the engine settings list from the current profiles, one per cartridge, so that
+    // the margins read after it follow them.
+    virtual void refreshEngineSettings() = 0;
     // The window's slicing processor; its models pointer is the scene the view shows.
     virtual ZELKfffProcessor* processor() = 0;
     // The layer view's slider "layerSlider" and the support edit view's slider "editSlider";

@@ -272,6 +272,21 @@ public slots:
     // Factors back to 1 and the reference orientation; primary only.
     void ResetScale();
 
+    // Fit to the build volume (viewer_max_size.cpp): the model scaled uniformly to the largest
+    // size the volume allows after the margins, then moved or shrunk until the range check
+    // accepts it. deformOrigin multiplies the factor into the mesh (reset-scale cannot undo
+    // it); otherwise the scale factors change. A model without extent is not fitted.
+    void MaxSize(bool deformOrigin = false);
+    void MaxSize(VboVolume* vol, bool deformOrigin = false);
+    // The fits that keep out of the rear corner zones and under the front upper block.
+    void MaxSize_XYLimit(bool deformOrigin = false);
+    void MaxSize_ZLimit(bool deformOrigin = false);
+    // One correction step for a range-check result; true when nothing more is to be done.
+    bool maxSizeSubFunction2(VboVolume* v, int state, bool deformOrigin = false);
+    // The correction steps, each followed by a range check, until the model is in range or
+    // the same number of further checks as MaxSize has been spent.
+    void maxSizeSubFunction(VboVolume* v, int state, bool deformOrigin = false);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -360,6 +375,13 @@ private:
                             bool movePivot);
     // As transformSelection; a change clears showFrontBlock.
     void scaleSelection(const std::function<bool(VboVolume&)>& operation, bool allSelected);
+    // Fit helpers (viewer_max_size.cpp): the full target size with the margins of the current
+    // profiles, a uniform scale of v by factor (axis measures its target), and the two
+    // limited fits of one model.
+    std::array<float, 3> maxSizeTarget(QVector3D& margin);
+    void applyFitScale(VboVolume& v, float factor, int axis, float target, bool deformOrigin);
+    void fitXYLimit(VboVolume* v, bool deformOrigin);
+    void fitZLimit(VboVolume* v, bool deformOrigin);
 
     // Offscreen images (viewer_images.cpp).
     QImage renderModels(int width, int height, const std::vector<VboVolume*>& models,

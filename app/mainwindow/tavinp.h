@@ -46,6 +46,10 @@ class QResizeEvent;
 class AddIPAddress;
 class AddMyPrinter;
 class IconDialog;
+class MoveDialog;
+class RotationDialog;
+class ScaleDialog;
+class VboVolume;
 class QProgressDialog;
 
 class tavinP : public QMainWindow,
@@ -174,6 +178,7 @@ public:
     double commonLayerHeight() const override;
     double commonObjectSink() const override;
     const std::vector<ConfigSettings>& engineSettings() const override { return m_ConfigSettings; }
+    void refreshEngineSettings() override;
     ZELKfffProcessor* processor() override { return &m_Processor; }
     QAbstractSlider* layerSlider() override;
     QAbstractSlider* editSlider() override;
@@ -415,6 +420,19 @@ public slots:
     // usable layer height or a failed pass.
     bool EditSupport();
 
+    // Fit offers after loading and the reload of every model (tavinp_auto_scaling.cpp): the fit
+    // when some size exceeds refSize, the inch conversion when every size is below it.
+    void autoScaling_maxSize(VboVolume* curV, double refSize);
+    void autoScaling_inchToMM(VboVolume* curV, double refSize);
+
+    // The move, rotate and scale panels (tavinp_transform_dialogs.cpp): each opens one beside
+    // its tool button, replaces a panel of another kind or closes its own kind.
+    void showMoveDialog();
+    void showRotateDialog();
+    void showScaleDialog();
+    // A panel finished: the window forgets it and the 3D view gets the keyboard focus.
+    void finishedDialog(int result);
+
 signals:
     // The custom cartridge colours changed; the cartridge panel has been rebuilt.
     void customColorChanged();
@@ -473,6 +491,12 @@ private:
     void closeCartridgePanels();
     // Deletes the open move, rotate or scale dialog.
     void deleteTransformDialog();
+    // A new transform panel for the view, finishing into finishedDialog; the caller owns it.
+    MoveDialog* createMoveDialog();
+    RotationDialog* createRotationDialog();
+    ScaleDialog* createScaleDialog();
+    // Puts a new panel into the floating-dialog pointer and docks it beside the button.
+    void dockTransformDialog(IconDialog* dialog, QPushButton* button);
     // Creates the colour-by-layer table and shows it when it could prepare its layers.
     void openColoredLayerDialog();
     // Turns the colour-by-layer switch off; its signal runs setNormalViewerMode nested.

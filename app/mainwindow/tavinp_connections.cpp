@@ -67,4 +67,11 @@ void tavinP::setConnections() {
     connect(ui.actionAdd_IP_Address, &QAction::triggered, this, &tavinP::showFindIPPrinter);
     connect(ui.actionCustom_Profile, &QAction::triggered, this,
             &tavinP::ViewProfileSettingCustomProfileDlg);
+    connect(ui.actionReload_All, &QAction::triggered, this, &tavinP::ReloadVolume_All);
+    connect(ui.actionPosition, &QAction::triggered, this, &tavinP::showMoveDialog);
+    connect(ui.actionScale, &QAction::triggered, this, &tavinP::showScaleDialog);
+    connect(ui.actionRotation, &QAction::triggered, this, &tavinP::showRotateDialog);
+    connect(ui.move, &QPushButton::clicked, this, &tavinP::showMoveDialog);
+    connect(ui.scale, &QPushButton::clicked, this, &tavinP::showScaleDialog);
+    connect(ui.rotate, &QPushButton::clicked, this, &tavinP::showRotateDialog);
 }

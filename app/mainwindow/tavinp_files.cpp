@@ -118,6 +118,8 @@ void tavinP::LoadModelFile(const QString& path) {
         stored.relink();
         // On the bed: at its centre when it is the only model, else on the nearest free spot.
         ui.viewer->placeNewVolume(index);
+        autoScaling_maxSize(&stored.placement, 500.0);
+        autoScaling_inchToMM(&stored.placement, 5.0);
     }
     std::fflush(stdout);
 

@@ -40,14 +40,10 @@ QAbstractSlider* tavinP::layerSlider() { return ui.layerSlider; }
 
 QAbstractSlider* tavinP::editSlider() { return ui.editSlider; }
 
-// The copy dialog and reloading come with their own capabilities; until then the view's menu
-// entries that call them change nothing. The model edit commands are in tavinp_model_edit.cpp,
-// the support commands in tavinp_profiles.cpp.
-void tavinP::ShowMultiplyDialog() {}
-
-void tavinP::ReloadVolume_All() {}
-
-// Both belong to the view; its menu and its drags reach them through the window.
+// The model edit commands are in tavinp_model_edit.cpp, the support commands in
+// tavinp_profiles.cpp, the copy dialog and reloading in tavinp_transform_dialogs.cpp and
+// tavinp_auto_scaling.cpp. Lay flat and push-apart belong to the view; its menu and its drags
+// reach them through the window.
 void tavinP::LayFlat() { ui.viewer->LayFlat(); }
 
 void tavinP::pushOthersAway() { ui.viewer->pushOthersAway(); }

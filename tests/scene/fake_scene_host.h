@@ -48,6 +48,7 @@ public:
     double commonLayerHeight() const override { return layerHeight; }
     double commonObjectSink() const override { return 0.0; }
     const std::vector<ConfigSettings>& engineSettings() const override { return configs; }
+    void refreshEngineSettings() override { ++engineSettingsRefreshes; }
     ZELKfffProcessor* processor() override { return &engine; }
     QAbstractSlider* layerSlider() override { return &layer; }
     QAbstractSlider* editSlider() override { return &edit; }
@@ -77,6 +78,7 @@ public:
     double layerHeight = 0.2;
     // Engine settings without skirt, raft or support: no margins.
     std::vector<ConfigSettings> configs = noMarginSettings();
+    int engineSettingsRefreshes = 0;
     HeadlessHost engineHost;
     VolumeContainer models;
     ZELKfffProcessor engine;
