@@ -55,6 +55,8 @@ public:
     void updateAnalysisView() override {}
     void DeleteAnalysisDialog() override {}
     void analysisDialogDestroyed(const QWidget*) override {}
+    Viewer* analysisViewer() override { return nullptr; }
+    void optimizedDialogDestroyed() override {}
 
     QWidget window;
     VolumeContainer scene;
