@@ -187,3 +187,29 @@ TEST_F(OptimizerCommand, ADragJumpOfMoreThan500PixelsIsIgnored) {
     QTest::mouseRelease(dialog, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     dialog->close();
 }
+
+TEST_F(OptimizerCommand, ABridgeIsBestPrintedUpsideDown) {
+    box = &analysismodels::addBridge(window->m_Scene, 90.0, 90.0);
+    window->ui.viewer->selectVolume(0);
+    window->ui.actionOptimized_Direction->trigger();
+    const QList<OptimizedDialog*> all = window->findChildren<OptimizedDialog*>();
+    ASSERT_EQ(all.size(), 1);
+    OptimizedDialog* dialog = all.front();
+    analyze(dialog);
+    // Upside down the deck lies on the plate: no support, no overhang.
+    EXPECT_EQ(dialog->ranking().rank[1], 1);
+    EXPECT_GT(dialog->ranking().index[1], dialog->ranking().index[0]);
+    QTest::qWait(80);
+    const QImage screen =
+        window->screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+    screen.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath("optimizer_bridge.png"));
+    // The best frame is drawn dark blue, the one as it stands grey.
+    const auto frameColour = [&](int i) {
+        const QWidget* frame = dialog->ui.direction[static_cast<std::size_t>(i)];
+        return QColor(screen.pixel(frame->mapToGlobal(QPoint(3, 3))));
+    };
+    EXPECT_EQ(frameColour(1), QColor(21, 44, 67));
+    EXPECT_EQ(frameColour(0), QColor(200, 200, 200));
+    dialog->close();
+}
