@@ -31,8 +31,8 @@ tavinP::tavinP(QWidget* parent) : QMainWindow(parent) {
 }
 
 tavinP::~tavinP() {
-    // An analysis panel or optimiser dialog reports its end to this window, so it goes while the window is whole
-    // (a closed one may still wait for its deferred deletion).
+    // An analysis panel or optimiser dialog reports its end to this window, so it goes while
+    // the window is whole (a closed one may still wait for its deferred deletion).
     qDeleteAll(findChildren<VolumeAnalysisDialog*>(QString(), Qt::FindDirectChildrenOnly));
     qDeleteAll(findChildren<OptimizedDialog*>(QString(), Qt::FindDirectChildrenOnly));
     // The panels point at the window's button and view: they go first.
