@@ -1,7 +1,8 @@
 // Analysis > Optimize Print Direction on the shown main window: "Analyze" on a box fills the six
 // candidates (thumbnails, charts whose bars are the index terms, ranks, Select buttons, the best
 // highlighted); Select applies its candidate and closes; closing without selecting leaves the
-// model; a cancelled run keeps the earlier results; a drag jump over 500 pixels is ignored.
+// model; a cancelled run keeps the earlier results; neither a run nor a cancelled one costs the
+// scene's support marks at the next slicing; a drag jump over 500 pixels is ignored.
 
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
@@ -21,6 +22,7 @@
 #include "app/mainwindow/tavinp.h"
 #include "tests/analysis/analysis_models.h"
 #include "tests/app/app_test_support.h"
+#include "widgets/common_dialog.h"
 
 namespace {
 
@@ -212,4 +214,41 @@ TEST_F(OptimizerCommand, ABridgeIsBestPrintedUpsideDown) {
     EXPECT_EQ(frameColour(1), QColor(21, 44, 67));
     EXPECT_EQ(frameColour(0), QColor(200, 200, 200));
     dialog->close();
+}
+
+TEST_F(OptimizerCommand, RunsWithoutSelectKeepTheBrushMarksForTheNextSlicing) {
+    box = &analysismodels::addBridge(window->m_Scene, 90.0, 90.0);
+    window->ui.viewer->selectVolume(0);
+    std::string printed;
+    const auto slice = [this, &printed] {
+        commonDialog::ScopedModalHook hook([](commonDialog& message) { message.clickOk(); });
+        testing::internal::CaptureStdout();
+        const bool ok = window->Slice();
+        printed = testing::internal::GetCapturedStdout();
+        return ok;
+    };
+    ASSERT_TRUE(slice()) << printed;
+    // A brush mark: the first unmarked surface of the scene's grid gets one.
+    SupportGrid& grid = window->m_Scene.supportGrid;
+    const auto unmarked = std::find(grid.needSupport.begin(), grid.needSupport.end(), 0);
+    ASSERT_NE(unmarked, grid.needSupport.end());
+    *unmarked = 1;
+    const std::vector<std::uint8_t> marks = grid.needSupport;
+
+    window->ui.actionOptimized_Direction->trigger();
+    QList<OptimizedDialog*> all = window->findChildren<OptimizedDialog*>();
+    ASSERT_EQ(all.size(), 1);
+    analyze(all.front());  // a finished run, then a cancelled one, nothing selected
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(w)) progress->cancel();
+        }
+    });
+    EXPECT_NE(analyze(all.front()).find("canceled!"), std::string::npos);
+    all.front()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(slice()) << printed;
+    EXPECT_EQ(printed.find("supporting time"), std::string::npos) << printed;
+    EXPECT_EQ(window->m_Scene.supportGrid.needSupport, marks);
 }
