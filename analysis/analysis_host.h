@@ -3,7 +3,8 @@
 // Everything the analysis needs of the main window, as one small interface of its own: the
 // window as parent of the progress box and the panel, the scene, the window's scratch profile
 // and engine settings for the conversion, the common profile, the analyser it owns, a redraw of
-// the 3D view and the closing of the analysis panel. The main window implements it; tests use a
+// the 3D view, the closing of the analysis panel, and for the print-direction optimiser the 3D
+// view itself and the end of its dialog. The main window implements it; tests use a
 // fake. GUI thread only.
 
 class ConfigSettings;
@@ -11,6 +12,7 @@ class QWidget;
 class SliceProfile;
 class SliceProfileForCommon;
 class VolumeAnalyzer;
+class Viewer;
 class VolumeContainer;
 
 class AnalysisHost {
@@ -36,4 +38,10 @@ public:
     // The panel is being destroyed: the window clears its analysis-open flag unless a newer
     // panel has taken its place.
     virtual void analysisDialogDestroyed(const QWidget* dialog) = 0;
+
+    // The 3D view: the print-direction optimiser turns, drops and range-checks the model through
+    // it and takes its thumbnails from it.
+    virtual Viewer* analysisViewer() = 0;
+    // The optimiser dialog is being destroyed: the window accepts dropped files again.
+    virtual void optimizedDialogDestroyed() = 0;
 };

@@ -1,7 +1,10 @@
 // Times the thickness and overhang analysis on real models: preparing the model (world
 // positions on the plate and slicing into layers), measuring the thickness at every outline
 // point, and colouring (face normals, the thickness colours at 0.40 mm and the overhang at 60
-// degrees), each as the median of a few runs. The progress box is a widget, so this needs an X
+// degrees), each as the median of a few runs. Then the print-direction optimiser on a shown 3D
+// view: a whole run of the six candidates, and its steps summed over the six candidates (turn
+// and drop with the build-volume check, whole-micrometre positions, support estimate, slicing,
+// thin-region cost, thumbnail). The progress box and the view are widgets, so this needs an X
 // display (run under xvfb-run).
 //
 //   analysis-bench [--runs N] FILE...
@@ -13,22 +16,32 @@
 #include <zlib.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QOpenGLContext>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "analysis/analysis_host.h"
+#include "analysis/print_direction_optimizer.h"
+#include "analysis/support_estimate.h"
 #include "analysis/volume_analyzer.h"
 #include "engine/config_settings.h"
 #include "engine/volume_container.h"
 #include "model/model_io.h"
 #include "platform/numeric_locale.h"
+#include "profiles/app_globals.h"
+#include "profiles/cartridge_status.h"
 #include "profiles/machine_profile.h"
+#include "profiles/profile_converter.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
+#include "scene/viewer.h"
+#include "tests/scene/fake_scene_host.h"
 
 namespace {
 
@@ -47,7 +60,7 @@ class BenchHost : public AnalysisHost {
 public:
     BenchHost() { common.setDefaults(); }
     QWidget* analysisParent() override { return &window; }
-    VolumeContainer& analysisScene() override { return scene; }
+    VolumeContainer& analysisScene() override { return viewHost ? viewHost->models : scene; }
     SliceProfile& analysisProfile() override { return profile; }
     ConfigSettings& analysisConfig() override { return config; }
     const SliceProfileForCommon& analysisCommonProfile() const override { return common; }
@@ -55,6 +68,8 @@ public:
     void updateAnalysisView() override {}
     void DeleteAnalysisDialog() override {}
     void analysisDialogDestroyed(const QWidget*) override {}
+    Viewer* analysisViewer() override { return view; }
+    void optimizedDialogDestroyed() override {}
 
     QWidget window;
     VolumeContainer scene;
@@ -62,6 +77,9 @@ public:
     ConfigSettings config;
     SliceProfileForCommon common;
     VolumeAnalyzer analyzer;
+    // The optimiser's view and its scene.
+    Viewer* view = nullptr;
+    FakeSceneHost* viewHost = nullptr;
 };
 
 // The file itself, or its unpacked copy in folder for a .gz file; empty on failure.
@@ -136,12 +154,115 @@ bool benchModel(const QString& path, int runs) {
     return true;
 }
 
+bool benchOptimizer(const QString& path, int runs) {
+    QTemporaryDir folder;
+    const QString readable = readablePath(path, folder);
+    FakeSceneHost sceneHost;
+    {
+        ModelIO loader;
+        ModelIO::ModelList list;
+        if (readable.isEmpty() || !loader.LoadModel(readable, list) || list.empty()) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+            return false;
+        }
+        sceneHost.models.appendVolume(std::move(*list.front()));
+    }
+    Viewer view;
+    view.mainWindow = &sceneHost;
+    view.setMachineSize();
+    view.createContextMenu();
+    view.resize(640, 480);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view) || !view.context() || !view.context()->isValid()) {
+        std::printf("no OpenGL context (run under xvfb-run)\n");
+        return false;
+    }
+    BenchHost host;
+    host.view = &view;
+    host.viewHost = &sceneHost;
+    zelkVolume* model = sceneHost.models.getVolume(0);
+    model->relink();
+    QVector3D low;
+    QVector3D high;
+    model->placement.worldBounds(low, high);
+    model->placement.translate(105.0 - (low.x() + high.x()) / 2.0,
+                               100.0 - (low.y() + high.y()) / 2.0, -low.z());
+    view.selectVolume(0);
+
+    PrintDirectionOptimizer optimizer;
+    std::vector<double> whole;
+    for (int run = 0; run < runs; ++run) {
+        const Clock::time_point start = Clock::now();
+        std::fflush(stdout);
+        if (!optimizer.run(&host, 0, 60.0)) return false;
+        whole.push_back(millisecondsSince(start));
+    }
+
+    // The steps of one run, each summed over the six candidates.
+    ConfigSettings& settings = host.config;
+    ProfileConverter().buildConfigSettings(host.profile, host.common, settings);
+    VboVolume& placement = model->placement;
+    const qglviewer::Quaternion start = placement.frame.orientation();
+    SupportGrid grid;
+    double turn = 0.0;
+    double world = 0.0;
+    double support = 0.0;
+    double slice = 0.0;
+    double thin = 0.0;
+    double thumbnail = 0.0;
+    for (int i = 0; i < PrintDirectionOptimizer::kCandidates; ++i) {
+        Clock::time_point t = Clock::now();
+        placement.rememberedOrientation = start;
+        placement.restoreOrientation();
+        const QVector3D axis = PrintDirectionOptimizer::candidateAxis(i);
+        if (placement.rotateWorld(PrintDirectionOptimizer::candidateAngle(i), axis.x(), axis.y(),
+                                  axis.z())) {
+            view.checkVolumeInRange(&placement);
+        }
+        view.OnPlatform();
+        turn += millisecondsSince(t);
+        t = Clock::now();
+        PrintDirectionOptimizer::updateWorldCoordinates(*model);
+        world += millisecondsSince(t);
+        t = Clock::now();
+        double overhang = 0.0;
+        estimateSupportAndOverhang(grid, *model, 60, true, settings.supportXYDistance,
+                                   settings.supportZDistance, settings.supportHorizontalExpansion,
+                                   overhang);
+        support += millisecondsSince(t);
+        t = Clock::now();
+        PrintDirectionOptimizer::sliceModel(*model, settings);
+        slice += millisecondsSince(t);
+        t = Clock::now();
+        PrintDirectionOptimizer::thinRegionCost(*model);
+        thin += millisecondsSince(t);
+        t = Clock::now();
+        view.renderSelectedVolumeImage();
+        thumbnail += millisecondsSince(t);
+    }
+    placement.rememberedOrientation = start;
+    placement.restoreOrientation();
+    std::printf("%s: optimiser, %zu faces, %d threads\n", qPrintable(path), model->faces.size(),
+                omp_get_max_threads());
+    std::printf("  whole_run_ms: %.1f\n", median(whole));
+    std::printf(
+        "  per step over 6 candidates: turn_drop_ms %.1f, world_ms %.1f, support_ms %.1f, "
+        "slice_ms %.1f, thin_ms %.1f, thumbnail_ms %.1f\n",
+        turn, world, support, slice, thin, thumbnail);
+    std::fflush(stdout);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::forceCNumericLocale();
     setMachineProfileDefaults(currentMachineProfile);
+    CartridgeStatus::initCartridgeInfo(currentMachineProfile.extruder_count.value);
+    // The view's outline shaders lie beside the program in the build tree's app folder.
+    appGlobals.applicationFolder =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../app"));
     int runs = 3;
     QStringList files;
     for (int i = 1; i < argc; ++i) {
@@ -159,5 +280,6 @@ int main(int argc, char** argv) {
     // The analysis prints its own lines ("auto On Platform"); the figures follow them.
     bool ok = true;
     for (const QString& file : files) ok = benchModel(file, runs) && ok;
+    for (const QString& file : files) ok = benchOptimizer(file, runs) && ok;
     return ok ? 0 : 1;
 }

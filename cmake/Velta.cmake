@@ -1,6 +1,8 @@
 # Third-party packages and the two helpers every folder uses: velta_library and velta_tests.
 
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets OpenGL Xml Network Test)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets OpenGL Xml Network Test PrintSupport)
+# Debian's QCustomPlot 2.1, built without its OpenGL option: the optimiser's bar charts.
+find_package(QCustomPlot REQUIRED)
 find_package(OpenMP REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(GTest REQUIRED)

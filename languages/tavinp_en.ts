@@ -516,6 +516,41 @@
     </message>
 </context>
 <context>
+    <name>OptimizedDialog</name>
+    <message>
+        <source>Optimized Direction</source>
+        <translation>Optimized Direction</translation>
+    </message>
+    <message>
+        <source>Optimize Print Direction</source>
+        <translation>Optimize Print Direction</translation>
+    </message>
+    <message>
+        <source>A : Thin Region</source>
+        <translation>A : Thin Region</translation>
+    </message>
+    <message>
+        <source>B : Area of Overhang Surface  </source>
+        <translation>B : Area of Overhang Surface  </translation>
+    </message>
+    <message>
+        <source>C : Amount of Support    </source>
+        <translation>C : Amount of Support    </translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analyze</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rank</translation>
+    </message>
+</context>
+<context>
     <name>printControl</name>
     <message>
         <source>PrintMsgA</source>
@@ -576,6 +611,17 @@
     <message>
         <source>MainMsgL</source>
         <translation>The printer is busy or not ready. Try again when the printer is idle.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDirectionOptimizer</name>
+    <message>
+        <source>Optimized Print Direction Calculating..</source>
+        <translation>Optimized Print Direction Calculating..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

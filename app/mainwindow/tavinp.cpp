@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProgressDialog>
 
+#include "analysis/optimized_dialog.h"
 #include "analysis/volume_analysis_dialog.h"
 #include "app/dialogs/select_model_dialog.h"
 #include "app/printer_model_folders.h"
@@ -30,9 +31,10 @@ tavinP::tavinP(QWidget* parent) : QMainWindow(parent) {
 }
 
 tavinP::~tavinP() {
-    // An analysis panel reports its end to this window, so it goes while the window is whole
-    // (a closed one may still wait for its deferred deletion).
+    // An analysis panel or optimiser dialog reports its end to this window, so it goes while
+    // the window is whole (a closed one may still wait for its deferred deletion).
     qDeleteAll(findChildren<VolumeAnalysisDialog*>(QString(), Qt::FindDirectChildrenOnly));
+    qDeleteAll(findChildren<OptimizedDialog*>(QString(), Qt::FindDirectChildrenOnly));
     // The panels point at the window's button and view: they go first.
     delete m_SelectCartridgeDlg.data();
     delete m_ColoredLayerDlg.data();

@@ -249,6 +249,8 @@ public:
     VolumeAnalyzer& volumeAnalyzer() override { return m_VolumeAnalyzer; }
     void updateAnalysisView() override;
     void analysisDialogDestroyed(const QWidget* dialog) override;
+    Viewer* analysisViewer() override;
+    void optimizedDialogDestroyed() override;
 
     // The window's form: every action, menu, frame, button, slider and the 3D view `viewer`,
     // owned through the Qt parent chain.

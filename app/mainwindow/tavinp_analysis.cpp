@@ -71,6 +71,8 @@ void tavinP::analysisDialogDestroyed(const QWidget* dialog) {
 
 void tavinP::updateAnalysisView() { ui.viewer->update(); }
 
+Viewer* tavinP::analysisViewer() { return ui.viewer; }
+
 void tavinP::drawAnalysis() {
     const auto* dialog = qobject_cast<const VolumeAnalysisDialog*>(m_AnalysisDialog.data());
     if (!dialog || dialog->isHidden()) return;

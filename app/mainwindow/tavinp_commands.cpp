@@ -1,10 +1,11 @@
 // The small commands of the main window: the Help menu (about box, shortcut help, update check,
-// FAQ page), the two hidden version entries, the print-direction optimiser's checks and the
+// FAQ page), the two hidden version entries, the print-direction optimiser's opening and the
 // support brush size.
 
 #include <QOpenGLContext>
 #include <cstdio>
 
+#include "analysis/optimized_dialog.h"
 #include "app/dialogs/information_dialog.h"
 #include "app/dialogs/shortcut_info_dialog.h"
 #include "app/mainwindow/tavinp.h"
@@ -57,7 +58,16 @@ void tavinP::ShowOptimizedDialog() {
         commonDialog box(this, tr("MainMsgF"), 2, true, false, false, false, false, false);
         return;
     }
+    // Modal without blocking: the window keeps no hold on it, and takes no dropped files until
+    // its destruction (optimizedDialogDestroyed).
+    auto* dialog = new OptimizedDialog(this, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    dialog->show();
+    setAcceptDrops(false);
 }
+
+void tavinP::optimizedDialogDestroyed() { setAcceptDrops(true); }
 
 void tavinP::chkVersion() { new checkVersion(this, getFileVersion(), true); }
 

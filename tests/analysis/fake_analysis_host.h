@@ -2,7 +2,8 @@
 
 // An AnalysisHost without a main window for the analysis tests: the scene, the profiles and
 // the analyser are real; redraws and closings are counted, and closing deletes the panel the
-// way the window does (deferred, once).
+// way the window does (deferred, once). The optimiser tests hand it a shown view and that
+// view's scene.
 
 #include <QDialog>
 #include <QPointer>
@@ -24,7 +25,7 @@ public:
     }
 
     QWidget* analysisParent() override { return &window; }
-    VolumeContainer& analysisScene() override { return scene; }
+    VolumeContainer& analysisScene() override { return viewScene ? *viewScene : scene; }
     SliceProfile& analysisProfile() override { return profile; }
     ConfigSettings& analysisConfig() override { return config; }
     const SliceProfileForCommon& analysisCommonProfile() const override { return common; }
@@ -43,6 +44,8 @@ public:
         Q_UNUSED(panel);
         ++destroyed;
     }
+    Viewer* analysisViewer() override { return view; }
+    void optimizedDialogDestroyed() override { ++optimizedDestroyed; }
 
     // Prepares and measures the scene's model index as the window does.
     bool analyse(int index) {
@@ -66,4 +69,7 @@ public:
     int deleteCalls = 0;
     int deletions = 0;
     int destroyed = 0;
+    Viewer* view = nullptr;
+    VolumeContainer* viewScene = nullptr;  // the view's scene, when a view is given
+    int optimizedDestroyed = 0;
 };
