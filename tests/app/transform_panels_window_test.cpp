@@ -306,7 +306,7 @@ TEST_F(TransformPanelsWindowTest, ScalePanelAndAMultipleSelection) {
     EXPECT_NE(qobject_cast<ScaleDialog*>(window->m_IconDialog.data()), nullptr);
 }
 
-TEST_F(TransformPanelsWindowTest, CopyDialogRunsModallyOverTheWindow) {
+TEST_F(TransformPanelsWindowTest, CopyDialogRunsModallyAndMakesTheCopies) {
     ASSERT_TRUE(load(20, 20, 10).isEmpty());
     bool seen = false;
     apptest::ModalAnswer answer([this, &seen](QWidget* modal) {
@@ -320,4 +320,25 @@ TEST_F(TransformPanelsWindowTest, CopyDialogRunsModallyOverTheWindow) {
     window->ui.viewer->actionMultiplyObject->trigger();
     EXPECT_TRUE(seen);
     EXPECT_EQ(window->m_Scene.count(), 1);
+
+    // OK with 3: three copies of the selected model, each on a place of its own on the plate.
+    apptest::ModalAnswer three([](QWidget* modal) {
+        auto* dialog = qobject_cast<MultiplyDialog*>(modal);
+        if (!dialog) return;
+        dialog->spinBox_num->setValue(3);
+        dialog->pushButton_ok->click();
+    });
+    window->ui.viewer->selectVolume(0);
+    window->ui.viewer->actionMultiplyObject->trigger();
+    ASSERT_EQ(window->m_Scene.count(), 4);
+    QVector3D lo[4], hi[4];
+    for (int i = 0; i < 4; ++i) window->m_Scene.getVolume(i)->placement.worldBounds(lo[i], hi[i]);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_FALSE(window->m_Scene.getVolume(i)->placement.outOfRange) << i;
+        for (int j = 0; j < i; ++j) {
+            const bool apart = hi[i].x() <= lo[j].x() || hi[j].x() <= lo[i].x() ||
+                               hi[i].y() <= lo[j].y() || hi[j].y() <= lo[i].y();
+            EXPECT_TRUE(apart) << i << " overlaps " << j;
+        }
+    }
 }
