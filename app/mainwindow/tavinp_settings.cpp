@@ -195,13 +195,15 @@ void tavinP::changeSettingMode(QAction* action) {
             applyModeActions(true);
         }
         commonDialog done(this, tr("MainMsgE"), 1, true, false, false, false, false, false);
+        // The new profiles may need other margins around the model, and the layer view shows
+        // the G-code of the profiles in force.
+        ui.viewer->checkVolumeInRange(ui.viewer->getSelectedVolume());
         ui.viewer->update();
+        if (ui.layerViewer->isChecked()) Slice();
     }
     m_Mode = mode;
     writeSetting(QStringLiteral("mode"), m_Mode);
     ui.printingMode->setText(getCurrentMode());
-    // The new profiles may need other margins around the model.
-    ui.viewer->checkVolumeInRange(ui.viewer->getSelectedVolume());
 }
 
 void tavinP::setTemperatureUnit() {

@@ -411,6 +411,28 @@ TEST_F(ProfileCommandsTest, ResetAsksAndReslicesTheLayerView) {
     EXPECT_TRUE(ui().layerViewer->isChecked());
 }
 
+// A mode switch answered Yes in the layer view slices again with the new mode's profiles; No
+// slices nothing.
+TEST_F(ProfileCommandsTest, ModeSwitchReslicesTheLayerView) {
+    open("MK310", "advanced");
+    loadCube();
+    enterLayerView();
+    const int starts = folders.logText().count("slicing start");
+
+    answerYes = false;
+    ui().actionEasy_Mode->trigger();
+    EXPECT_EQ(window->m_Mode, "advanced");
+    EXPECT_EQ(folders.logText().count("slicing start"), starts);
+
+    answerYes = true;
+    messages.clear();
+    ui().actionEasy_Mode->trigger();
+    EXPECT_EQ(window->m_Mode, "easy");
+    EXPECT_EQ(messages.mid(0, 2), QStringList({tx("MainMsg_ModeChange_ToEasy"), tx("MainMsgE")}));
+    EXPECT_EQ(folders.logText().count("slicing start"), starts + 1);
+    EXPECT_TRUE(ui().layerViewer->isChecked());
+}
+
 TEST_F(ProfileCommandsTest, RefreshWithoutResliceShowsTheLastRunsNoticeAgain) {
     open("MK310", "advanced");
     loadCube();
