@@ -53,4 +53,7 @@ void tavinP::setConnections() {
     connect(ui.actionCartridge_Information, &QAction::triggered, this,
             &tavinP::showCartridgeInfoDlg);
     connect(ui.actionMy_Printers, &QAction::triggered, this, &tavinP::showMyPrinters);
+    connect(ui.actionPrint_2, &QAction::triggered, this, &tavinP::startPrint);
+    connect(ui.print, &QPushButton::clicked, this, &tavinP::startPrint);
+    connect(ui.actionWeb_Browser, &QAction::triggered, this, &tavinP::viewBrowser);
 }
