@@ -336,17 +336,19 @@ bool printConfirm::sameDigest(const QString& a, const QString& b) {
 void printConfirm::clickYes() {
     if (securityPrint) {
         const QByteArray salt = securityPrintSalt();
-        if (salt.isEmpty()) {
-            writeLog(QStringLiteral("Security print: deployment/securityPrintSalt is not set"));
-        }
-        typedDigest = passwordDigest(salt, pw->text());
+        typedDigest.clear();
         if (pw->text().isEmpty()) {
-            typedDigest.clear();
             commonDialog box(this, tr("PrintConfirmMsg_enterPassword"), 2, true, false, false,
                              false, false, false);
             return;
         }
-        if (!sameDigest(typedDigest, printerDigest)) {
+        // Without the printers' salt no password can be checked: none is accepted.
+        if (salt.isEmpty()) {
+            writeLog(QStringLiteral("Security print: deployment/securityPrintSalt is not set"));
+        } else {
+            typedDigest = passwordDigest(salt, pw->text());
+        }
+        if (salt.isEmpty() || !sameDigest(typedDigest, printerDigest)) {
             commonDialog box(this, tr("PrintConfirmMsg_checkAgain"), 2, true, false, false, false,
                              false, false);
             typedDigest.clear();
