@@ -123,7 +123,8 @@ void printConfirm::buildForm() {
     main->setFrameShadow(QFrame::Plain);
     main->setLineWidth(0);
     main->setStyleSheet(QStringLiteral(
-        "QFrame { background-color: rgb(224, 224, 224); border: 1px solid black; }\n"
+        "QFrame { background-color: rgb(224, 224, 224); border-width: 1px; border-color: rgb(0, 0, "
+        "0); }\n"
         "QPushButton#buttonYes, QPushButton#buttonNo { background-color: rgb(100, 100, 100); "
         "color: white; border-radius: 5px; }\n"
         "QPushButton#buttonYes:hover, QPushButton#buttonNo:hover { background-color: grey; }\n"
@@ -179,6 +180,10 @@ void printConfirm::buildForm() {
     web->setAttribute(QWebSettings::JavascriptCanOpenWindows, false);
     web->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
     webView->setUrl(QUrl(QStringLiteral("about:blank")));
+    // A page that cannot be loaded leaves the view empty rather than showing an error page.
+    connect(webView, &QWebView::loadFinished, this, [this](bool ok) {
+        if (!ok) webView->setHtml(QString());
+    });
     gridLayout->addWidget(webView, 0, 0, 2, 1);
 
     auto* horizontalLayout_2 = new QHBoxLayout();

@@ -270,6 +270,29 @@ TEST_F(PrintConfirmTest, ANetworkPrinterWithACameraShowsItsPageAndNothingElse) {
     EXPECT_EQ(printer.requests.size(), 1) << printer.requests.join('\n').toStdString();
 }
 
+TEST_F(PrintConfirmTest, APageThatCannotBeLoadedLeavesTheViewEmpty) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    printConfirm dialog(nullptr);
+    auto* view = child<QWebView>(dialog, "webView");
+    QSignalSpy loaded(view, &QWebView::loadFinished);
+    dialog.loadPrinterPage("127.0.0.1", port);
+    dialog.setInformation({}, "Network", false, QString(), true);
+    dialog.show();
+    const auto failed = [&] {
+        for (const QList<QVariant>& load : loaded) {
+            if (!load.first().toBool()) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(failed, 10000));
+    QTest::qWait(100);
+    EXPECT_TRUE(view->page()->mainFrame()->toPlainText().trimmed().isEmpty())
+        << view->page()->mainFrame()->toPlainText().toStdString();
+}
+
 TEST_F(PrintConfirmTest, WithoutACameraOrForUsbThePageIsNeitherShownNorAsked) {
     HttpStub printer("<html></html>");
     ASSERT_TRUE(printer.listen());
