@@ -198,6 +198,21 @@ TEST_F(PrintCommandTest, ACubeIsSlicedAndSentWithThePasswordLine) {
     jobBox->clickOk();
 }
 
+TEST_F(PrintCommandTest, AtExitTheWindowCancelsTheRunningJobAndWaitsForIt) {
+    // A job waiting for an answer the window never gives: its slicing request is not
+    // delivered before the window goes.
+    auto* job = new printControl;
+    job->setParent(window.get());
+    job->layerViewOn = false;
+    job->connectionType = QStringLiteral("Network");
+    QPointer<printControl> guarded(job);
+    window->m_PrintJob = guarded;
+    job->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return job->isRunning(); }, 5000));
+    window.reset();
+    EXPECT_TRUE(guarded.isNull());
+}
+
 TEST_F(PrintCommandTest, WebMonitoringOpensTheHomePageOfANetworkPrinterOnly) {
     QList<QUrl> opened;
     SystemBrowser::ScopedHook browser([&](const QUrl& url) { opened << url; });
