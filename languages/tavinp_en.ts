@@ -551,6 +551,33 @@
     </message>
 </context>
 <context>
+    <name>printConfirm</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Please enter your password.</translation>
+    </message>
+    <message>
+        <source>PrintConfirmMsgA</source>
+        <translation>Start printing?</translation>
+    </message>
+    <message>
+        <source>PrintConfirmMsg_enterPassword</source>
+        <translation>Enter the security print password.</translation>
+    </message>
+    <message>
+        <source>PrintConfirmMsg_checkAgain</source>
+        <translation>The password is wrong. Check it and enter it again.</translation>
+    </message>
+</context>
+<context>
     <name>printControl</name>
     <message>
         <source>PrintMsgA</source>
@@ -2861,6 +2888,74 @@ Do you want to replace them?</translation>
     <message>
         <source>MainMsg_AutoScaling_InchToMM</source>
         <translation>The model is smaller than 5 mm in every direction. It may have been drawn in inches. Scale it by 25.4 to millimetres?</translation>
+    </message>
+    <message>
+        <source>MainMsg_DifferentModel_Gcode</source>
+        <translation>This G-code file was made for another printer model. Open a G-code file made for the %1, or slice the model again.</translation>
+    </message>
+    <message>
+        <source>MainMsgI</source>
+        <translation>This computer is not connected to a network. Connect it to the printer's network first.</translation>
+    </message>
+    <message>
+        <source>MainMsgJ</source>
+        <translation>The printer "%1" (%2) does not answer. Check that it is switched on and connected to the network.</translation>
+    </message>
+    <message>
+        <source>MainMsgX</source>
+        <translation>The printer is not ready to print. Check the printer.</translation>
+    </message>
+    <message>
+        <source>MainMsg_bedLevelling_req</source>
+        <translation>The printer needs bed levelling before it can print. Level the bed on the printer first.</translation>
+    </message>
+    <message>
+        <source>MainMsg_nozzleCalib_req</source>
+        <translation>The printer needs nozzle calibration before it can print. Calibrate the nozzles on the printer first.</translation>
+    </message>
+    <message>
+        <source>MainMsgL</source>
+        <translation>The printer is busy or not ready. Try again when the printer is idle.</translation>
+    </message>
+    <message>
+        <source>MainMsg_DiffrentModel</source>
+        <translation>The selected printer is of another model than the one chosen in the program. Choose the printer's model, or another printer.</translation>
+    </message>
+    <message>
+        <source>MainMsgS</source>
+        <translation>The USB printer is not connected. Connect it and switch it on.</translation>
+    </message>
+    <message>
+        <source>MainMsgG</source>
+        <translation>No printer is selected. Choose a printer in My Printers.</translation>
+    </message>
+    <message>
+        <source>msg_replicate_diff</source>
+        <translation>Replication printing needs the same material in cartridges 1 and 2.</translation>
+    </message>
+    <message>
+        <source>MainMsgY</source>
+        <translation>A cartridge in the printer holds %1, not the material this G-code file was made for. Change the cartridge, or slice the model again.</translation>
+    </message>
+    <message>
+        <source>MainMsg_cartridge_not_detected</source>
+        <translation>The printer does not report a cartridge this job uses. Check that the cartridge is inserted.</translation>
+    </message>
+    <message>
+        <source>MainMsgK</source>
+        <translation>A cartridge in the printer holds another material than the one set for it. Change the cartridge or the material setting.</translation>
+    </message>
+    <message>
+        <source>MainMsgH</source>
+        <translation>Web Monitoring needs a printer connected over the network.</translation>
+    </message>
+    <message>
+        <source>MainMsgP</source>
+        <translation>Check that the build plate is empty and clean before printing.</translation>
+    </message>
+    <message>
+        <source>MainMsg_PrintRunning</source>
+        <translation>A print job is still being sent. Wait until it has ended before you start another one.</translation>
     </message>
 </context>
 </TS>

@@ -12,11 +12,13 @@
 #include "printers/printer_info.h"
 #include "printers/snmp_session.h"
 
-// Where network printers are asked: the SNMP agent's port and the job port whose answer tells
-// that the printer is there. The real ports unless a test points them elsewhere.
+// Where network printers are asked: the SNMP agent's port, the job port whose answer tells
+// that the printer is there, and the HTTP port of the printer's own page for this program. The
+// real ports unless a test points them elsewhere.
 struct PrinterPorts {
     quint16 agent = kSnmpAgentPort;
     quint16 job = kJobPort;
+    quint16 page = 80;
 };
 
 class CartridgeInfoReader {

@@ -1,5 +1,6 @@
 #include "widgets/deployment_settings.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "base/daily_log.h"
@@ -47,4 +48,17 @@ WebServiceConfig webServiceConfig() {
     config.partnerHome =
         readAddress(QStringLiteral("deployment/partnerHomeUrl"), AddressKind::Page);
     return config;
+}
+
+QByteArray securityPrintSalt() {
+    const QString key = QStringLiteral("deployment/securityPrintSalt");
+    const QString text = settings::read(key).toString();
+    if (text.isEmpty()) return QByteArray();
+    static const QRegularExpression form(QStringLiteral("\\A[A-Z0-9]{15}\\z"));
+    if (!form.match(text).hasMatch()) {
+        writeLog(QStringLiteral("Setting %1 ignored: it is not 15 upper-case letters and digits")
+                     .arg(key));
+        return QByteArray();
+    }
+    return text.toLatin1();
 }

@@ -13,7 +13,13 @@
 // http or https, it has a host (and may have a port and a path), and it carries no user name
 // or password. A site address has no query or fragment. A stored address without that form is
 // dropped (read as empty) and a line naming the key goes to the daily log.
+//
+// The same group holds the security-print salt, "deployment/securityPrintSalt": 15 ASCII
+// upper-case letters and digits, equal to the salt of the printers the deployment serves (their
+// firmware digests the print password with it). It ships empty; a value of another form is read
+// as empty, with a log line naming only the key. The salt itself is never logged or shown.
 
+#include <QByteArray>
 #include <QString>
 
 struct WebServiceConfig {
@@ -29,3 +35,7 @@ struct WebServiceConfig {
 // Reads the addresses from the settings store on every call, so a changed setting takes effect
 // at the next request. GUI thread only, like the store.
 WebServiceConfig webServiceConfig();
+
+// The security-print salt as its ASCII bytes; empty when none of the right form is set. Read
+// from the settings store on every call. GUI thread only.
+QByteArray securityPrintSalt();

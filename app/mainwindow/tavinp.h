@@ -5,7 +5,8 @@
 // switches printer models, asks before it closes and saves the user's state when it ends.
 // Its definition is split by capability over app/mainwindow/tavinp_*.cpp. GUI thread only;
 // the slicing engine reaches it through EngineHost, the 3D view through SceneHost, the printer
-// list and the cartridge panel through PrinterHost.
+// list and the cartridge panel through PrinterHost, the print command and its job through
+// PrintStartHost.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -22,6 +23,7 @@
 #include "engine/volume_container.h"
 #include "printers/cartridge_info_reader.h"
 #include "printers/my_printers.h"
+#include "printers/print_start_host.h"
 #include "printers/printer_host.h"
 #include "printers/printer_info.h"
 #include "profiles/machine_profile.h"
@@ -56,6 +58,7 @@ class tavinP : public QMainWindow,
                public EngineHost,
                public SceneHost,
                public PrinterHost,
+               public PrintStartHost,
                public PanelHost,
                public AnalysisHost,
                public ProfileDialogHost {
@@ -227,6 +230,38 @@ public:
         writeSetting(key, value);
     }
 
+    // PrintStartHost: what the print command and its job need of the window
+    // (tavinp_print.cpp).
+    PrinterHost& printerHost() override { return *this; }
+    bool gcodeFileOpened() const override { return m_IsGcodeLoaded; }
+    QString openedGcodePath() const override { return m_LoadedGcodePath; }
+    const GcodeInformation& openedGcodeInformation() const override { return m_GcodeInformation; }
+    int previewLayerCount() const override;
+    int modelCount() const override;
+    bool modelOutOfRange(int index) const override;
+    bool layerViewChecked() const override;
+    bool replicationChecked() const override;
+    QStringList profileMaterials() const override;
+    std::vector<int> usedCartridgeList() const override;
+    QString finishedGcodePath() const override { return m_Processor.finalTempPath; }
+    std::vector<double> filamentEstimate() const override { return m_Processor.cartridgeTotals; }
+    bool sliceScene() override { return Slice(); }
+    QString shownPrinterName() const override;
+    void closeTransformDialog() override { deleteTransformDialog(); }
+    void openPrinterList() override { showMyPrinters(); }
+    QPointer<printControl>& printJob() override { return m_PrintJob; }
+    // The window's side of a running job: slicing and questions answered to the job that
+    // asked, and its messages in modal boxes.
+    void SliceForPrint(const QPointer<printControl>& job) override;
+    void setDialogContents(const QString& p_message, int p_type, bool p_OkVisible,
+                           bool p_cancelVisible, bool p_yesVisible, bool p_noVisible,
+                           bool p_delay) override;
+    void setDialogExec(const QPointer<printControl>& job, const QString& p_message, int p_type,
+                       bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible, bool p_noVisible,
+                       bool p_delay) override;
+    // The current print job; null when none runs.
+    QPointer<printControl> m_PrintJob;
+
     // PanelHost: what the two cartridge panels need of the window (tavinp_colored_layer.cpp).
     QWidget* panelParent() override { return this; }
     QPushButton* selectCartridgeButton() override;
@@ -320,7 +355,7 @@ public slots:
     // re-applies the previous mode; the layer view slices the scene first.
     void setNormalViewerMode();
     void setEditViewerMode();
-    void setLayerViewerMode();
+    void setLayerViewerMode() override;
     // The View menu's entries: check the mode's button, then run its handler.
     void setNormalViewerModeForAction();
     void setEditViewerModeForAction();
@@ -366,6 +401,10 @@ public slots:
     AddIPAddress* showFindIPPrinter();
     void addMyPrinterComp(const QString& connectionType, const QString& printerName,
                           const QString& ip, const QString& model);
+
+    // Print and Web Monitoring (tavinp_print.cpp).
+    void startPrint();
+    void viewBrowser();
     // The cartridge status panel in frame_filaInfo.
     void deleteFilaInfo() override;
     void addFilaInfo(int idx, int filaRemainCnt, const QString& rgb,

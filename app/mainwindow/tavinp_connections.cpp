@@ -74,4 +74,7 @@ void tavinP::setConnections() {
     connect(ui.move, &QPushButton::clicked, this, &tavinP::showMoveDialog);
     connect(ui.scale, &QPushButton::clicked, this, &tavinP::showScaleDialog);
     connect(ui.rotate, &QPushButton::clicked, this, &tavinP::showRotateDialog);
+    connect(ui.actionPrint_2, &QAction::triggered, this, &tavinP::startPrint);
+    connect(ui.print, &QPushButton::clicked, this, &tavinP::startPrint);
+    connect(ui.actionWeb_Browser, &QAction::triggered, this, &tavinP::viewBrowser);
 }

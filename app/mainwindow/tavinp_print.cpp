@@ -1,0 +1,56 @@
+// Print and Web Monitoring, and the window's side of a running print job. The checks, the
+// confirmation and the job's wiring live in printers/print_start; these members give them the
+// window's state.
+
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "app/mainwindow/tavinp.h"
+#include "printers/print_start.h"
+
+void tavinP::startPrint() { printstart::startPrint(*this); }
+
+void tavinP::viewBrowser() { printstart::viewBrowser(*this); }
+
+int tavinP::previewLayerCount() const { return ui.viewer->toolpathPreview.layerCount(); }
+
+int tavinP::modelCount() const { return static_cast<int>(m_Scene.count()); }
+
+bool tavinP::modelOutOfRange(int index) const {
+    const std::vector<const zelkVolume*> models =
+        static_cast<const VolumeContainer&>(m_Scene).models();
+    return index >= 0 && index < static_cast<int>(models.size()) &&
+           models[index]->placement.outOfRange;
+}
+
+bool tavinP::layerViewChecked() const { return ui.layerViewer->isChecked(); }
+
+bool tavinP::replicationChecked() const { return ui.actionReplication_Print->isChecked(); }
+
+QStringList tavinP::profileMaterials() const {
+    QStringList materials;
+    for (const SliceProfile& profile : m_SliceProfiles) materials << profile.filament_material;
+    return materials;
+}
+
+std::vector<int> tavinP::usedCartridgeList() const { return getUsedExtruderList(m_CommonProfile); }
+
+QString tavinP::shownPrinterName() const { return ui.printerName->textCursor().block().text(); }
+
+void tavinP::SliceForPrint(const QPointer<printControl>& job) {
+    printstart::sliceForPrint(*this, job);
+}
+
+void tavinP::setDialogContents(const QString& p_message, int p_type, bool p_OkVisible,
+                               bool p_cancelVisible, bool p_yesVisible, bool p_noVisible,
+                               bool p_delay) {
+    printstart::showForJob(this, p_message, p_type, p_OkVisible, p_cancelVisible, p_yesVisible,
+                           p_noVisible, p_delay);
+}
+
+void tavinP::setDialogExec(const QPointer<printControl>& job, const QString& p_message, int p_type,
+                           bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
+                           bool p_noVisible, bool p_delay) {
+    printstart::askForJob(this, job, p_message, p_type, p_OkVisible, p_cancelVisible, p_yesVisible,
+                          p_noVisible, p_delay);
+}

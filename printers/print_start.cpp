@@ -1,0 +1,371 @@
+#include "printers/print_start.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextDocument>
+#include <QUrl>
+#include <vector>
+
+#include "base/daily_log.h"
+#include "base/utilities.h"
+#include "printers/network_checks.h"
+#include "printers/print_confirm.h"
+#include "printers/print_control.h"
+#include "printers/print_start_host.h"
+#include "printers/printer_query.h"
+#include "printers/usb_printer_query.h"
+#include "profiles/cartridge_status.h"
+#include "profiles/machine_profile.h"
+#include "widgets/browser.h"
+#include "widgets/common_dialog.h"
+
+namespace printstart {
+
+namespace {
+
+constexpr int kReachableMs = 7000;
+constexpr int kBrowserReachableMs = 1000;
+constexpr int kSnmpTimeoutMs = 2000;
+constexpr unsigned long kCancelRepeatMs = 50;
+
+void alert(QWidget* parent, const QString& message) {
+    commonDialog box(parent, message, 2, true, false, false, false, false, false);
+}
+
+// A message carrying a printer's own text (a name, a material): shown as that text, never as
+// markup or a link.
+void alertPlain(QWidget* parent, const QString& message) {
+    alert(parent, Qt::convertFromPlainText(message, Qt::WhiteSpaceNormal));
+}
+
+// An IPv4 address in dotted decimal, as the printers are addressed.
+bool isDottedIPv4(const QString& address) {
+    static const QRegularExpression dotted(
+        QStringLiteral("\\A\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\z"));
+    QHostAddress host;
+    return dotted.match(address).hasMatch() && host.setAddress(address) &&
+           host.protocol() == QAbstractSocket::IPv4Protocol && host.toString() == address;
+}
+
+// What the printer checks found out for the confirmation.
+struct PrinterFacts {
+    bool securityPrint = false;
+    QString digest;
+};
+
+// "1,<digest>" asks for the password; anything else does not.
+void readSecurityPrint(const QString& text, PrinterFacts& facts) {
+    if (!text.startsWith(QLatin1Char('1'))) return;
+    writeLog(QStringLiteral("securityPrint on"));
+    facts.securityPrint = true;
+    facts.digest = text.mid(2).trimmed();
+}
+
+// Step 4 and 5: something to print, made for this printer model, inside the build volume.
+bool checkJob(PrintStartHost& host, QWidget* window) {
+    if (host.gcodeFileOpened()) {
+        if (host.previewLayerCount() == 0 || host.openedGcodePath().isEmpty()) {
+            alert(window, QCoreApplication::translate("tavinP", "MainMsgQ"));
+            return false;
+        }
+        const QString fileModel = host.openedGcodeInformation().printerModel;
+        const QString group = currentMachineProfile.group_model;
+        const bool fits = fileModel == group ||
+                          (fileModel == QLatin1String("NONE") && group != QLatin1String("MK311"));
+        if (!fits) {
+            alert(window, QCoreApplication::translate("tavinP", "MainMsg_DifferentModel_Gcode")
+                              .arg(currentMachineProfile.machine_model));
+            return false;
+        }
+    } else if (host.modelCount() == 0) {
+        alert(window, QCoreApplication::translate("tavinP", "MainMsgQ"));
+        return false;
+    }
+    for (int i = 0; i < host.modelCount(); ++i) {
+        if (host.modelOutOfRange(i)) {
+            alert(window, QCoreApplication::translate("tavinP", "MainMsgB"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool checkModel(PrintStartHost& host, QWidget* window) {
+    const QString model = host.printerHost().currentPrinter().model;
+    if (!model.isEmpty() && model != host.printerHost().currentPrinterModel()) {
+        alert(window, QCoreApplication::translate("tavinP", "MainMsg_DiffrentModel"));
+        return false;
+    }
+    return true;
+}
+
+bool checkNetworkPrinter(PrintStartHost& host, QWidget* window, PrinterFacts& facts) {
+    const PrinterInfo& printer = host.printerHost().currentPrinter();
+    const PrinterPorts& ports = host.printerHost().cartridgeInfoReader().ports();
+    if (!isOnNetwork()) {
+        alert(window, QCoreApplication::translate("tavinP", "MainMsgI"));
+        return false;
+    }
+    if (!isPrinterReachable(printer.ip, kReachableMs, ports.job)) {
+        alertPlain(window, QCoreApplication::translate("tavinP", "MainMsgJ")
+                               .arg(host.shownPrinterName(), printer.ip));
+        return false;
+    }
+    PrinterQuery query;
+    query.setTimeout(kSnmpTimeoutMs);
+    query.setAgentPort(ports.agent);
+    if (!checkPrinterStatus(window, query.getPrinterStatus(printer.ip))) return false;
+    if (!checkModel(host, window)) return false;
+    readSecurityPrint(query.getSecurityPrint(printer.ip), facts);
+    return true;
+}
+
+bool checkUsbPrinter(PrintStartHost& host, QWidget* window, PrinterFacts& facts) {
+    const UsbPrinterQuery query;
+    // The channel is released when this check ends, before the cartridges are read again.
+    const ChannelHandle channel = query.findBySerial(host.printerHost().currentPrinter().ip, false);
+    if (!channel) {
+        alert(window, QCoreApplication::translate("tavinP", "MainMsgS"));
+        return false;
+    }
+    const PjlAnswers answers = query.pjlInquireList(
+        channel, {QStringLiteral("PRINTONLINE"), QStringLiteral("FILAMATERIAL"),
+                  QStringLiteral("FILAUSED"), QStringLiteral("FILALENGTH")});
+    // A printer that left a question unanswered is not talked to further, and says nothing.
+    if (answers.answeredCount() != 4) return false;
+    const QString online = answers.value(0);
+    QString status = online;
+    if (online == QLatin1String("Y")) {
+        status = QStringLiteral("3");
+    } else if (online == QLatin1String("N") || online.isEmpty()) {
+        status = QStringLiteral("2");
+    }
+    if (!checkPrinterStatus(window, status)) return false;
+    if (!checkModel(host, window)) return false;
+    readSecurityPrint(query.getSecurityPrint(channel), facts);
+    return true;
+}
+
+// Steps 7 to 10: the cartridges in the printer hold the job's materials. Fills used with the
+// cartridges the job prints with.
+bool checkCartridges(PrintStartHost& host, QWidget* window, std::vector<int>& used) {
+    const bool opened = host.gcodeFileOpened();
+    QStringList materials;
+    used.clear();
+    if (opened) {
+        const GcodeInformation& info = host.openedGcodeInformation();
+        for (const QString& material : info.material) materials << materialDisplayName(material);
+        for (std::size_t i = 0; i < info.cartridgeUsed.size(); ++i) {
+            if (info.cartridgeUsed[i]) used.push_back(static_cast<int>(i));
+        }
+    } else {
+        const QStringList profiles = host.profileMaterials();
+        const int count = currentMachineProfile.extruder_count.value;
+        for (int i = 0; i < count; ++i) {
+            materials << materialDisplayName(i < profiles.size() ? profiles[i] : QString());
+        }
+        used = host.usedCartridgeList();
+    }
+
+    CartridgeStatus::initCartridgeInfoForMachine();
+    host.printerHost().cartridgeInfoReader().readFromPrinter(host.printerHost().currentPrinter());
+    const QList<CartridgeInfo> cartridges = CartridgeStatus::getCartridgeList();
+
+    if (host.replicationChecked() && currentMachineProfile.extruder_count.value > 1) {
+        if (cartridges.size() < 2 || cartridges[0].material != cartridges[1].material) {
+            alert(window, QCoreApplication::translate("tavinP", "msg_replicate_diff"));
+            return false;
+        }
+        used = {0};
+    }
+
+    for (const int c : used) {
+        const bool known = c >= 0 && c < materials.size();
+        const bool present = c >= 0 && c < cartridges.size();
+        if (opened && (!known || !present)) {
+            // The file prints with a cartridge this machine does not have.
+            alert(window, QCoreApplication::translate("tavinP", "MainMsg_DifferentModel_Gcode")
+                              .arg(currentMachineProfile.machine_model));
+            return false;
+        }
+        const QString reported = present ? cartridges[c].material : CartridgeInfo().material;
+        if (known && reported == materials[c]) continue;
+        if (opened) {
+            alertPlain(window, QCoreApplication::translate("tavinP", "MainMsgY").arg(reported));
+        } else if (reported == CartridgeInfo().material) {
+            alert(window, QCoreApplication::translate("tavinP", "MainMsg_cartridge_not_detected"));
+        } else {
+            alert(window, QCoreApplication::translate("tavinP", "MainMsgK"));
+        }
+        return false;
+    }
+    return true;
+}
+
+void startJob(PrintStartHost& host, QWidget* window, const std::vector<int>& used,
+              const QString& passwordHash) {
+    const PrinterInfo& printer = host.printerHost().currentPrinter();
+    // Shown first by the job's first message; deleted by the job's close, or with the window.
+    auto* box = new commonDialog(window);
+    // A child of the window, so that it is deleted with it once the window has waited for it.
+    auto* job = new printControl;
+    job->setParent(window);
+    const QPointer<printControl> guarded(job);
+    host.printJob() = guarded;
+    job->mainWindow = &host;
+
+    QObject::connect(
+        job, &printControl::sendDialogContents, box,
+        [box](const QString& message, int type, bool ok, bool cancel, bool yes, bool no,
+              bool delay) { box->setDialogContents(message, type, ok, cancel, yes, no, delay); });
+    QObject::connect(
+        job, &printControl::sendNewDialogContents, window,
+        [&host](const QString& message, int type, bool ok, bool cancel, bool yes, bool no,
+                bool delay) { host.setDialogContents(message, type, ok, cancel, yes, no, delay); });
+    QObject::connect(job, &printControl::sendProgressValue, box, &commonDialog::setProgressValue);
+    QObject::connect(job, &printControl::sendSliceSignal, window,
+                     [&host, guarded] { host.SliceForPrint(guarded); });
+    QObject::connect(job, &printControl::sendLayerViewerMode, window,
+                     [&host] { host.setLayerViewerMode(); });
+    QObject::connect(job, &printControl::sendDialogExec, window,
+                     [&host, guarded](const QString& message, int type, bool ok, bool cancel,
+                                      bool yes, bool no, bool delay) {
+                         host.setDialogExec(guarded, message, type, ok, cancel, yes, no, delay);
+                     });
+    QObject::connect(job, &printControl::sendClose, box, &QObject::deleteLater);
+    QObject::connect(box, &commonDialog::clickCancelSig, job, &printControl::threadCancel);
+    QObject::connect(job, &QThread::finished, job, &QObject::deleteLater);
+
+    job->connectionType = printer.connectionType;
+    job->address = printer.ip;
+    job->ports = host.printerHost().cartridgeInfoReader().ports();
+    job->loadedGcodePath = host.openedGcodePath();
+    job->gcodePath = host.finishedGcodePath();
+    job->layerViewOn = host.layerViewChecked();
+    job->neededFilament = host.filamentEstimate();
+    job->usedCartridges = used;
+    job->loadedFileJob = host.gcodeFileOpened();
+    job->passwordHash = passwordHash;
+    job->start(QThread::InheritPriority);
+}
+
+}  // namespace
+
+bool checkPrinterStatus(QWidget* parent, const QString& status) {
+    if (status == QLatin1String("3") || status == QLatin1String("4")) return true;
+    if (status == QLatin1String("1")) {
+        alert(parent, QCoreApplication::translate("tavinP", "MainMsgX"));
+    } else if (status == QLatin1String("6")) {
+        alert(parent, QCoreApplication::translate("tavinP", "MainMsg_bedLevelling_req"));
+    } else if (status == QLatin1String("7")) {
+        alert(parent, QCoreApplication::translate("tavinP", "MainMsg_nozzleCalib_req"));
+    } else {
+        alert(parent, QCoreApplication::translate("tavinP", "MainMsgL"));
+    }
+    return false;
+}
+
+void startPrint(PrintStartHost& host) {
+    QWidget* window = host.printerHost().printerWindow();
+    writeLog(QStringLiteral("Start Print"));
+    // One job at a time: a second one would talk to the printer while the first still streams.
+    const QPointer<printControl>& running = host.printJob();
+    if (running && !running->isFinished()) {
+        alert(window, QCoreApplication::translate("tavinP", "MainMsg_PrintRunning"));
+        return;
+    }
+    host.closeTransformDialog();
+    const QStringList notes{QCoreApplication::translate("tavinP", "MainMsgP")};
+    if (!checkJob(host, window)) return;
+
+    const PrinterInfo printer = host.printerHost().currentPrinter();
+    PrinterFacts facts;
+    if (printer.connectionType == QLatin1String("Network")) {
+        if (!checkNetworkPrinter(host, window, facts)) return;
+    } else if (printer.connectionType == QLatin1String("USB")) {
+        if (!checkUsbPrinter(host, window, facts)) return;
+    } else {
+        alert(window, QCoreApplication::translate("tavinP", "MainMsgG"));
+        host.openPrinterList();
+        return;
+    }
+
+    std::vector<int> used;
+    if (!checkCartridges(host, window, used)) return;
+
+    QString passwordHash;
+    {
+        printConfirm confirm(window);
+        // A USB printer has no page: its address is a serial number.
+        if (printer.connectionType == QLatin1String("Network")) {
+            confirm.loadPrinterPage(printer.ip,
+                                    host.printerHost().cartridgeInfoReader().ports().page);
+        }
+        confirm.setInformation(notes, printer.connectionType, facts.securityPrint, facts.digest,
+                               currentMachineProfile.has_web_camera);
+        confirm.exec();
+        if (!confirm.accepted()) return;
+        if (facts.securityPrint) passwordHash = confirm.getPasswordHash();
+    }
+    startJob(host, window, used, passwordHash);
+}
+
+void viewBrowser(PrintStartHost& host) {
+    QWidget* window = host.printerHost().printerWindow();
+    const PrinterInfo printer = host.printerHost().currentPrinter();
+    if (printer.ip.isEmpty()) {
+        alert(window, QCoreApplication::translate("tavinP", "MainMsgG"));
+        host.openPrinterList();
+        return;
+    }
+    if (printer.connectionType != QLatin1String("Network")) {
+        alert(window, QCoreApplication::translate("tavinP", "MainMsgH"));
+        return;
+    }
+    if (!isOnNetwork()) {
+        alert(window, QCoreApplication::translate("tavinP", "MainMsgI"));
+        return;
+    }
+    const quint16 jobPort = host.printerHost().cartridgeInfoReader().ports().job;
+    // Only a printer's IPv4 address becomes the page's host: nothing is looked up by name.
+    if (!isDottedIPv4(printer.ip) ||
+        !isPrinterReachable(printer.ip, kBrowserReachableMs, jobPort)) {
+        alertPlain(window, QCoreApplication::translate("tavinP", "MainMsgJ")
+                               .arg(host.shownPrinterName(), printer.ip));
+        return;
+    }
+    QUrl home;
+    home.setScheme(QStringLiteral("http"));
+    home.setHost(printer.ip);
+    SystemBrowser::openUrl(home);
+}
+
+void sliceForPrint(PrintStartHost& host, const QPointer<printControl>& job) {
+    const bool ok = host.sliceScene();
+    // The job may have ended while the window sliced (cancelled, or the window closing).
+    if (job) job->answerSlice(ok, host.filamentEstimate());
+}
+
+void askForJob(QWidget* parent, const QPointer<printControl>& job, const QString& message, int type,
+               bool ok, bool cancel, bool yes, bool no, bool delay) {
+    commonDialog box(parent, message, type, ok, cancel, yes, no, delay, false);
+    if (job) job->answerQuestion(box.yesClicked);
+}
+
+void showForJob(QWidget* parent, const QString& message, int type, bool ok, bool cancel, bool yes,
+                bool no, bool delay) {
+    commonDialog box(parent, message, type, ok, cancel, yes, no, delay, false);
+}
+
+void endPrintJob(QPointer<printControl>& job) {
+    if (!job) return;
+    // The thread clears its cancel flag when it begins to run, so a cancel given just after the
+    // start could be lost: it is given again until the thread has ended.
+    do {
+        job->threadCancel();
+    } while (!job->wait(kCancelRepeatMs));
+}
+
+}  // namespace printstart

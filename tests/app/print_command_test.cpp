@@ -1,0 +1,239 @@
+// Print and Web Monitoring in the real main window: a 20 mm cube printed to a fake network
+// printer (a real snmpd and a loopback job port) that asks for the security-print password;
+// the job slices, shows the layer view and streams the password line and the finished file;
+// a second Print while the job asks its question is refused and the answer reaches the job.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/mainwindow/tavinp.h"
+#include "base/utilities.h"
+#include "printers/network_checks.h"
+#include "printers/print_confirm.h"
+#include "printers/print_control.h"
+#include "tests/app/app_test_support.h"
+#include "tests/printers/job_listener.h"
+#include "tests/printers/snmpd_agent.h"
+#include "widgets/browser.h"
+#include "widgets/common_dialog.h"
+
+namespace {
+
+const QString kCommunity = QStringLiteral("vtestro");
+const QString kArc = QStringLiteral("1.3.6.1.4.1.99999");
+const QString kStatusOid = QStringLiteral("1.3.6.1.2.1.25.3.5.1.1.1");
+const QString kSalt = QStringLiteral("TESTSALT0123456");
+// MD5 of kSalt + "1234", worked out outside this program.
+const QByteArray kDigest1234 = "32fd8023f5152687337d532d63cf6861";
+
+// An ASCII STL of an axis-aligned cube of the given edge (mm) with a corner at the origin.
+QString writeCube(const QString& folder, double e) {
+    const QString path = folder + QStringLiteral("/cube.stl");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    const double faces[6][4][3] = {
+        {{0, 0, 0}, {0, e, 0}, {e, e, 0}, {e, 0, 0}}, {{0, 0, e}, {e, 0, e}, {e, e, e}, {0, e, e}},
+        {{0, 0, 0}, {e, 0, 0}, {e, 0, e}, {0, 0, e}}, {{0, e, 0}, {0, e, e}, {e, e, e}, {e, e, 0}},
+        {{0, 0, 0}, {0, 0, e}, {0, e, e}, {0, e, 0}}, {{e, 0, 0}, {e, e, 0}, {e, e, e}, {e, 0, e}},
+    };
+    QByteArray text = "solid cube\n";
+    for (const auto& face : faces) {
+        const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+        for (const auto& tri : triangles) {
+            text += "  facet normal 0 0 0\n    outer loop\n";
+            for (int corner : tri) {
+                text += "      vertex " + QByteArray::number(face[corner][0]) + ' ' +
+                        QByteArray::number(face[corner][1]) + ' ' +
+                        QByteArray::number(face[corner][2]) + '\n';
+            }
+            text += "    endloop\n  endfacet\n";
+        }
+    }
+    text += "endsolid cube\n";
+    file.write(text);
+    return path;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString jobText(const char* key) { return QCoreApplication::translate("printControl", key); }
+QString mainText(const char* key) { return QCoreApplication::translate("tavinP", key); }
+
+class PrintCommandTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        agent = new SnmpdAgent;
+        startError.clear();
+        if (!agent->start(kCommunity, kArc, &startError)) {
+            delete agent;
+            agent = nullptr;
+        }
+    }
+    static void TearDownTestSuite() {
+        delete agent;
+        agent = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(folders.isValid());
+        ASSERT_NE(agent, nullptr) << startError.toStdString();
+        QString error;
+        ASSERT_TRUE(listener.start(&error)) << error.toStdString();
+        ASSERT_TRUE(folders.addModel("MK310"));
+        tavinP::writeSetting("model", "MK310");
+        tavinP::writeSetting("printerPeers/snmpCommunity", kCommunity);
+        tavinP::writeSetting("printerPeers/enterpriseArc", kArc);
+        tavinP::writeSetting("deployment/securityPrintSalt", kSalt);
+        agent->clearValues();
+        agent->setInteger(kStatusOid, 3);
+        agent->setString(kArc + ".10.1.0", "1," + kDigest1234);
+        agent->setString(kArc + ".3.1.0", "10,20,30");
+        agent->setString(kArc + ".3.2.0", "100");
+        agent->setString(kArc + ".3.3.0", "0");
+        tavinP::setPrinterPorts({agent->port(), listener.port(), 0});
+        // A computer on a network (the address is only looked at, never used).
+        QNetworkAddressEntry entry;
+        entry.setIp(QHostAddress(QStringLiteral("192.0.2.10")));
+        entry.setBroadcast(QHostAddress(QStringLiteral("192.0.2.255")));
+        setInterfaceAddressSource([entry] { return InterfaceAddressList{{entry}}; });
+
+        window = std::make_unique<tavinP>();
+        ASSERT_FALSE(window->startEnded());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        agent->setString(kArc + ".3.4.0",
+                         materialDisplayName(window->m_SliceProfiles[0].filament_material));
+        window->m_PrinterInfo = {"Network", "Lab", "127.0.0.1", "MK310"};
+        window->showPrinterName("Lab");
+        cube = writeCube(folders.root(), 20.0);
+        ASSERT_FALSE(cube.isEmpty());
+    }
+
+    void TearDown() override {
+        window.reset();
+        tavinP::setPrinterPorts(PrinterPorts());
+        setInterfaceAddressSource({});
+    }
+
+    static SnmpdAgent* agent;
+    static QString startError;
+    apptest::AppFolders folders;
+    JobListener listener;
+    std::unique_ptr<tavinP> window;
+    QString cube;
+};
+
+SnmpdAgent* PrintCommandTest::agent = nullptr;
+QString PrintCommandTest::startError;
+
+TEST_F(PrintCommandTest, ACubeIsSlicedAndSentWithThePasswordLine) {
+    window->LoadModelFile(cube);
+    ASSERT_EQ(window->m_Scene.count(), 1);
+    ASSERT_TRUE(window->ui.normalViewer->isChecked());
+    // Little filament left: the job asks before it sends; meanwhile Print is refused.
+    agent->setString(kArc + ".3.3.0", "100");
+
+    QStringList boxes;
+    commonDialog::ScopedModalHook hook([&](commonDialog& box) {
+        boxes << box.messageText();
+        if (box.messageText() == jobText("PrintMsgC")) {
+            window->ui.print->click();
+            box.clickYes();
+            return;
+        }
+        box.clickOk();
+    });
+    QStringList confirmations;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* confirm = qobject_cast<printConfirm*>(QApplication::activeModalWidget());
+        if (!confirm) return;
+        auto* field = confirm->findChild<QLineEdit*>("pw");
+        confirmations << (field->isVisible() ? "password" : "no password");
+        field->setText("1234");
+        // For a person to look at.
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        confirm->grab().save(QStringLiteral(VELTA_APP_IMAGES_DIR "/print_confirm_password.png"));
+        confirm->findChild<QPushButton*>("buttonYes")->click();
+    });
+    watch.start();
+
+    QTest::mouseClick(window->ui.print, Qt::LeftButton);
+    EXPECT_EQ(confirmations, QStringList{"password"});
+    ASSERT_FALSE(window->m_PrintJob.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->m_PrintJob.isNull(); }, 120000));
+    ASSERT_TRUE(listener.waitForSenderClose(10000));
+
+    EXPECT_TRUE(window->ui.layerViewer->isChecked());
+    EXPECT_GT(window->ui.viewer->toolpathPreview.layerCount(), 50);
+    const QByteArray file = readAll(window->m_Processor.finalTempPath);
+    ASSERT_GT(file.size(), 1000);
+    EXPECT_TRUE(listener.received() == ";PASSWORD:" + kDigest1234 + file)
+        << listener.received().left(60).toStdString();
+    EXPECT_EQ(boxes, (QStringList{jobText("PrintMsgC"), mainText("MainMsg_PrintRunning")}));
+    commonDialog* jobBox = nullptr;
+    for (commonDialog* box : window->findChildren<commonDialog*>()) {
+        if (box->isVisible()) jobBox = box;
+    }
+    ASSERT_NE(jobBox, nullptr);
+    EXPECT_EQ(jobBox->messageText(), jobText("PrintMsgG"));
+    const QString log = folders.logText();
+    EXPECT_TRUE(log.contains("Start Print"));
+    EXPECT_TRUE(log.contains("securityPrint on"));
+    EXPECT_FALSE(log.contains(kDigest1234));
+    EXPECT_FALSE(log.contains(kSalt));
+    jobBox->clickOk();
+}
+
+TEST_F(PrintCommandTest, AtExitTheWindowCancelsTheRunningJobAndWaitsForIt) {
+    // A job waiting for an answer the window never gives: its slicing request is not
+    // delivered before the window goes.
+    auto* job = new printControl;
+    job->setParent(window.get());
+    job->layerViewOn = false;
+    job->connectionType = QStringLiteral("Network");
+    QPointer<printControl> guarded(job);
+    window->m_PrintJob = guarded;
+    job->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return job->isRunning(); }, 5000));
+    window.reset();
+    EXPECT_TRUE(guarded.isNull());
+}
+
+TEST_F(PrintCommandTest, WebMonitoringOpensTheHomePageOfANetworkPrinterOnly) {
+    QList<QUrl> opened;
+    SystemBrowser::ScopedHook browser([&](const QUrl& url) { opened << url; });
+    QStringList boxes;
+    commonDialog::ScopedModalHook hook([&](commonDialog& box) {
+        boxes << box.messageText();
+        box.clickOk();
+    });
+    window->ui.actionWeb_Browser->trigger();
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("http://127.0.0.1")});
+
+    window->m_PrinterInfo = {"USB", "Desk", "SN42", "MK310"};
+    window->ui.actionWeb_Browser->trigger();
+    EXPECT_EQ(boxes, QStringList{mainText("MainMsgH")});
+    EXPECT_EQ(opened.size(), 1);
+
+    // Print from the menu with nothing to print.
+    boxes.clear();
+    window->ui.actionPrint_2->trigger();
+    EXPECT_EQ(boxes, QStringList{mainText("MainMsgQ")});
+}
+
+}  // namespace
