@@ -33,7 +33,10 @@ QStringList tavinP::profileMaterials() const {
     return materials;
 }
 
-std::vector<int> tavinP::usedCartridgeList() const { return getUsedExtruderList(m_CommonProfile); }
+std::vector<int> tavinP::usedCartridgeList() const {
+    const QVector<int> used = getUsedExtruderList(m_CommonProfile);
+    return std::vector<int>(used.begin(), used.end());
+}
 
 QString tavinP::shownPrinterName() const { return ui.printerName->textCursor().block().text(); }
 
