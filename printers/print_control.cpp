@@ -55,7 +55,8 @@ void printControl::answerQuestion(bool yes) {
 void printControl::run() {
     writeLog(connectionType + QStringLiteral(" Print Start."));
     if (layerViewOn) emit sendDialogContents(tr("PrintMsgA"), 0, false, false, false, false, true);
-    cancelRequested.store(false);
+    // The cancel flag is not cleared here: a cancel given between start() and this line (the
+    // window closing right after Print) must end the job, not be forgotten.
     sliceOk.store(false);
     if (loadedFileJob) gcodePath = loadedGcodePath;
     if (!waitForSlice(gcodePath)) return;

@@ -28,7 +28,6 @@ namespace {
 constexpr int kReachableMs = 7000;
 constexpr int kBrowserReachableMs = 1000;
 constexpr int kSnmpTimeoutMs = 2000;
-constexpr unsigned long kCancelRepeatMs = 50;
 
 void alert(QWidget* parent, const QString& message) {
     commonDialog box(parent, message, 2, true, false, false, false, false, false);
@@ -361,11 +360,8 @@ void showForJob(QWidget* parent, const QString& message, int type, bool ok, bool
 
 void endPrintJob(QPointer<printControl>& job) {
     if (!job) return;
-    // The thread clears its cancel flag when it begins to run, so a cancel given just after the
-    // start could be lost: it is given again until the thread has ended.
-    do {
-        job->threadCancel();
-    } while (!job->wait(kCancelRepeatMs));
+    job->threadCancel();
+    job->wait();
 }
 
 }  // namespace printstart

@@ -377,6 +377,16 @@ TEST_F(NetworkJob, CancelIsNoticedWhileThePrinterOrTheWindowIsWaitedFor) {
     EXPECT_EQ(record.events, QStringList{"slice"});
 }
 
+// A cancel given before the thread runs (the window closing right after Print) is kept: the job
+// ends at its first check and the printer gets nothing.
+TEST_F(NetworkJob, CancelBeforeTheThreadRunsSendsNothing) {
+    auto job = makeJob(4 * printControl::kChunkSize);
+    job->threadCancel();
+    const JobRecord record = runJob(*job, JobAnswers());
+    ASSERT_TRUE(record.finished);
+    EXPECT_TRUE(listener.received().isEmpty()) << listener.received().size();
+}
+
 TEST_F(NetworkJob, APrinterThatStopsReadingOrClosesFailsTheJob) {
     struct Case {
         const char* name;
