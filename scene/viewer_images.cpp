@@ -70,6 +70,14 @@ QImage Viewer::renderModels(int width, int height, const std::vector<VboVolume*>
         glEnable(GL_LIGHTING);
         glEnable(GL_LIGHT0);
         glEnable(GL_COLOR_MATERIAL);
+        // The colour material follows the current colour only when that colour changes. After
+        // the last picture's glPopAttrib the material can hold another value while the current
+        // colour already equals the first colour drawn here, and Mesa then never updates the
+        // material (the model came out black): change the colour and flush it once, so the
+        // first colour of this picture reaches the material.
+        glColor4f(0.0f, 0.0f, 0.0f, 0.0f);
+        glBegin(GL_POINTS);
+        glEnd();
         QMatrix4x4 look;
         look.lookAt(camera.eye, camera.centre, camera.up);
         glMultMatrixf(look.constData());

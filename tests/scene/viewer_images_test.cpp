@@ -93,6 +93,12 @@ TEST_F(ShownViewer, SelectedModelImageIsSquareAndNullWithoutSelection) {
     expectSameCamera(before, cameraOf(*view));
     EXPECT_EQ(view->selectedIndex, 0);
 
+    // The same picture again: one picture leaves no drawing state behind that spoils the next.
+    const QImage again = view->renderSelectedVolumeImage();
+    EXPECT_EQ(again.pixel(125, 125), image.pixel(125, 125))
+        << QColor(again.pixel(125, 125)).name().toStdString() << " after "
+        << QColor(image.pixel(125, 125)).name().toStdString();
+
     // An out-of-range model shows in the view's edit model colour.
     host.models.getVolume(0)->placement.outOfRange = true;
     view->setModelColor(20, 120, 200);
