@@ -89,4 +89,43 @@ bool reachesFrontBlock(const QImage& side, int columns, int rows) {
     return false;
 }
 
+namespace {
+
+// The width in millimetres of one pixel of an image drawn over a platform length: the images
+// are sized in whole millimetres (at least one pixel) and the projection spans the full length.
+// 0 for a length under a millimetre, which no test here treats as clear.
+double pixelSize(float length) {
+    const double millimetres = static_cast<double>(length);
+    if (!(millimetres >= 1.0)) return 0.0;
+    return millimetres / static_cast<double>(static_cast<int>(length));
+}
+
+}  // namespace
+
+bool clearOfRearZone(const QVector3D& min, const QVector3D& max, const QVector3D& platform,
+                     int columns, int rows) {
+    // Top image: column c spans x in [c, c + 1) pixels, row r spans y below the rear edge by
+    // r .. r + 1 pixels.
+    const double px = pixelSize(platform.x());
+    const double py = pixelSize(platform.y());
+    if (px == 0.0 || py == 0.0) return false;
+    const int width = static_cast<int>(platform.x());
+    const bool belowRows =
+        static_cast<double>(max.y()) < static_cast<double>(platform.y()) - (rows + 3) * py;
+    const bool betweenColumns = static_cast<double>(min.x()) > (columns + 3) * px &&
+                                static_cast<double>(max.x()) < (width - columns - 3) * px;
+    return belowRows || betweenColumns;
+}
+
+bool clearOfFrontBlock(const QVector3D& min, const QVector3D& max, const QVector3D& platform,
+                       int columns, int rows) {
+    // Side image: column c spans y in [c, c + 1) pixels from the front edge, row r spans z
+    // below the top by r .. r + 1 pixels.
+    const double py = pixelSize(platform.y());
+    const double pz = pixelSize(platform.z());
+    if (py == 0.0 || pz == 0.0) return false;
+    return static_cast<double>(min.y()) > (columns + 2) * py ||
+           static_cast<double>(max.z()) < static_cast<double>(platform.z()) - (rows + 2) * pz;
+}
+
 }  // namespace buildvolume

@@ -59,4 +59,14 @@ bool reachesRearZone(const QImage& top, int columns, int rows);
 // columns [0, columns) and rows [0, rows).
 bool reachesFrontBlock(const QImage& side, int columns, int rows);
 
+// Whether a model inside the world bounds min..max covers no pixel that reachesRearZone /
+// reachesFrontBlock read on the occupancy images of a platform (x, y, z) millimetres large:
+// then the zone test is false without drawing the image. The bounds must stay two pixels clear
+// of the zone, which covers the rounding of the bounds and of the rasteriser; a platform under
+// a millimetre or bounds that are not numbers are never clear.
+bool clearOfRearZone(const QVector3D& min, const QVector3D& max, const QVector3D& platform,
+                     int columns, int rows);
+bool clearOfFrontBlock(const QVector3D& min, const QVector3D& max, const QVector3D& platform,
+                       int columns, int rows);
+
 }  // namespace buildvolume

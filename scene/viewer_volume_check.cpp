@@ -74,18 +74,24 @@ int Viewer::checkVolumeInRange(VboVolume* volume) {
     QVector3D min;
     QVector3D max;
     volume->worldBounds(min, max);
+    // Drawing a zone's occupancy image passes every triangle through the rasteriser: it is
+    // drawn only when the bounds come near the zone.
+    const int rearColumns = buildvolume::rearZoneColumns(xm);
+    const int rearRows = buildvolume::rearZoneRows(ym);
+    const int blockColumns = static_cast<int>(frontBlockDepth);
+    const int blockRows = static_cast<int>(frontBlockHeight);
     int result = buildvolume::kInRange;
     if (!buildvolume::insideBox(min, max, xm, ym, zm, box)) {
         result = buildvolume::kOutOfBox;
     } else if (currentMachineProfile.restrict_rearQuadRegion_enabled &&
-               buildvolume::reachesRearZone(renderTopOccupancyImage(2, volume),
-                                            buildvolume::rearZoneColumns(xm),
-                                            buildvolume::rearZoneRows(ym))) {
+               !buildvolume::clearOfRearZone(min, max, platformSize, rearColumns, rearRows) &&
+               buildvolume::reachesRearZone(renderTopOccupancyImage(2, volume), rearColumns,
+                                            rearRows)) {
         result = buildvolume::kRearZone;
     } else if (currentMachineProfile.restrict_frontUpperRegion_enabled &&
-               buildvolume::reachesFrontBlock(renderSideOccupancyImage(volume),
-                                              static_cast<int>(frontBlockDepth),
-                                              static_cast<int>(frontBlockHeight))) {
+               !buildvolume::clearOfFrontBlock(min, max, platformSize, blockColumns, blockRows) &&
+               buildvolume::reachesFrontBlock(renderSideOccupancyImage(volume), blockColumns,
+                                              blockRows)) {
         result = buildvolume::kFrontBlock;
     }
     volume->outOfRange = result != buildvolume::kInRange;

@@ -2,6 +2,7 @@
 // above and the front upper block on the image from the side, drawn with the view's context.
 
 #include <QDir>
+#include <cmath>
 
 #include "scene/build_volume.h"
 #include "tests/scene/placement_fixture.h"
@@ -120,4 +121,62 @@ TEST_F(VolumeCheck, OccupancyImagesOfTinyModelsAndModes) {
     EXPECT_EQ(alone.pixel(105, 94), qRgb(1, 0, 255));
     EXPECT_EQ(alone.pixel(50, 149), qRgb(0, 0, 0));
     EXPECT_EQ(view->renderTopOccupancyImage(1, &placement(1)).pixel(50, 149), qRgb(0, 0, 255));
+}
+
+TEST_F(VolumeCheck, ZoneImagesAreSkippedOnlyWhereTheyShowNothing) {
+    // A box is swept towards each zone in quarter millimetres: wherever its bounds count as
+    // clear (and the check draws no image), the image drawn anyway must not reach the zone, and
+    // the sweep must reach a clear place and a hit.
+    setSideMargin(5200);  // rear columns 0 .. 6, rows 0 .. 14
+    const int rearColumns = buildvolume::rearZoneColumns(5.2 + view->bedOffset[0]);
+    const int rearRows = buildvolume::rearZoneRows(5.2 + view->bedOffset[1]);
+    const struct {
+        double x0, y0, z0, dx, dy, dz, height;
+        bool rear;
+    } sweeps[] = {
+        {20, D - 10, 0, -0.25, 0, 0, 10, true},     // towards the left rear corner
+        {W - 25, D - 10, 0, 0.25, 0, 0, 10, true},  // towards the right one
+        {3, D - 30, 0, 0, 0.25, 0, 10, true},       // towards the rear edge
+        {100, 20, 0, 0, -0.25, 0, H - 5, false},    // towards the front block's depth
+        {100, 3, 0, 0, 0, 0.25, 170, false},        // upwards into it
+    };
+    for (const auto& s : sweeps) {
+        bool sawClear = false;
+        bool sawHit = false;
+        for (int step = 0; step < 80; ++step) {
+            host.models.clear();
+            VboVolume& v = addBoxes(
+                {{s.x0 + step * s.dx, s.y0 + step * s.dy, s.z0 + step * s.dz, 4, 4, s.height}});
+            QVector3D min;
+            QVector3D max;
+            v.worldBounds(min, max);
+            SCOPED_TRACE(testing::Message()
+                         << "bounds " << min.x() << "," << min.y() << "," << min.z() << " .. "
+                         << max.x() << "," << max.y() << "," << max.z());
+            bool clear = false;
+            bool hit = false;
+            if (s.rear) {
+                clear = buildvolume::clearOfRearZone(min, max, view->platformSize, rearColumns,
+                                                     rearRows);
+                hit = buildvolume::reachesRearZone(view->renderTopOccupancyImage(2, &v),
+                                                   rearColumns, rearRows);
+            } else {
+                clear = buildvolume::clearOfFrontBlock(min, max, view->platformSize, 12, 10);
+                hit = buildvolume::reachesFrontBlock(view->renderSideOccupancyImage(&v), 12, 10);
+            }
+            EXPECT_FALSE(clear && hit);
+            sawClear = sawClear || clear;
+            sawHit = sawHit || hit;
+        }
+        EXPECT_TRUE(sawClear);
+        EXPECT_TRUE(sawHit);
+    }
+    // Bounds that are not numbers, and a platform under a millimetre, are never clear.
+    const float nan = std::nanf("");
+    EXPECT_FALSE(buildvolume::clearOfRearZone(QVector3D(nan, nan, nan), QVector3D(nan, nan, nan),
+                                              view->platformSize, 6, 14));
+    EXPECT_FALSE(buildvolume::clearOfFrontBlock(QVector3D(nan, nan, nan), QVector3D(nan, nan, nan),
+                                                view->platformSize, 12, 10));
+    EXPECT_FALSE(
+        buildvolume::clearOfRearZone(QVector3D(), QVector3D(), QVector3D(0.5f, 0.5f, 1), 6, 14));
 }
