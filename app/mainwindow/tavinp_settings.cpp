@@ -25,7 +25,9 @@ QString& applicationFolderOverride() {
 
 // The language code becomes part of a file name: only a short code of letters is taken.
 bool isLanguageCode(const QString& code) {
-    static const QRegularExpression pattern(QStringLiteral("^[a-z]{2,3}$"));
+    // Anchored to the whole text: "$" alone would also accept a code followed by a line break.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[a-z]{2,3}")));
     return pattern.match(code).hasMatch();
 }
 

@@ -395,7 +395,8 @@ TEST_F(MainWindowTest, StoredLanguageOtherThanALetterCodeCountsAsMissing) {
     };
     const Case cases[] = {{"fr", "fr"},    {"ko", "ko"},      {"../../etc/passwd", "de"},
                           {"de_DE", "de"}, {"English", "de"}, {"EN", "de"},
-                          {"e", "de"},     {"", "de"},        {"en/../x", "de"}};
+                          {"e", "de"},     {"", "de"},        {"en/../x", "de"},
+                          {"fr\n", "de"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
         AppFolders own;
