@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "analysis/analysis_host.h"
+#include "analysis/analysis_window_frame.h"
 #include "engine/volume_container.h"
 #include "profiles/slice_profile_for_common.h"
 #include "scene/viewer.h"
@@ -21,24 +22,6 @@
 namespace {
 
 QString formText(const char* text) { return QCoreApplication::translate("OptimizedDialog", text); }
-
-QFont formFont(const char* family, int points, bool bold) {
-    QFont font{QString::fromUtf8(family)};
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
-// The frame style the program's small dialogs share: a light grey panel with a black border and
-// dark grey buttons.
-const char* const kFrameStyle =
-    "#frame{background-color: rgb(224,224,224); border: 1px solid rgb(0,0,0);}\n"
-    "#frame QPushButton{background-color: rgb(100,100,100); color: rgb(255,255,255);"
-    " border-radius: 5px;}\n"
-    "#frame QPushButton:hover{background-color: rgb(130,130,130);}\n"
-    "#frame QPushButton:pressed{background-color: rgb(85,85,85); border-style: inset;"
-    " border-width: 1px;}\n"
-    "#frame QPushButton:disabled{background-color: rgb(160,160,160); color: rgb(200,200,200);}\n";
 
 const char* const kNormalFrame = "QFrame{background-color: rgb(200, 200, 200);}";
 const char* const kHighlightFrame = "QFrame{background-color: rgb(21, 44, 67);}";
@@ -100,40 +83,12 @@ void OptimizedDialog::setupForm() {
     setObjectName(QStringLiteral("OptimizedDialog"));
     resize(882, 662);
     setStyleSheet(QStringLiteral("QPushButton { padding-right: 10px;  padding-left: 10px; }"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-
-    ui.frame = new QFrame(this);
-    ui.frame->setObjectName(QStringLiteral("frame"));
-    ui.frame->setStyleSheet(QString::fromLatin1(kFrameStyle));
-    outer->addWidget(ui.frame);
-    auto* frameLayout = new QVBoxLayout(ui.frame);
-    frameLayout->setContentsMargins(1, 1, 1, 1);
-    frameLayout->setSpacing(0);
-
-    ui.header = new QFrame(ui.frame);
-    ui.header->setObjectName(QStringLiteral("header"));
-    ui.header->setStyleSheet(QStringLiteral("#header{background-color: rgb(60, 60, 60);}"));
-    frameLayout->addWidget(ui.header);
-    auto* headerLayout = new QHBoxLayout(ui.header);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    ui.label = new QLabel(ui.header);
-    ui.label->setObjectName(QStringLiteral("label"));
-    ui.label->setFont(formFont("굴림", 10, true));
-    ui.label->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
-    ui.label->setIndent(4);
-    ui.label->setMinimumHeight(30);
-    headerLayout->addWidget(ui.label);
-    ui.buttonClose = new QPushButton(ui.header);
-    ui.buttonClose->setObjectName(QStringLiteral("buttonClose"));
-    ui.buttonClose->setMaximumSize(30, 30);
-    ui.buttonClose->setFlat(true);
-    ui.buttonClose->setCursor(Qt::PointingHandCursor);
-    ui.buttonClose->setFocusPolicy(Qt::NoFocus);
-    ui.buttonClose->setIcon(QIcon(QStringLiteral(":/tavinP/Resources/cancel_white.png")));
-    ui.buttonClose->setIconSize(QSize(12, 12));
-    ui.buttonClose->setStyleSheet(QStringLiteral("background-color: transparent;"));
-    headerLayout->addWidget(ui.buttonClose);
+    const AnalysisWindowFrame frame = buildAnalysisWindowFrame(this, "frame", "label");
+    ui.frame = frame.frame;
+    ui.header = frame.header;
+    ui.label = frame.title;
+    ui.buttonClose = frame.close;
+    QVBoxLayout* frameLayout = frame.layout;
     connect(ui.buttonClose, &QPushButton::clicked, this, &QWidget::close);
 
     auto* body = new QVBoxLayout();

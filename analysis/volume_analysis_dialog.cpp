@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "analysis/analysis_host.h"
+#include "analysis/analysis_window_frame.h"
 #include "analysis/volume_analyzer.h"
 #include "widgets/frameless_dialog.h"
 
@@ -24,24 +25,6 @@ namespace {
 QString formText(const char* text) {
     return QCoreApplication::translate("VolumAnalysisDialogClass", text);
 }
-
-QFont formFont(const char* family, int points, bool bold) {
-    QFont font{QString::fromUtf8(family)};
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
-// The frame style the program's small dialogs share: a light grey panel with a black border and
-// dark grey buttons.
-const char* const kMainStyle =
-    "#main{background-color: rgb(224,224,224); border: 1px solid rgb(0,0,0);}\n"
-    "#main QPushButton{background-color: rgb(100,100,100); color: rgb(255,255,255);"
-    " border-radius: 5px;}\n"
-    "#main QPushButton:hover{background-color: rgb(130,130,130);}\n"
-    "#main QPushButton:pressed{background-color: rgb(85,85,85); border-style: inset;"
-    " border-width: 1px;}\n"
-    "#main QPushButton:disabled{background-color: rgb(160,160,160); color: rgb(200,200,200);}\n";
 
 const char* const kBodyStyle =
     "QPushButton{background-color: rgb(100,100,100); color: rgb(255,255,255);"
@@ -88,40 +71,12 @@ bool VolumeAnalysisDialog::isOverhangShown() const { return ui.checkBox_overhang
 void VolumeAnalysisDialog::setupForm() {
     setObjectName(QStringLiteral("VolumAnalysisDialogClass"));
     resize(221, 289);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-
-    ui.main = new QFrame(this);
-    ui.main->setObjectName(QStringLiteral("main"));
-    ui.main->setStyleSheet(QString::fromLatin1(kMainStyle));
-    outer->addWidget(ui.main);
-    auto* mainLayout = new QVBoxLayout(ui.main);
-    mainLayout->setContentsMargins(1, 1, 1, 1);
-    mainLayout->setSpacing(0);
-
-    ui.header = new QFrame(ui.main);
-    ui.header->setObjectName(QStringLiteral("header"));
-    ui.header->setStyleSheet(QStringLiteral("#header{background-color: rgb(60, 60, 60);}"));
-    mainLayout->addWidget(ui.header);
-    auto* headerLayout = new QHBoxLayout(ui.header);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    ui.label_3 = new QLabel(ui.header);
-    ui.label_3->setObjectName(QStringLiteral("label_3"));
-    ui.label_3->setFont(formFont("굴림", 10, true));
-    ui.label_3->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
-    ui.label_3->setIndent(4);
-    ui.label_3->setMinimumHeight(30);
-    headerLayout->addWidget(ui.label_3);
-    ui.buttonClose = new QPushButton(ui.header);
-    ui.buttonClose->setObjectName(QStringLiteral("buttonClose"));
-    ui.buttonClose->setMaximumSize(30, 30);
-    ui.buttonClose->setFlat(true);
-    ui.buttonClose->setCursor(Qt::PointingHandCursor);
-    ui.buttonClose->setFocusPolicy(Qt::NoFocus);
-    ui.buttonClose->setIcon(QIcon(QStringLiteral(":/tavinP/Resources/cancel_white.png")));
-    ui.buttonClose->setIconSize(QSize(12, 12));
-    ui.buttonClose->setStyleSheet(QStringLiteral("background-color: transparent;"));
-    headerLayout->addWidget(ui.buttonClose);
+    const AnalysisWindowFrame frame = buildAnalysisWindowFrame(this, "main", "label_3");
+    ui.main = frame.frame;
+    ui.header = frame.header;
+    ui.label_3 = frame.title;
+    ui.buttonClose = frame.close;
+    QVBoxLayout* mainLayout = frame.layout;
 
     ui.body = new QFrame(ui.main);
     ui.body->setObjectName(QStringLiteral("body"));

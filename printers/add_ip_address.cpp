@@ -11,6 +11,7 @@
 
 #include "printers/add_my_printer.h"
 #include "printers/network_checks.h"
+#include "printers/printer_dialog_header.h"
 #include "printers/printer_query.h"
 #include "widgets/common_dialog.h"
 
@@ -69,28 +70,10 @@ void AddIPAddress::buildForm() {
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    auto* header = new QFrame(this);
-    header->setObjectName(QStringLiteral("header"));
-    header->setStyleSheet(QStringLiteral("background-color: rgb(60, 60, 60);"));
-    auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(9, 0, 0, 0);
-    auto* label = new QLabel(tr("Find printer by IP address"), header);
-    label->setObjectName(QStringLiteral("label"));
-    QFont titleFont(kArial, 10);
-    titleFont.setBold(true);
-    label->setFont(titleFont);
-    label->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
-    buttonClose = new QPushButton(header);
-    buttonClose->setObjectName(QStringLiteral("buttonClose"));
-    buttonClose->setMaximumSize(30, 30);
-    buttonClose->setFlat(true);
-    buttonClose->setCursor(Qt::PointingHandCursor);
+    const PrinterDialogHeader header = addPrinterDialogHeader(
+        this, outer, tr("Find printer by IP address"), QFont(kArial, 10, QFont::Bold));
+    buttonClose = header.close;
     buttonClose->setIconSize(QSize(12, 12));
-    buttonClose->setIcon(QIcon(QStringLiteral(":/tavinP/Resources/cancel_white.png")));
-    headerLayout->addWidget(label);
-    headerLayout->addStretch();
-    headerLayout->addWidget(buttonClose);
-    outer->addWidget(header);
 
     auto* body = new QFrame(this);
     body->setObjectName(QStringLiteral("body"));

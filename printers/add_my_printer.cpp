@@ -14,6 +14,7 @@
 
 #include "platform/version.h"
 #include "printers/network_checks.h"
+#include "printers/printer_dialog_header.h"
 #include "printers/printer_search.h"
 #include "widgets/browser.h"
 #include "widgets/common_dialog.h"
@@ -74,27 +75,9 @@ void AddMyPrinter::buildForm() {
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    auto* header = new QFrame(this);
-    header->setObjectName(QStringLiteral("header"));
-    header->setStyleSheet(QStringLiteral("background-color: rgb(60, 60, 60);"));
-    auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(9, 0, 0, 0);
-    auto* label = new QLabel(tr("Add My Printer"), header);
-    label->setObjectName(QStringLiteral("label"));
-    QFont titleFont(kArial, 10);
-    titleFont.setBold(true);
-    label->setFont(titleFont);
-    label->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
-    buttonClose = new QPushButton(header);
-    buttonClose->setObjectName(QStringLiteral("buttonClose"));
-    buttonClose->setMaximumSize(30, 30);
-    buttonClose->setFlat(true);
-    buttonClose->setCursor(Qt::PointingHandCursor);
-    buttonClose->setIcon(QIcon(QStringLiteral(":/tavinP/Resources/cancel_white.png")));
-    headerLayout->addWidget(label);
-    headerLayout->addStretch();
-    headerLayout->addWidget(buttonClose);
-    outer->addWidget(header);
+    const PrinterDialogHeader header =
+        addPrinterDialogHeader(this, outer, tr("Add My Printer"), QFont(kArial, 10, QFont::Bold));
+    buttonClose = header.close;
 
     auto* body = new QFrame(this);
     body->setObjectName(QStringLiteral("body"));

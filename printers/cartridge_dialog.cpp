@@ -9,6 +9,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include "printers/printer_dialog_header.h"
 #include "printers/printer_host.h"
 #include "profiles/cartridge_status.h"
 
@@ -109,26 +110,10 @@ void CartridgeDialog::buildForm() {
     frameLayout->setSpacing(0);
     frameLayout->setContentsMargins(1, 1, 1, 1);
 
-    auto* header = new QFrame(frame);
-    header->setObjectName(QStringLiteral("header"));
-    header->setStyleSheet(QStringLiteral("background-color: rgb(60,60,60);"));
-    auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(9, 0, 0, 0);
-    auto* label = new QLabel(tr("Cartridge information"), header);
-    label->setObjectName(QStringLiteral("label"));
-    label->setFont(QFont(kArial, 10, QFont::Bold));
-    label->setMinimumHeight(30);
-    label->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
-    buttonClose = new QPushButton(header);
-    buttonClose->setObjectName(QStringLiteral("buttonClose"));
-    buttonClose->setMaximumSize(30, 30);
-    buttonClose->setFlat(true);
-    buttonClose->setCursor(Qt::PointingHandCursor);
-    buttonClose->setIcon(QIcon(QStringLiteral(":/tavinP/Resources/cancel_white.png")));
-    headerLayout->addWidget(label);
-    headerLayout->addStretch();
-    headerLayout->addWidget(buttonClose);
-    frameLayout->addWidget(header);
+    const PrinterDialogHeader header = addPrinterDialogHeader(
+        frame, frameLayout, tr("Cartridge information"), QFont(kArial, 10, QFont::Bold));
+    buttonClose = header.close;
+    header.title->setMinimumHeight(30);
 
     auto* body = new QFrame(frame);
     body->setObjectName(QStringLiteral("body"));

@@ -13,6 +13,7 @@
 
 #include "printers/add_ip_address.h"
 #include "printers/add_my_printer.h"
+#include "printers/printer_dialog_header.h"
 #include "printers/printer_list_file.h"
 #include "widgets/common_dialog.h"
 #include "widgets/label_control.h"
@@ -86,25 +87,9 @@ void MyPrinters::buildForm() {
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    auto* header = new QFrame(this);
-    header->setObjectName(QStringLiteral("header"));
-    header->setStyleSheet(QStringLiteral("background-color: rgb(60, 60, 60);"));
-    auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(9, 0, 0, 0);
-    auto* label = new QLabel(tr("My Printers"), header);
-    label->setObjectName(QStringLiteral("label"));
-    label->setFont(QFont(kArial, 10));
-    label->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
-    buttonClose = new QPushButton(header);
-    buttonClose->setObjectName(QStringLiteral("buttonClose"));
-    buttonClose->setMaximumSize(30, 30);
-    buttonClose->setFlat(true);
-    buttonClose->setCursor(Qt::PointingHandCursor);
-    buttonClose->setIcon(QIcon(QStringLiteral(":/tavinP/Resources/cancel_white.png")));
-    headerLayout->addWidget(label);
-    headerLayout->addStretch();
-    headerLayout->addWidget(buttonClose);
-    outer->addWidget(header);
+    const PrinterDialogHeader header =
+        addPrinterDialogHeader(this, outer, tr("My Printers"), QFont(kArial, 10));
+    buttonClose = header.close;
 
     auto* body = new QFrame(this);
     body->setObjectName(QStringLiteral("body"));

@@ -25,6 +25,7 @@
 #include "profiles/slice_profile_for_common.h"
 #include "settingsui/dialogs/dialog_chrome.h"
 #include "settingsui/profile_dialog_host.h"
+#include "settingsui/widgets/apply_button_signals.h"
 #include "widgets/common_dialog.h"
 
 namespace {
@@ -338,22 +339,7 @@ void ProfileSettingEasymodeDlg::disableSecondCartridge() {
 }
 
 void ProfileSettingEasymodeDlg::connectChangeSignals() {
-    for (QCheckBox* box : findChildren<QCheckBox*>()) {
-        connect(box, &QCheckBox::stateChanged, this,
-                &ProfileSettingEasymodeDlg::SetEnabledApplyButton);
-    }
-    for (QComboBox* box : findChildren<QComboBox*>()) {
-        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &ProfileSettingEasymodeDlg::SetEnabledApplyButton);
-    }
-    for (QDoubleSpinBox* box : findChildren<QDoubleSpinBox*>()) {
-        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                &ProfileSettingEasymodeDlg::SetEnabledApplyButton);
-    }
-    for (QSpinBox* box : findChildren<QSpinBox*>()) {
-        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                &ProfileSettingEasymodeDlg::SetEnabledApplyButton);
-    }
+    connectApplyButtonSignals(this, &ProfileSettingEasymodeDlg::SetEnabledApplyButton);
     for (QRadioButton* button : findChildren<QRadioButton*>()) {
         connect(button, &QRadioButton::clicked, this,
                 &ProfileSettingEasymodeDlg::SetEnabledApplyButton);

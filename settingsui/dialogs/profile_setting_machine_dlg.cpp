@@ -20,6 +20,7 @@
 #include "profiles/app_globals.h"
 #include "settingsui/dialogs/dialog_chrome.h"
 #include "settingsui/profile_dialog_host.h"
+#include "settingsui/widgets/apply_button_signals.h"
 #include "widgets/common_dialog.h"
 
 namespace {
@@ -227,22 +228,7 @@ void ProfileSettingMachineDlg::setUIValue() {
 }
 
 void ProfileSettingMachineDlg::connectChangeSignals() {
-    for (QCheckBox* box : findChildren<QCheckBox*>()) {
-        connect(box, &QCheckBox::stateChanged, this,
-                &ProfileSettingMachineDlg::SetEnabledApplyButton);
-    }
-    for (QComboBox* box : findChildren<QComboBox*>()) {
-        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &ProfileSettingMachineDlg::SetEnabledApplyButton);
-    }
-    for (QDoubleSpinBox* box : findChildren<QDoubleSpinBox*>()) {
-        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                &ProfileSettingMachineDlg::SetEnabledApplyButton);
-    }
-    for (QSpinBox* box : findChildren<QSpinBox*>()) {
-        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                &ProfileSettingMachineDlg::SetEnabledApplyButton);
-    }
+    connectApplyButtonSignals(this, &ProfileSettingMachineDlg::SetEnabledApplyButton);
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         connect(edit, &QLineEdit::textChanged, this,
                 &ProfileSettingMachineDlg::SetEnabledApplyButton);
