@@ -42,6 +42,7 @@
 #include "profiles/slice_profile_for_common.h"
 #include "scene/viewer.h"
 #include "tests/scene/fake_scene_host.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -256,6 +257,7 @@ bool benchOptimizer(const QString& path, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     QApplication app(argc, argv);
     platform::forceCNumericLocale();
     setMachineProfileDefaults(currentMachineProfile);

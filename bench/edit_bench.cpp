@@ -23,6 +23,7 @@
 #include "model/model_io.h"
 #include "scene/lay_flat_hull.h"
 #include "scene/overlap_octree.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void placeAt(zelkVolume& model, double x) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     QCoreApplication app(argc, argv);
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                   : QStringLiteral(VELTA_MODELS_DIR "/bunny-1m.stl.gz");

@@ -39,6 +39,7 @@
 #include "slicer/headless_host.h"
 #include "slicer/zelk_fff_processor.h"
 #include "tests/scene/fake_scene_host.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void figure(const char* name, double value) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     QApplication app(argc, argv);
     platform::forceCNumericLocale();
     QString path;

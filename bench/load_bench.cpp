@@ -16,6 +16,7 @@
 #include "model/mesh_repair.h"
 #include "model/model_io.h"
 #include "platform/numeric_locale.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ double secondsBetween(Clock::time_point from, Clock::time_point to) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     QCoreApplication app(argc, argv);
     platform::forceCNumericLocale();
     if (argc < 2) {

@@ -36,6 +36,7 @@
 #include "printers/network_checks.h"
 #include "printers/print_control.h"
 #include "tests/printers/fake_snmp_agent.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ bool writeGcode(const QString& path, qint64 size) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     qint64 megabytes = 100;
     if (argc > 2 || (argc == 2 && (megabytes = QByteArray(argv[1]).toLongLong()) <= 0)) {
         std::fprintf(stderr, "usage: print-bench [MEGABYTES]\n");

@@ -26,6 +26,7 @@
 #include "settingsui/dialogs/profile_setting_multi_dlg.h"
 #include "settingsui/profile_dialog_host.h"
 #include "widgets/common_dialog.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ bool copyFolder(const QString& from, const QString& to) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     QApplication app(argc, argv);
     int runs = 20;
     for (int i = 1; i + 1 < argc; ++i) {

@@ -34,6 +34,7 @@
 #include "model/model_io.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ bool sameBytes(const QString& a, const QString& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     int runs = 5;
     std::vector<const char*> names;
     for (int i = 1; i < argc; ++i) {

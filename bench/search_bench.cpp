@@ -34,6 +34,7 @@
 #include "platform/numeric_locale.h"
 #include "printers/printer_search.h"
 #include "tests/printers/search_agents.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void figure(const QString& name, double value) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     if (argc != 1) {
         std::fprintf(stderr, "usage: search-bench\n");
         return 2;

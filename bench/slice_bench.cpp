@@ -41,6 +41,7 @@
 #include "profiles/machine_profile.h"
 #include "profiles/profile_manager.h"
 #include "engine/volume_container.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ void figure(const char* name, double value) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Talmer"));
     QCoreApplication::setApplicationName(QStringLiteral("VELTA Vudodad"));

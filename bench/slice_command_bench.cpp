@@ -32,6 +32,7 @@
 #include "app/program_entry.h"
 #include "bench/window_bench_support.h"
 #include "model/model_io.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ using namespace benchsupport;
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     int runs = 3;
     std::vector<const char*> names;
     for (int i = 1; i < argc; ++i) {

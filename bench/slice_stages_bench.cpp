@@ -23,6 +23,7 @@
 #include "platform/numeric_locale.h"
 #include "profiles/machine_profile.h"
 #include "engine/volume_container.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ double secondsSince(Clock::time_point from) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     QCoreApplication app(argc, argv);
     platform::forceCNumericLocale();
     if (argc < 2) {

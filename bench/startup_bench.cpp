@@ -29,6 +29,7 @@
 
 #include "app/mainwindow/tavinp.h"
 #include "app/program_entry.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ int runParent(int runs, const QString& model) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     if (argc == 2 && std::strcmp(argv[1], "--child") == 0) return runChild(argc, argv);
     int runs = 10;
     QString model = QStringLiteral("MK320");

@@ -40,6 +40,7 @@
 #include "slicer/headless_host.h"
 #include "slicer/zelk_fff_processor.h"
 #include "tests/scene/fake_scene_host.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -231,6 +232,7 @@ bool benchPlacement(const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     QApplication app(argc, argv);
     platform::forceCNumericLocale();
     QStringList files;

@@ -21,6 +21,7 @@
 #include "engine/infill_voxel.h"
 #include "model/model_io.h"
 #include "platform/numeric_locale.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ bool resetPeak() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     QCoreApplication app(argc, argv);
     platform::forceCNumericLocale();
     if (argc < 2) {

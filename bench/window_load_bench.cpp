@@ -26,6 +26,7 @@
 
 #include "app/mainwindow/tavinp.h"
 #include "app/program_entry.h"
+#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ bool waitForFrame(Viewer* view) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     int repeats = 3;
     QStringList files;
     for (int i = 1; i < argc; ++i) {

@@ -11,8 +11,10 @@
 #include <QTemporaryDir>
 
 #include "platform/numeric_locale.h"
+#include "platform/openmp_wait.h"
 
 int main(int argc, char** argv) {
+    platform::ensurePassiveOpenMpWait(argv);
     ::testing::InitGoogleTest(&argc, argv);
     // ctest discovers the tests by listing them: no application object is needed for that.
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
