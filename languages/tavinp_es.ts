@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>Cartridge List</source>
-        <translation>Lista de cartuchos</translation>
+        <translation>Cartuchos</translation>
     </message>
     <message>
         <source>TextLabel</source>

@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>Cartridge List</source>
-        <translation>Liste des cartouches</translation>
+        <translation>Cartouches</translation>
     </message>
     <message>
         <source>TextLabel</source>
