@@ -2801,7 +2801,7 @@
     </message>
     <message>
         <source>Layer Color</source>
-        <translation>Schichtfarbe</translation>
+        <translation>Schicht­farbe</translation>
     </message>
     <message>
         <source>Replication Print Mode</source>

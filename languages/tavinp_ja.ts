@@ -2801,7 +2801,7 @@
     </message>
     <message>
         <source>Layer Color</source>
-        <translation>レイヤーカラー</translation>
+        <translation>色分け</translation>
     </message>
     <message>
         <source>Replication Print Mode</source>

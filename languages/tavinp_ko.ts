@@ -2801,7 +2801,7 @@
     </message>
     <message>
         <source>Layer Color</source>
-        <translation>레이어 색상</translation>
+        <translation>레이어 색</translation>
     </message>
     <message>
         <source>Replication Print Mode</source>

@@ -36,18 +36,23 @@ namespace {
 
 using apptest::AppFolders;
 
-// The texts of the visible labels, buttons and check boxes under root that need more width
-// than their widget has, as "objectName: text". Word-wrapped and rich-text labels wrap instead
-// of being cut off and are left out; so are buttons that show only an icon.
+// The texts of the visible labels, buttons, check boxes and combo boxes under root that need
+// more room than their widget has, as "objectName: text". Buttons that show only an icon are
+// left out.
 QStringList cutOffTexts(QWidget* root) {
     QStringList cut;
     const auto report = [&cut](QWidget* widget, const QString& text) {
         cut << widget->objectName() + QStringLiteral(": ") + text;
     };
     for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(root) || label->wordWrap() || label->text().isEmpty()) continue;
-        if (Qt::mightBeRichText(label->text())) continue;
-        if (label->sizeHint().width() > label->width()) report(label, label->text());
+        if (!label->isVisibleTo(root) || label->text().isEmpty()) continue;
+        // A wrapping label needs its lines' height and its longest word's width, a single-line
+        // one its text's width.
+        const bool cutOff = label->wordWrap()
+                                ? label->heightForWidth(label->width()) > label->height() ||
+                                      label->minimumSizeHint().width() > label->width()
+                                : label->sizeHint().width() > label->width();
+        if (cutOff) report(label, label->text());
     }
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
         if (!button->isVisibleTo(root) || button->text().isEmpty()) continue;
