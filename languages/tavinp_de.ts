@@ -948,7 +948,7 @@
     <name>ProfileSettingWidget</name>
     <message>
         <source>Basic</source>
-        <translation>Grundlagen</translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Profile</source>
@@ -1168,7 +1168,7 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation>Geschwindigkeit</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>print_speed_tooltip</source>
@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>Multi Nozzle</source>
-        <translation>Mehrfachdüse</translation>
+        <translation>Multidüse</translation>
     </message>
     <message>
         <source>Retraction / Restart</source>
@@ -1552,7 +1552,7 @@
     </message>
     <message>
         <source>Shape Error Correction</source>
-        <translation>Korrektur von Formfehlern</translation>
+        <translation>Reparatur</translation>
     </message>
     <message>
         <source>spiralize_outer_contour_tooltip</source>

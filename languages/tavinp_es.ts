@@ -767,11 +767,11 @@
     </message>
     <message>
         <source>Wipe Tower</source>
-        <translation>Torre de limpieza</translation>
+        <translation>Torre de purga</translation>
     </message>
     <message>
         <source>Enable Wipe Tower</source>
-        <translation>Activar torre de limpieza</translation>
+        <translation>Activar torre de purga</translation>
     </message>
     <message>
         <source>Outer Cartridge No.</source>
@@ -948,7 +948,7 @@
     <name>ProfileSettingWidget</name>
     <message>
         <source>Basic</source>
-        <translation>Básico</translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Profile</source>
@@ -1024,7 +1024,7 @@
     </message>
     <message>
         <source>Quality / Infill</source>
-        <translation>Calidad / Relleno</translation>
+        <translation>Calidad/Relleno</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -1228,7 +1228,7 @@
     </message>
     <message>
         <source>Retraction / Cooling</source>
-        <translation>Retracción / Refrigeración</translation>
+        <translation>Retracción/Refrig.</translation>
     </message>
     <message>
         <source>Retraction</source>
@@ -1436,7 +1436,7 @@
     </message>
     <message>
         <source>Wipe Tower</source>
-        <translation>Torre de limpieza</translation>
+        <translation>Torre de purga</translation>
     </message>
     <message>
         <source>enable_wipe_tower_tooltip</source>
@@ -1444,11 +1444,11 @@
     </message>
     <message>
         <source>Enable Wipe Tower</source>
-        <translation>Activar torre de limpieza</translation>
+        <translation>Activar torre de purga</translation>
     </message>
     <message>
         <source>wipe_tower_position_tooltip</source>
-        <translation>Dónde se sitúa la torre de limpieza en la placa de impresión.</translation>
+        <translation>Dónde se sitúa la torre de purga en la placa de impresión.</translation>
     </message>
     <message>
         <source>Tower Position</source>
@@ -1488,7 +1488,7 @@
     </message>
     <message>
         <source>wipe_tower_infill_density_tooltip</source>
-        <translation>Densidad con la que se rellena la torre de limpieza, en porcentaje.</translation>
+        <translation>Densidad con la que se rellena la torre de purga, en porcentaje.</translation>
     </message>
     <message>
         <source>Tower Infill Density (%)</source>
@@ -1496,7 +1496,7 @@
     </message>
     <message>
         <source>wipe_tower_raft_margin_tooltip</source>
-        <translation>Cuánto sobresale la balsa bajo la torre de limpieza más allá de la torre, en milímetros.</translation>
+        <translation>Cuánto sobresale la balsa bajo la torre de purga más allá de la torre, en milímetros.</translation>
     </message>
     <message>
         <source>Tower Raft Margin (mm)</source>
@@ -1504,7 +1504,7 @@
     </message>
     <message>
         <source>wipe_tower_outer_cartridge_index_tooltip</source>
-        <translation>El cartucho que imprime la parte exterior de la torre de limpieza.</translation>
+        <translation>El cartucho que imprime la parte exterior de la torre de purga.</translation>
     </message>
     <message>
         <source>Tower Outer Cartridge No.</source>
@@ -1520,7 +1520,7 @@
     </message>
     <message>
         <source>wipe_tower_base_size_tooltip</source>
-        <translation>El ancho de la base de la torre de limpieza, en milímetros. Debe dejar espacio para cinco anchos de línea de pared alrededor de la parte exterior.</translation>
+        <translation>El ancho de la base de la torre de purga, en milímetros. Debe dejar espacio para cinco anchos de línea de pared alrededor de la parte exterior.</translation>
     </message>
     <message>
         <source>Tower Base Size (mm)</source>
@@ -1528,7 +1528,7 @@
     </message>
     <message>
         <source>wipe_tower_outer_size_tooltip</source>
-        <translation>El ancho de la parte exterior de la torre de limpieza, en milímetros.</translation>
+        <translation>El ancho de la parte exterior de la torre de purga, en milímetros.</translation>
     </message>
     <message>
         <source>Tower Outer Size (mm)</source>
@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>wipe_tower_inner_cartridge_index_tooltip</source>
-        <translation>El cartucho que imprime la parte interior de la torre de limpieza: siempre el otro cartucho.</translation>
+        <translation>El cartucho que imprime la parte interior de la torre de purga: siempre el otro cartucho.</translation>
     </message>
     <message>
         <source>Tower Inner Cartridge No.</source>
@@ -1544,7 +1544,7 @@
     </message>
     <message>
         <source>wipe_tower_inner_size_tooltip</source>
-        <translation>El ancho de la parte interior de la torre de limpieza, en milímetros. Debe ser al menos cinco anchos de línea de pared menor que la parte exterior.</translation>
+        <translation>El ancho de la parte interior de la torre de purga, en milímetros. Debe ser al menos cinco anchos de línea de pared menor que la parte exterior.</translation>
     </message>
     <message>
         <source>Tower Inner Size (mm)</source>
@@ -1552,7 +1552,7 @@
     </message>
     <message>
         <source>Shape Error Correction</source>
-        <translation>Corrección de errores de forma</translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>spiralize_outer_contour_tooltip</source>
@@ -1616,7 +1616,7 @@
     </message>
     <message>
         <source>MSG_wipeTowerWarning</source>
-        <translation>Los tamaños de la torre de limpieza no encajan. El tamaño de la base debe ser al menos el tamaño exterior más diez anchos de línea de pared, y el tamaño interior como máximo el tamaño exterior menos cinco anchos de línea de pared. Cambie los tamaños de la torre de limpieza.</translation>
+        <translation>Los tamaños de la torre de purga no encajan. El tamaño de la base debe ser al menos el tamaño exterior más diez anchos de línea de pared, y el tamaño interior como máximo el tamaño exterior menos cinco anchos de línea de pared. Cambie los tamaños de la torre de purga.</translation>
     </message>
 </context>
 <context>

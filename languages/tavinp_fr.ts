@@ -1024,7 +1024,7 @@
     </message>
     <message>
         <source>Quality / Infill</source>
-        <translation>Qualité / Remplissage</translation>
+        <translation>Qualité/Remplissage</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -1228,7 +1228,7 @@
     </message>
     <message>
         <source>Retraction / Cooling</source>
-        <translation>Rétraction / Refroidissement</translation>
+        <translation>Rétraction/Refroid.</translation>
     </message>
     <message>
         <source>Retraction</source>
@@ -1552,7 +1552,7 @@
     </message>
     <message>
         <source>Shape Error Correction</source>
-        <translation>Correction des erreurs de forme</translation>
+        <translation>Réparation</translation>
     </message>
     <message>
         <source>spiralize_outer_contour_tooltip</source>

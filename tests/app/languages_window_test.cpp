@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -36,9 +37,9 @@ namespace {
 
 using apptest::AppFolders;
 
-// The texts of the visible labels, buttons, check boxes and combo boxes under root that need
-// more room than their widget has, as "objectName: text". Buttons that show only an icon are
-// left out.
+// The texts of the visible labels, buttons, check boxes, tab bars and combo boxes under root
+// that need more room than their widget has, as "objectName: text". Buttons that show only an
+// icon are left out.
 QStringList cutOffTexts(QWidget* root) {
     QStringList cut;
     const auto report = [&cut](QWidget* widget, const QString& text) {
@@ -64,6 +65,15 @@ QStringList cutOffTexts(QWidget* root) {
                                ? button->fontMetrics().horizontalAdvance(button->text()) + 6
                                : button->sizeHint().width();
         if (needed > button->width()) report(button, button->text());
+    }
+    // A tab bar too narrow for its tabs scrolls them, hiding the last ones.
+    for (QTabBar* bar : root->findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(root) || bar->count() == 0) continue;
+        if (bar->sizeHint().width() > bar->width()) {
+            report(bar, QStringLiteral("%1 pixels for %2 wide tabs")
+                            .arg(bar->width())
+                            .arg(bar->sizeHint().width()));
+        }
     }
     for (QComboBox* combo : root->findChildren<QComboBox*>()) {
         if (!combo->isVisibleTo(root) || combo->currentText().isEmpty()) continue;
