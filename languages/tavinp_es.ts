@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Printer Name</source>
-        <translation>Nombre de la impresora</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Model</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Printer Name</source>
-        <translation>Nombre de la impresora</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Model</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Predeterminada</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>Del</source>

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -37,9 +38,9 @@ namespace {
 
 using apptest::AppFolders;
 
-// The texts of the visible labels, buttons, check boxes, tab bars and combo boxes under root
-// that need more room than their widget has, as "objectName: text". Buttons that show only an
-// icon are left out.
+// The texts of the visible labels, buttons, check boxes, tab bars, column titles and combo boxes
+// under root that need more room than their widget has, as "objectName: text". Buttons that show
+// only an icon are left out.
 QStringList cutOffTexts(QWidget* root) {
     QStringList cut;
     const auto report = [&cut](QWidget* widget, const QString& text) {
@@ -73,6 +74,17 @@ QStringList cutOffTexts(QWidget* root) {
             report(bar, QStringLiteral("%1 pixels for %2 wide tabs")
                             .arg(bar->width())
                             .arg(bar->sizeHint().width()));
+        }
+    }
+    // Column titles: a title wider than its column is cut off (the header adds a margin).
+    for (QHeaderView* header : root->findChildren<QHeaderView*>()) {
+        if (!header->isVisibleTo(root) || header->orientation() != Qt::Horizontal) continue;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section)) continue;
+            const QString title =
+                header->model()->headerData(section, Qt::Horizontal).toString();
+            if (header->fontMetrics().horizontalAdvance(title) + 8 > header->sectionSize(section))
+                report(header, title);
         }
     }
     for (QComboBox* combo : root->findChildren<QComboBox*>()) {
