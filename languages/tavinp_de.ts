@@ -2005,7 +2005,7 @@
     </message>
     <message>
         <source>Reset Orientation</source>
-        <translation>Ausrichtung zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Lay Flat</source>

@@ -2005,7 +2005,7 @@
     </message>
     <message>
         <source>Reset Orientation</source>
-        <translation>Restablecer orientación</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Lay Flat</source>

@@ -2005,7 +2005,7 @@
     </message>
     <message>
         <source>Reset Orientation</source>
-        <translation>Réinitialiser l'orientation</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Lay Flat</source>

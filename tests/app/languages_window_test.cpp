@@ -33,6 +33,7 @@
 #include "settingsui/dialogs/profile_setting_multi_dlg.h"
 #include "tests/app/app_test_support.h"
 #include "widgets/common_dialog.h"
+#include "widgets/icon_dialog.h"
 
 namespace {
 
@@ -94,6 +95,31 @@ QStringList cutOffTexts(QWidget* root) {
             report(combo, combo->currentText());
     }
     return cut;
+}
+
+// An ASCII STL of a 20 mm cube, for the panels that need a model.
+QString writeCube(const QString& folder) {
+    const QString path = folder + QStringLiteral("/cube.stl");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    const int faces[6][4][3] = {
+        {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}},
+        {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}},
+    };
+    QByteArray text = "solid cube\n";
+    for (const auto& face : faces) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            if (corner == 0) text += "  facet normal 0 0 0\n    outer loop\n";
+            text += "      vertex";
+            for (int axis = 0; axis < 3; ++axis)
+                text += ' ' + QByteArray::number(face[corner][axis] * 20);
+            text += '\n';
+            if (corner >= 2) text += "    endloop\n  endfacet\n";
+        }
+    }
+    file.write(text + "endsolid cube\n");
+    return path;
 }
 
 class LanguagesWindowTest : public ::testing::TestWithParam<const char*> {
@@ -209,6 +235,22 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
     EXPECT_EQ(window.ui.actionGerman->text(), QStringLiteral("Deutsch"));
     saveWindow(&window, "main_window");
     EXPECT_TRUE(cutOffTexts(&window).isEmpty()) << cutOffTexts(&window).join('\n').toStdString();
+
+    // The move, scale and rotate panels beside the tool buttons, with a model to act on.
+    window.LoadModelFile(writeCube(folders.root()));
+    ASSERT_EQ(window.m_Scene.count(), 1);
+    const std::pair<QWidget*, const char*> panels[] = {
+        {window.ui.move, "move_panel"}, {window.ui.scale, "scale_panel"},
+        {window.ui.rotate, "rotate_panel"}};
+    for (const auto& panel : panels) {
+        QTest::mouseClick(panel.first, Qt::LeftButton);
+        ASSERT_FALSE(window.m_IconDialog.isNull()) << panel.second;
+        const QStringList cut = cutOffTexts(window.m_IconDialog.data());
+        EXPECT_TRUE(cut.isEmpty()) << panel.second << ":\n" << cut.join('\n').toStdString();
+        saveWindow(&window, panel.second);
+        QTest::mouseClick(panel.first, Qt::LeftButton);
+        EXPECT_TRUE(window.m_IconDialog.isNull()) << panel.second;
+    }
 
     // The quit question, answered No: its text and buttons are in the language.
     QStringList messages, buttons;
