@@ -116,8 +116,8 @@ void tavinP::setLanguageActions(const QString& code) {
 void tavinP::langChanged(QAction* action) {
     const QString code = action->property("lang").toString();
     QCoreApplication::removeTranslator(&m_Translator);
-    // Only the English file ships: a language without its file shows English, as at start-up,
-    // rather than the bare keys.
+    // A language whose file is missing shows English, as at start-up, rather than the bare
+    // keys.
     if ((isLanguageCode(code) && loadTranslation(code)) || loadTranslation(QStringLiteral("en")))
         QCoreApplication::installTranslator(&m_Translator);
 

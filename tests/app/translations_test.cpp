@@ -1,6 +1,7 @@
 // Every text the program shows is a translation key with English wording in
 // languages/tavinp_en.ts: the keys are found in the sources and forms with lupdate, like a
-// translator would, and looked up in the English file.
+// translator would, and looked up in the English file. Every other language of the Language
+// menu ships a file with the same keys, each finished and with the English text's placeholders.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +44,59 @@ QMap<QPair<QString, QString>, Entry> readTs(const QString& path) {
     }
     return entries;
 }
+
+// The placeholders of a text ("%1", "%2" ...), sorted: a translation may move them but must keep
+// each one as often as the English text has it.
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("%\\d"));
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) found << it.next().captured();
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The tags of a rich text in order; empty for plain text (whose "<" and ">" are characters).
+QStringList richTextTags(const QString& text) {
+    if (!text.startsWith(QLatin1String("<html>"))) return {};
+    static const QRegularExpression pattern(QStringLiteral("<[^>]*>"));
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) found << it.next().captured();
+    return found;
+}
+
+// What is wrong with a language file measured against the English one: a message missing,
+// unfinished or empty, a message the English file lacks, or a text whose placeholders, line
+// breaks or rich-text tags differ from the English text's.
+QStringList languageFileFaults(const QMap<QPair<QString, QString>, Entry>& english,
+                               const QString& path) {
+    QStringList faults;
+    const auto language = readTs(path);
+    if (language.isEmpty()) return {QStringLiteral("no messages in ") + path};
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        const QString name = it.key().first + " / " + it.key().second;
+        const auto match = language.find(it.key());
+        if (match == language.end()) {
+            faults << "missing: " + name;
+            continue;
+        }
+        if (!match->finished || match->translation.trimmed().isEmpty())
+            faults << "unfinished: " + name;
+        if (placeholders(match->translation) != placeholders(it->translation))
+            faults << "placeholders differ: " + name;
+        if (match->translation.count('\n') != it->translation.count('\n'))
+            faults << "line breaks differ: " + name;
+        if (richTextTags(match->translation) != richTextTags(it->translation))
+            faults << "rich-text tags differ: " + name;
+    }
+    for (auto it = language.cbegin(); it != language.cend(); ++it) {
+        if (!english.contains(it.key()))
+            faults << "not in the English file: " + it.key().first + " / " + it.key().second;
+    }
+    return faults;
+}
+
+// The language codes of the Language menu besides English.
+const QStringList kTranslatedLanguages = {"ko", "zh", "fr", "es", "ja", "de"};
 
 // A translation key, as opposed to an English source text: a message key ("MainMsgR",
 // "msg_diffMaterial", "MSG_..."), a tool-tip key ("..._tooltip") or the slider hint.
@@ -168,6 +223,76 @@ TEST(TranslationsTest, EveryKnownMessageKeyHasEnglishWordingInItsContext) {
             .value(qMakePair(QStringLiteral("ShortcutInfoDialog"), QStringLiteral("Supoort Edit")))
             .translation,
         "Support Edit");
+}
+
+TEST(TranslationsTest, EveryLanguageFileHasEveryEnglishMessageFinished) {
+    const QDir root(QStringLiteral(VELTA_SOURCE_DIR));
+    const auto english = readTs(root.filePath("languages/tavinp_en.ts"));
+    ASSERT_FALSE(english.isEmpty());
+    QStringList shipped;
+    const QDir languages(root.filePath("languages"));
+    for (const QString& file : languages.entryList({"tavinp_*.ts"}, QDir::Files)) {
+        const QString code = file.mid(7, file.size() - 10);
+        if (code == "en") continue;
+        shipped << code;
+        SCOPED_TRACE(file.toStdString());
+        const QStringList faults = languageFileFaults(english, languages.filePath(file));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
+    for (const QString& code : kTranslatedLanguages)
+        EXPECT_TRUE(shipped.contains(code)) << "no translation file for " << code.toStdString();
+}
+
+// The check above must see a fault: copies of a language file with one message taken out, one
+// message added and one placeholder changed each fail it, naming the message.
+TEST(TranslationsTest, LanguageFileCheckFindsAMissingAnExtraAndAWrongMessage) {
+    const QDir root(QStringLiteral(VELTA_SOURCE_DIR));
+    const auto english = readTs(root.filePath("languages/tavinp_en.ts"));
+    QFile file(root.filePath("languages/tavinp_de.ts"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    ASSERT_TRUE(languageFileFaults(english, file.fileName()).isEmpty());
+
+    const QString quitMessage = QStringLiteral(
+        "    <message>\n        <source>MainMsgR</source>\n"
+        "        <translation>M\u00f6chten Sie VELTA Vudodad beenden?</translation>\n"
+        "    </message>\n");
+    const QString versionText =
+        QStringLiteral("<translation>Eine neue Version, %1, ist verf\u00fcgbar.");
+    ASSERT_TRUE(text.contains(quitMessage));
+    ASSERT_TRUE(text.contains(versionText));
+    QString extra = quitMessage;
+    extra.replace("MainMsgR", "MainMsgNotInTheSources");
+    QString wrong = versionText;
+    wrong.replace("%1", "%2");
+
+    const struct {
+        const char* what;
+        QString broken;
+        QString fault;
+    } cases[] = {
+        {"missing", QString(text).replace(quitMessage, QString()), "missing: tavinP / MainMsgR"},
+        {"extra", QString(text).replace(quitMessage, quitMessage + extra),
+         "not in the English file: tavinP / MainMsgNotInTheSources"},
+        {"placeholder", QString(text).replace(versionText, wrong),
+         "placeholders differ: checkVersion / CheckVersionMsgC"},
+        {"unfinished",
+         QString(text).replace("<translation>M\u00f6chten Sie VELTA",
+                               "<translation type=\"unfinished\">M\u00f6chten Sie VELTA"),
+         "unfinished: tavinP / MainMsgR"},
+    };
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.broken, text);
+        QFile copy(work.filePath(QString::fromLatin1(c.what) + ".ts"));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(c.broken.toUtf8());
+        copy.close();
+        const QStringList faults = languageFileFaults(english, copy.fileName());
+        EXPECT_EQ(faults, QStringList{c.fault});
+    }
 }
 
 }  // namespace

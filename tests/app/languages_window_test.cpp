@@ -1,0 +1,320 @@
+// Every language of the Language menu on the real window: choosing it turns the menus, the mode
+// line, the view's context menu, a message box and the settings and printer dialogs into that
+// language, and no label, button or check box text is wider than its widget. The windows are
+// saved as PNGs (images/language_<code>_...) for a person to read.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTranslator>
+#include <memory>
+
+#include "app/mainwindow/tavinp.h"
+#include "printers/add_ip_address.h"
+#include "printers/my_printers.h"
+#include "settingsui/dialogs/profile_setting_easymode_dlg.h"
+#include "settingsui/dialogs/profile_setting_machine_dlg.h"
+#include "settingsui/dialogs/profile_setting_multi_dlg.h"
+#include "tests/app/app_test_support.h"
+#include "widgets/common_dialog.h"
+#include "widgets/icon_dialog.h"
+
+namespace {
+
+using apptest::AppFolders;
+
+// The texts of the visible labels, buttons, check boxes, tab bars, column titles and combo boxes
+// under root that need more room than their widget has, as "objectName: text". Buttons that show
+// only an icon are left out.
+QStringList cutOffTexts(QWidget* root) {
+    QStringList cut;
+    const auto report = [&cut](QWidget* widget, const QString& text) {
+        cut << widget->objectName() + QStringLiteral(": ") + text;
+    };
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty()) continue;
+        // A wrapping label needs its lines' height and its longest word's width, a single-line
+        // one its text's width.
+        const bool cutOff = label->wordWrap()
+                                ? label->heightForWidth(label->width()) > label->height() ||
+                                      label->minimumSizeHint().width() > label->width()
+                                : label->sizeHint().width() > label->width();
+        if (cutOff) report(label, label->text());
+    }
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(root) || button->text().isEmpty()) continue;
+        if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QCheckBox*>(button) &&
+            !qobject_cast<QRadioButton*>(button))
+            continue;
+        // A push button's frame takes a few pixels on each side; the text itself must fit.
+        const int needed = qobject_cast<QPushButton*>(button)
+                               ? button->fontMetrics().horizontalAdvance(button->text()) + 6
+                               : button->sizeHint().width();
+        if (needed > button->width()) report(button, button->text());
+    }
+    // A tab bar too narrow for its tabs scrolls them, hiding the last ones.
+    for (QTabBar* bar : root->findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(root) || bar->count() == 0) continue;
+        if (bar->sizeHint().width() > bar->width()) {
+            report(bar, QStringLiteral("%1 pixels for %2 wide tabs")
+                            .arg(bar->width())
+                            .arg(bar->sizeHint().width()));
+        }
+    }
+    // Column titles: a title wider than its column is cut off (the header adds a margin).
+    for (QHeaderView* header : root->findChildren<QHeaderView*>()) {
+        if (!header->isVisibleTo(root) || header->orientation() != Qt::Horizontal) continue;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section)) continue;
+            const QString title =
+                header->model()->headerData(section, Qt::Horizontal).toString();
+            if (header->fontMetrics().horizontalAdvance(title) + 8 > header->sectionSize(section))
+                report(header, title);
+        }
+    }
+    for (QComboBox* combo : root->findChildren<QComboBox*>()) {
+        if (!combo->isVisibleTo(root) || combo->currentText().isEmpty()) continue;
+        // The arrow takes about 20 pixels of the right side.
+        if (combo->fontMetrics().horizontalAdvance(combo->currentText()) + 24 > combo->width())
+            report(combo, combo->currentText());
+    }
+    return cut;
+}
+
+// An ASCII STL of a 20 mm cube, for the panels that need a model.
+QString writeCube(const QString& folder) {
+    const QString path = folder + QStringLiteral("/cube.stl");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    const int faces[6][4][3] = {
+        {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}},
+        {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}},
+    };
+    QByteArray text = "solid cube\n";
+    for (const auto& face : faces) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            if (corner == 0) text += "  facet normal 0 0 0\n    outer loop\n";
+            text += "      vertex";
+            for (int axis = 0; axis < 3; ++axis)
+                text += ' ' + QByteArray::number(face[corner][axis] * 20);
+            text += '\n';
+            if (corner >= 2) text += "    endloop\n  endfacet\n";
+        }
+    }
+    file.write(text + "endsolid cube\n");
+    return path;
+}
+
+class LanguagesWindowTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folders.isValid());
+        ASSERT_TRUE(folders.addModel("MK320"));
+        // The built translations of every language beside the program.
+        const QDir built(apptest::buildAppFolder() + "/languages");
+        for (const QString& file : built.entryList({"tavinp_*.qm"}, QDir::Files)) {
+            const QString target = folders.appFolder() + "/languages/" + file;
+            if (!QFile::exists(target)) {
+                ASSERT_TRUE(QFile::copy(built.filePath(file), target));
+            }
+        }
+        ASSERT_TRUE(translator.load(built.filePath(QStringLiteral("tavinp_") + code() + ".qm")))
+            << "no built translation for " << code().toStdString();
+        tavinP::writeSetting("model", "MK320");
+        tavinP::writeSetting("lang", "en");
+        tavinP::writeSetting("mode", "advanced");
+    }
+
+    QString code() const { return QString::fromLatin1(GetParam()); }
+
+    // The language's own text for a key, from its file rather than from the window.
+    QString expected(const char* context, const char* source) const {
+        const QString text = translator.translate(context, source);
+        EXPECT_FALSE(text.isEmpty()) << context << " / " << source;
+        return text;
+    }
+
+    void save(const QImage& image, const QString& name) const {
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        EXPECT_TRUE(image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
+                                   .filePath("language_" + code() + "_" + name + ".png")));
+    }
+
+    void saveWindow(QWidget* widget, const QString& name) const {
+        QTest::qWait(50);
+        save(widget->screen()->grabWindow(widget->winId()).toImage(), name);
+    }
+
+    // Shows every page of every tab widget of a dialog in turn: each page is saved and checked
+    // for cut-off texts.
+    void checkPages(QWidget* dialog, const QString& name) {
+        const auto tabWidgets = dialog->findChildren<QTabWidget*>();
+        EXPECT_TRUE(cutOffTexts(dialog).isEmpty()) << cutOffTexts(dialog).join('\n').toStdString();
+        saveWindow(dialog, name);
+        int number = 0;
+        for (QTabWidget* tabs : tabWidgets) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                const QStringList cut = cutOffTexts(tabs->currentWidget());
+                EXPECT_TRUE(cut.isEmpty()) << tabs->tabText(page).toStdString() << ":\n"
+                                           << cut.join('\n').toStdString();
+                saveWindow(dialog, name + "_page" + QString::number(++number));
+            }
+        }
+    }
+
+    template <class T>
+    T* shown(tavinP& window) {
+        T* found = nullptr;
+        const bool appeared = QTest::qWaitFor(
+            [&] {
+                for (T* dialog : window.findChildren<T*>()) {
+                    if (dialog->isVisible()) found = dialog;
+                }
+                return found != nullptr;
+            },
+            5000);
+        if (!appeared || !QTest::qWaitForWindowExposed(found)) return nullptr;
+        return found;
+    }
+
+    AppFolders folders;
+    QTranslator translator;
+};
+
+TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
+    tavinP window;
+    ASSERT_FALSE(window.startEnded());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QAction* choice = nullptr;
+    for (QAction* action : window.ui.menuLanguage->actions()) {
+        if (action->property("lang").toString() == code()) choice = action;
+    }
+    ASSERT_NE(choice, nullptr);
+    choice->trigger();
+    EXPECT_EQ(tavinP::readSetting("lang"), code());
+
+    // The menu titles, in the language and no longer in English.
+    const std::pair<QMenu*, const char*> menus[] = {
+        {window.ui.menuFile, "File"},         {window.ui.menuSetting, "Settings"},
+        {window.ui.menuDevice, "Printer"},    {window.ui.menuHelp, "Help"},
+        {window.ui.menuLanguage, "Language"}, {window.ui.menuAnalysis, "Analysis"}};
+    for (const auto& menu : menus) {
+        EXPECT_EQ(menu.first->title(), expected("tavinPClass", menu.second));
+        EXPECT_NE(menu.first->title(), QString::fromLatin1(menu.second));
+    }
+    EXPECT_EQ(window.ui.actionEasy_Mode->text(), expected("tavinPClass", "Easy Mode"));
+    EXPECT_EQ(window.ui.printingMode->text(), expected("tavinP", "Advanced Mode"));
+    EXPECT_EQ(window.ui.viewer->actionResetAllSupports->text(),
+              expected("Viewer", "Reset all supports"));
+    EXPECT_TRUE(window.ui.lab_coloredLayer->text().contains(expected("tavinP", "Layer Color")));
+    EXPECT_EQ(QCoreApplication::translate("tavinP", "MainMsgR"), expected("tavinP", "MainMsgR"));
+    EXPECT_NE(expected("tavinP", "MainMsgR"), "Do you want to quit VELTA Vudodad?");
+    // The language names stay in their own languages.
+    EXPECT_EQ(window.ui.actionKorean->text(), QStringLiteral("한국어"));
+    EXPECT_EQ(window.ui.actionGerman->text(), QStringLiteral("Deutsch"));
+    saveWindow(&window, "main_window");
+    EXPECT_TRUE(cutOffTexts(&window).isEmpty()) << cutOffTexts(&window).join('\n').toStdString();
+
+    // The move, scale and rotate panels beside the tool buttons, with a model to act on.
+    window.LoadModelFile(writeCube(folders.root()));
+    ASSERT_EQ(window.m_Scene.count(), 1);
+    const std::pair<QWidget*, const char*> panels[] = {
+        {window.ui.move, "move_panel"}, {window.ui.scale, "scale_panel"},
+        {window.ui.rotate, "rotate_panel"}};
+    for (const auto& panel : panels) {
+        QTest::mouseClick(panel.first, Qt::LeftButton);
+        ASSERT_FALSE(window.m_IconDialog.isNull()) << panel.second;
+        const QStringList cut = cutOffTexts(window.m_IconDialog.data());
+        EXPECT_TRUE(cut.isEmpty()) << panel.second << ":\n" << cut.join('\n').toStdString();
+        saveWindow(&window, panel.second);
+        QTest::mouseClick(panel.first, Qt::LeftButton);
+        EXPECT_TRUE(window.m_IconDialog.isNull()) << panel.second;
+    }
+
+    // The quit question, answered No: its text and buttons are in the language.
+    QStringList messages, buttons;
+    {
+        commonDialog::ScopedModalHook hook([&](commonDialog& box) {
+            messages << box.messageText();
+            for (const char* name : {"buttonYes", "buttonNo"}) {
+                auto* button = box.findChild<QPushButton*>(name);
+                if (button) buttons << button->text();
+            }
+            const QStringList cut = cutOffTexts(&box);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+            save(box.grab().toImage(), "message_box");
+            box.clickNo();
+        });
+        window.close();
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], expected("tavinP", "MainMsgR"));
+    EXPECT_EQ(buttons, (QStringList{expected("commonDialog", "Yes"),
+                                    expected("commonDialog", "No")}));
+    ASSERT_TRUE(window.isVisible());
+
+    // The settings dialogs of both modes and the printer dialogs.
+    window.ViewProfileSettingMultiDlg();
+    QPointer<ProfileSettingMultiDlg> advanced = shown<ProfileSettingMultiDlg>(window);
+    ASSERT_FALSE(advanced.isNull());
+    EXPECT_TRUE(advanced->findChild<QLabel*>("label_cartridge_profile_setting")
+                    ->text()
+                    .endsWith(expected("ProfileSettingMultiDlg", "Profile Settings")));
+    checkPages(advanced, "advanced_dialog");
+    advanced->close();
+
+    window.ViewProfileSettingEasymodeDlg();
+    QPointer<ProfileSettingEasymodeDlg> easy = shown<ProfileSettingEasymodeDlg>(window);
+    ASSERT_FALSE(easy.isNull());
+    EXPECT_EQ(easy->windowTitle(),
+              expected("ProfileSettingEasymodeDlg", "Profile Setting - Easy Mode"));
+    checkPages(easy, "easy_mode_dialog");
+    easy->close();
+
+    window.ViewProfileSettingMachineDlg();
+    QPointer<ProfileSettingMachineDlg> machine = shown<ProfileSettingMachineDlg>(window);
+    ASSERT_FALSE(machine.isNull());
+    checkPages(machine, "machine_dialog");
+    machine->close();
+
+    window.ui.actionMy_Printers->trigger();
+    QPointer<MyPrinters> printers = shown<MyPrinters>(window);
+    ASSERT_FALSE(printers.isNull());
+    checkPages(printers, "my_printers");
+    printers->close();
+
+    window.ui.actionAdd_IP_Address->trigger();
+    QPointer<AddIPAddress> byAddress = shown<AddIPAddress>(window);
+    ASSERT_FALSE(byAddress.isNull());
+    checkPages(byAddress, "add_ip_address");
+    byAddress->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguagesWindowTest,
+                         ::testing::Values("ko", "zh", "fr", "es", "ja", "de"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+}  // namespace
