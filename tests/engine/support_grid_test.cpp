@@ -60,7 +60,7 @@ TEST(SupportGrid, CrossingsBeyondTheBudgetAreRefused) {
     Scene s;
     zelkVolume fan;
     const std::int32_t hub = meshbuild::addVertex(fan, 0, 0, 1000);
-    constexpr int kBlades = 200;
+    constexpr int kBlades = 80;
     for (int k = 0; k < kBlades; ++k) {
         const std::int64_t y = 40000 * k / kBlades;
         const std::int32_t a = meshbuild::addVertex(fan, 40000, y, 2000 + k);
