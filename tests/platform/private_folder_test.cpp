@@ -81,7 +81,9 @@ TEST(PrivateFolder, RefusalsSayWhy) {
         EXPECT_EQ(platform::ensurePrivateFolder(c.path), c.refusal == FolderRefusal::None);
     }
     // The root's folder belongs to the system, not to an ordinary user.
-    if (geteuid() != 0) EXPECT_EQ(platform::securePrivateFolder("/"), FolderRefusal::OtherOwner);
+    if (geteuid() != 0) {
+        EXPECT_EQ(platform::securePrivateFolder("/"), FolderRefusal::OtherOwner);
+    }
 }
 
 TEST(PrivateFolder, TempRootIsPerUserAndPrivate) {
