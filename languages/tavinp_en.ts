@@ -2647,11 +2647,11 @@
     </message>
     <message>
         <source>MainMsg_SlicingOverBudget</source>
-        <translation>Slicing stopped: the skirt, brim, raft or support asks for far more lines or memory than a print can use. Lower the skirt or brim line count, the raft layers or line spacings, or check the model for overlapping faces, then slice again.</translation>
+        <translation>Slicing stopped: the skirt, brim, raft or support needs far more lines or memory than a print can use. Lower the line counts, raft layers or spacings, or check the model for overlapping faces.</translation>
     </message>
     <message>
         <source>MainMsg_SlicingOutOfMemory</source>
-        <translation>Slicing stopped: there is not enough memory for this scene at these settings. Nothing was written. Close other programs, slice fewer or simpler models, or choose a coarser layer height, then slice again.</translation>
+        <translation>Slicing stopped: there is not enough memory for this scene at these settings, and nothing was written. Close other programs or slice a simpler scene, then try again.</translation>
     </message>
 </context>
 <context>
@@ -2967,7 +2967,7 @@ Do you want to replace them?</translation>
     </message>
     <message>
         <source>MainMsg_TempFolderRefused</source>
-        <translation>The program's temporary folder %1 cannot be used safely: %2. Slicing, the layer view and Save G-code write their files there, so they cannot go on. Remove or rename that folder, or make it a folder of your own that only you can open, then try again.</translation>
+        <translation>The temporary folder %1 cannot be used safely: %2. Slicing and Save G-code need it. Remove or rename it, then try again.</translation>
     </message>
     <message>
         <source>MainMsg_TempFolderNotMade</source>

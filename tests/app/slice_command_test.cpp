@@ -276,6 +276,9 @@ TEST_F(SliceCommandTest, RefusedTemporaryFolderIsNamedWithItsReason) {
          [&] {
              commonDialog::ScopedModalHook hook([this](commonDialog& box) {
                  messages << box.messageText();
+                 // For a person to look at: the message as the user sees it.
+                 box.grab().save(QCoreApplication::applicationDirPath() +
+                                 QStringLiteral("/refused_temporary_folder.png"));
                  box.clickOk();
              });
              window->ui.layerViewer->click();
