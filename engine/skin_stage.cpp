@@ -6,10 +6,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/parallel_guard.h"
 #include "engine/config_settings.h"
 #include "engine/engine_values.h"
-#include "engine/wall_stage.h"
 #include "engine/volume_container.h"
+#include "engine/wall_stage.h"
 
 namespace {
 
@@ -255,29 +256,33 @@ bool generateSkinsAndSparse(VolumeContainer& models, const std::vector<ConfigSet
 
     // Static schedule: each thread takes one contiguous block of layers; the calling thread
     // (number 0) takes the first block and alone reports progress.
+    ParallelMemoryGuard memory;
 #pragma omp parallel for schedule(static)
     for (int n = 0; n < layerCount; ++n) {
-        if (cancelled.load()) continue;
-        if (omp_get_thread_num() == 0 && progress) {
-            progress(n);
-            if (cancelled.load()) continue;
-        }
-        for (std::size_t m = 0; m < list.size(); ++m) {
-            zelkVolume& model = *list[m];
-            if (static_cast<std::size_t>(n) >= model.layers.size()) continue;
-            const ConfigSettings& s = *own[m];
-            // A spiral print has solid bottom layers only; above them its single wall spirals
-            // up with nothing inside.
-            if (spiralize && n >= s.downSkinCount) continue;
+        memory.run([&] {
+            if (cancelled.load()) return;
+            if (omp_get_thread_num() == 0 && progress) {
+                progress(n);
+                if (cancelled.load()) return;
+            }
+            for (std::size_t m = 0; m < list.size(); ++m) {
+                zelkVolume& model = *list[m];
+                if (static_cast<std::size_t>(n) >= model.layers.size()) continue;
+                const ConfigSettings& s = *own[m];
+                // A spiral print has solid bottom layers only; above them its single wall spirals
+                // up with nothing inside.
+                if (spiralize && n >= s.downSkinCount) continue;
+                const int lineWidth = n == 0 ? s.layer0extrusionWidth : s.extrusionWidth;
+                // Skins and sparse area of each part together: they share the inner area.
+                fillLayer(model.layers, n, lineWidth, s.downSkinCount, s.upSkinCount,
+                          s.infillOverlap, true, true);
+            }
+            const ConfigSettings& s = *support[n];
             const int lineWidth = n == 0 ? s.layer0extrusionWidth : s.extrusionWidth;
-            // Skins and sparse area of each part together: they share the inner area.
-            fillLayer(model.layers, n, lineWidth, s.downSkinCount, s.upSkinCount, s.infillOverlap,
-                      true, true);
-        }
-        const ConfigSettings& s = *support[n];
-        const int lineWidth = n == 0 ? s.layer0extrusionWidth : s.extrusionWidth;
-        fillLayer(models.supportLayers, n, lineWidth, s.supportDownSkinCount, s.supportUpSkinCount,
-                  s.supportInfillOverlap, true, true);
+            fillLayer(models.supportLayers, n, lineWidth, s.supportDownSkinCount,
+                      s.supportUpSkinCount, s.supportInfillOverlap, true, true);
+        });
     }
+    memory.rethrowIfFailed();
     return !cancelled.load();
 }

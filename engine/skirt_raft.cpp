@@ -7,9 +7,10 @@
 #include <utility>
 
 #include "engine/config_settings.h"
+#include "engine/engine_budget.h"
 #include "engine/support_areas.h"
-#include "platform/numeric_locale.h"
 #include "engine/volume_container.h"
+#include "platform/numeric_locale.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void dropSmallHoles(PolygonSet& ring, int lineWidth) {
 }  // namespace
 
 void generateSkirt(VolumeContainer& models, int distance, int lineWidth, int lineCount,
-                   int minLength, int supportHeight) {
+                   int minLength, int supportHeight, const BedRectangle* bed, std::int64_t margin) {
     models.skirt.clear();
     if (lineCount <= 0) return;
 
@@ -61,15 +62,27 @@ void generateSkirt(VolumeContainer& models, int distance, int lineWidth, int lin
     base = uniteFirstLayers(models, std::move(base), distance);
 
     PolygonSet ring;
-    int rings = lineCount;
-    int grow = lineWidth / 2;
-    for (int k = 0; k < rings;) {
-        ring = ring.unionWith(base.offset(grow, kJoin));
+    std::int64_t rings = lineCount;
+    // 64-bit: many wide rings would pass what an int holds.
+    std::int64_t grow = lineWidth / 2;
+    // The rings' length and points so far, kept as they are added rather than recounted.
+    std::int64_t length = 0;
+    std::int64_t points = 0;
+    for (std::int64_t k = 0; k < rings;) {
+        ring = ring.unionWith(base.offset(static_cast<double>(grow), kJoin));
         dropSmallHoles(ring, lineWidth);
+        for (const Polygon& polygon : ring) {
+            length += polygon.length();
+            points += static_cast<std::int64_t>(polygon.size());
+        }
         models.skirt.insert(models.skirt.end(), ring.begin(), ring.end());
-        const std::int64_t length = models.skirt.totalLength();
         ++k;
         grow += lineWidth;
+        if (k > kSkirtRingBudget || points > kSkirtPointBudget) {
+            models.skirt.clear();
+            throw EngineBudgetExceeded("skirt");
+        }
+        if (bed && !insideBed(ring, *bed, margin)) break;
         // One more ring until the skirt is long enough; an empty skirt never gets longer.
         if (length < minLength && length > 0 && k >= rings) ++rings;
     }
@@ -124,6 +137,23 @@ bool insideBed(const PolygonSet& set, const BedRectangle& bed, std::int64_t marg
     return true;
 }
 
+double estimatedRaftLines(const VolumeContainer& models, const ConfigSettings& raft) {
+    if (models.raftOutline.empty()) return 0.0;
+    const IntBoundingBox box = models.raftOutline.boundingBox();
+    // Lines may run either way: the longer side bounds the count of lines across.
+    const double extent =
+        static_cast<double>(std::max(box.max.X - box.min.X, box.max.Y - box.min.Y));
+    // A spacing of 0 or less fills nothing.
+    const auto across = [extent](int spacing) {
+        return spacing > 0 ? std::floor(extent / spacing) + 1.0 : 0.0;
+    };
+    const double surfaceLayers = std::max(0, raft.raftSurfaceLayers);
+    // The base is filled in two crossed passes. Double precision: a huge layer count times a
+    // fine spacing would overflow a 64-bit count.
+    return 2.0 * across(raft.raftLineSpacing) + across(raft.raftInterfaceLineSpacing) +
+           surfaceLayers * across(raft.raftSurfaceLineSpacing);
+}
+
 bool generatingSkirtRaft(VolumeContainer& models, const std::vector<ConfigSettings>& configs,
                          int adhesionCartridge, const BedOffsets& offsets,
                          const std::function<void(int)>& updateModelBounds) {
@@ -133,23 +163,27 @@ bool generatingSkirtRaft(VolumeContainer& models, const std::vector<ConfigSettin
         adhesionCartridge >= 0 && adhesionCartridge < static_cast<int>(configs.size());
     const ConfigSettings& adhesion = indexValid ? configs[adhesionCartridge] : first;
     const bool raft = first.raftBaseThickness > 0 && first.raftInterfaceThickness > 0;
+    const BedRectangle bed = bedRectangle(first, offsets);
+    const std::int64_t skirtMargin = bedMargin(first.layer0extrusionWidth);
 
     if (raft) {
         generateSkirt(models, first.raftMargin + first.raftBaseLinewidth, first.raftBaseLinewidth,
-                      first.skirtLineCount, first.skirtMinLength, first.raftBaseThickness);
+                      first.skirtLineCount, first.skirtMinLength, first.raftBaseThickness, &bed,
+                      skirtMargin);
         generateRaftOutline(models, first.raftMargin, adhesion.extrusionWidth,
                             first.wipeTowerRaftMargin);
+        // The raft layers print with the adhesion cartridge's settings.
+        if (estimatedRaftLines(models, adhesion) > static_cast<double>(kRaftLineBudget))
+            throw EngineBudgetExceeded("raft");
     } else {
         generateSkirt(models, first.skirtDistance, first.layer0extrusionWidth, first.skirtLineCount,
-                      first.skirtMinLength, first.initialLayerThickness);
+                      first.skirtMinLength, first.initialLayerThickness, &bed, skirtMargin);
         // A raft outline left from an earlier run is printed by nobody; checking it against
         // the bed would refuse a print without a raft because of where an old raft lay.
         models.raftOutline.clear();
     }
     if (updateModelBounds) updateModelBounds(raft ? 3 : 0);
 
-    const BedRectangle bed = bedRectangle(first, offsets);
-    const std::int64_t skirtMargin = bedMargin(first.layer0extrusionWidth);
     const std::int64_t raftMargin = bedMargin(adhesion.raftBaseLinewidth);
     // The tower stands beside the models and can leave the bed as easily as a skirt.
     if (!insideBed(models.skirt, bed, skirtMargin) ||

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/parallel_guard.h"
 #include "engine/config_settings.h"
-#include "model/mesh_slicer.h"
 #include "engine/volume_container.h"
+#include "model/mesh_slicer.h"
 
 namespace {
 
@@ -43,26 +44,30 @@ bool splitMeshLayers(VolumeContainer& models, const ConfigSettings& settings, in
 
     // Static schedule: each thread takes one contiguous block of layers; the calling thread
     // (number 0) takes the first block and alone reports progress.
+    ParallelMemoryGuard memory;
 #pragma omp parallel for schedule(static)
     for (int layer = 0; layer < layerCount; ++layer) {
-        if (cancelled.load()) continue;
-        if (omp_get_thread_num() == 0 && progress) {
-            progress(layer);
-            if (cancelled.load()) continue;
-        }
-        for (zelkVolume* model : list) {
-            std::vector<SlicePlane>& planes = model->slicer.planes;
-            if (static_cast<std::size_t>(layer) >= planes.size() ||
-                static_cast<std::size_t>(layer) >= model->layers.size()) {
-                continue;
+        memory.run([&] {
+            if (cancelled.load()) return;
+            if (omp_get_thread_num() == 0 && progress) {
+                progress(layer);
+                if (cancelled.load()) return;
             }
-            SlicePlane& plane = planes[layer];
-            MeshSlicer::splitLayerIntoParts(model->layers[layer], plane, fixFlags);
-            // From here on a plane keeps only its height.
-            PolygonSet().swap(plane.polygons);
-            PolygonSet().swap(plane.openPolylines);
-        }
+            for (zelkVolume* model : list) {
+                std::vector<SlicePlane>& planes = model->slicer.planes;
+                if (static_cast<std::size_t>(layer) >= planes.size() ||
+                    static_cast<std::size_t>(layer) >= model->layers.size()) {
+                    continue;
+                }
+                SlicePlane& plane = planes[layer];
+                MeshSlicer::splitLayerIntoParts(model->layers[layer], plane, fixFlags);
+                // From here on a plane keeps only its height.
+                PolygonSet().swap(plane.polygons);
+                PolygonSet().swap(plane.openPolylines);
+            }
+        });
     }
+    memory.rethrowIfFailed();
     return !cancelled.load();
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "base/parallel_guard.h"
 #include "engine/config_settings.h"
 #include "engine/engine_values.h"
 #include "engine/support_grid.h"
@@ -143,16 +144,21 @@ void buildSupportAreas(VolumeContainer& models, const std::vector<ConfigSettings
     const std::vector<const zelkVolume*> list = std::as_const(models).models();
 
     // Static schedule; each layer writes only its own slot.
+    ParallelMemoryGuard memory;
 #pragma omp parallel for schedule(static)
     for (int layer = 0; layer < layerCount; ++layer) {
-        int cartridge =
-            colourByLayer ? getCartridgeOfLayer(cartridgeBands, layer) : first.supportExtruder;
-        // The profile conversion keeps the support cartridge inside the records; an index from
-        // elsewhere (the record's unset -1 among them) falls back to the first cartridge
-        // rather than reading past the list.
-        if (cartridge < 0 || static_cast<std::size_t>(cartridge) >= configs.size()) cartridge = 0;
-        const int z = layer * first.layerThickness + first.initialLayerThickness;
-        store[static_cast<std::size_t>(layer)] = supportLayerAt(
-            grid, list, layer, z, first.supportXYDistance, configs[cartridge].extrusionWidth);
+        memory.run([&] {
+            int cartridge =
+                colourByLayer ? getCartridgeOfLayer(cartridgeBands, layer) : first.supportExtruder;
+            // The profile conversion keeps the support cartridge inside the records; an index from
+            // elsewhere (the record's unset -1 among them) falls back to the first cartridge
+            // rather than reading past the list.
+            if (cartridge < 0 || static_cast<std::size_t>(cartridge) >= configs.size())
+                cartridge = 0;
+            const int z = layer * first.layerThickness + first.initialLayerThickness;
+            store[static_cast<std::size_t>(layer)] = supportLayerAt(
+                grid, list, layer, z, first.supportXYDistance, configs[cartridge].extrusionWidth);
+        });
     }
+    memory.rethrowIfFailed();
 }

@@ -27,7 +27,8 @@ struct CellVertex {
 
 class HitCollector {
 public:
-    HitCollector(const SupportGrid& grid, std::vector<RawHit>& hits) : grid_(grid), hits_(hits) {}
+    HitCollector(const SupportGrid& grid, std::vector<RawHit>& hits, std::int64_t budget)
+        : grid_(grid), hits_(hits), budget_(budget) {}
 
     // The crossings of one column between two edge points (row, z). Rows are half-open: a span
     // that stays within one row adds nothing.
@@ -41,6 +42,10 @@ public:
             // The corners come from the scene's current bounds, so every cell lies inside the
             // grid; a model outside those bounds must not write past the tables.
             if (!grid_.contains(column, row)) continue;
+            // Overlapping faces over a wide plan (a fan of slivers from one corner) can ask for
+            // more crossings than memory holds.
+            if (static_cast<std::int64_t>(hits_.size()) >= budget_)
+                throw EngineBudgetExceeded("support grid");
             const std::int64_t z = zA + (zB - zA) * (row - rowA) / (rowB - rowA);
             hits_.push_back(RawHit{static_cast<std::uint32_t>(grid_.cellIndex(
                                        static_cast<int>(column), static_cast<int>(row))),
@@ -51,6 +56,7 @@ public:
 private:
     const SupportGrid& grid_;
     std::vector<RawHit>& hits_;
+    std::int64_t budget_;
 };
 
 // The z of the unit normal of a face; NaN for a face of no area, whose comparisons are all
@@ -187,7 +193,7 @@ void SupportGrid::updateHasSupport() {
 
 void generateSupportGrid(SupportGrid& grid, VolumeContainer& models, int supportAngle,
                          bool everywhere, int xyDistance, int zDistance, int horizontalExpansion,
-                         int layerHeight) {
+                         int layerHeight, std::int64_t hitBudget) {
     constexpr std::int64_t kCell = SupportGrid::kCellSize;
     grid.clear();
     grid.hasSupport = 1;
@@ -207,7 +213,7 @@ void generateSupportGrid(SupportGrid& grid, VolumeContainer& models, int support
     grid.footprint.clear();
 
     std::vector<RawHit> raw;
-    HitCollector collector(grid, raw);
+    HitCollector collector(grid, raw, hitBudget);
     for (int m = 0; zelkVolume* model = models.getVolume(m); ++m) {
         const std::int64_t x0 = (model->cornerMin.x - kCell - grid.originX) / kCell;
         const std::int64_t x1 = (model->cornerMax.x + kCell - grid.originX) / kCell;
@@ -217,11 +223,17 @@ void generateSupportGrid(SupportGrid& grid, VolumeContainer& models, int support
             Polygon{IntPoint(x0, y0), IntPoint(x1, y0), IntPoint(x1, y1), IntPoint(x0, y1)}};
         grid.footprint = grid.footprint.unionWith(rectangle);
 
-        for (const MeshFace& face : model->faces) {
-            const std::array<IntPoint3, 3> corners{{model->vertices[face.corners[0]].ipos,
-                                                    model->vertices[face.corners[1]].ipos,
-                                                    model->vertices[face.corners[2]].ipos}};
-            addFaceHits(grid, corners, collector);
+        try {
+            for (const MeshFace& face : model->faces) {
+                const std::array<IntPoint3, 3> corners{{model->vertices[face.corners[0]].ipos,
+                                                        model->vertices[face.corners[1]].ipos,
+                                                        model->vertices[face.corners[2]].ipos}};
+                addFaceHits(grid, corners, collector);
+            }
+        } catch (...) {
+            // A half-built grid must not survive: the next run starts it again.
+            grid.clear();
+            throw;
         }
     }
     buildHitTable(grid, raw);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/polygon.h"
+#include "engine/engine_budget.h"
 
 class VolumeContainer;
 
@@ -74,10 +75,12 @@ public:
 };
 
 // Rebuilds the grid from every model of the scene; the scene's corners must be current
-// (VolumeContainer::updateBounds). Angles in degrees, distances in µm.
+// (VolumeContainer::updateBounds). Angles in degrees, distances in µm. Throws
+// EngineBudgetExceeded, leaving the grid cleared, when the faces cross the cells' columns more
+// than hitBudget times.
 void generateSupportGrid(SupportGrid& grid, VolumeContainer& models, int supportAngle,
                          bool everywhere, int xyDistance, int zDistance, int horizontalExpansion,
-                         int layerHeight);
+                         int layerHeight, std::int64_t hitBudget = kSupportHitBudget);
 
 // The editing view of the grid at one height: which cells show support there, and the brush
 // that adds or removes marks on the lowest surface at or above that height.

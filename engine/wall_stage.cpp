@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/parallel_guard.h"
 #include "engine/config_settings.h"
 #include "engine/volume_container.h"
 
@@ -124,36 +125,40 @@ bool generateLayerInsets(VolumeContainer& models, const std::vector<ConfigSettin
 
     // Static schedule over layers 1 .. layerCount - 1: each thread takes one contiguous block;
     // the calling thread (number 0) takes the first block and alone reports progress.
+    ParallelMemoryGuard memory;
 #pragma omp parallel for schedule(static)
     for (int layer = 1; layer < layerCount; ++layer) {
-        if (cancelled.load()) continue;
-        if (omp_get_thread_num() == 0 && progress) {
-            progress(layer);
-            if (cancelled.load()) continue;
-        }
-        for (std::size_t m = 0; m < list.size(); ++m) {
-            std::vector<MeshLayer>& layers = list[m]->layers;
-            if (static_cast<std::size_t>(layer) >= layers.size()) continue;
-            const ConfigSettings& settings = *own[m];
-            int wallCount = settings.insetCount;
-            if (spiralize && layer < settings.downSkinCount && layer % 2 == 1) {
-                wallCount += kSpiralExtraWalls;
+        memory.run([&] {
+            if (cancelled.load()) return;
+            if (omp_get_thread_num() == 0 && progress) {
+                progress(layer);
+                if (cancelled.load()) return;
             }
-            generateInsets(layers[layer], settings.extrusionWidth, wallCount, keepEmptyParts);
-        }
-        if (static_cast<std::size_t>(layer) < supportLayers.size()) {
-            generateSupportInsets(supportLayers[layer], support.extrusionWidth, 0);
-        }
-        if (!checkThin || thinFound.load()) continue;
-        for (std::size_t m = 0; m < list.size(); ++m) {
-            const std::vector<MeshLayer>& layers = list[m]->layers;
-            if (static_cast<std::size_t>(layer) >= layers.size()) continue;
-            if (hasThinRegion(layers[layer], own[m]->extrusionWidth)) {
-                thinFound.store(true);
-                break;
+            for (std::size_t m = 0; m < list.size(); ++m) {
+                std::vector<MeshLayer>& layers = list[m]->layers;
+                if (static_cast<std::size_t>(layer) >= layers.size()) continue;
+                const ConfigSettings& settings = *own[m];
+                int wallCount = settings.insetCount;
+                if (spiralize && layer < settings.downSkinCount && layer % 2 == 1) {
+                    wallCount += kSpiralExtraWalls;
+                }
+                generateInsets(layers[layer], settings.extrusionWidth, wallCount, keepEmptyParts);
             }
-        }
+            if (static_cast<std::size_t>(layer) < supportLayers.size()) {
+                generateSupportInsets(supportLayers[layer], support.extrusionWidth, 0);
+            }
+            if (!checkThin || thinFound.load()) return;
+            for (std::size_t m = 0; m < list.size(); ++m) {
+                const std::vector<MeshLayer>& layers = list[m]->layers;
+                if (static_cast<std::size_t>(layer) >= layers.size()) continue;
+                if (hasThinRegion(layers[layer], own[m]->extrusionWidth)) {
+                    thinFound.store(true);
+                    break;
+                }
+            }
+        });
     }
+    memory.rethrowIfFailed();
     thinRegionFound = thinFound.load();
     return !cancelled.load();
 }

@@ -2645,6 +2645,14 @@
         <source>MainMsg_SlicingNothingToPrint</source>
         <translation>Slicing found nothing to print: the model is smaller or thinner than one printed line at these settings. Scale it up or check its size.</translation>
     </message>
+    <message>
+        <source>MainMsg_SlicingOverBudget</source>
+        <translation>Slicing stopped: the skirt, brim, raft or support needs far more lines or memory than a print can use. Lower the line counts, raft layers or spacings, or check the model for overlapping faces.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingOutOfMemory</source>
+        <translation>Slicing stopped: there is not enough memory for this scene at these settings, and nothing was written. Close other programs or slice a simpler scene, then try again.</translation>
+    </message>
 </context>
 <context>
     <name>commonDialog</name>
@@ -2956,6 +2964,30 @@ Do you want to replace them?</translation>
     <message>
         <source>MainMsg_PrintRunning</source>
         <translation>A print job is still being sent. Wait until it has ended before you start another one.</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRefused</source>
+        <translation>The temporary folder %1 cannot be used safely: %2. Slicing and Save G-code need it. Remove or rename it, then try again.</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotMade</source>
+        <translation>it cannot be created, or no file can be made in it</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderLink</source>
+        <translation>it is a symbolic link to another place</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotFolder</source>
+        <translation>it is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderOwner</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRights</source>
+        <translation>its access rights cannot be limited to you</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/parallel_guard.h"
 #include "model/zelk_volume.h"
 
 namespace {
@@ -393,10 +394,12 @@ MeshSlicer::MeshSlicer(zelkVolume* model, int firstZ, int layerHeight, bool keep
     cutTriangles(firstZ, layerHeight);
 
     const int count = static_cast<int>(planes.size());
+    ParallelMemoryGuard memory;
 #pragma omp parallel for schedule(static)
     for (int i = 0; i < count; ++i) {
-        joinSegments(planes[i], *mesh, keepOpen, extensiveStitching);
+        memory.run([&] { joinSegments(planes[i], *mesh, keepOpen, extensiveStitching); });
     }
+    memory.rethrowIfFailed();
 }
 
 void MeshSlicer::cutTriangles(int firstZ, int layerHeight) {
@@ -456,14 +459,19 @@ void MeshSlicer::cutTriangles(int firstZ, int layerHeight) {
         }
     }
 
+    // The two passes above only count and fill slots sized beforehand; this one allocates.
+    ParallelMemoryGuard memory;
 #pragma omp parallel for schedule(static)
     for (int64_t plane = 0; plane < planeCount; ++plane) {
-        SlicePlane& slicePlane = planes[plane];
-        slicePlane.faceToSegment.reserve(slicePlane.segments.size());
-        for (const PlaneSegment& segment : slicePlane.segments) {
-            slicePlane.faceToSegment.append(segment.faceIndex);
-        }
+        memory.run([&] {
+            SlicePlane& slicePlane = planes[plane];
+            slicePlane.faceToSegment.reserve(slicePlane.segments.size());
+            for (const PlaneSegment& segment : slicePlane.segments) {
+                slicePlane.faceToSegment.append(segment.faceIndex);
+            }
+        });
     }
+    memory.rethrowIfFailed();
 }
 
 PlaneSegment MeshSlicer::intersectTriangle(const IntPoint3& lone, const IntPoint3& towardStart,

@@ -1,6 +1,7 @@
 #include "slicer/body_preparation.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 BodyPreparation::BodyPreparation(int layerCount, int lookahead,
@@ -23,7 +24,14 @@ void BodyPreparation::work() {
             layer = nextClaim_++;
             states_[layer] = State::Preparing;
         }
-        prepare_(layer, slots_[layer]);
+        try {
+            prepare_(layer, slots_[layer]);
+        } catch (const std::bad_alloc&) {
+            // The writing thread raises it again when it next waits; nobody prepares further.
+            std::lock_guard<std::mutex> lock(mutex_);
+            outOfMemory_ = true;
+            stopped_ = true;
+        }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             states_[layer] = State::Ready;
@@ -44,8 +52,9 @@ const PreparedLayer& BodyPreparation::acquire(int layer) {
         lock.lock();
         states_[layer] = State::Ready;
     } else {
-        changed_.wait(lock, [&] { return states_[layer] == State::Ready; });
+        changed_.wait(lock, [&] { return states_[layer] == State::Ready || outOfMemory_; });
     }
+    if (outOfMemory_) throw std::bad_alloc();
     return slots_[layer];
 }
 

@@ -69,7 +69,8 @@ public:
     // claimed or the writing stopped.
     void work();
     // Writing thread, layers in order: the layer's prepared slot, waiting while a worker still
-    // prepares it, and preparing it here when no worker has claimed it yet.
+    // prepares it, and preparing it here when no worker has claimed it yet. Throws
+    // std::bad_alloc once a worker ran out of memory (the workers have then stopped).
     const PreparedLayer& acquire(int layer);
     // Writing thread: the layer is written; its slot is freed.
     void release(int layer);
@@ -88,5 +89,6 @@ private:
     int nextClaim_ = 0;          // guarded by mutex_
     int released_ = 0;           // layers written and freed; guarded by mutex_
     int lookahead_;
-    bool stopped_ = false;  // guarded by mutex_
+    bool stopped_ = false;      // guarded by mutex_
+    bool outOfMemory_ = false;  // a worker's preparation failed; guarded by mutex_
 };

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "base/parallel_guard.h"
 #include "engine/path_style.h"
 #include "engine/volume_container.h"
 #include "engine/wall_stage.h"
@@ -119,14 +120,18 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
         maxLayerCount, kLookaheadPerThread * std::max(1, omp_get_max_threads()),
         [this, &input](int layer, PreparedLayer& slot) { prepareLayer(input, layer, slot); });
     bool written = false;
+    ParallelMemoryGuard memory;
 #pragma omp parallel
     {
         if (omp_get_thread_num() == 0) {
-            written = writeBodyLayers(scene, run, preparation);
+            memory.run([&] { written = writeBodyLayers(scene, run, preparation); });
+            // No layer will be taken any more: the workers must not wait for that.
+            if (memory.failed()) preparation.stop();
         } else {
             preparation.work();
         }
     }
+    memory.rethrowIfFailed();
     if (!written) return false;
 
     host.closeProgress();

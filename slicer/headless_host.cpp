@@ -1,6 +1,7 @@
 #include "slicer/headless_host.h"
 
 #include <QDir>
+#include <new>
 
 #include "base/utilities.h"
 
@@ -14,6 +15,7 @@ void HeadlessHost::openProgress(const ProgressStage& stage) {
 
 bool HeadlessHost::progressCanceled() {
     ++polls;
+    if (outOfMemoryAtPoll > 0 && polls == outOfMemoryAtPoll) throw std::bad_alloc();
     return cancelAtPoll > 0 && polls >= cancelAtPoll;
 }
 

@@ -15,6 +15,8 @@ public:
 
     void openProgress(const ProgressStage& stage) override;
     // Answers true from poll number cancelAtPoll on (counting from 1); never when it is 0.
+    // Poll number outOfMemoryAtPoll throws std::bad_alloc instead, as memory running out in
+    // the stage or the body that polls would.
     bool progressCanceled() override;
     void closeProgress() override;
     void showMessage(const char* key) override;
@@ -49,6 +51,7 @@ public:
     SceneBox box;
     QString thumbnail;  // "thumbnail_image.png" in the program's temporary folder
     int cancelAtPoll = 0;
+    int outOfMemoryAtPoll = 0;
 
     // State the run changes and what it showed.
     bool slicing = false;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <utility>
 
 #include "engine/volume_container.h"
@@ -131,6 +132,27 @@ SlicingRun::SlicingRun(ZELKfffProcessor& processor, EngineHost& host, VolumeCont
 
 SlicingRunResult SlicingRun::run(const SliceProfileForCommon& common,
                                  std::vector<ConfigSettings>& configs) {
+    try {
+        return runSteps(common, configs);
+    } catch (const std::bad_alloc&) {
+        // The engine's stages turn their own failures into a message; this catches the rest
+        // (the body, the header) so that no step of a run ends the program.
+        std::printf("out of memory while slicing!\n");
+        std::fflush(stdout);
+        processor_.emitter.closeOutput();
+        QFile::remove(processor_.bodyTempPath);
+        QFile::remove(processor_.finalTempPath);
+        host_.closeProgress();
+        host_.setSlicingBusy(false);
+        host_.showMessage("MainMsg_SlicingOutOfMemory");
+        SlicingRunResult result;
+        result.failure = QStringLiteral("out of memory");
+        return result;
+    }
+}
+
+SlicingRunResult SlicingRun::runSteps(const SliceProfileForCommon& common,
+                                      std::vector<ConfigSettings>& configs) {
     SlicingRunResult result;
     StepClock clock(result);
     processor_.mainWindow = &host_;

@@ -81,7 +81,9 @@ public:
     // success the processor's finalTempPath holds the finished file; on any failure it does
     // not exist and neither does the body file. Two failures show a message of their own
     // through the host: models placed out of reach ("MainMsg_SlicingOutOfRange", before the
-    // engine runs) and layers without any extrusion ("MainMsg_SlicingNothingToPrint").
+    // engine runs) and layers without any extrusion ("MainMsg_SlicingNothingToPrint"); the
+    // engine adds its own (see ZELKfffProcessor::processSlice). Memory running out anywhere in
+    // the run ends it with "MainMsg_SlicingOutOfMemory" instead of ending the program.
     SlicingRunResult run(const SliceProfileForCommon& common, std::vector<ConfigSettings>& configs);
 
     // The highest used cartridge of the last finished file (0 before the first run); the start
@@ -89,6 +91,10 @@ public:
     int lastUsedCartridge = 0;
 
 private:
+    // The run's steps; may throw std::bad_alloc.
+    SlicingRunResult runSteps(const SliceProfileForCommon& common,
+                              std::vector<ConfigSettings>& configs);
+
     ZELKfffProcessor& processor_;
     EngineHost& host_;
     VolumeContainer& scene_;

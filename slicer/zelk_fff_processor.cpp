@@ -12,18 +12,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <new>
 #include <string>
 
+#include "base/utilities.h"
+#include "engine/engine_budget.h"
 #include "engine/skin_stage.h"
 #include "engine/skirt_raft.h"
 #include "engine/slicing_stage.h"
 #include "engine/support_areas.h"
+#include "engine/volume_container.h"
 #include "engine/wall_stage.h"
 #include "engine/wipe_tower.h"
-#include "base/utilities.h"
 #include "platform/numeric_locale.h"
 #include "profiles/machine_profile.h"
-#include "engine/volume_container.h"
 
 namespace {
 
@@ -76,6 +78,13 @@ public:
         maximum_ = stage.maximum;
         host_.openProgress(stage);
     }
+    // A stage left by an exception (its work over budget or out of memory) still closes its
+    // display.
+    ~ParallelStage() {
+        if (!finished_) host_.closeProgress();
+    }
+    ParallelStage(const ParallelStage&) = delete;
+    ParallelStage& operator=(const ParallelStage&) = delete;
 
     // Called by thread 0 before each of its layers.
     void poll(int layer) {
@@ -95,6 +104,7 @@ public:
 
     // Shows the end of the stage and closes the display; true unless cancelled.
     bool finish() {
+        finished_ = true;
         emit processor_.updateProgressValue(maximum_);
         host_.closeProgress();
         return !cancelled.load();
@@ -106,6 +116,7 @@ private:
     ZELKfffProcessor& processor_;
     EngineHost& host_;
     int maximum_ = 0;
+    bool finished_ = false;
 };
 
 }  // namespace
@@ -115,6 +126,11 @@ ZELKfffProcessor::ZELKfffProcessor(QObject* parent) : QObject(parent) { makeTemp
 ZELKfffProcessor::~ZELKfffProcessor() {
     if (!finalTempPath.isEmpty()) QFile::remove(finalTempPath);
     if (!bodyTempPath.isEmpty()) QFile::remove(bodyTempPath);
+}
+
+bool ZELKfffProcessor::ensureTemporaryFiles() {
+    if (finalTempPath.isEmpty() || bodyTempPath.isEmpty()) makeTemporaryFiles();
+    return !finalTempPath.isEmpty() && !bodyTempPath.isEmpty();
 }
 
 void ZELKfffProcessor::makeTemporaryFiles() {
@@ -245,6 +261,23 @@ void ZELKfffProcessor::applyConfigSettings(const std::vector<ConfigSettings>& ne
 
 bool ZELKfffProcessor::processSlice(bool supportOnly) {
     if (!mainWindow || !models || configs.empty()) return false;
+    const char* refusal = nullptr;
+    try {
+        return runPipeline(supportOnly);
+    } catch (const EngineBudgetExceeded& exceeded) {
+        std::printf("%s over its budget!\n", exceeded.what());
+        refusal = "MainMsg_SlicingOverBudget";
+    } catch (const std::bad_alloc&) {
+        std::printf("out of memory while slicing!\n");
+        refusal = "MainMsg_SlicingOutOfMemory";
+    }
+    std::fflush(stdout);
+    mainWindow->showMessage(refusal);
+    mainWindow->setNormalViewUI();
+    return false;
+}
+
+bool ZELKfffProcessor::runPipeline(bool supportOnly) {
     positioning();
     supporting();
     if (supportOnly) return true;

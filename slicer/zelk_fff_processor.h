@@ -57,12 +57,18 @@ public:
     ZELKfffProcessor(const ZELKfffProcessor&) = delete;
     ZELKfffProcessor& operator=(const ZELKfffProcessor&) = delete;
 
+    // Makes the two temporary files when the processor has none yet (the private temporary
+    // folder was refused when it was made); true when it has them.
+    bool ensureTemporaryFiles();
+
     // Takes a copy of every cartridge's settings, rebuilds the path styles, notes whether the
     // support settings changed and configures the emitter.
     void applyConfigSettings(const std::vector<ConfigSettings>& newConfigs);
     // Runs the pipeline; true when every stage succeeded, or with supportOnly once the support
     // grid is ready. False on cancel or failure (the host has then shown any message); also
-    // false without a host, a scene or settings.
+    // false without a host, a scene or settings. A stage whose work passes its budget, or
+    // memory running out, ends the run with "MainMsg_SlicingOverBudget" or
+    // "MainMsg_SlicingOutOfMemory" and the normal view.
     bool processSlice(bool supportOnly);
     // Pipeline stages, also callable alone.
     void positioning();
@@ -175,6 +181,8 @@ private:
     // temporary folder so that no other run or program instance can take the names.
     void makeTemporaryFiles();
 
+    // The stages of processSlice in order; may throw EngineBudgetExceeded or std::bad_alloc.
+    bool runPipeline(bool supportOnly);
     bool slicing();
     // Stages that follow with their own parts of the engine; each keeps its place in the
     // pipeline order.

@@ -543,6 +543,10 @@ private:
     // Turns the colour-by-layer switch off; its signal runs setNormalViewerMode nested.
     void turnColoredLayerOff();
     bool anyModelOutOfBed() const;
+    // Whether the private temporary folder, where slicing writes its files, can be used (and
+    // the processor has its file names in it); when not, says which folder and why, in a
+    // message and in the log, and returns false (tavinp_slice.cpp).
+    bool temporaryFolderUsable();
     // The build-volume check on every model, after a change of the bed (tavinp_placement.cpp).
     void checkVolumesInRange();
     void showSlicingNotices();

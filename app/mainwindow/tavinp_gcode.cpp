@@ -45,6 +45,9 @@ void tavinP::SaveGCode() {
         }
     }
 
+    // The finished file is read from the temporary folder even when nothing is sliced again.
+    if (!temporaryFolderUsable()) return;
+
     QString question;
     if (!readSetting(QStringLiteral("emailAddress")).isEmpty() &&
         currentMachineProfile.has_web_camera) {

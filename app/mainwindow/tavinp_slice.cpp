@@ -1,6 +1,7 @@
 // The slice command: the window's scene into the processor's finished temporary G-code file,
 // with the checks before the run and the layer slider and print information after it.
 
+#include <QDir>
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include "app/mainwindow/tavinp.h"
 #include "base/daily_log.h"
 #include "base/utilities.h"
+#include "platform/private_folder.h"
 #include "scene/overlap_octree.h"
 #include "widgets/common_dialog.h"
 
@@ -41,6 +43,7 @@ bool tavinP::Slice() {
         return false;
     };
     if (m_Scene.count() == 0) return refuse();
+    if (!temporaryFolderUsable()) return refuse();
     if (!checkMaterialPair(m_SliceProfiles)) {
         const QString text =
             tr("msg_diffMaterial")
@@ -89,6 +92,45 @@ bool tavinP::Slice() {
     mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
     m_IsSlicing = false;
     return true;
+}
+
+bool tavinP::temporaryFolderUsable() {
+    using platform::FolderRefusal;
+    const QString folder = platform::privateTempRootPath();
+    FolderRefusal refusal = platform::securePrivateFolder(folder);
+    // A processor made while the folder was refused has no file names in it yet.
+    if (refusal == FolderRefusal::None) {
+        if (m_Processor.ensureTemporaryFiles()) return true;
+        refusal = FolderRefusal::CannotCreate;
+    }
+    struct Reason {
+        FolderRefusal refusal;
+        const char* key;   // the user's text
+        const char* text;  // the log's
+    };
+    static const Reason reasons[] = {
+        {FolderRefusal::CannotCreate, QT_TR_NOOP("MainMsg_TempFolderNotMade"),
+         "cannot be created or written"},
+        {FolderRefusal::SymbolicLink, QT_TR_NOOP("MainMsg_TempFolderLink"), "is a symbolic link"},
+        {FolderRefusal::NotAFolder, QT_TR_NOOP("MainMsg_TempFolderNotFolder"), "is not a folder"},
+        {FolderRefusal::OtherOwner, QT_TR_NOOP("MainMsg_TempFolderOwner"),
+         "belongs to another user"},
+        {FolderRefusal::CannotRestrict, QT_TR_NOOP("MainMsg_TempFolderRights"),
+         "cannot be limited to this user"},
+    };
+    const Reason* reason = &reasons[0];
+    for (const Reason& r : reasons) {
+        if (r.refusal == refusal) reason = &r;
+    }
+    // The daily log lives in that folder too: the refusal also goes to the error output.
+    const QString line = QStringLiteral("temporary folder refused : ") + folder +
+                         QStringLiteral(" ") + QLatin1String(reason->text);
+    writeLog(line);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    const QString native = QDir::toNativeSeparators(folder);
+    commonDialog box(this, tr("MainMsg_TempFolderRefused").arg(native, tr(reason->key)), 3, true,
+                     false, false, false, false, false);
+    return false;
 }
 
 bool tavinP::checkMaterialPair(const std::vector<SliceProfile>& profiles) {

@@ -21,6 +21,7 @@
 #include "printers/print_confirm.h"
 #include "printers/print_control.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/test_support.h"
 #include "tests/printers/job_listener.h"
 #include "tests/printers/snmpd_agent.h"
 #include "widgets/browser.h"
@@ -209,7 +210,12 @@ TEST_F(PrintCommandTest, AtExitTheWindowCancelsTheRunningJobAndWaitsForIt) {
     window->m_PrintJob = guarded;
     job->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return job->isRunning(); }, 5000));
-    window.reset();
+    {
+        // The window waits for the job it cancelled: a job that ignores the cancel would keep
+        // it waiting for good.
+        const testsupport::Watchdog watchdog("the window waiting for its cancelled job");
+        window.reset();
+    }
     EXPECT_TRUE(guarded.isNull());
 }
 

@@ -3,8 +3,10 @@
 // progress box, and the refusals.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QProgressDialog>
@@ -15,11 +17,15 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/mainwindow/tavinp.h"
 #include "model/model_io.h"
 #include "slicer/headless_host.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/test_support.h"
 #include "widgets/common_dialog.h"
 
 namespace {
@@ -215,6 +221,8 @@ TEST_F(SliceCommandTest, SecondSliceDuringARunIsRefused) {
 }
 
 TEST_F(SliceCommandTest, CancelInEitherBoxLeavesNoFile) {
+    // A cancel that leaves a worker waiting would hang the command for good.
+    const testsupport::Watchdog watchdog("the cancelled slice command");
     open("MK310");
     addCube(105.0, 100.0, 0);
     struct Case {
@@ -237,6 +245,84 @@ TEST_F(SliceCommandTest, CancelInEitherBoxLeavesNoFile) {
         EXPECT_FALSE(QFile::exists(window->m_Processor.finalTempPath));
         EXPECT_FALSE(QFile::exists(window->m_Processor.bodyTempPath));
     }
+}
+
+// A private temporary folder that is refused (a symbolic link in its place, a file, another
+// user's folder) stops slicing, the layer view and Save G-code with a message that names the
+// folder and the reason, and a log line on the error output; nothing is written through it.
+TEST_F(SliceCommandTest, RefusedTemporaryFolderIsNamedWithItsReason) {
+    open("MK310");
+    addCube(105.0, 100.0, 0);
+    const QString root = folders.root() + QStringLiteral("/tmp");
+    const QString folder = root + QStringLiteral("/VELTA Vudodad-%1").arg(geteuid());
+    const QString elsewhere = folders.root() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+
+    struct Case {
+        const char* name;
+        std::function<bool()> refuse;  // puts the refused node in the folder's place
+        const char* reasonKey;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a symbolic link", [&] { return QFile::link(elsewhere, folder); },
+         "MainMsg_TempFolderLink", "is a symbolic link"},
+        {"a file", [&] { return testsupport::writeAll(folder, "x"); },
+         "MainMsg_TempFolderNotFolder", "is not a folder"},
+    };
+    const std::vector<std::pair<const char*, std::function<bool()>>> commands = {
+        {"slice", [&] { return slice(); }},
+        {"layer view",
+         [&] {
+             commonDialog::ScopedModalHook hook([this](commonDialog& box) {
+                 messages << box.messageText();
+                 // For a person to look at: the message as the user sees it.
+                 box.grab().save(QCoreApplication::applicationDirPath() +
+                                 QStringLiteral("/refused_temporary_folder.png"));
+                 box.clickOk();
+             });
+             window->ui.layerViewer->click();
+             return window->ui.layerViewer->isChecked() ||
+                    window->ui.viewer->toolpathPreview.layerCount() > 0;
+         }},
+        {"save G-code",
+         [&] {
+             commonDialog::ScopedModalHook hook([this](commonDialog& box) {
+                 messages << box.messageText();
+                 box.clickOk();
+             });
+             window->SaveGCode();
+             return false;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [command, run] : commands) {
+            SCOPED_TRACE(std::string(c.name) + ", " + command);
+            QFile::remove(folder);
+            QDir(folder).removeRecursively();
+            ASSERT_TRUE(c.refuse());
+            messages.clear();
+            ::testing::internal::CaptureStderr();
+            EXPECT_FALSE(run());
+            const std::string errors = ::testing::internal::GetCapturedStderr();
+            ASSERT_EQ(messages.size(), 1) << messages.join("|").toStdString();
+            const QString reason = window->tr(c.reasonKey);
+            EXPECT_EQ(messages[0], window->tr("MainMsg_TempFolderRefused").arg(folder, reason));
+            EXPECT_NE(reason, QLatin1String(c.reasonKey)) << "the reason has English wording";
+            EXPECT_NE(
+                errors.find("temporary folder refused : " + folder.toStdString() + " " + c.logged),
+                std::string::npos)
+                << errors;
+            EXPECT_FALSE(window->m_IsSlicing);
+            EXPECT_TRUE(QDir(elsewhere).isEmpty()) << "something was written through the link";
+        }
+    }
+
+    // The folder made private again, the same window slices.
+    QFile::remove(folder);
+    messages.clear();
+    EXPECT_TRUE(slice()) << messages.join("|").toStdString();
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(SliceCommandTest, SkirtOffTheBedShowsTheEnginesMessage) {

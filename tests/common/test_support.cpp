@@ -1,9 +1,15 @@
 #include "tests/common/test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace testsupport {
 
@@ -66,6 +72,32 @@ std::string compareWithGolden(const QString& caseName, const QString& file,
         }
     }
     return "files differ";
+}
+
+Watchdog::Watchdog(std::string what, int seconds) : what_(std::move(what)) {
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string test =
+        info ? std::string(info->test_suite_name()) + "." + info->name() : std::string("?");
+    thread_ = std::thread([this, seconds, test] {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (ended_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) return;
+        std::fprintf(stderr,
+                     "Failure\n%s did not end within %d s: the work does not stop\n"
+                     "[  FAILED  ] %s\n",
+                     what_.c_str(), seconds, test.c_str());
+        std::fflush(stderr);
+        std::fflush(stdout);
+        std::_Exit(1);
+    });
+}
+
+Watchdog::~Watchdog() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done_ = true;
+    }
+    ended_.notify_all();
+    thread_.join();
 }
 
 }  // namespace testsupport

@@ -4,15 +4,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/config_settings.h"
+#include "engine/engine_budget.h"
 #include "engine/engine_values.h"
 #include "engine/support_grid.h"
-#include "engine/wipe_tower.h"
-#include "tests/model/mesh_builders.h"
 #include "engine/volume_container.h"
+#include "engine/wipe_tower.h"
+#include "tests/common/test_support.h"
+#include "tests/model/mesh_builders.h"
 
 namespace {
 
@@ -488,6 +491,77 @@ TEST_F(SkirtRaftStage, WipeTowerOffTheBedIsRefused) {
     first.skirtLineCount = 1;
     EXPECT_TRUE(run());
     EXPECT_GT(scene.skirt.boundingBox().max.X, 40000 + 15000 + 10000);
+}
+
+// A skirt or brim of 200,000 lines stops at the first ring that leaves the bed, which the stage
+// refuses as off the bed: further rings could only grow, and counting them all took hours.
+TEST_F(SkirtRaftStage, HugeLineCountsStopAtTheBedEdge) {
+    const testsupport::Watchdog watchdog("a skirt of 200,000 lines");
+    struct Case {
+        const char* name;
+        int distance;
+    };
+    for (const Case& c : {Case{"skirt", 3000}, Case{"brim", 0}}) {
+        SCOPED_TRACE(c.name);
+        configs[0].skirtDistance = c.distance;
+        configs[0].skirtLineCount = 200000;
+        placeModel(90000, 90000);
+        EXPECT_FALSE(run());
+        // The model stands 90 mm from every edge: about 150 rings of 0.6 mm reach it.
+        EXPECT_GT(scene.skirt.size(), 140u);
+        EXPECT_LT(scene.skirt.size(), 160u);
+        EXPECT_FALSE(insideBed(scene.skirt, bedRectangle(configs[0], offsets), 424));
+    }
+}
+
+// Where the bed does not end the work, the budgets do: rings, or raft lines estimated before
+// any is made, far beyond a print end the stage with EngineBudgetExceeded.
+TEST_F(SkirtRaftStage, WorkBeyondTheBudgetsIsRefused) {
+    const testsupport::Watchdog watchdog("the skirt and raft stage over its budget");
+    const auto raft = [](ConfigSettings& first, int surfaceLayers, int spacing) {
+        first.raftBaseThickness = 300;
+        first.raftInterfaceThickness = 200;
+        first.raftMargin = 4000;
+        first.raftBaseLinewidth = 800;
+        first.skirtLineCount = 0;
+        first.raftSurfaceLayers = surfaceLayers;
+        first.raftSurfaceLineSpacing = spacing;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(ConfigSettings&)> change;
+    };
+    const Case cases[] = {
+        {"200,000 rings a micrometre wide on a bed of two kilometres",
+         [](ConfigSettings& first) {
+             first.machineWidth = 2000000000;
+             first.machineDepth = 2000000000;
+             first.layer0extrusionWidth = 1;
+             first.skirtLineCount = 200000;
+         }},
+        {"a raft of 200,000 surface layers",
+         [&raft](ConfigSettings& first) { raft(first, 200000, 400); }},
+        {"raft surface lines a micrometre apart",
+         [&raft](ConfigSettings& first) { raft(first, 200, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        configs.clear();
+        SetUp();
+        c.change(configs[0]);
+        placeModel(90000, 90000);
+        EXPECT_THROW(generatingSkirtRaft(scene, configs, 0, offsets, {}), EngineBudgetExceeded);
+        EXPECT_TRUE(scene.skirt.empty()) << "a refused skirt is not kept";
+    }
+    // The raft of a print stays far inside the budget.
+    configs.clear();
+    SetUp();
+    raft(configs[0], 2, 400);
+    placeModel(90000, 90000);
+    generateRaftOutline(scene, 4000, 400, 0);
+    EXPECT_LT(estimatedRaftLines(scene, configs[0]), 1000.0);
+    configs[0].raftSurfaceLayers = 200000;
+    EXPECT_GT(estimatedRaftLines(scene, configs[0]), static_cast<double>(kRaftLineBudget));
 }
 
 }  // namespace

@@ -53,6 +53,37 @@ zelkVolume floatingSlab() {
     return model;
 }
 
+// A fan of overlapping faces from one corner, each spanning most of a 40 mm square: every face
+// crosses hundreds of cell columns, so the crossings grow with faces times cells rather than
+// with the surface. Past the budget the build stops and leaves no half-built grid.
+TEST(SupportGrid, CrossingsBeyondTheBudgetAreRefused) {
+    Scene s;
+    zelkVolume fan;
+    const std::int32_t hub = meshbuild::addVertex(fan, 0, 0, 1000);
+    constexpr int kBlades = 80;
+    for (int k = 0; k < kBlades; ++k) {
+        const std::int64_t y = 40000 * k / kBlades;
+        const std::int32_t a = meshbuild::addVertex(fan, 40000, y, 2000 + k);
+        const std::int32_t b = meshbuild::addVertex(fan, 40000 - y, 40000, 2000 + k);
+        meshbuild::addFace(fan, hub, a, b);
+    }
+    s.add(fan);
+    generateSupportGrid(s.grid(), s.scene, kAngle, true, 100, 150, 0, 200);
+    const auto crossings = static_cast<std::int64_t>(s.grid().hits.size());
+    ASSERT_GT(crossings, 100 * kBlades) << "every blade crosses many columns";
+
+    EXPECT_THROW(
+        generateSupportGrid(s.grid(), s.scene, kAngle, true, 100, 150, 0, 200, crossings - 1),
+        EngineBudgetExceeded);
+    EXPECT_TRUE(s.grid().hits.empty());
+    EXPECT_TRUE(s.grid().firstHit.empty());
+    EXPECT_EQ(s.grid().hasSupport, 0);
+
+    // Exactly the budget passes.
+    generateSupportGrid(s.grid(), s.scene, kAngle, true, 100, 150, 0, 200, crossings);
+    EXPECT_EQ(static_cast<std::int64_t>(s.grid().hits.size()), crossings);
+}
+
 TEST(SupportGrid, FloatingSlabEverywhere) {
     Scene s;
     zelkVolume slab = floatingSlab();

@@ -337,7 +337,7 @@ TEST_F(NetworkJob, CancelBetweenChunksEndsBeforeTheNextOne) {
     job->passwordHash = kDigest;
     JobAnswers answers;
     answers.onProgress = [](printControl& running, int) { running.threadCancel(); };
-    const JobRecord record = runJob(*job, answers);
+    const JobRecord record = runJob(*job, answers, kCancelBoundMs);
     ASSERT_TRUE(record.finished);
     ASSERT_TRUE(listener.waitForSenderClose(10000)) << "the socket is closed";
     EXPECT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgF"}));
@@ -355,10 +355,10 @@ TEST_F(NetworkJob, CancelIsNoticedWhileThePrinterOrTheWindowIsWaitedFor) {
     stalled->stallTimeoutMs = 600000;
     QElapsedTimer timer;
     timer.start();
-    JobRecord record =
-        runJob(*stalled, JobAnswers(), 60000, [&timer](printControl& job, const JobRecord&) {
-            if (timer.elapsed() > 1500) job.threadCancel();
-        });
+    JobRecord record = runJob(*stalled, JobAnswers(), kCancelBoundMs,
+                              [&timer](printControl& job, const JobRecord&) {
+                                  if (timer.elapsed() > 1500) job.threadCancel();
+                              });
     ASSERT_TRUE(record.finished);
     EXPECT_LT(timer.elapsed(), 10000);
     EXPECT_EQ(record.messages().mid(2), QStringList{"PrintMsgD"}) << "ends without a message";
@@ -369,9 +369,10 @@ TEST_F(NetworkJob, CancelIsNoticedWhileThePrinterOrTheWindowIsWaitedFor) {
     JobAnswers silent;
     silent.answerSlice = false;
     timer.restart();
-    record = runJob(*waiting, silent, 60000, [&timer](printControl& job, const JobRecord&) {
-        if (timer.elapsed() > 300) job.threadCancel();
-    });
+    record =
+        runJob(*waiting, silent, kCancelBoundMs, [&timer](printControl& job, const JobRecord&) {
+            if (timer.elapsed() > 300) job.threadCancel();
+        });
     ASSERT_TRUE(record.finished);
     EXPECT_LT(timer.elapsed(), 10000);
     EXPECT_EQ(record.events, QStringList{"slice"});
@@ -382,7 +383,7 @@ TEST_F(NetworkJob, CancelIsNoticedWhileThePrinterOrTheWindowIsWaitedFor) {
 TEST_F(NetworkJob, CancelBeforeTheThreadRunsSendsNothing) {
     auto job = makeJob(4 * printControl::kChunkSize);
     job->threadCancel();
-    const JobRecord record = runJob(*job, JobAnswers());
+    const JobRecord record = runJob(*job, JobAnswers(), kCancelBoundMs);
     ASSERT_TRUE(record.finished);
     EXPECT_TRUE(listener.received().isEmpty()) << listener.received().size();
 }
@@ -577,7 +578,7 @@ TEST_F(UsbJob, CancelBetweenChunksEndsBeforeTheNextOne) {
     auto job = makeJob(6 * printControl::kChunkSize);
     JobAnswers answers;
     answers.onProgress = [](printControl& running, int) { running.threadCancel(); };
-    const JobRecord record = runJob(*job, answers);
+    const JobRecord record = runJob(*job, answers, kCancelBoundMs);
     ASSERT_TRUE(record.finished);
     EXPECT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgF"}));
     EXPECT_EQ(printer.openCount(), 0) << "the data channel is released";
@@ -615,7 +616,7 @@ TEST_F(UsbJob, CancelWhileThePrinterStallsEndsTheJobQuickly) {
     QElapsedTimer sinceStalled;
     QElapsedTimer sinceCancel;
     const JobRecord record =
-        runJob(*job, JobAnswers(), 60000, [&](printControl& running, const JobRecord&) {
+        runJob(*job, JobAnswers(), kCancelBoundMs, [&](printControl& running, const JobRecord&) {
             if (sinceCancel.isValid() || printer.received().size() < limit) return;
             // The printer stopped; a little later the job's write is surely waiting.
             if (!sinceStalled.isValid()) sinceStalled.start();

@@ -34,6 +34,11 @@ struct JobAnswers {
     std::function<void(printControl&, int)> onProgress;
 };
 
+// How long a test waits for a cancelled job to end: a cancel is noticed within a chunk or a
+// poll, so a job still running after this does not stop, and the test fails instead of
+// waiting on.
+constexpr int kCancelBoundMs = 20000;
+
 // Starts the job, answers it and waits until it ended (at most timeoutMs); the record says
 // whether it did.
 JobRecord runJob(printControl& job, const JobAnswers& answers, int timeoutMs = 60000,

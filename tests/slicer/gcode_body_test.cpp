@@ -236,6 +236,8 @@ TEST_F(GcodeBody, PauseOnlyWithColourByLayer) {
 // Cancel is seen after a layer was written and shown: layers 0 to 3 stay in the closed file
 // and the run reports false.
 TEST_F(GcodeBody, CancelAfterLayerThree) {
+    // A cancel that leaves a preparing thread waiting would hang the body for good.
+    const testsupport::Watchdog watchdog("the cancelled body");
     loadPrinter("MK310");
     setAdhesion(1);
     addBox(95, 90, 115, 110, 3);

@@ -457,6 +457,8 @@ TEST_F(SlicingRunTest, SameFileAgainAndOnAnyThreadCount) {
 }
 
 TEST_F(SlicingRunTest, CancelInTheEngineOrTheBodyLeavesNoFile) {
+    // A cancel that leaves a worker waiting would hang the run for good.
+    const testsupport::Watchdog watchdog("cancelled slicing runs");
     loadPrinter("MK310");
     // Several threads, so that the body's first layers are written while the other threads
     // still prepare the layers ahead.
@@ -488,6 +490,37 @@ TEST_F(SlicingRunTest, CancelInTheEngineOrTheBodyLeavesNoFile) {
     window.host.cancelAtPoll = 0;
     EXPECT_FALSE(slice(window).isEmpty());
     EXPECT_TRUE(result.succeeded);
+}
+
+// Memory running out while the body is written (on the writing thread, while the other threads
+// prepare the layers ahead) ends the run with its message and no file; the program goes on.
+TEST_F(SlicingRunTest, MemoryRunningOutInTheBodyEndsTheRunWithAMessage) {
+    const testsupport::Watchdog watchdog("slicing runs that ran out of memory");
+    loadPrinter("MK310");
+    omp_set_num_threads(8);
+    Window window;
+    addCube(window, 10.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
+    const QByteArray whole = slice(window);
+    ASSERT_FALSE(whole.isEmpty());
+    const int polls = window.host.polls;
+    const int layers = window.processor.maxLayerCount;
+    ASSERT_GT(polls, layers + 10);
+
+    // The body polls once per written layer, last.
+    for (int failAt : {polls - layers + 1, polls - 2}) {
+        SCOPED_TRACE(failAt);
+        window.host.polls = 0;
+        window.host.outOfMemoryAtPoll = failAt;
+        window.host.messages.clear();
+        EXPECT_TRUE(slice(window).isEmpty());
+        EXPECT_EQ(result.failure, QStringLiteral("out of memory"));
+        EXPECT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingOutOfMemory"});
+        EXPECT_FALSE(window.host.progressOpen);
+        EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+    }
+    window.host.polls = 0;
+    window.host.outOfMemoryAtPoll = 0;
+    EXPECT_EQ(firstDifference(slice(window), whole), "");
 }
 
 TEST_F(SlicingRunTest, FailuresAreNeverSuccess) {

@@ -7,17 +7,19 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "slicer/headless_host.h"
+#include "base/utilities.h"
+#include "engine/volume_container.h"
 #include "engine/wipe_tower.h"
 #include "model/model_io.h"
-#include "base/utilities.h"
 #include "profiles/machine_profile.h"
-#include "engine/volume_container.h"
+#include "slicer/headless_host.h"
+#include "tests/common/test_support.h"
 #include "tests/model/mesh_builders.h"
 
 namespace {
@@ -446,6 +448,64 @@ TEST_F(Processor, WallStageReportsThinRegionsAndStopsTheRunOnCancel) {
     EXPECT_FALSE(printed("generatingSkinAndSparse time"));
     EXPECT_EQ(host.closedStages, closedBefore + 2);
     EXPECT_STREQ(host.openedStages.back().label, "Generating Inset..");
+}
+
+// Settings far beyond a print, or memory running out in a stage, end the run with a message and
+// the normal view at once: never an endless stage, never the end of the program.
+TEST_F(Processor, WorkBeyondTheBudgetsOrMemoryEndsTheRunWithAMessage) {
+    const testsupport::Watchdog watchdog("runs far beyond their budgets");
+    add(box(0, 0, 10000, 10000, 2000));
+    apply(layerHeights(200, 200));
+    ASSERT_TRUE(run());
+    const int polls = host.polls;
+    ASSERT_GT(polls, 3);
+
+    struct Case {
+        const char* name;
+        std::function<void(ConfigSettings&)> change;
+        int outOfMemoryAtPoll;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a skirt of 200,000 lines", [](ConfigSettings& c) { c.skirtLineCount = 200000; }, 0,
+         "ProcessorMsgA"},
+        {"a raft of 200,000 surface layers",
+         [](ConfigSettings& c) {
+             c.raftBaseThickness = 300;
+             c.raftInterfaceThickness = 200;
+             c.raftSurfaceLayers = 200000;
+             c.raftSurfaceLineSpacing = 400;
+         },
+         0, "MainMsg_SlicingOverBudget"},
+        {"memory out in the slicing stage", [](ConfigSettings&) {}, 1,
+         "MainMsg_SlicingOutOfMemory"},
+        {"memory out in a later stage", [](ConfigSettings&) {}, polls / 2 + 1,
+         "MainMsg_SlicingOutOfMemory"},
+        {"memory out in the last stage", [](ConfigSettings&) {}, polls,
+         "MainMsg_SlicingOutOfMemory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigSettings settings = layerHeights(200, 200);
+        c.change(settings);
+        apply(settings);
+        // The support grid is built again for every run: the budget cases reach it too.
+        scene.dirty = true;
+        host.messages.clear();
+        host.polls = 0;
+        host.outOfMemoryAtPoll = c.outOfMemoryAtPoll;
+        const int normalViews = host.normalViewCalls;
+        EXPECT_FALSE(run());
+        EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(host.normalViewCalls, normalViews + 1);
+        EXPECT_FALSE(host.progressOpen) << "a progress display was left open";
+    }
+    // The next run of the same scene is whole again.
+    host.outOfMemoryAtPoll = 0;
+    host.messages.clear();
+    apply(layerHeights(200, 200));
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(Processor, NoRunWithoutHostSceneOrSettings) {
