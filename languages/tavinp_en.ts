@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>msgAlertSpecialChar</source>
-        <translation>A profile name cannot contain the characters &lt; &gt; | \ / " * ? [ ] :, control characters or "..", and cannot begin with a dot.</translation>
+        <translation>A profile name cannot contain the characters &lt; &gt; | \ / " * ? [ ] : or control characters, and cannot begin or end with a dot.</translation>
     </message>
     <message>
         <source>msgAlertLongName</source>
