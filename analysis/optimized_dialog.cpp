@@ -299,4 +299,5 @@ void OptimizedDialog::showEvent(QShowEvent* event) {
     if (!window) return;
     move(window->x() + window->width() / 2 - width() / 2 + 30,
          window->y() + window->height() / 2 - height() / 2);
+    keepInsideScreen(this);
 }
