@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
@@ -12,7 +11,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QScreen>
 #include <QSignalSpy>
 #include <map>
 
@@ -207,20 +205,6 @@ TEST_F(ProfileDialogTest, ALaterShowKeepsPlaceAndCartridge) {
               QStringLiteral("Cartridge 2 : Profile Settings"));
 }
 
-// The dialog and its buttons inside the screen's available area.
-void expectInsideScreen(QWidget* dialog, const char* when) {
-    const QRect area = dialog->screen()->availableGeometry();
-    EXPECT_TRUE(area.contains(dialog->frameGeometry()))
-        << when << ": " << dialog->frameGeometry().y() << "+" << dialog->frameGeometry().height()
-        << " in " << area.y() << "+" << area.height();
-    for (const char* name : {"pushButton_ok", "pushButton_cancel", "pushButton_apply"}) {
-        auto* button = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr) << name;
-        EXPECT_TRUE(area.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
-            << when << ": " << name;
-    }
-}
-
 // Opened from a main window low in the right corner, the centred dialog would hang off the
 // screen; it is placed inside the available area, and stays there when Everywhere makes the
 // form grow by the support settings.
@@ -237,15 +221,7 @@ TEST_F(ProfileDialogTest, StaysInsideTheScreenWhenShownAndWhenItGrows) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
     expectInsideScreen(dialog, "shown");
 
-    auto* support = w<QComboBox>("comboBox_support");
-    const int everywhere = support->findText(QStringLiteral("Everywhere"));
-    ASSERT_GE(everywhere, 0);
-    support->setCurrentIndex(0);
-    QApplication::processEvents();
-    const int before = dialog->height();
-    support->setCurrentIndex(everywhere);
-    for (int i = 0; i < 200 && dialog->height() <= before; ++i) QTest::qWait(10);
-    ASSERT_GT(dialog->height(), before);
+    growBySupportEverywhere(dialog);
     expectInsideScreen(dialog, "grown");
 
     const QImage image = dialog->grab().toImage();
