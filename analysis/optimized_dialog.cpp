@@ -44,6 +44,14 @@ void setAxes(QCustomPlot* plot, double yTop) {
     plot->xAxis->setRange(0, 4);
     plot->yAxis->grid()->setVisible(false);
     plot->yAxis->setRange(0, yTop);
+    // The chart is a narrow strip: the value labels of y would take half its width and
+    // squeeze A, B and C onto each other. Every chart has the same y range, so the bars
+    // compare without them; y keeps its line and ticks.
+    plot->xAxis->setTickLabelFont(QFont(QStringLiteral("Arial"), 7));
+    plot->xAxis->setPadding(1);
+    plot->yAxis->setTickLabels(false);
+    plot->yAxis->setPadding(1);
+    plot->axisRect()->setMinimumMargins(QMargins(0, 4, 2, 0));
 }
 
 void clearChart(QCustomPlot* plot) {
@@ -71,7 +79,9 @@ OptimizedDialog::OptimizedDialog(QWidget* parent, AnalysisHost* host)
         connect(ui.pushButton_select[i], &QPushButton::clicked, this,
                 &OptimizedDialog::selectButtonSend);
         chart[i] = new QCustomPlot(ui.widget_chart_bar[i]);
-        chart[i]->setFixedSize(65, 200);
+        // As wide as the area that holds it: a wider chart was cut at the area's edge, with
+        // its axis squeezed into the part that showed.
+        chart[i]->setFixedSize(ui.widget_chart_bar[i]->minimumWidth(), 200);
         ui.pushButton_select[i]->hide();
     }
     for (QCustomPlot* plot : chart) setupChart(plot);
@@ -299,4 +309,5 @@ void OptimizedDialog::showEvent(QShowEvent* event) {
     if (!window) return;
     move(window->x() + window->width() / 2 - width() / 2 + 30,
          window->y() + window->height() / 2 - height() / 2);
+    keepInsideScreen(this);
 }

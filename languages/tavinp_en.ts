@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>msgAlertSpecialChar</source>
-        <translation>A profile name cannot contain the characters &lt; &gt; | \ / " * ? [ ] :, control characters or "..", and cannot begin with a dot.</translation>
+        <translation>A profile name cannot contain the characters &lt; &gt; | \ / " * ? [ ] : or control characters, and cannot begin or end with a dot.</translation>
     </message>
     <message>
         <source>msgAlertLongName</source>
@@ -2285,6 +2285,13 @@
     <message>
         <source>Moves layer slide bar down</source>
         <translation>Moves layer slide bar down</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBrowser</name>
+    <message>
+        <source>MSG_webAddressNotSet</source>
+        <translation>The address of this web page is not set for this installation, so the page cannot be opened.</translation>
     </message>
 </context>
 <context>

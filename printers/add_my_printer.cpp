@@ -43,7 +43,7 @@ void offerModelDownload(QWidget* parent, const QString& message) {
     commonDialog box(parent, message.arg(platform::getProductName()), 4, false, false, true, true,
                      false, false);
     // The download page without a language: the site picks its own.
-    if (box.yesClicked) SystemBrowser::openUrl(QUrl(getDownloadUrl()));
+    if (box.yesClicked) openWebPage(parent, getDownloadUrl());
 }
 
 AddMyPrinter::AddMyPrinter(QWidget* parent, const PrinterModelMap* modelMap,

@@ -57,6 +57,11 @@ labelControl* makeLink(QWidget* parent, const char* name, const QString& text) {
     link->setObjectName(QLatin1String(name));
     link->setText(text);
     link->setCursor(Qt::PointingHandCursor);
+    // Drawn as a link (link colour, underlined), so that it does not read as plain text.
+    QFont font = link->font();
+    font.setUnderline(true);
+    link->setFont(font);
+    link->setStyleSheet(QStringLiteral("color: rgb(0, 90, 190);"));
     return link;
 }
 
@@ -110,6 +115,11 @@ void MyPrinters::buildForm() {
         {tr("Type"), tr("Printer Name"), tr("Model"), tr("IP"), tr("Default"), tr("Del")});
     const int widths[] = {70, 140, 100, 110, 80, 60};
     for (int column = 0; column < 6; ++column) myPrinters->setColumnWidth(column, widths[column]);
+    // The six widths add up to a few pixels more than the list shows at the dialog's size,
+    // which put a horizontal scroll bar under every list, even an empty one. "Del" fills the
+    // rest of the row instead, from a narrower least width.
+    myPrinters->header()->setStretchLastSection(true);
+    myPrinters->setColumnWidth(5, 40);
     myPrinters->setItemDelegate(new NameOnlyDelegate(myPrinters));
     bodyLayout->addWidget(myPrinters);
 

@@ -20,8 +20,11 @@ QString recentProfileFileName(int cartridgeNumber) {
 }
 
 bool staysInFolder(const QString& name) {
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QLatin1String(".."));
+    // Judged by path parts, so that a name may hold dots anywhere ("a..b.ini", "x..ini"):
+    // exactly one part (no separator of either kind), and not one that names the folder
+    // itself or its parent.
+    const bool onePart = !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    return onePart && !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
 namespace {

@@ -16,8 +16,9 @@
 #include "profiles/slice_profile_for_common.h"
 
 // File names are built from profile contents (a material, a list entry's file location):
-// such a text must name a file inside its folder, never a way out of it (no separator, no
-// "..", so no absolute path either).
+// such a text must name a file inside its folder, never a way out of it. It must be one path
+// part (no separator of either kind, so no absolute path either), not empty, "." or "..".
+// Every reader of such names and the new-custom-profile dialog use this one rule.
 bool staysInFolder(const QString& name);
 
 class ProfileManager {

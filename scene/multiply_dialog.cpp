@@ -40,7 +40,9 @@ MultiplyDialog::MultiplyDialog(QWidget* parent, std::function<void(int)> copy)
     buttonClose->setIcon(QIcon(QStringLiteral(":/tavinP/Resources/cancel_white.png")));
     buttonClose->setFixedSize(24, 24);
     headerRow->addWidget(buttonClose);
-    column->addWidget(header);
+    // No row can take the height the dialog has to spare, so the column spreads it around
+    // every row, above the header too: held at the top, the header meets the top edge.
+    column->addWidget(header, 0, Qt::AlignTop);
 
     auto* countRow = new QHBoxLayout();
     countRow->setContentsMargins(10, 4, 10, 0);

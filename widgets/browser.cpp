@@ -1,7 +1,10 @@
 #include "widgets/browser.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <utility>
+
+#include "widgets/common_dialog.h"
 
 SystemBrowser::Hook& SystemBrowser::hook() {
     static Hook current;
@@ -31,4 +34,17 @@ bool SystemBrowser::openUrl(const QUrl& url) {
         QDesktopServices::openUrl(url);
     }
     return true;
+}
+
+void showWebAddressNotSet(QWidget* parent) {
+    commonDialog box(parent, QCoreApplication::translate("SystemBrowser", "MSG_webAddressNotSet"),
+                     2, true, false, false, false, false, false);
+}
+
+bool openWebPage(QWidget* parent, const QString& address) {
+    if (address.isEmpty()) {
+        showWebAddressNotSet(parent);
+        return false;
+    }
+    return SystemBrowser::openUrl(QUrl(address));
 }

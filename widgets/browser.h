@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <functional>
 
+class QWidget;
+
 class SystemBrowser {
 public:
     // Opens a web address (http or https with a host) and waits for nothing; the opener's
@@ -38,3 +40,11 @@ public:
 private:
     static Hook& hook();
 };
+
+// Opens one of the maker's pages for a command the user picked (Online FAQ, a download offer).
+// An empty address means the deployment has not set that site: the user is told so in an
+// alert parented to parent, and nothing opens. Returns whether the page was passed on.
+bool openWebPage(QWidget* parent, const QString& address);
+
+// The alert that a web page's address is not set.
+void showWebAddressNotSet(QWidget* parent);

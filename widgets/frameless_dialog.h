@@ -37,4 +37,12 @@ void makeFrameless(QWidget* window);
 // Moves the window so that its centre lies on its parent's centre: the parent's position (the
 // frame position for a top-level parent) plus half its size, minus half the window's size,
 // halved in integers. A window without a parent is centred on the available area of its screen.
+// Then keeps it inside its screen (keepInsideScreen), now and whenever it changes size later
+// (a form that grows when more settings appear).
 void centerOnParent(QWidget* window);
+
+// Places the window inside the available area of the screen that holds its centre (the area
+// without panels and docks), so that its header and its buttons can be reached: a window larger
+// than the area first shrinks to it as far as its minimum size allows; then it moves by as
+// little as needed, its top-left corner kept inside when it still cannot fit.
+void keepInsideScreen(QWidget* window);

@@ -73,9 +73,14 @@ void tavinP::ExportProfile() { (new SelectCartridgePopDialog(this, 1))->show(); 
 void tavinP::ImportProfile() { (new SelectCartridgePopDialog(this, 0))->show(); }
 
 void tavinP::ExportProfile(int profileSelectedIndex) {
-    const QString path = FileDialogs::getSaveFileName(this, tr("Export profile"), QString(),
-                                                      tr("Profile Information File (*.ini)"));
+    QString path = FileDialogs::getSaveFileName(this, tr("Export profile"), QString(),
+                                                tr("Profile Information File (*.ini)"));
     if (path.isEmpty()) return;
+    // A name typed without an ending gets the profile ending that the filter promises. The
+    // save dialog asked about the name as typed, not about the completed one.
+    const bool completed = QFileInfo(path).suffix().isEmpty();
+    if (completed)
+        path += path.endsWith(QLatin1Char('.')) ? QStringLiteral("ini") : QStringLiteral(".ini");
     const int count = static_cast<int>(m_SliceProfiles.size());
     // Every cartridge goes to files beside the chosen one, which the save dialog did not ask
     // about.
@@ -84,6 +89,9 @@ void tavinP::ExportProfile(int profileSelectedIndex) {
         for (const QString& file : ProfileManager::exportAllPaths(path, count))
             exists = exists || QFileInfo::exists(file);
         if (exists && !askYesNo(this, tr("MainMsg_Warning_ReplaceExportedProfiles"))) return;
+    } else if (completed && QFileInfo::exists(path) &&
+               !askYesNo(this, tr("MainMsg_Warning_ReplaceExportedProfiles"))) {
+        return;
     }
     if (ProfileManager(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings)
             .exportProfile(path, profileSelectedIndex)) {

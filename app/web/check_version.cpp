@@ -89,7 +89,11 @@ checkVersion::checkVersion(QWidget* messageParent, QString programVersion, bool 
 void checkVersion::fetch() {
     const QString address = getVersionCheckUrl();
     if (address.isEmpty()) {
-        QTimer::singleShot(0, this, [this] { report(VersionCheckOutcome::NoAnswer, QString()); });
+        // Nothing to ask: Update says that the address is missing, the start-up check is quiet.
+        QTimer::singleShot(0, this, [this] {
+            if (showMessages) showWebAddressNotSet(messageParent.data());
+            deleteLater();
+        });
         return;
     }
     manager = new QNetworkAccessManager(this);
@@ -154,7 +158,7 @@ void checkVersion::report(VersionCheckOutcome outcome, const QString& published)
         case VersionCheckOutcome::Newer: {
             commonDialog box(parent, tr("CheckVersionMsgC").arg(published), 4, false, false, true,
                              true, false, false);
-            if (box.yesClicked) SystemBrowser::openUrl(QUrl(withLanguageCode(getDownloadUrl())));
+            if (box.yesClicked) openWebPage(parent, withLanguageCode(getDownloadUrl()));
             break;
         }
     }

@@ -1,11 +1,13 @@
 #include "app/web/web_control.h"
 
-#include <QUrl>
+#include <QApplication>
 
 #include "widgets/browser.h"
 #include "widgets/web_addresses.h"
 
 void webControl::faqOpen(int company) {
     const QString page = getFaqUrl(company);
-    SystemBrowser::openUrl(QUrl(company == kPartnerCompany ? page : withLanguageCode(page)));
+    // The object has no window of its own: the message belongs to the window the user is in.
+    openWebPage(QApplication::activeWindow(),
+                company == kPartnerCompany ? page : withLanguageCode(page));
 }

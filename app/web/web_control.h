@@ -9,7 +9,7 @@ class webControl : public QObject {
 
 public slots:
     // The FAQ page of the edition company (machine profile `company`): the maker's page with
-    // the user's language, or the partner edition's page as it is. Opens nothing while the
-    // page's host is not configured.
+    // the user's language, or the partner edition's page as it is. While the page's host is not
+    // configured it opens nothing and tells the user so.
     void faqOpen(int company = 0);
 };

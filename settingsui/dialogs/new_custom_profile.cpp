@@ -197,10 +197,12 @@ bool NewCustomProfile::checkName() {
         showMessage(tr("msgAlertNameRequired"));
         return false;
     }
-    // The profile file is <name>.ini directly in the recent-profile folder: no hidden file, no
-    // control character in a file name, and no ".." (which the editor and the list refuse
-    // in a file location).
-    if (name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String("..")) ||
+    // The profile file is <name>.ini directly in the recent-profile folder, and every reader
+    // must find it there: the readers' own rule decides. Besides: no hidden file, no control
+    // character in a file name, and no trailing dot (the name also serves as a file name
+    // when the profile is exported, and Windows file names cannot end in a dot).
+    if (!staysInFolder(name + QStringLiteral(".ini")) || name.startsWith(QLatin1Char('.')) ||
+        name.endsWith(QLatin1Char('.')) ||
         std::any_of(name.begin(), name.end(), isControlCharacter)) {
         showMessage(tr("msgAlertSpecialChar"));
         return false;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,7 +77,7 @@ ProfileSettingMultiDlg::ProfileSettingMultiDlg(QWidget* parent)
     connect(widget_common, &ProfileSettingWidgetCommon::commonValueChanged, widget,
             &ProfileSettingWidget::setCommonValue);
     connect(widget, &ProfileSettingWidget::warningMessage, this,
-            &ProfileSettingMultiDlg::showMessage);
+            &ProfileSettingMultiDlg::showPageWarning);
     connect(widget_common, &ProfileSettingWidgetCommon::warningMessage, this,
             &ProfileSettingMultiDlg::showMessage);
     connect(widget, &ProfileSettingWidget::comboBox_profileNameList_change_sig, this,
@@ -128,6 +129,10 @@ ProfileSettingMultiDlg::ProfileSettingMultiDlg(QWidget* parent)
     connect(widget_common, &ProfileSettingWidgetCommon::enableApplyButton, this,
             &ProfileSettingMultiDlg::SetEnabledApplyButton);
     widget->ui->comboBox_Material->setEnabled(false);
+    for (QWidget* box : {static_cast<QWidget*>(widget->ui->doubleSpinBox_wipetower_base_size),
+                         static_cast<QWidget*>(widget->ui->doubleSpinBox_wipetower_outer_size),
+                         static_cast<QWidget*>(widget->ui->doubleSpinBox_wipetower_inner_size)})
+        box->installEventFilter(this);
     enabledApplyButton = false;
     pushButton_apply->setEnabled(false);
 }
@@ -441,6 +446,25 @@ void ProfileSettingMultiDlg::showMessage(const QString& pMessage) {
     commonDialog(this, pMessage, 2, true, false, false, false, false, false);
 }
 
+void ProfileSettingMultiDlg::showPageWarning(const QString& text) {
+    // Pressing OK or Apply takes the focus from a wipe-tower size box, whose check then warns
+    // before the button's own check warns about the same sizes. The button's warning is the
+    // one that counts: one edit gives one message.
+    const bool wipeTowerWarning = widget->wipeTowerWarning && text == widget->wipeTowerWarningText;
+    const QWidget* focus = focusWidget();
+    if (wipeTowerWarning && wipeTowerBoxLeftBy == Qt::MouseFocusReason &&
+        (focus == pushButton_ok || focus == pushButton_apply))
+        return;
+    showMessage(text);
+}
+
+bool ProfileSettingMultiDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Runs before the box's own focus-out handling, which emits editingFinished.
+    if (event->type() == QEvent::FocusOut)
+        wipeTowerBoxLeftBy = static_cast<QFocusEvent*>(event)->reason();
+    return QDialog::eventFilter(watched, event);
+}
+
 void ProfileSettingMultiDlg::showCustomProfileEditor() {
     if (selectedProfileIndex < 0 || selectedProfileIndex >= entries.size()) return;
     SliceProfile& working = profileList[static_cast<size_t>(currentCartridge)];
@@ -494,6 +518,8 @@ void ProfileSettingMultiDlg::mousePressEvent(QMouseEvent* event) { drag.press(ev
 void ProfileSettingMultiDlg::mouseMoveEvent(QMouseEvent* event) { drag.move(this, event); }
 
 void ProfileSettingMultiDlg::showEvent(QShowEvent*) {
+    if (shownBefore) return;
+    shownBefore = true;
     centerOnParent(this);
     listWidget_cartridge_list->setFocus();
     listWidget_cartridge_list->setCurrentRow(0);

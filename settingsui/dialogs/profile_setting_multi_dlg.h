@@ -42,6 +42,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     void accept() override;
@@ -68,6 +69,8 @@ private:
     // Whether the wipe-tower check passes; shows its warning when not.
     bool wipeTowerSizeAccepted();
     QString entryFolder(const ProfileListEntry& entry) const;
+    // A warning of the pages, shown unless OK or Apply is about to give the same one.
+    void showPageWarning(const QString& text);
 
     bool enabledApplyButton = false;
     int currentCartridge = 0;
@@ -92,4 +95,9 @@ private:
     int selectedProfileIndex = -1;
     FramelessDrag drag;
     QVector<ProfileListEntry> entries;
+    // The first show centres the dialog and starts on cartridge 1; a later one (the window
+    // restored after minimising) keeps where the user put it and the cartridge shown.
+    bool shownBefore = false;
+    // Why a wipe-tower size box last lost the focus.
+    Qt::FocusReason wipeTowerBoxLeftBy = Qt::OtherFocusReason;
 };

@@ -279,8 +279,9 @@ TEST_F(HelpCommands, OnlineFaqOpensTheEditionsPageWithTheLanguage) {
     open();
     std::vector<QUrl> opened;
     SystemBrowser::ScopedHook browser([&opened](const QUrl& url) { opened.push_back(url); });
-    // No site configured: nothing opens.
-    window->ui.actionOnline_FAQ->trigger();
+    // No site configured: nothing opens, and the user is told why.
+    EXPECT_EQ(messagesOf([this] { window->ui.actionOnline_FAQ->trigger(); }),
+              QStringList{QCoreApplication::translate("SystemBrowser", "MSG_webAddressNotSet")});
     EXPECT_TRUE(opened.empty());
 
     configureSites();

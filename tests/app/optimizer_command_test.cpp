@@ -9,13 +9,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "analysis/optimized_dialog.h"
@@ -129,6 +132,32 @@ TEST_F(OptimizerCommand, AnalyzeFillsTheSixCandidatesAndSelectAppliesOne) {
     EXPECT_TRUE(window->acceptDrops());
     expectSize({30, 20, 10});
     EXPECT_FALSE(box->placement.outOfRange);
+}
+
+// Before and after a run, every chart lies wholly inside its area, and its bar axis gives
+// the labels A, B and C room enough not to touch: one key step is wider than a label.
+TEST_F(OptimizerCommand, ChartLabelsStandApartInsideTheirArea) {
+    QPointer<OptimizedDialog> dialog = openOnBox();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    for (const bool analysed : {false, true}) {
+        if (analysed) analyze(dialog);
+        for (int i = 0; i < 6; ++i) {
+            QCustomPlot* chart = dialog->charts()[static_cast<size_t>(i)];
+            chart->replot();
+            EXPECT_LE(chart->width(), chart->parentWidget()->width()) << i;
+            const QFontMetrics metrics(chart->xAxis->tickLabelFont());
+            int widest = 0;
+            for (const char* label : {"A", "B", "C"})
+                widest = std::max(widest, metrics.horizontalAdvance(QLatin1String(label)));
+            const double keyStep = chart->xAxis->coordToPixel(2) - chart->xAxis->coordToPixel(1);
+            EXPECT_GE(keyStep, widest + 3) << i << (analysed ? " after the run" : "");
+            EXPECT_LE(chart->axisRect()->outerRect().right(), chart->parentWidget()->width()) << i;
+        }
+    }
+    dialog->grab().save(
+        QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath("optimizer_charts.png"));
+    dialog->close();
 }
 
 TEST_F(OptimizerCommand, ClosingWithoutSelectingLeavesTheModel) {

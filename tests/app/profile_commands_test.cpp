@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMap>
 #include <QPointer>
@@ -282,6 +283,48 @@ TEST_F(ProfileCommandsTest, EasySettingsButtonFineReslicesWithMoreLayers) {
     EXPECT_TRUE(ui().printingMode->text().contains(tx("Slow Speed - High Quality print")));
 }
 
+// A name typed without an ending gets ".ini", as the save dialog's filter promises; a name
+// with an ending keeps it. The completed name was never asked about by the save dialog, so an
+// existing file of that name is replaced only after a Yes.
+TEST_F(ProfileCommandsTest, ExportCompletesANameWithoutEnding) {
+    open("MK320", "advanced");
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"/plain", "/plain.ini"},   {"/dotted.", "/dotted.ini"},        {"/mine.txt", "/mine.txt"},
+        {"/kept.ini", "/kept.ini"}, {"/v1.2/inner", "/v1.2/inner.ini"},
+    };
+    ASSERT_TRUE(QDir().mkpath(folders.root() + QStringLiteral("/v1.2")));
+    for (const auto& c : cases) {
+        chosenFile = folders.root() + QString::fromLatin1(c.typed);
+        messages.clear();
+        choose(ui().actionExport_Profile, 0);
+        EXPECT_EQ(messages, QStringList{tx("MainMsgO")}) << c.typed;
+        const QString written = folders.root() + QString::fromLatin1(c.written);
+        EXPECT_TRUE(readAll(written).startsWith("profile_version:")) << c.typed;
+        if (written != chosenFile) EXPECT_FALSE(QFileInfo::exists(chosenFile)) << c.typed;
+    }
+
+    const QString completed = folders.root() + QStringLiteral("/plain.ini");
+    QFile mine(completed);
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("mine");
+    mine.close();
+    chosenFile = folders.root() + QStringLiteral("/plain");
+    messages.clear();
+    answerYes = false;
+    choose(ui().actionExport_Profile, 0);
+    EXPECT_EQ(messages, QStringList{tx("MainMsg_Warning_ReplaceExportedProfiles")});
+    EXPECT_EQ(readAll(completed), QByteArray("mine"));
+    messages.clear();
+    answerYes = true;
+    choose(ui().actionExport_Profile, 0);
+    EXPECT_EQ(messages,
+              QStringList({tx("MainMsg_Warning_ReplaceExportedProfiles"), tx("MainMsgO")}));
+    EXPECT_TRUE(readAll(completed).startsWith("profile_version:"));
+}
+
 TEST_F(ProfileCommandsTest, ExportImportAndTheirRefusals) {
     open("MK320", "advanced");
     const QString shippedFolder = folders.profileFolder() + QStringLiteral("/MK320");
@@ -457,6 +500,9 @@ TEST_F(ProfileCommandsTest, PrinterSettingsStartEndCodeAndCustomProfileMenus) {
     ui().actionMachine_Setting->trigger();
     auto* machine = shown<ProfileSettingMachineDlg>();
     ASSERT_NE(machine, nullptr);
+    QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+    machine->grab().save(
+        QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath("printer_settings_dialog.png"));
     auto* models = machine->findChild<QComboBox*>(QStringLiteral("comboBox_machineList"));
     ASSERT_NE(models, nullptr);
     models->setCurrentIndex(models->findText(QStringLiteral("MK320")));

@@ -233,7 +233,9 @@ TEST_F(VersionCheck, ARequestWithoutAnswerEndsAfterItsTimeOut) {
 TEST_F(VersionCheck, WithoutAConfiguredServiceNothingIsSent) {
     settings::remove("deployment/webServiceUrl");
     service.answer(200, "9.9.9.9");
-    EXPECT_EQ(run("1.2.3.4", true).messages, QStringList{msg("CheckVersionMsgA")});
+    // Update says that the address is missing, not that the service did not answer.
+    EXPECT_EQ(run("1.2.3.4", true).messages,
+              QStringList{QCoreApplication::translate("SystemBrowser", "MSG_webAddressNotSet")});
     EXPECT_EQ(run("1.2.3.4", false).messages, QStringList());
     QTest::qWait(50);
     EXPECT_TRUE(service.requestLines.isEmpty());

@@ -174,6 +174,15 @@ TEST_F(AddPrinterDialogs, UnknownModelOffersTheDownloadPageAndAddsNothing) {
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(machines(dialog)->topLevelItemCount(), 1);
+
+    // Without a printer site, Yes opens nothing and says that the address is missing.
+    settings::remove("deployment/printerSiteUrl");
+    boxes.texts.clear();
+    click(dialog, "buttonAdd");
+    EXPECT_EQ(boxes.texts,
+              (QStringList{"No model: VELTA Vudodad",
+                           QCoreApplication::translate("SystemBrowser", "MSG_webAddressNotSet")}));
+    EXPECT_EQ(opened.size(), 1);
     dialog->close();
 }
 

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -113,6 +117,36 @@ struct Messages {
     QStringList texts;
     commonDialog::ScopedModalHook hook;
 };
+
+// Empty or not, the list fits its columns without a scroll bar, and the two texts that open
+// the add-printer dialogs are drawn as links: underlined, in a link colour.
+TEST_F(MyPrintersTest, ListWithoutScrollBarsAndLinksThatLookLikeLinks) {
+    for (const QByteArray& list : {QByteArray(), kTwoPrinters}) {
+        writeList(list);
+        open();
+        QApplication::processEvents();
+        EXPECT_FALSE(tree()->horizontalScrollBar()->isVisible()) << list.size();
+        EXPECT_FALSE(tree()->verticalScrollBar()->isVisible()) << list.size();
+        EXPECT_EQ(tree()->header()->sectionSize(MyPrinters::kDefault), 80);
+        EXPECT_GE(tree()->header()->sectionSize(MyPrinters::kDel), 40);
+        for (const char* name : {"openAddMyPrinter", "openAddUSBPrinter"}) {
+            auto* link = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_NE(link, nullptr) << name;
+            EXPECT_TRUE(link->font().underline()) << name;
+            // The text's darkest pixel is blue, not black or grey.
+            const QImage image = link->grab().toImage();
+            QColor darkest(Qt::white);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c(image.pixel(x, y));
+                    if (c.lightness() < darkest.lightness()) darkest = c;
+                }
+            }
+            EXPECT_GT(darkest.blue(), darkest.red() + 80) << name;
+        }
+        dialog.reset();
+    }
+}
 
 TEST_F(MyPrintersTest, ReadsCompleteGroupsWithEitherLineEnd) {
     struct Case {

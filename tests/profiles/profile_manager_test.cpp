@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "profiles/machine_profile.h"
@@ -370,6 +371,17 @@ TEST_F(ProfileManagerTest, ResetFollowsTheProfileList) {
 
     profiles_[0] = named(QStringLiteral("ETC"), QStringLiteral("Nobody"));
     capturedStdout([&] { EXPECT_FALSE(manager().resetProfiles()); });
+}
+
+TEST(StaysInFolder, JudgesPathPartsNotDots) {
+    const std::pair<const char*, bool> cases[] = {
+        {"PLA.ini", true},      {"a..b.ini", true},    {"ab..ini", true},    {"..ini", true},
+        {"...", true},          {".hidden.ini", true}, {"", false},          {".", false},
+        {"..", false},          {"../x.ini", false},   {"..\\x.ini", false}, {"a/b.ini", false},
+        {"/etc/passwd", false}, {"sub\\x.ini", false}, {"x.ini/", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(staysInFolder(QString::fromLatin1(c.first)), c.second) << c.first;
 }
 
 TEST_F(ProfileManagerTest, RecentProfilesAreWrittenInAdvancedModeOnly) {

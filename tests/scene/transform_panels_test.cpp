@@ -3,7 +3,10 @@
 // copy dialog hands the count to the copy command.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -281,6 +284,29 @@ TEST_F(TransformPanels, CopyDialogHandsTheCountToTheCopyCommand) {
         EXPECT_FALSE(box.isVisible());
         if (!c.expected.empty()) {
             EXPECT_TRUE(hiddenWhileCopying);
+        }
+    }
+}
+
+// The dark header reaches the dialog's top edge: no light strip above it, on any column.
+TEST_F(TransformPanels, CopyDialogHeaderStartsAtTheTopEdge) {
+    QWidget parent;
+    parent.resize(800, 600);
+    parent.show();
+    MultiplyDialog box(&parent, [](int) {});
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QImage image = box.grab().toImage();
+    QDir().mkpath(QStringLiteral(VELTA_SCENE_IMAGES_DIR));
+    image.save(QDir(QStringLiteral(VELTA_SCENE_IMAGES_DIR)).filePath("multiply_dialog.png"));
+    auto* header = box.findChild<QFrame*>(QStringLiteral("header"));
+    ASSERT_NE(header, nullptr);
+    const int headerBottom = header->mapTo(&box, QPoint(0, header->height() - 1)).y();
+    ASSERT_GT(headerBottom, 10);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < image.width(); x += 7) {
+            EXPECT_LT(QColor(image.pixel(x, y)).lightness(), 140)
+                << "light pixel at " << x << "," << y;
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include "tests/settingsui/profile_dialog_fixture.h"
@@ -83,6 +84,22 @@ TEST_F(CustomEditorTest, OpeningRewritesTheStoredNameAndCancelKeepsTheLastSave) 
     QTest::mouseClick(editorButton("pushButton_cancel"), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(stored().print_temperature.value, 217);
     EXPECT_EQ(stored().profile_name, QStringLiteral("My PLA"));
+}
+
+// Shown in the middle of the screen and later dragged low, the editor stays inside the
+// screen's available area when Everywhere makes its form grow: its buttons stay reachable.
+TEST_F(CustomEditorTest, StaysInsideTheScreenWhenShownAndWhenItGrows) {
+    makeCustom(QStringLiteral("My PLA"));
+    editor = new CustomProfileEditor(nullptr);
+    ASSERT_TRUE(editor->loadCustomProfile(QStringLiteral("my_pla.ini"), QStringLiteral("My PLA")));
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.data()));
+    expectInsideScreen(editor, "shown");
+
+    const QRect area = editor->screen()->availableGeometry();
+    editor->move(editor->x(), area.bottom() + 1 - editor->frameGeometry().height());
+    growBySupportEverywhere(editor);
+    expectInsideScreen(editor, "grown");
 }
 
 TEST_F(CustomEditorTest, ResetRestoresBothPagesToTheLastSave) {

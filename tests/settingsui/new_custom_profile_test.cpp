@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "profiles/profile_manager.h"
 #include "tests/settingsui/custom_profile_fixture.h"
 #include "widgets/file_dialogs.h"
 
@@ -120,7 +121,9 @@ TEST_F(NewCustomProfileTest, RefusedNamesLeaveNothingBehind) {
         {QStringLiteral(" RECENT_Profile_Setting_x"), "msgAlertNameExists",
          QStringLiteral("RECENT_Profile_Setting_x")},
         {QStringLiteral(".hidden"), "msgAlertSpecialChar", QStringLiteral(".hidden")},
-        {QStringLiteral("a..b"), "msgAlertSpecialChar", QStringLiteral("a..b")},
+        {QStringLiteral("ab."), "msgAlertSpecialChar", QStringLiteral("ab.")},
+        {QStringLiteral(" ab. "), "msgAlertSpecialChar", QStringLiteral("ab.")},
+        {QStringLiteral("."), "msgAlertSpecialChar", QStringLiteral(".")},
         {QStringLiteral("\tab"), "msgAlertSpecialChar", QStringLiteral("\tab")},
         {QStringLiteral("a\x01"
                         "b"),
@@ -144,6 +147,31 @@ TEST_F(NewCustomProfileTest, RefusedNamesLeaveNothingBehind) {
                   .filter(QRegularExpression(QStringLiteral("^(?!recent_profile_setting_)"))),
               QStringList());
     EXPECT_EQ(testsupport::readAll(recent("recent_profile_setting_value_1.ini")), recentCopy);
+}
+
+// Dots inside a name are no way out of the folder: the profile file is made, listed and read
+// back by the editor that opens on it.
+TEST_F(NewCustomProfileTest, NamesWithInnerDotsAreMadeAndReadBack) {
+    for (const QString& typed : {QStringLiteral("a..b"), QStringLiteral("v1.2..3")}) {
+        openNew();
+        messages.clear();
+        chooseBase(QStringLiteral("PLA Standard"));
+        nameField()->insert(typed);
+        pressOk();
+        EXPECT_TRUE(messages.isEmpty())
+            << typed.toStdString() << ": " << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(newDialog.isNull()) << typed.toStdString();
+        const QString location = typed + QStringLiteral(".ini");
+        EXPECT_TRUE(staysInFolder(location)) << typed.toStdString();
+        SliceProfile stored;
+        EXPECT_TRUE(stored.load(recent(location), false)) << typed.toStdString();
+        EXPECT_EQ(stored.profile_name, typed);
+        for (CustomProfileEditor* editor : openEditors()) delete editor;
+    }
+    const QVector<ProfileListEntry> listed = storedCustomEntries();
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed[0].fileLocation, QStringLiteral("a..b.ini"));
+    EXPECT_EQ(listed[1].fileLocation, QStringLiteral("v1.2..3.ini"));
 }
 
 TEST_F(NewCustomProfileTest, RefusedCharactersAreRemovedThemselves) {

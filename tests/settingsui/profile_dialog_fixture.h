@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
@@ -29,6 +32,35 @@
 inline double shownTemperature(QObject* dialog) {
     return dialog->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_print_temperature"))
         ->value();
+}
+
+// The window and every button it shows lie inside the available area of its screen.
+inline void expectInsideScreen(QWidget* window, const char* when) {
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << when << ": " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+        << frame.height() << " in " << area.width() << "x" << area.height();
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(window)) continue;
+        EXPECT_TRUE(area.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+            << when << ": " << button->objectName().toStdString();
+    }
+}
+
+// Sets the support placement of the window's common page to None, then to Everywhere, which
+// shows the support settings, and waits (bounded) until the window has grown by them.
+inline void growBySupportEverywhere(QWidget* window) {
+    auto* support = window->findChild<QComboBox*>(QStringLiteral("comboBox_support"));
+    ASSERT_NE(support, nullptr);
+    const int everywhere = support->findText(QStringLiteral("Everywhere"));
+    ASSERT_GE(everywhere, 0);
+    support->setCurrentIndex(0);
+    QApplication::processEvents();
+    const int before = window->height();
+    support->setCurrentIndex(everywhere);
+    for (int i = 0; i < 200 && window->height() <= before; ++i) QTest::qWait(10);
+    ASSERT_GT(window->height(), before);
 }
 
 class TestDialogHost : public QWidget, public ProfileDialogHost {

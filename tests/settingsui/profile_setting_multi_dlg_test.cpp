@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -147,6 +149,88 @@ TEST_F(ProfileDialogTest, WipeTowerBaseBelowItsMinimumBlocksOk) {
     EXPECT_TRUE(host->refreshes.empty());
     EXPECT_DOUBLE_EQ(common.wipe_tower_base_size.value, oldBase);
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// A too small base typed into its box, then OK or Apply pressed while the box still has the
+// focus: the box's own check and the button's check concern the same edit, one message.
+TEST_F(ProfileDialogTest, WipeTowerEditPressedAwayWarnsOnce) {
+    for (const char* button : {"pushButton_ok", "pushButton_apply"}) {
+        open();
+        w<QCheckBox>("checkBox_wipetower_enable")->setChecked(true);
+        auto* outer = w<QDoubleSpinBox>("doubleSpinBox_wipetower_outer_size");
+        outer->setValue(outer->maximum());
+        auto* base = w<QDoubleSpinBox>("doubleSpinBox_wipetower_base_size");
+        for (QWidget* page = base->parentWidget(); page; page = page->parentWidget()) {
+            for (QTabWidget* tabs : dialog->findChildren<QTabWidget*>())
+                if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+        }
+        dialog->activateWindow();
+        base->setFocus();
+        base->selectAll();
+        QTest::keyClicks(base, QString::number(base->minimum() + 1));
+        ASSERT_TRUE(base->hasFocus());
+        messages.clear();
+        click(button);
+        EXPECT_EQ(messages, QStringList{ProfileSettingWidget::tr("MSG_wipeTowerWarning")})
+            << button;
+        EXPECT_TRUE(host->refreshes.empty()) << button;
+        EXPECT_TRUE(dialog->isVisible()) << button;
+
+        // Leaving the box by the keyboard still warns at once, and OK then warns again.
+        base->setFocus();
+        base->selectAll();
+        QTest::keyClicks(base, QString::number(base->minimum() + 2));
+        messages.clear();
+        QTest::keyClick(base, Qt::Key_Tab);
+        EXPECT_EQ(messages.size(), 1) << button;
+        click(button);
+        EXPECT_EQ(messages.size(), 2) << button;
+        delete dialog.data();
+    }
+}
+
+// Shown again (the window restored after minimising), the dialog stays where the user moved
+// it and on the cartridge the user chose; only the first show centres it and picks cartridge 1.
+TEST_F(ProfileDialogTest, ALaterShowKeepsPlaceAndCartridge) {
+    open();
+    chooseRow(1);
+    const QPoint moved = dialog->pos() + QPoint(-37, 23);
+    dialog->move(moved);
+    dialog->hide();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    EXPECT_EQ(dialog->pos(), moved);
+    EXPECT_EQ(rows()->currentRow(), 1);
+    EXPECT_EQ(w<QLabel>("label_cartridge_profile_setting")->text(),
+              QStringLiteral("Cartridge 2 : Profile Settings"));
+}
+
+// Opened from a main window low in the right corner, the centred dialog would hang off the
+// screen; it is placed inside the available area, and stays there when Everywhere makes the
+// form grow by the support settings.
+TEST_F(ProfileDialogTest, StaysInsideTheScreenWhenShownAndWhenItGrows) {
+    loadModel(QStringLiteral("MK320"));
+    CartridgeStatus::initCartridgeInfoForMachine();
+    host = std::make_unique<TestDialogHost>(profiles, common, configs);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    host->setGeometry(area.right() - 360, area.bottom() - 160, 400, 200);
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    dialog = new ProfileSettingMultiDlg(host.get());
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    expectInsideScreen(dialog, "shown");
+
+    growBySupportEverywhere(dialog);
+    expectInsideScreen(dialog, "grown");
+
+    const QImage image = dialog->grab().toImage();
+    const QString folder = QStringLiteral(VELTA_SETTINGSUI_IMAGES);
+    QDir().mkpath(folder);
+    ASSERT_TRUE(
+        image.save(QDir(folder).filePath(QStringLiteral("advanced_dialog_everywhere_%1x%2.png")
+                                             .arg(dialog->screen()->geometry().width())
+                                             .arg(dialog->screen()->geometry().height()))));
 }
 
 TEST_F(ProfileDialogTest, EditAndResetFollowTheChosenEntry) {
