@@ -714,9 +714,9 @@ private:
     std::int64_t markers_ = 0;  // ";LAYER:" markers, the one that ends the header included
     long long declaredLayers_ = -1;
     long long raftLayers_ = 0;
-    std::size_t layerEndWord_ = 0;  // words of the layer's closing comment matched in a row
-    bool layerClosed_ = false;      // that comment came after the last marker
-    bool endCodeFound_ = false;     // and a command after it
+    std::size_t layerEndWord_ = 0;   // words of the layer's closing comment matched in a row
+    bool layerClosed_ = false;       // that comment came after the last marker
+    bool endCodeFound_ = false;      // and a command after it
     std::int64_t commentLine_ = -1;  // start of the last line that holds a comment
     Verdict verdict_ = Verdict::Readable;
 };

@@ -13,8 +13,8 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QScreen>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
@@ -607,8 +607,8 @@ TEST_F(OpenGcodeTest, FilesWithoutLayersOrBeyondTheBudgetsAreRefusedAndTheSceneK
             EXPECT_EQ(window->ui.printString->text(), slicedText);
         }
     }
-    for (const char* key : {"MainMsg_OpenGcode_NoGcode", "MainMsg_OpenGcode_NoLayer",
-                            "MainMsg_OpenGcode_TooLarge"})
+    for (const char* key :
+         {"MainMsg_OpenGcode_NoGcode", "MainMsg_OpenGcode_NoLayer", "MainMsg_OpenGcode_TooLarge"})
         EXPECT_NE(window->tr(key), key);
     QFile::remove(oneLine);
 
@@ -654,8 +654,8 @@ TEST_F(OpenGcodeTest, CutShortFileOpensWithAWarningAndPrintAsksFirst) {
         ASSERT_TRUE(writeAll(cut, c.text));
         messages.clear();
         openByDialog(cut);
-        EXPECT_EQ(messages, QStringList{plain(
-                                window->tr("MainMsg_OpenGcode_Incomplete").arg("cut.gcode"))});
+        EXPECT_EQ(messages,
+                  QStringList{plain(window->tr("MainMsg_OpenGcode_Incomplete").arg("cut.gcode"))});
         EXPECT_TRUE(window->m_IsGcodeLoaded);
         EXPECT_EQ(window->m_LoadedGcodePath, cut);
         EXPECT_EQ(window->ui.viewer->toolpathPreview.layerCount(), c.layers);

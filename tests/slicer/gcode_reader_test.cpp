@@ -99,8 +99,7 @@ TEST(GcodeReader, BodyMovesByTable) {
         // The move to the first position (from wherever the head was) is not drawn.
         {"g1_before_type.gcode", {"5:(5,5,0)(10,5,0) 2:(10,5,0)(10,10,0)(0,0,0)"}},
         // Within OVERMOVE0 a G0 after a G1 stays an over-move; after it G0 is travel again.
-        {"overmove.gcode",
-         {"8:(1,0,0)(2,0,0) 3:(2,0,0)(3,0,0) 0:(3,0,0)(4,0,0) 3:(4,0,0)(5,0,0)"}},
+        {"overmove.gcode", {"8:(1,0,0)(2,0,0) 3:(2,0,0)(3,0,0) 0:(3,0,0)(4,0,0) 3:(4,0,0)(5,0,0)"}},
         // Both kinds of over-move, section by section: every G0 after the section's G1 stays
         // in the section; the G0 after the section ends is travel again.
         {"overmove_0.gcode",
@@ -138,8 +137,7 @@ TEST(GcodeReader, OwnFileWithCartridgeHeaderAndRaft) {
     // One preview layer per ";LAYER:" line, the two raft layers first; header moves (G28,
     // the move to 50, 50) are not read; CR LF line ends read as LF.
     const std::vector<std::string> layers = {
-        "11:(10,10,0.3)(30,10,0.3)",
-        "11:(30,10,0.3)(30,30,0.3) 0:(30,30,0.3)(30,30,0.6)",
+        "11:(10,10,0.3)(30,10,0.3)", "11:(30,10,0.3)(30,30,0.3) 0:(30,30,0.3)(30,30,0.6)",
         "11:(30,30,0.6)(10,30,0.6) 0:(10,30,0.6)(12,12,0.9) "
         "4:(12,12,0.9)(28,12,0.9)(28,28,0.9)(12,28,0.9)",
         "4:(12,28,0.9)(12,12,0.9) 0:(12,12,0.9)(12,12,1.2) 4:(12,12,1.2)(28,12,1.2) "
@@ -517,8 +515,7 @@ TEST(GcodeReader, CheckStopsAtEachBudget) {
     const Case cases[] = {
         {"a body line", lines, start + "G1 X1 Y1 " + QByteArray(200, ' ') + "G1 X2 Y2\n",
          Verdict::LineTooLong},
-        {"a long word", lines, start + "G1 X" + QByteArray(200, '1') + "\n",
-         Verdict::LineTooLong},
+        {"a long word", lines, start + "G1 X" + QByteArray(200, '1') + "\n", Verdict::LineTooLong},
         {"a start line", lines, ";" + QByteArray(150, 'c') + "\n" + start + "G1 X1 Y1\n",
          Verdict::LineTooLong},
         {"a header line", lines,
