@@ -540,8 +540,18 @@ private:
 
     // Until the file has placed the head in x and y, where it is comes from outside the file
     // (a home command, the end of the previous print): the moves up to there are not drawn,
-    // or the first path would start at the bed corner.
+    // or the first path would start at the bed corner. In a file of this program the moves
+    // after a layer's closing comment belong to the end code (relative lifts, the head parked
+    // at the bed corner): the first command there still ends the layer's last move, later
+    // ones are not drawn.
     void commitPendingMove() {
+        if (ownFile_ && layerClosed_) {
+            if (endCodeMoves_) {
+                previous_ = current_;
+                return;
+            }
+            endCodeMoves_ = true;
+        }
         if (!startKnown_) {
             previous_ = current_;
             startKnown_ = xRead_ && yRead_;
@@ -606,6 +616,7 @@ private:
         ++markers_;
         layerClosed_ = false;
         endCodeFound_ = false;
+        endCodeMoves_ = false;
         if (firstMarker_) {
             firstMarker_ = false;
             return;
@@ -647,7 +658,7 @@ private:
 
     // The last move is recorded under the current type whether G0 or G1 began it.
     void finish() {
-        if (type_ != -1 && startKnown_) record(static_cast<std::uint8_t>(type_));
+        if (type_ != -1 && startKnown_ && !endCodeMoves_) record(static_cast<std::uint8_t>(type_));
         if (!withinBudgets()) return;
         if (host_) {
             extendCorners();
@@ -717,6 +728,7 @@ private:
     std::size_t layerEndWord_ = 0;   // words of the layer's closing comment matched in a row
     bool layerClosed_ = false;       // that comment came after the last marker
     bool endCodeFound_ = false;      // and a command after it
+    bool endCodeMoves_ = false;      // the layer's last move has been recorded after it
     std::int64_t commentLine_ = -1;  // start of the last line that holds a comment
     Verdict verdict_ = Verdict::Readable;
 };

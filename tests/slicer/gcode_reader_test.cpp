@@ -425,7 +425,9 @@ QByteArray ownFile(int declaredLayers, int raftLayers, int layers, bool endCode)
         text += ";- print lap time : 1.000000\n;- print accumulated time : " +
                 QByteArray::number(layer + 1) + ".000000\n";
     }
-    if (endCode) text += "\n\nM104 T0 S0\nM84\n";
+    if (endCode) {
+        text += "\n\nM104 T0 S0\nM140 S0\nG91\nG1 E-2 F1800\nG1 Z5 F600\nG90\nG28 X0 Y0\nM84\n";
+    }
     return text;
 }
 
@@ -582,4 +584,18 @@ TEST(GcodeReader, CheckChangesNothing) {
     EXPECT_TRUE(reader.processor.singleFormat);
     EXPECT_EQ(reader.processor.emitter.previewPaths.size(), 1u);
     expectCorners(reader.scene, {1, 2, 3}, {4, 5, 6}, {3, 3, 3});
+}
+
+// The end code of a file of this program lifts the head relatively and parks it at the bed
+// corner: the layer's last move ends where the layer ends, and nothing after it is drawn.
+TEST(GcodeReader, EndCodeMovesOfOwnFilesAreNotDrawn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("own.gcode"));
+    ASSERT_TRUE(testsupport::writeAll(path, ownFile(1, 0, 1, true)));
+    Reader reader;
+    ASSERT_TRUE(reader.processor.loadGcodePath(path));
+    EXPECT_EQ(describeLayers(reader.host), std::vector<std::string>{"5:(0,0,0)(10,0,0)"});
+    expectCorners(reader.scene, {0, 0, 0}, {10000, 0, 0}, {10000, 0, 0});
+    EXPECT_FALSE(reader.host.gcodeInfo.incomplete);
 }
