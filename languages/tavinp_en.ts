@@ -2873,6 +2873,26 @@ Do you want to replace them?</translation>
         <translation>The G-code file could not be opened. Check that the file exists and that you may read it.</translation>
     </message>
     <message>
+        <source>MainMsg_OpenGcode_NoGcode</source>
+        <translation>%1 holds no G-code. The plate is left as it was.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_NoLayer</source>
+        <translation>No printed layer was found in %1. The preview shows G-code files whose layers and paths are marked as this program marks them. The plate is left as it was.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_TooLarge</source>
+        <translation>%1 is too large for the preview, which shows at most %2 layers and %3 million points, with lines of at most %4 KB. The plate is left as it was.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_Incomplete</source>
+        <translation>%1 was cut short: it ends before its last layer is finished, or holds fewer layers than its header says. The preview shows what it holds; a print of it would stop before the object is finished.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Print_IncompleteGcode</source>
+        <translation>The opened G-code file was cut short: the printer would stop before the object is finished. Print it anyway?</translation>
+    </message>
+    <message>
         <source>Export profile</source>
         <translation>Export profile</translation>
     </message>

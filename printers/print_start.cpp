@@ -78,6 +78,13 @@ bool checkJob(PrintStartHost& host, QWidget* window) {
                               .arg(currentMachineProfile.machine_model));
             return false;
         }
+        // A file cut short would leave a half-printed object: only on the user's word.
+        if (host.openedGcodeInformation().incomplete) {
+            commonDialog ask(window,
+                             QCoreApplication::translate("tavinP", "MainMsg_Print_IncompleteGcode"),
+                             4, false, false, true, true, false, false);
+            if (!ask.yesClicked) return false;
+        }
     } else if (host.modelCount() == 0) {
         alert(window, QCoreApplication::translate("tavinP", "MainMsgQ"));
         return false;

@@ -21,4 +21,7 @@ struct GcodeInformation {
     std::vector<bool> cartridgeUsed;  // one flag per cartridge
     // The file prints in the replication mode (it carries the replication command).
     bool replication = false;
+    // The file ends before its end code or holds fewer layers than its header says: printing
+    // it would stop part-way.
+    bool incomplete = false;
 };

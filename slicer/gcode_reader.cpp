@@ -1,10 +1,11 @@
 // Reading a G-code file back into the layer preview: the recognition of this program's files,
 // the job information of their header, and the moves of the body, layer by layer.
 //
-// The reader is lenient by design: it shows whatever a file holds. A key line with missing or
-// malformed values takes what is there (0 or "NONE" for the rest), numbers that are not finite
-// are ignored, and over-long lines and words are taken in pieces; nothing in a file makes the
-// read fail once the file is open.
+// The reader is lenient about content: a key line with missing or malformed values takes what
+// is there (0 or "NONE" for the rest), numbers that are not finite are ignored, and lines and
+// words longer than its buffer are taken in pieces. It is strict about size: the same reading
+// runs first as a check that changes nothing (checkGcodePath), so that a file without printed
+// layers or beyond the preview's budgets is refused before the window gives up its scene.
 
 #include <QFile>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@
 #include "gcode/preview_path.h"
 #include "platform/numeric_locale.h"
 #include "platform/version.h"
+#include "slicer/gcode_file_check.h"
 #include "slicer/gcode_information.h"
 #include "slicer/zelk_fff_processor.h"
 
@@ -49,6 +52,12 @@ constexpr std::string_view kLayerMarker = ";LAYER:";
 constexpr std::string_view kTypeComment = ";TYPE:";
 constexpr std::string_view kCartridgeNumberLine = ";[Cartridge_Number]";
 constexpr std::string_view kImageLine = ";IMAGE";
+// Written by the body writer before the first layer: the layer count of the model layers; the
+// raft layers are counted by the header's raft key.
+constexpr std::string_view kLayerCountKey = ";Layer count:";
+constexpr std::string_view kRaftLayersKey = ";TOTAL_RAFTLAYER:";
+// The last comment the body writer puts after every finished layer, cut into words.
+constexpr std::string_view kLayerEndWords[] = {";-", "print", "accumulated"};
 
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -57,6 +66,7 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 // A G-code file read as text: lines for the recognition and the header, words separated by
 // white space for the body, each at most kMaxText characters. A CR before the LF belongs to
 // the line end, so CR LF and LF files read alike. A read error counts as the end of the file.
+// It also measures the line being read, for the line budget.
 class GcodeText {
 public:
     bool open(const QString& path) {
@@ -72,6 +82,7 @@ public:
             if (pos_ == end_ && !fill()) return !line.empty();
             const char c = buffer_[pos_];
             if (c == '\n') {
+                endLine();
                 ++pos_;
                 if (!line.empty() && line.back() == '\r') line.pop_back();
                 return true;
@@ -89,6 +100,7 @@ public:
         for (;;) {
             if (pos_ == end_ && !fill()) return false;
             if (!isSpace(buffer_[pos_])) break;
+            if (buffer_[pos_] == '\n') endLine();
             ++pos_;
         }
         while (word.size() < kMaxText) {
@@ -102,13 +114,27 @@ public:
         return true;
     }
 
+    // Bytes of the longest line so far, the one being read included, and where the line being
+    // read starts in the file.
+    std::int64_t longestLine() const { return std::max(longest_, offset() - lineStart_); }
+    std::int64_t lineStart() const { return lineStart_; }
+
 private:
     static bool isSpace(char c) {
         return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f';
     }
 
+    std::int64_t offset() const { return base_ + static_cast<std::int64_t>(pos_); }
+
+    // At the line end at pos_.
+    void endLine() {
+        longest_ = std::max(longest_, offset() - lineStart_);
+        lineStart_ = offset() + 1;
+    }
+
     bool fill() {
         if (buffer_.empty()) buffer_.resize(1 << 16);
+        base_ += static_cast<std::int64_t>(end_);
         const qint64 count = file_.read(buffer_.data(), static_cast<qint64>(buffer_.size()));
         pos_ = 0;
         end_ = count > 0 ? static_cast<std::size_t>(count) : 0;
@@ -119,6 +145,9 @@ private:
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    std::int64_t base_ = 0;       // file offset of buffer_[0]
+    std::int64_t lineStart_ = 0;  // file offset of the current line's first byte
+    std::int64_t longest_ = 0;    // bytes of the longest finished line, without its line end
 };
 
 // The decimal at the start of text as strtod reads it in the "C" locale (0 when there is
@@ -237,23 +266,29 @@ std::int32_t saturatedDifference(std::int32_t a, std::int32_t b) {
 // the move that the previous one began (from the previous to the current position, under the
 // type current now), so coordinates and a ";TYPE:" comment between two commands all belong to
 // the earlier command's move.
+//
+// Without a host the read is a check: it walks the file the same way and counts what the
+// preview would receive, but stores no point and changes nothing outside itself.
 class PreviewReader {
 public:
-    PreviewReader(GcodeText& text, ZELKfffProcessor& processor, EngineHost& host)
+    PreviewReader(GcodeText& text, ZELKfffProcessor& processor, EngineHost* host)
         : text_(text),
           processor_(processor),
           host_(host),
-          info_(host.gcodeInformation()),
+          budgets_(processor.previewBudgets),
+          info_(host ? host->gcodeInformation() : scratchInfo_),
           paths_(processor.emitter.previewPaths) {}
 
-    void run() {
-        processor_.emitter.resetState();
-        host_.clearPreview();
+    GcodeFileCheck run() {
+        if (host_) {
+            processor_.emitter.resetState();
+            host_->clearPreview();
+            processor_.ownFile = false;
+            processor_.cartridgeFormat = false;
+            processor_.singleFormat = false;
+        }
         info_.printerModel = QStringLiteral("NONE");
         info_.usedNozzleCount = 0;
-        processor_.ownFile = false;
-        processor_.cartridgeFormat = false;
-        processor_.singleFormat = false;
         const NozzlePosition& origin = processor_.emitter.position;
         current_ = {origin.x / 1000.0, origin.y / 1000.0, origin.z / 1000.0};
         previous_ = current_;
@@ -261,30 +296,46 @@ public:
         maxCorner_ = {0, 0, 0};
 
         recognise();
-        if (processor_.ownFile) readHeader();
+        if (host_) {
+            processor_.ownFile = ownFile_;
+            processor_.cartridgeFormat = cartridgeFormat_;
+            processor_.singleFormat = singleFormat_;
+        }
+        if (ownFile_ && withinBudgets()) readHeader();
         if (!materialFound_) {
             for (QString& material : info_.material) material = QStringLiteral("NONE");
         }
-        readBody();
-        finish();
+        if (withinBudgets()) readBody();
+        if (withinBudgets()) finish();
+        return result();
     }
 
 private:
+    using Verdict = GcodeFileCheck::Verdict;
+
+    bool withinBudgets() const { return verdict_ == Verdict::Readable; }
+
+    void checkLine() {
+        if (text_.longestLine() > budgets_.lineBytes) verdict_ = Verdict::LineTooLong;
+    }
+
     // At most ten lines, which are not read again.
     void recognise() {
         const std::string ownLine = ';' + platform::getProductName().toStdString();
         std::string line;
         int count = 0;
         while (count < 10 && text_.readLine(line)) {
+            checkLine();
+            if (!withinBudgets()) return;
             ++count;
             if (startsWith(line, kImageLine) || startsWith(line, ownLine)) {
-                processor_.ownFile = true;
-            } else if (processor_.ownFile && startsWith(line, kCartridgeNumberLine)) {
-                processor_.cartridgeFormat = true;
+                ownFile_ = true;
+            } else if (ownFile_ && startsWith(line, kCartridgeNumberLine)) {
+                cartridgeFormat_ = true;
                 return;
             }
         }
-        if (count == 10 && processor_.ownFile) processor_.singleFormat = true;
+        if (count == 10 && ownFile_) singleFormat_ = true;
     }
 
     // Up to and including the first ";LAYER:" line, which starts the first layer.
@@ -295,7 +346,8 @@ private:
         info_.cartridgeUsed.clear();
         std::string line;
         while (text_.readLine(line)) {
-            if (readHeaderLine(line)) break;
+            checkLine();
+            if (!withinBudgets() || readHeaderLine(line)) break;
         }
     }
 
@@ -314,19 +366,25 @@ private:
             info_.estimatedTime = static_cast<double>(wholeValue(values, 0)) * 3600.0 +
                                   static_cast<double>(wholeValue(values, 1)) * 60.0 +
                                   static_cast<double>(wholeValue(values, 2));
-        } else if (processor_.singleFormat) {
+        } else if (startsWith(line, kLayerCountKey)) {
+            const std::string count(line.substr(kLayerCountKey.size()));
+            declaredLayers_ = std::max(0LL, std::strtoll(count.c_str(), nullptr, 10));
+        } else if (startsWith(line, kRaftLayersKey)) {
+            raftLayers_ = std::max(0LL, wholeValue(keyValues(line), 0));
+        } else if (singleFormat_) {
             readSingleFormatKey(line);
-        } else if (processor_.cartridgeFormat) {
+        } else if (cartridgeFormat_) {
             readCartridgeFormatKey(line);
         }
         if (!startsWith(line, kLayerMarker)) return false;
-        if (processor_.singleFormat) {
+        if (singleFormat_) {
             // A single-format file is a one-cartridge job.
             info_.cartridgeCount = 1;
             info_.usedNozzleCount = 1;
             info_.cartridgeUsed.push_back(true);
         }
         firstMarker_ = false;
+        ++markers_;
         return true;
     }
 
@@ -349,7 +407,7 @@ private:
         } else if (startsWith(line, kUsedStateKey)) {
             readUsedState(line);
         } else if (startsWith(line, kReplicationLine)) {
-            host_.setReplicationPrint(true);
+            if (host_) host_->setReplicationPrint(true);
             info_.replication = true;
         } else {
             readCartridgeKey(line);
@@ -410,24 +468,31 @@ private:
 
     void readBody() {
         std::string word;
-        while (text_.readWord(word)) {
+        while (withinBudgets() && text_.readWord(word)) {
+            checkLine();
+            if (word[0] == ';') commentLine_ = text_.lineStart();
+            followLayerEnd(word);
             switch (word[0]) {
                 case 'X':
-                    readCoordinate(word, current_.x);
+                    readCoordinate(word, current_.x, xRead_);
                     break;
                 case 'Y':
-                    readCoordinate(word, current_.y);
+                    readCoordinate(word, current_.y, yRead_);
                     break;
-                case 'Z':
-                    readCoordinate(word, current_.z);
+                case 'Z': {
+                    bool read = false;
+                    readCoordinate(word, current_.z, read);
                     break;
+                }
                 case 'G':
                     if (word == "G0") {
+                        commandFound_ = true;
                         commitPendingMove();
                         // The head's moves after a retraction's over-move stay in that section.
                         if (type_ != kPathOverMove0 && type_ != kPathOverMoveX)
                             pendingTravel_ = true;
                     } else if (word == "G1") {
+                        commandFound_ = true;
                         commitPendingMove();
                         pendingTravel_ = false;
                     }
@@ -436,6 +501,7 @@ private:
                     if (startsWith(word, kTypeComment)) {
                         readTypeComment(std::string_view(word).substr(kTypeComment.size()));
                     } else if (startsWith(word, kLayerMarker)) {
+                        commandFound_ = true;
                         layerMarker();
                     }
                     break;
@@ -445,10 +511,25 @@ private:
         }
     }
 
+    // The words of the comment that closes a written layer, in a row, and a command after it.
+    void followLayerEnd(const std::string& word) {
+        if (layerClosed_ && text_.lineStart() != commentLine_) endCodeFound_ = true;
+        if (word == kLayerEndWords[layerEndWord_]) {
+            if (++layerEndWord_ == std::size(kLayerEndWords)) {
+                layerClosed_ = true;
+                layerEndWord_ = 0;
+            }
+        } else {
+            layerEndWord_ = word == kLayerEndWords[0] ? 1 : 0;
+        }
+    }
+
     // The number after the letter; a value that is not finite leaves the coordinate as it was.
-    static void readCoordinate(const std::string& word, double& coordinate) {
+    static void readCoordinate(const std::string& word, double& coordinate, bool& read) {
         const double value = leadingDecimal(word.c_str() + 1);
-        if (std::isfinite(value)) coordinate = value;
+        if (!std::isfinite(value)) return;
+        coordinate = value;
+        read = true;
     }
 
     // Only the printed types name a section; "travel" and unknown names change nothing.
@@ -457,7 +538,25 @@ private:
         if (code != kPathTravel) type_ = code;
     }
 
+    // Until the file has placed the head in x and y, where it is comes from outside the file
+    // (a home command, the end of the previous print): the moves up to there are not drawn,
+    // or the first path would start at the bed corner. In a file of this program the moves
+    // after a layer's closing comment belong to the end code (relative lifts, the head parked
+    // at the bed corner): the first command there still ends the layer's last move, later
+    // ones are not drawn.
     void commitPendingMove() {
+        if (ownFile_ && layerClosed_) {
+            if (endCodeMoves_) {
+                previous_ = current_;
+                return;
+            }
+            endCodeMoves_ = true;
+        }
+        if (!startKnown_) {
+            previous_ = current_;
+            startKnown_ = xRead_ && yRead_;
+            return;
+        }
         if (pendingTravel_) {
             record(kPathTravel);
         } else if (type_ != -1) {
@@ -466,26 +565,78 @@ private:
     }
 
     void record(std::uint8_t code) {
-        if (paths_.empty() || paths_.back().pathType != code) {
-            PreviewPath path;
-            path.pathType = code;
-            path.points.push_back(previous_);
-            paths_.push_back(std::move(path));
+        const bool newPath = lastCode_ != code;
+        lastCode_ = code;
+        countVertices(code, newPath);
+        if (host_) {
+            if (newPath) {
+                PreviewPath path;
+                path.pathType = code;
+                path.points.push_back(previous_);
+                paths_.push_back(std::move(path));
+            }
+            paths_.back().points.push_back(current_);
         }
-        paths_.back().points.push_back(current_);
+        layerHasPaths_ = true;
         previous_ = current_;
+    }
+
+    // What the preview uploads: two vertices per segment of a segment type, one per point of
+    // a strip type, none for the over-move and pre-retraction types.
+    void countVertices(std::uint8_t code, bool newPath) {
+        std::int64_t added = 0;
+        switch (code) {
+            case kPathSkirt:
+            case kPathWallInner:
+            case kPathWallOuter:
+                added = newPath ? 2 : 1;
+                break;
+            case kPathTravel:
+            case kPathSkin:
+            case kPathFill:
+            case kPathSupport:
+            case kPathRaft:
+            case kPathSupportSkin:
+            case kPathWipeTower:
+                added = 2;
+                break;
+            default:
+                break;
+        }
+        if (code != kPathTravel && added > 0) printed_ = true;
+        vertices_ += added;
+        layerVertices_ += added;
+        if (vertices_ > budgets_.vertices || layerVertices_ > budgets_.layerVertices)
+            verdict_ = Verdict::TooManyVertices;
     }
 
     // A marker ends the layer before it; the first one only starts the first layer, so that
     // the moves of a foreign file's start code join it. The pending move stays pending.
     void layerMarker() {
+        ++markers_;
+        layerClosed_ = false;
+        endCodeFound_ = false;
+        endCodeMoves_ = false;
         if (firstMarker_) {
             firstMarker_ = false;
             return;
         }
-        host_.addPreviewLayer(paths_);
-        extendCorners();
-        paths_.clear();
+        handOverLayer();
+    }
+
+    void handOverLayer() {
+        if (++layers_ > budgets_.layers) {
+            verdict_ = Verdict::TooManyLayers;
+            return;
+        }
+        if (host_) {
+            host_->addPreviewLayer(paths_);
+            extendCorners();
+            paths_.clear();
+        }
+        lastCode_ = -1;
+        layerHasPaths_ = false;
+        layerVertices_ = 0;
     }
 
     // Every point of the printed and the other typed paths; travel does not count.
@@ -507,43 +658,94 @@ private:
 
     // The last move is recorded under the current type whether G0 or G1 began it.
     void finish() {
-        if (type_ != -1) record(static_cast<std::uint8_t>(type_));
-        extendCorners();
-        if (VolumeContainer* scene = processor_.models) {
-            scene->minCorner = minCorner_;
-            scene->maxCorner = maxCorner_;
-            scene->sceneSize = {saturatedDifference(maxCorner_.x, minCorner_.x),
-                                saturatedDifference(maxCorner_.y, minCorner_.y),
-                                saturatedDifference(maxCorner_.z, minCorner_.z)};
+        if (type_ != -1 && startKnown_ && !endCodeMoves_) record(static_cast<std::uint8_t>(type_));
+        if (!withinBudgets()) return;
+        if (host_) {
+            extendCorners();
+            if (VolumeContainer* scene = processor_.models) {
+                scene->minCorner = minCorner_;
+                scene->maxCorner = maxCorner_;
+                scene->sceneSize = {saturatedDifference(maxCorner_.x, minCorner_.x),
+                                    saturatedDifference(maxCorner_.y, minCorner_.y),
+                                    saturatedDifference(maxCorner_.z, minCorner_.z)};
+            }
         }
-        if (!paths_.empty()) {
-            host_.addPreviewLayer(paths_);
-            paths_.clear();
+        if (layerHasPaths_) handOverLayer();
+    }
+
+    GcodeFileCheck result() const {
+        GcodeFileCheck check;
+        check.layers = layers_;
+        check.verdict = verdict_;
+        if (withinBudgets()) {
+            if (!commandFound_) {
+                check.verdict = Verdict::NoGcode;
+            } else if (!printed_) {
+                check.verdict = Verdict::NoLayer;
+            }
         }
+        // A written file closes each layer with its time comments, and the header counts the
+        // model layers and the raft layers apart; the end code's commands follow the last layer.
+        const bool shortOfLayers = declaredLayers_ >= 0 && markers_ < declaredLayers_ + raftLayers_;
+        check.incomplete =
+            ownFile_ && markers_ > 0 && (!layerClosed_ || !endCodeFound_ || shortOfLayers);
+        return check;
     }
 
     GcodeText& text_;
     ZELKfffProcessor& processor_;
-    EngineHost& host_;
+    EngineHost* host_;  // null while checking
+    const GcodePreviewBudgets& budgets_;
+    GcodeInformation scratchInfo_;  // the header's values while checking
     GcodeInformation& info_;
     std::vector<PreviewPath>& paths_;  // the layer being read: the emitter's preview list
 
+    bool ownFile_ = false;
+    bool cartridgeFormat_ = false;
+    bool singleFormat_ = false;
     int type_ = -1;  // the current type code; -1 before the first ";TYPE:" comment
     bool pendingTravel_ = true;
     bool firstMarker_ = true;
     bool materialFound_ = false;
-    PreviewPoint previous_;  // mm
+    bool xRead_ = false;  // the file has set the head's x
+    bool yRead_ = false;
+    bool startKnown_ = false;  // previous_ is a position the file set in x and y
+    PreviewPoint previous_;    // mm
     PreviewPoint current_;
     IntPoint3 minCorner_;  // µm
     IntPoint3 maxCorner_;
+
+    int lastCode_ = -1;  // code of the last path of the layer being read; -1 while it has none
+    bool layerHasPaths_ = false;
+    bool commandFound_ = false;
+    bool printed_ = false;
+    std::int64_t vertices_ = 0;
+    std::int64_t layerVertices_ = 0;
+    std::int64_t layers_ = 0;   // layers handed to the preview
+    std::int64_t markers_ = 0;  // ";LAYER:" markers, the one that ends the header included
+    long long declaredLayers_ = -1;
+    long long raftLayers_ = 0;
+    std::size_t layerEndWord_ = 0;   // words of the layer's closing comment matched in a row
+    bool layerClosed_ = false;       // that comment came after the last marker
+    bool endCodeFound_ = false;      // and a command after it
+    bool endCodeMoves_ = false;      // the layer's last move has been recorded after it
+    std::int64_t commentLine_ = -1;  // start of the last line that holds a comment
+    Verdict verdict_ = Verdict::Readable;
 };
 
 }  // namespace
+
+GcodeFileCheck ZELKfffProcessor::checkGcodePath(const QString& path) {
+    GcodeText text;
+    if (!text.open(path)) return GcodeFileCheck();
+    return PreviewReader(text, *this, nullptr).run();
+}
 
 bool ZELKfffProcessor::loadGcodePath(const QString& path) {
     if (!mainWindow) return false;
     GcodeText text;
     if (!text.open(path)) return false;
-    PreviewReader(text, *this, *mainWindow).run();
+    const GcodeFileCheck check = PreviewReader(text, *this, mainWindow).run();
+    mainWindow->gcodeInformation().incomplete = check.incomplete;
     return true;
 }

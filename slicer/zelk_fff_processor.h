@@ -26,6 +26,7 @@
 #include "gcode/gcode_emitter.h"
 #include "slicer/body_preparation.h"
 #include "slicer/engine_host.h"
+#include "slicer/gcode_file_check.h"
 
 class LayerPathBuffer;
 class SliceProfileForCommon;
@@ -127,8 +128,15 @@ public:
     // the header's job information into the host's G-code information (and turns the
     // replication print on for a replication file). The file is read as text with CR LF or LF
     // line ends. False, with nothing changed, when the file cannot be opened or there is no
-    // host; true in every other case: nothing in a file makes the read fail.
+    // host; true otherwise. The window checks the file first (checkGcodePath); a file that
+    // grew past a budget since then is read up to that budget. The host's G-code information
+    // tells afterwards whether the file was cut short. The moves before the file has placed
+    // the head in x and y are not drawn.
     bool loadGcodePath(const QString& path);
+    // Reads the file as loadGcodePath would, without a host and without changing anything:
+    // whether it can be shown, stopping at the first budget it exceeds.
+    GcodeFileCheck checkGcodePath(const QString& path);
+    GcodePreviewBudgets previewBudgets;
 
     EngineHost* mainWindow = nullptr;       // set by the window; not owned
     int modelHeight = 0;                    // µm

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QProgressDialog>
 #include <QSaveFile>
+#include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
 
@@ -33,6 +34,35 @@ bool isReadableFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     char probe = 0;
     return file.read(&probe, 1) >= 0;
+}
+
+// A message naming a file: the name is the user's text, shown as it is, never as markup.
+void showPlainMessage(QWidget* parent, const QString& text) {
+    commonDialog box(parent, Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), 2, true, false,
+                     false, false, false, false);
+}
+
+QString refusalText(GcodeFileCheck::Verdict verdict, const QString& path,
+                    const GcodePreviewBudgets& budgets) {
+    const QString name = QFileInfo(path).fileName();
+    switch (verdict) {
+        case GcodeFileCheck::Verdict::NoGcode:
+            return tavinP::tr("MainMsg_OpenGcode_NoGcode").arg(name);
+        case GcodeFileCheck::Verdict::NoLayer:
+            return tavinP::tr("MainMsg_OpenGcode_NoLayer").arg(name);
+        case GcodeFileCheck::Verdict::LineTooLong:
+        case GcodeFileCheck::Verdict::TooManyLayers:
+        case GcodeFileCheck::Verdict::TooManyVertices:
+            return tavinP::tr("MainMsg_OpenGcode_TooLarge")
+                .arg(name)
+                .arg(budgets.layers)
+                .arg(budgets.vertices / 1000000)
+                .arg(budgets.lineBytes / 1024);
+        case GcodeFileCheck::Verdict::CannotOpen:
+        case GcodeFileCheck::Verdict::Readable:
+            break;
+    }
+    return tavinP::tr("MainMsg_OpenGcode_Fail");
 }
 
 }  // namespace
@@ -160,6 +190,12 @@ void tavinP::openGcodeForPreview(const QString& path) {
         return;
     }
     writeLog(QStringLiteral("LoadGCode : ") + path);
+    // The whole file is read once before the scene is given up for it.
+    const GcodeFileCheck check = m_Processor.checkGcodePath(path);
+    if (check.verdict != GcodeFileCheck::Verdict::Readable) {
+        showPlainMessage(this, refusalText(check.verdict, path, m_Processor.previewBudgets));
+        return;
+    }
     ui.printString->clear();
     m_Scene.clear();
     ui.viewer->toolpathPreview.clear();
@@ -208,6 +244,8 @@ void tavinP::openGcodeForPreview(const QString& path) {
     showPrintInfo(m_GcodeInformation.filament, m_GcodeInformation.mass);
     // The print command sends the file with these lengths.
     m_Processor.cartridgeTotals = m_GcodeInformation.filament;
+    if (m_GcodeInformation.incomplete)
+        showPlainMessage(this, tr("MainMsg_OpenGcode_Incomplete").arg(QFileInfo(path).fileName()));
 }
 
 void tavinP::leaveGcodePreview() {

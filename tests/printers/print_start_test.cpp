@@ -191,7 +191,7 @@ protected:
         Shown shown;
         commonDialog::ScopedModalHook hook([&](commonDialog& box) {
             shown.events << box.messageText();
-            box.clickOk();
+            yesToQuestions ? box.clickYes() : box.clickOk();
         });
         QTimer watch;
         watch.setInterval(10);
@@ -220,6 +220,7 @@ protected:
     QMap<QString, QByteArray> answers;
     FakePrintHost host;
     MachineProfile savedMachine;
+    bool yesToQuestions = false;  // message boxes are answered Yes instead of OK
 };
 
 TEST_F(PrintStartTest, WhatThereIsToPrint) {
@@ -270,6 +271,31 @@ TEST_F(PrintStartTest, WhatThereIsToPrint) {
         host.outOfRange = c.outOfRange;
         currentMachineProfile.group_model = c.group;
         EXPECT_EQ(print().events, c.expected) << c.name;
+    }
+}
+
+// An opened file cut short goes on to the printer checks only on the user's Yes.
+TEST_F(PrintStartTest, CutShortFileIsSentOnlyOnTheUsersWord) {
+    host.opened = true;
+    host.layers = 5;
+    host.openedPath = QStringLiteral("/tmp/opened.gcode");
+    host.information.printerModel = QStringLiteral("NONE");
+    host.information.material = QStringList{"PLA", "PLA"};
+    host.information.cartridgeUsed = {true, false};
+    struct Case {
+        bool incomplete;
+        bool yes;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {true, false, {"MainMsg_Print_IncompleteGcode"}},
+        {true, true, {"MainMsg_Print_IncompleteGcode", "confirm"}},
+        {false, false, {"confirm"}},
+    };
+    for (const Case& c : cases) {
+        host.information.incomplete = c.incomplete;
+        yesToQuestions = c.yes;
+        EXPECT_EQ(print().events, c.expected) << c.incomplete << c.yes;
     }
 }
 

@@ -92,22 +92,30 @@ TEST(GcodeReader, BodyMovesByTable) {
     };
     const Case cases[] = {
         // G00, g1 and G1X10 are no commands; their coordinates still move the head.
-        {"unrecognised_commands.gcode", {"0:(0,0,0)(0,0,0) 4:(0,0,0)(30,0,0)(50,0,0)"}},
+        // The first recognised command after the head was placed starts the first path.
+        {"unrecognised_commands.gcode", {"4:(30,0,0)(50,0,0)"}},
         // The G1 before ";TYPE:FILL" is a fill move, the G1 before ";TYPE:SKIN" a skin move,
         // and the last move, begun by G0, is recorded under the type at the end.
-        {"g1_before_type.gcode",
-         {"0:(0,0,0)(0,0,0)(5,5,0) 5:(5,5,0)(10,5,0) 2:(10,5,0)(10,10,0)(0,0,0)"}},
+        // The move to the first position (from wherever the head was) is not drawn.
+        {"g1_before_type.gcode", {"5:(5,5,0)(10,5,0) 2:(10,5,0)(10,10,0)(0,0,0)"}},
         // Within OVERMOVE0 a G0 after a G1 stays an over-move; after it G0 is travel again.
-        {"overmove.gcode",
-         {"0:(0,0,0)(0,0,0) 8:(0,0,0)(1,0,0)(2,0,0) 3:(2,0,0)(3,0,0) 0:(3,0,0)(4,0,0) "
-          "3:(4,0,0)(5,0,0)"}},
-        // Without ";TYPE:" only travel is recorded; the pending move crosses the marker.
-        {"no_type.gcode", {"0:(0,0,0)(0,0,0)(10,10,0.2)", "0:(10,10,0.2)(30,30,0.2)"}},
+        {"overmove.gcode", {"8:(1,0,0)(2,0,0) 3:(2,0,0)(3,0,0) 0:(3,0,0)(4,0,0) 3:(4,0,0)(5,0,0)"}},
+        // Both kinds of over-move, section by section: every G0 after the section's G1 stays
+        // in the section; the G0 after the section ends is travel again.
+        {"overmove_0.gcode",
+         {"8:(0,0,0)(1,0,0)(2,0,0)(3,0,0) 3:(3,0,0)(4,0,0) 0:(4,0,0)(5,0,0) 3:(5,0,0)(6,0,0)"}},
+        {"overmove_x.gcode",
+         {"10:(0,0,0)(1,0,0)(2,0,0)(3,0,0) 3:(3,0,0)(4,0,0) 0:(4,0,0)(5,0,0) "
+          "3:(5,0,0)(6,0,0)"}},
+        // Without ";TYPE:" only travel is recorded; the pending move crosses the marker. The
+        // untyped G1 moves record nothing, so the travel starts where the last recorded move
+        // ended.
+        {"no_type.gcode", {"", "0:(10,10,0.2)(30,30,0.2)"}},
         // A foreign file: ten lines skipped (";LAYER:7" and the move to 99 among them), the
-        // start code's moves join layer 0, "travel" names no section.
+        // start code's moves join layer 0, "travel" names no section. The skirt starts where
+        // the start code placed the head, not at the bed corner.
         {"foreign.gcode",
-         {"0:(0,0,0)(0,0,0) 1:(0,0,0)(40,40,5)(60,40,5)(60,60,5)",
-          "0:(60,60,5)(50,50,5) 3:(50,50,5)(40,60,0.4)"}},
+         {"1:(40,40,5)(60,40,5)(60,60,5)", "0:(60,60,5)(50,50,5) 3:(50,50,5)(40,60,0.4)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -129,8 +137,7 @@ TEST(GcodeReader, OwnFileWithCartridgeHeaderAndRaft) {
     // One preview layer per ";LAYER:" line, the two raft layers first; header moves (G28,
     // the move to 50, 50) are not read; CR LF line ends read as LF.
     const std::vector<std::string> layers = {
-        "0:(0,0,0)(0,0,0)(10,10,0.3) 11:(10,10,0.3)(30,10,0.3)",
-        "11:(30,10,0.3)(30,30,0.3) 0:(30,30,0.3)(30,30,0.6)",
+        "11:(10,10,0.3)(30,10,0.3)", "11:(30,10,0.3)(30,30,0.3) 0:(30,30,0.3)(30,30,0.6)",
         "11:(30,30,0.6)(10,30,0.6) 0:(10,30,0.6)(12,12,0.9) "
         "4:(12,12,0.9)(28,12,0.9)(28,28,0.9)(12,28,0.9)",
         "4:(12,28,0.9)(12,12,0.9) 0:(12,12,0.9)(12,12,1.2) 4:(12,12,1.2)(28,12,1.2) "
@@ -232,8 +239,9 @@ TEST(GcodeReader, ForeignFileTouchesOnlyMaterialsModelAndNozzleCount) {
     EXPECT_EQ(info.mass, expected.mass);
     EXPECT_EQ(info.cartridgeCount, expected.cartridgeCount);
     EXPECT_EQ(info.cartridgeUsed, expected.cartridgeUsed);
-    // Travel does not count for the extent; the skirt's start-code point at the origin does.
-    expectCorners(reader.scene, {0, 0, 0}, {60000, 60000, 5000}, {60000, 60000, 5000});
+    // Travel does not count for the extent, nor does the bed corner before the start code
+    // placed the head.
+    expectCorners(reader.scene, {40000, 40000, 400}, {60000, 60000, 5000}, {20000, 20000, 4600});
 }
 
 TEST(GcodeReader, FileWithoutTypesKeepsTheStartCorners) {
@@ -269,8 +277,8 @@ TEST(GcodeReader, ExtremeNumbersSaturateOrAreIgnored) {
     ASSERT_TRUE(reader.read(QStringLiteral("extreme_numbers.gcode")));
     ASSERT_EQ(reader.host.previewLayers.size(), 1u);
     EXPECT_EQ(describe(reader.host.previewLayers[0]),
-              "0:(0,0,0)(0,0,0) 5:(0,0,0)(1,2,0.2)(1e+300,-1e+300,3)(1e+300,-1e+300,3)(1,1,3)");
-    expectCorners(reader.scene, {0, kMin, 0}, {kMax, 2000, 3000}, {kMax, kMax, 3000});
+              "5:(1,2,0.2)(1e+300,-1e+300,3)(1e+300,-1e+300,3)(1,1,3)");
+    expectCorners(reader.scene, {1000, kMin, 200}, {kMax, 2000, 3000}, {kMax - 1000, kMax, 2800});
 }
 
 // Header lines and body words longer than 9,999 characters are taken in pieces of that length.
@@ -292,8 +300,7 @@ TEST(GcodeReader, OverLongLinesAndWordsComeInPieces) {
     EXPECT_EQ(reader.host.gcodeInfo.printerModel, QString(9999 - 17, QLatin1Char('A')));
     // The over-long number is infinite and ignored: x stays 1 while y becomes 2.
     EXPECT_EQ(describeLayers(reader.host),
-              (std::vector<std::string>{"0:(0,0,0)(0,0,0) 5:(0,0,0)(1,1,0)(1,2,0)",
-                                        "5:(1,2,0)(3,3,0)(4,4,0)"}));
+              (std::vector<std::string>{"5:(1,1,0)(1,2,0)", "5:(1,2,0)(3,3,0)(4,4,0)"}));
 }
 
 TEST(GcodeReader, PathThatCannotBeOpenedChangesNothing) {
@@ -337,8 +344,7 @@ TEST(GcodeReader, EachReadStartsAfresh) {
     EXPECT_FALSE(reader.processor.cartridgeFormat);
     EXPECT_EQ(reader.host.previewClears, 2);
     EXPECT_EQ(describeLayers(reader.host),
-              std::vector<std::string>{
-                  "0:(0,0,0)(0,0,0)(5,5,0) 5:(5,5,0)(10,5,0) 2:(10,5,0)(10,10,0)(0,0,0)"});
+              std::vector<std::string>{"5:(5,5,0)(10,5,0) 2:(10,5,0)(10,10,0)(0,0,0)"});
     // The replication flag is the window's to clear before a read.
     EXPECT_TRUE(reader.host.gcodeInfo.replication);
     EXPECT_EQ(reader.host.gcodeInfo.material, (QStringList{"NONE", "NONE", "NONE"}));
@@ -381,7 +387,7 @@ TEST(GcodeReader, CoordinatesReadAsStrtodDoes) {
     }
     QByteArray file;
     for (int i = 0; i < 10; ++i) file += ";\n";
-    file += ";LAYER:0\n;TYPE:FILL\nG1 X0\n";
+    file += ";LAYER:0\n;TYPE:FILL\nG1 X0 Y0\n";
     for (const std::string& number : numbers)
         file += "G1 X" + QByteArray::fromStdString(number) + "\n";
     QTemporaryDir dir;
@@ -393,12 +399,203 @@ TEST(GcodeReader, CoordinatesReadAsStrtodDoes) {
     ASSERT_TRUE(reader.processor.loadGcodePath(path));
     ASSERT_EQ(reader.host.previewLayers.size(), 1u);
     const std::vector<PreviewPath>& layer = reader.host.previewLayers[0];
-    ASSERT_EQ(layer.size(), 2u);
-    const std::vector<PreviewPoint>& points = layer[1].points;
-    ASSERT_EQ(points.size(), numbers.size() + 2);
+    ASSERT_EQ(layer.size(), 1u);
+    const std::vector<PreviewPoint>& points = layer[0].points;
+    ASSERT_EQ(points.size(), numbers.size() + 1);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const double expected = platform::parseDoubleC(numbers[i].c_str(), nullptr);
-        EXPECT_EQ(points[i + 2].x, expected) << numbers[i];
-        EXPECT_EQ(std::signbit(points[i + 2].x), std::signbit(expected)) << numbers[i];
+        EXPECT_EQ(points[i + 1].x, expected) << numbers[i];
+        EXPECT_EQ(std::signbit(points[i + 1].x), std::signbit(expected)) << numbers[i];
     }
+}
+
+namespace {
+
+using Verdict = GcodeFileCheck::Verdict;
+
+// A file of this program in miniature: the header's layer count and raft layers, then layers
+// closed by the body writer's time comments, then the end code.
+QByteArray ownFile(int declaredLayers, int raftLayers, int layers, bool endCode) {
+    QByteArray text = "\n;VELTA Vudodad Version : 1.0.0.0\n;[Cartridge_Number] : <0>\n";
+    text += ";TOTAL_RAFTLAYER: [" + QByteArray::number(raftLayers) + "]\n";
+    text += ";Layer count: " + QByteArray::number(declaredLayers) + "\n";
+    for (int layer = 0; layer < layers; ++layer) {
+        text += ";LAYER:" + QByteArray::number(layer) + "\n;TYPE:FILL\nG0 X0 Y0\nG1 X10 Y" +
+                QByteArray::number(layer) + " E1\n";
+        text += ";- print lap time : 1.000000\n;- print accumulated time : " +
+                QByteArray::number(layer + 1) + ".000000\n";
+    }
+    if (endCode) {
+        text += "\n\nM104 T0 S0\nM140 S0\nG91\nG1 E-2 F1800\nG1 Z5 F600\nG90\nG28 X0 Y0\nM84\n";
+    }
+    return text;
+}
+
+QByteArray tenLines() {
+    QByteArray text;
+    for (int i = 0; i < 10; ++i) text += ";start code\n";
+    return text;
+}
+
+}  // namespace
+
+// What a file holds for the preview, and what would make the preview stop part-way.
+TEST(GcodeReader, CheckFindsWhatTheFileHolds) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+        Verdict verdict;
+        std::int64_t layers;
+        bool incomplete;
+    };
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37) & 0xff);
+    const QByteArray complete = ownFile(3, 0, 3, true);
+    const Case cases[] = {
+        {"empty", "", Verdict::NoGcode, 0, false},
+        {"plain text", "Dear printer,\nplease print a cube.\n", Verdict::NoGcode, 0, false},
+        {"binary", binary, Verdict::NoGcode, 0, false},
+        // Moves, but no section any type names: travel only.
+        {"travel only", tenLines() + ";LAYER:0\nG0 X1 Y1\nG1 X2 Y2 E1\n;LAYER:1\nG1 X3 Y3 E2\n",
+         Verdict::NoLayer, 1, false},
+        // Another program's names for its sections.
+        {"foreign names",
+         tenLines() + ";LAYER_CHANGE\n;TYPE:External perimeter\nG1 X1 Y1\nG1 X2 Y2 E1\n",
+         Verdict::NoLayer, 0, false},
+        {"over-moves only", tenLines() + ";LAYER:0\nG0 X1 Y1\n;TYPE:OVERMOVE0\nG1 X2 Y2\n",
+         Verdict::NoLayer, 1, false},
+        {"foreign with layers", tenLines() + ";LAYER:0\nG0 X1 Y1\n;TYPE:FILL\nG1 X2 Y2\n",
+         Verdict::Readable, 1, false},
+        {"own, complete", complete, Verdict::Readable, 3, false},
+        {"own, without its end code", ownFile(3, 0, 3, false), Verdict::Readable, 3, true},
+        {"own, cut in the last layer", complete.left(complete.lastIndexOf(";- print lap")),
+         Verdict::Readable, 3, true},
+        {"own, fewer layers than the header", ownFile(4, 0, 3, true), Verdict::Readable, 3, true},
+        {"own, raft layers missing", ownFile(3, 2, 4, true), Verdict::Readable, 4, true},
+        {"own, layers and raft layers", ownFile(3, 2, 5, true), Verdict::Readable, 5, false},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("check.gcode"));
+        ASSERT_TRUE(testsupport::writeAll(path, c.text));
+        ZELKfffProcessor processor;
+        const GcodeFileCheck check = processor.checkGcodePath(path);
+        EXPECT_EQ(check.verdict, c.verdict);
+        EXPECT_EQ(check.layers, c.layers);
+        EXPECT_EQ(check.incomplete, c.incomplete);
+
+        // The read itself finds the same and tells the window.
+        Reader reader;
+        ASSERT_TRUE(reader.processor.loadGcodePath(path));
+        EXPECT_EQ(static_cast<std::int64_t>(reader.host.previewLayers.size()), c.layers);
+        EXPECT_EQ(reader.host.gcodeInfo.incomplete, c.incomplete);
+    }
+    ZELKfffProcessor processor;
+    EXPECT_EQ(processor.checkGcodePath(dir.filePath(QStringLiteral("missing.gcode"))).verdict,
+              Verdict::CannotOpen);
+}
+
+// Each budget stops the check at the first line, layer or vertex beyond it.
+TEST(GcodeReader, CheckStopsAtEachBudget) {
+    struct Case {
+        const char* name;
+        GcodePreviewBudgets budgets;
+        QByteArray text;
+        Verdict verdict;
+    };
+    GcodePreviewBudgets lines;
+    lines.lineBytes = 100;
+    GcodePreviewBudgets layers;
+    layers.layers = 2;
+    GcodePreviewBudgets vertices;
+    vertices.vertices = 6;
+    GcodePreviewBudgets layerVertices;
+    layerVertices.layerVertices = 4;
+    const QByteArray start = tenLines() + ";LAYER:0\nG0 X0 Y0\n;TYPE:FILL\n";
+    const Case cases[] = {
+        {"a body line", lines, start + "G1 X1 Y1 " + QByteArray(200, ' ') + "G1 X2 Y2\n",
+         Verdict::LineTooLong},
+        {"a long word", lines, start + "G1 X" + QByteArray(200, '1') + "\n", Verdict::LineTooLong},
+        {"a start line", lines, ";" + QByteArray(150, 'c') + "\n" + start + "G1 X1 Y1\n",
+         Verdict::LineTooLong},
+        {"a header line", lines,
+         "\n;VELTA Vudodad Version : 1.0.0.0\n;[Cartridge_Number] : <0>\n;PRINTER_MODEL: [" +
+             QByteArray(150, 'A') + "]\n;LAYER:0\nG0 X0 Y0\n;TYPE:FILL\nG1 X1 Y1\n",
+         Verdict::LineTooLong},
+        {"within the line budget", lines, start + "G1 X1 Y1\nG1 X2 Y2\n", Verdict::Readable},
+        {"layers", layers, start + "G1 X1 Y1\n;LAYER:1\nG1 X2 Y2\n;LAYER:2\nG1 X3 Y3\n",
+         Verdict::TooManyLayers},
+        {"empty layers count", layers, start + "G1 X1 Y1\n;LAYER:1\n;LAYER:2\n;LAYER:3\n",
+         Verdict::TooManyLayers},
+        {"within the layer budget", layers, start + "G1 X1 Y1\n;LAYER:1\nG1 X2 Y2\n",
+         Verdict::Readable},
+        // Fill segments: two vertices each, three layers of one move.
+        {"vertices", vertices,
+         start + "G1 X1 Y1\n;LAYER:1\nG1 X2 Y2\n;LAYER:2\nG1 X3 Y3\n;LAYER:3\nG1 X4 Y4\n",
+         Verdict::TooManyVertices},
+        {"vertices of one layer", layerVertices, start + "G1 X1 Y1\nG1 X2 Y2\nG1 X3 Y3\n",
+         Verdict::TooManyVertices},
+        // Four vertices in each layer: the move begun in layer 0 is recorded in layer 1.
+        {"within the vertex budgets", layerVertices,
+         start + "G1 X1 Y1\nG1 X2 Y2\n;LAYER:1\nG1 X3 Y3\n", Verdict::Readable},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("budget.gcode"));
+        ASSERT_TRUE(testsupport::writeAll(path, c.text));
+        ZELKfffProcessor processor;
+        processor.previewBudgets = c.budgets;
+        EXPECT_EQ(processor.checkGcodePath(path).verdict, c.verdict);
+    }
+}
+
+// The check reads a file of this program whole, replication line included, and leaves the
+// host, the scene and the processor's flags as they were.
+TEST(GcodeReader, CheckChangesNothing) {
+    Reader reader;
+    reader.host.gcodeInfo = earlierInformation();
+    reader.host.previewLayers.resize(2);
+    reader.processor.singleFormat = true;
+    reader.processor.emitter.previewPaths.resize(1);
+    reader.scene.minCorner = {1, 2, 3};
+    reader.scene.maxCorner = {4, 5, 6};
+    reader.scene.sceneSize = {3, 3, 3};
+    const GcodeFileCheck check = reader.processor.checkGcodePath(
+        testsupport::testData(QStringLiteral("gcode_reader/own_cartridges_raft.gcode")));
+    EXPECT_EQ(check.verdict, Verdict::Readable);
+    EXPECT_EQ(check.layers, 4);
+    const GcodeInformation expected = earlierInformation();
+    const GcodeInformation& info = reader.host.gcodeInfo;
+    EXPECT_EQ(info.printerModel, expected.printerModel);
+    EXPECT_EQ(info.estimatedTime, expected.estimatedTime);
+    EXPECT_EQ(info.filament, expected.filament);
+    EXPECT_EQ(info.material, expected.material);
+    EXPECT_EQ(info.usedNozzleCount, expected.usedNozzleCount);
+    EXPECT_FALSE(info.replication);
+    EXPECT_FALSE(reader.host.replicationOn);
+    EXPECT_EQ(reader.host.replicationSwitches, 0);
+    EXPECT_EQ(reader.host.previewClears, 0);
+    EXPECT_EQ(reader.host.previewLayers.size(), 2u);
+    EXPECT_FALSE(reader.processor.ownFile);
+    EXPECT_TRUE(reader.processor.singleFormat);
+    EXPECT_EQ(reader.processor.emitter.previewPaths.size(), 1u);
+    expectCorners(reader.scene, {1, 2, 3}, {4, 5, 6}, {3, 3, 3});
+}
+
+// The end code of a file of this program lifts the head relatively and parks it at the bed
+// corner: the layer's last move ends where the layer ends, and nothing after it is drawn.
+TEST(GcodeReader, EndCodeMovesOfOwnFilesAreNotDrawn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("own.gcode"));
+    ASSERT_TRUE(testsupport::writeAll(path, ownFile(1, 0, 1, true)));
+    Reader reader;
+    ASSERT_TRUE(reader.processor.loadGcodePath(path));
+    EXPECT_EQ(describeLayers(reader.host), std::vector<std::string>{"5:(0,0,0)(10,0,0)"});
+    expectCorners(reader.scene, {0, 0, 0}, {10000, 0, 0}, {10000, 0, 0});
+    EXPECT_FALSE(reader.host.gcodeInfo.incomplete);
 }
