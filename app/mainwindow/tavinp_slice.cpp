@@ -1,6 +1,7 @@
 // The slice command: the window's scene into the processor's finished temporary G-code file,
 // with the checks before the run and the layer slider and print information after it.
 
+#include <QFileInfo>
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -46,8 +47,13 @@ bool tavinP::Slice() {
             tr("msg_diffMaterial")
                 .arg(m_SliceProfiles[0].filament_material, m_SliceProfiles[1].filament_material);
         commonDialog box(this, text, 2, true, false, false, false, false, false);
-        return refuse();
+        refuse();
+        // The layers shown were made for the materials that no longer print together.
+        if (ui.layerViewer->isChecked()) setNormalViewerMode();
+        return false;
     }
+    // From here on the run deletes or replaces the finished file.
+    m_FinishedGcodeInputs.clear();
     // Each part of a multi-part model is sliced as a model of its own with its cartridge; every
     // way out below joins the parts again.
     splitVolumesBeforeSlicing(m_Scene, m_SplitGroups);
@@ -87,8 +93,29 @@ bool tavinP::Slice() {
     std::printf("processing time : %lf sec\n", thumbnailSeconds + secondsThroughEngine(result));
     updateAfterSlicing();
     mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
+    // Taken once the models are joined again, as the commands will compare them.
+    m_FinishedGcodeInputs = currentSliceInputs();
     m_IsSlicing = false;
     return true;
+}
+
+QByteArray tavinP::currentSliceInputs() const {
+    SliceInputs inputs;
+    inputs.scene = &m_Scene;
+    inputs.profiles = &m_SliceProfiles;
+    inputs.common = &m_CommonProfile;
+    inputs.machine = &currentMachineProfile;
+    inputs.colourByLayer = coloredLayerOn();
+    inputs.colourPlan = m_ColoredLayerList;
+    inputs.replication = replicationPrintOn();
+    inputs.headerSettings << readSetting(QStringLiteral("emailAddress"))
+                          << readSetting(QStringLiteral("emailCount"));
+    return sliceInputsDigest(inputs);
+}
+
+bool tavinP::finishedGcodeCurrent() const {
+    return !m_FinishedGcodeInputs.isEmpty() && QFileInfo(m_Processor.finalTempPath).isFile() &&
+           m_FinishedGcodeInputs == currentSliceInputs();
 }
 
 bool tavinP::checkMaterialPair(const std::vector<SliceProfile>& profiles) {

@@ -65,6 +65,7 @@ public:
     int modelCount() const override { return outOfRange.size(); }
     bool modelOutOfRange(int index) const override { return outOfRange.at(index); }
     bool layerViewChecked() const override { return layerView; }
+    bool finishedGcodeCurrent() const override { return finishedCurrent; }
     bool replicationChecked() const override { return replication; }
     QStringList profileMaterials() const override { return materials; }
     std::vector<int> usedCartridgeList() const override { return used; }
@@ -98,6 +99,7 @@ public:
     int layers = 0;
     QVector<bool> outOfRange{false};
     bool layerView = true;
+    bool finishedCurrent = true;
     bool replication = false;
     QStringList materials{"PLA", "PLA"};
     std::vector<int> used{0};
