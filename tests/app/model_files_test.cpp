@@ -431,6 +431,11 @@ TEST_F(ModelFilesTest, ResetPositionReturnsToThePlaceAfterTheLoadingOffers) {
         EXPECT_LT(max.z() - min.z(), 500.0f);
         EXPECT_NEAR(min.z(), 0.0f, 1e-3f);
         const qglviewer::Vec loaded = placement.frame.position();
+        // What Reset Position returns to is where the offer left the model.
+        const qglviewer::Vec reference = placement.referenceFrame.position();
+        EXPECT_NEAR(reference.x, loaded.x, 1e-3);
+        EXPECT_NEAR(reference.y, loaded.y, 1e-3);
+        EXPECT_NEAR(reference.z, loaded.z, 1e-3);
 
         // Moved away, then back with the move panel's Reset Position.
         placement.translate(30.0, -20.0, 0.0);
