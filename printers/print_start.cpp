@@ -244,8 +244,8 @@ void startJob(PrintStartHost& host, QWidget* window, const std::vector<int>& use
     job->gcodePath = host.finishedGcodePath();
     // The layer view's file is sent as it is only while it still fits the scene and profiles;
     // otherwise the job has the scene sliced again, and a refused run sends nothing.
-    job->layerViewOn = host.layerViewChecked() &&
-                       (host.gcodeFileOpened() || host.finishedGcodeCurrent());
+    job->layerViewOn =
+        host.layerViewChecked() && (host.gcodeFileOpened() || host.finishedGcodeCurrent());
     job->neededFilament = host.filamentEstimate();
     job->usedCartridges = used;
     job->loadedFileJob = host.gcodeFileOpened();

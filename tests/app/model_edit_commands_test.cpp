@@ -7,8 +7,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
@@ -296,8 +296,10 @@ TEST_F(ModelEditCommands, MultiplyShowsTheCopiesAtOnce) {
     select({0});
     view->update();
     const auto shown = [this] {
-        return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        return window->screen()
+            ->grabWindow(window->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     };
     // The display settles on the one box first.
     QImage before = shown();

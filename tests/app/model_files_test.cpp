@@ -351,10 +351,18 @@ TEST_F(ModelFilesTest, EveryRouteLoadsEachFileAndNamesEachOneLeftOut) {
         QStringList reasons;
     };
     const Case cases[] = {
-        {"dialog", Route::Dialog, {cube, emptyAmf, pinion}, 2, {emptyAmf},
+        {"dialog",
+         Route::Dialog,
+         {cube, emptyAmf, pinion},
+         2,
+         {emptyAmf},
          {"MainMsg_ModelFile_Empty"}},
         {"drop", Route::Drop, {missing, cube}, 1, {missing}, {"MainMsg_ModelFile_Missing"}},
-        {"command line", Route::CommandLine, {cube, missing, notes, pinion}, 2, {missing, notes},
+        {"command line",
+         Route::CommandLine,
+         {cube, missing, notes, pinion},
+         2,
+         {missing, notes},
          {"MainMsg_ModelFile_Missing", "MainMsg_ModelFile_Ending"}},
     };
     for (const Case& c : cases) {
@@ -391,7 +399,8 @@ TEST_F(ModelFilesTest, EveryRouteLoadsEachFileAndNamesEachOneLeftOut) {
         for (int i = 0; i < c.refused.size(); ++i) {
             // Names are shown as text, never as markup.
             EXPECT_TRUE(text.contains(c.refused[i].toHtmlEscaped())) << text.toStdString();
-            EXPECT_TRUE(text.contains(window->tr(c.reasons[i].toLatin1().constData()))) << text.toStdString();
+            EXPECT_TRUE(text.contains(window->tr(c.reasons[i].toLatin1().constData())))
+                << text.toStdString();
         }
     }
 }

@@ -616,7 +616,8 @@ TEST_F(PrintStartTest, TheLayerViewsFileIsSentAsItIsOnlyWhileItFitsTheScene) {
         ASSERT_NE(host.job, nullptr);
         EXPECT_EQ(host.job->layerViewOn, c.sentAsItIs);
         ASSERT_TRUE(QTest::qWaitFor([&] { return host.job.isNull(); }, 30000));
-        EXPECT_EQ(host.calls.contains("slice"), !c.sentAsItIs) << host.calls.join(",").toStdString();
+        EXPECT_EQ(host.calls.contains("slice"), !c.sentAsItIs)
+            << host.calls.join(",").toStdString();
         for (commonDialog* box : host.printers.window.findChildren<commonDialog*>()) delete box;
     }
 }

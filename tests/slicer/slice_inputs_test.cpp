@@ -70,7 +70,8 @@ TEST(SliceInputsDigest, ChangesWithEveryInputTheFileDependsOn) {
         std::function<void(Inputs&)> change;
     };
     const Case cases[] = {
-        {"second cartridge's material", [](Inputs& in) { in.profiles[1].filament_material = "ABS"; }},
+        {"second cartridge's material",
+         [](Inputs& in) { in.profiles[1].filament_material = "ABS"; }},
         {"a profile setting", [](Inputs& in) { in.profiles[0].print_temperature.value += 5; }},
         {"a common setting", [](Inputs& in) { in.common.layer_height.value = 0.3; }},
         {"machine start code", [](Inputs& in) { in.machine.startCode += "M117\n"; }},
