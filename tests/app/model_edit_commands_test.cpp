@@ -322,19 +322,9 @@ TEST_F(ModelEditCommands, MultiplyShowsTheCopiesAtOnce) {
     ASSERT_TRUE(answer.answered());
     ASSERT_EQ(window->m_Scene.count(), 3);
 
-    // Only the view's own drawing can change the picture: nothing moves the mouse.
-    QImage after;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            after = shown();
-            return after != before;
-        },
-        5000))
-        << "the copies did not show";
-    QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
-    after.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath("multiply_result.png"));
     // Three name lines in the view's corner where there was one: the third line, drawn in
-    // black at baseline 60, holds text now.
+    // black at baseline 60, holds text once the view has drawn the copies. Only the view's own
+    // drawing can change the picture: nothing moves the mouse.
     const QPoint corner = view->mapTo(window.get(), QPoint(0, 0));
     const auto inkOfThirdLine = [&](const QImage& image) {
         int ink = 0;
@@ -346,5 +336,15 @@ TEST_F(ModelEditCommands, MultiplyShowsTheCopiesAtOnce) {
         return ink;
     };
     EXPECT_EQ(inkOfThirdLine(before), 0);
-    EXPECT_GT(inkOfThirdLine(after), 5);
+    QImage after;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            after = shown();
+            return inkOfThirdLine(after) > 5;
+        },
+        5000))
+        << "the copies' names did not show";
+    QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+    after.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath("multiply_result.png"));
+    EXPECT_NE(after, before);
 }
