@@ -49,7 +49,8 @@ void showOldOpenGLWarning(QWidget* parent) {
 }
 
 void loadCommandLineModel(tavinP& window, const QStringList& arguments) {
-    if (arguments.size() >= 2) window.LoadModelFile(arguments.at(1));
+    // Every path after the program's own name is a model file to open.
+    if (arguments.size() >= 2) window.loadModelFiles(arguments.mid(1));
 }
 
 void showMainWindow(tavinP& window) {

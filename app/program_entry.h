@@ -29,7 +29,8 @@ QString openGLVersionText();
 // True when the version text begins with "1".
 bool isOldOpenGLVersion(const QString& versionText);
 
-// Loads the first argument after the program's name as a model file; further ones are ignored.
+// Loads every argument after the program's name as a model file, in order; one message names
+// the files that could not be read.
 void loadCommandLineModel(tavinP& window, const QStringList& arguments);
 
 // The platform's standard warning box "MainMsg_OpenGL" with one OK button, run modally.

@@ -2783,6 +2783,38 @@
         <translation>Do you want to change to Advanced Mode? You can then change every print setting yourself.</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFile_NotLoaded</source>
+        <translation>This model file could not be read and was not loaded:</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFiles_NotLoaded</source>
+        <translation>These model files could not be read and were not loaded:</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Missing</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Folder</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Ending</source>
+        <translation>Only STL, PLY, OBJ and AMF files can be loaded as models.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_NoAccess</source>
+        <translation>The file cannot be opened for reading.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Empty</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Format</source>
+        <translation>The file holds no model that can be read in the format its name gives (STL, PLY, OBJ or AMF). It may be damaged, cut short or of another kind.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>The model has been saved.</translation>
     </message>

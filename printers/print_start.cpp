@@ -249,7 +249,10 @@ void startJob(PrintStartHost& host, QWidget* window, const std::vector<int>& use
     job->ports = host.printerHost().cartridgeInfoReader().ports();
     job->loadedGcodePath = host.openedGcodePath();
     job->gcodePath = host.finishedGcodePath();
-    job->layerViewOn = host.layerViewChecked();
+    // The layer view's file is sent as it is only while it still fits the scene and profiles;
+    // otherwise the job has the scene sliced again, and a refused run sends nothing.
+    job->layerViewOn =
+        host.layerViewChecked() && (host.gcodeFileOpened() || host.finishedGcodeCurrent());
     job->neededFilament = host.filamentEstimate();
     job->usedCartridges = used;
     job->loadedFileJob = host.gcodeFileOpened();

@@ -35,6 +35,8 @@ public:
     virtual bool modelOutOfRange(int index) const = 0;
     // The layer-view button is checked; Replication Print is checked.
     virtual bool layerViewChecked() const = 0;
+    // The finished temporary file was made from the scene and profiles as they are now.
+    virtual bool finishedGcodeCurrent() const = 0;
     virtual bool replicationChecked() const = 0;
     // The filament material of each cartridge profile, in cartridge order.
     virtual QStringList profileMaterials() const = 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "base/utilities.h"
 #include "platform/file_io.h"
@@ -132,6 +133,39 @@ bool isCommentOrBlank(const std::string& key) {
 }
 
 }  // namespace
+
+QByteArray machineProfileText(const MachineProfileValues& profile) {
+    QByteArray text;
+    for (const NumericKey& key : kNumericKeys) {
+        text += key.key;
+        if (key.intMember) {
+            const RangedInt& setting = profile.*key.intMember;
+            text += ' ' + QByteArray::number(setting.value) + ' ' +
+                    QByteArray::number(setting.min) + ' ' + QByteArray::number(setting.max);
+        } else if (key.doubleMember) {
+            const RangedDouble& setting = profile.*key.doubleMember;
+            text += ' ' + QByteArray::number(setting.value, 'g', 17) + ' ' +
+                    QByteArray::number(setting.min, 'g', 17) + ' ' +
+                    QByteArray::number(setting.max, 'g', 17);
+        } else {
+            text += profile.*key.boolMember ? " 1" : " 0";
+        }
+        text += '\n';
+    }
+    const std::pair<const char*, QString> texts[] = {
+        {"machine_model", profile.machine_model},
+        {"group_model", profile.group_model},
+        {"material_available_index", profile.material_available_index},
+        {"available_materials", profile.available_materials},
+    };
+    for (const auto& [key, value] : texts) text += QByteArray(key) + ' ' + value.toUtf8() + '\n';
+    text += profile.replicationPrintMode ? "replication 1\n" : "replication 0\n";
+    // Blocks of any length: each is preceded by its size, so that no block can pass for another.
+    for (const QByteArray* block : {&profile.startCode, &profile.endCode}) {
+        text += QByteArray::number(block->size()) + '\n' + *block + '\n';
+    }
+    return text;
+}
 
 void setMachineProfileDefaults(MachineProfile& profile) {
     profile.machine_width.value = 210;

@@ -99,6 +99,12 @@ void setMachineProfileDefaults(MachineProfile& profile);
 // cannot be opened (the defaults stay in force).
 bool loadMachineProfile(const QString& path, MachineProfile& profile);
 
+// Every value of the record as text, one "key value" line each, the start and end code
+// included: two records give the same text exactly when every value agrees. The heat-up texts,
+// which every slicing run writes anew, and the list split from available_materials are left
+// out.
+QByteArray machineProfileText(const MachineProfileValues& profile);
+
 // Fills startCode and endCode of currentMachineProfile from a start/end code file; both stay
 // empty when the file cannot be opened or does not begin with the start tag.
 void loadStartEndCode(const QString& path);

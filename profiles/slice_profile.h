@@ -4,6 +4,7 @@
 // millimetres, speeds in mm/s, temperatures in degrees Celsius, times in seconds and
 // percentages in percent; enumerations are plain integers.
 
+#include <QByteArray>
 #include <QString>
 
 // A setting value with the limits that the profile file carries with it and that the settings
@@ -39,6 +40,8 @@ public:
     // which the record keeps afterwards. The file is replaced only by a complete write; a
     // failure is reported and gives false.
     bool save(const QString& path);
+    // The settings as save writes them, one line each, with the version the record holds.
+    QByteArray fileText() const;
     // Applies the defaults, then reads a profile file. False when the file cannot be read or,
     // with checkVersion, when its version line is missing or names another version.
     bool load(const QString& path, bool checkVersion);

@@ -250,8 +250,10 @@ const RangeMessages kRangeMessages = {
 
 bool SliceProfile::save(const QString& path) {
     profile_version = profileVersion;
-    return writeProfileText(path, formatLines(*this, kWrittenLines));
+    return writeProfileText(path, fileText());
 }
+
+QByteArray SliceProfile::fileText() const { return formatLines(*this, kWrittenLines); }
 
 bool SliceProfile::load(const QString& path, bool checkVersion) {
     setDefaults();

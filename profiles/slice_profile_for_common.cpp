@@ -294,8 +294,10 @@ void SliceProfileForCommon::applyTo(SliceProfile& profile) const {
 }
 
 bool SliceProfileForCommon::save(const QString& path) const {
-    return writeProfileText(path, formatLines(*this, kWrittenLines));
+    return writeProfileText(path, fileText());
 }
+
+QByteArray SliceProfileForCommon::fileText() const { return formatLines(*this, kWrittenLines); }
 
 bool SliceProfileForCommon::load(const QString& path) {
     const QByteArray pathText = path.toUtf8();

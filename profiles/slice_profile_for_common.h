@@ -6,6 +6,7 @@
 // copied over every cartridge profile before it is converted, exported or printed into a
 // G-code header. Units are those of the SliceProfile field of the same name.
 
+#include <QByteArray>
 #include <QString>
 
 #include "profiles/slice_profile.h"
@@ -25,6 +26,8 @@ public:
     // Writes the common profile file (CR LF). The file is replaced only by a complete write;
     // a failure is reported and gives false.
     bool save(const QString& path) const;
+    // The settings as save writes them, one line each.
+    QByteArray fileText() const;
     // Reads a common profile file over the current values (no defaults are applied first).
     // False only when the file cannot be opened or read.
     bool load(const QString& path);

@@ -35,6 +35,7 @@
 #include "settingsui/profile_dialog_host.h"
 #include "slicer/engine_host.h"
 #include "slicer/gcode_information.h"
+#include "slicer/slice_inputs.h"
 #include "slicer/slicing_run.h"
 #include "slicer/zelk_fff_processor.h"
 
@@ -111,9 +112,12 @@ public:
     void updateMenuState();
 
     // Model files (tavinp_files.cpp). Loads one model file behind a progress box with Cancel,
-    // appends its models to the scene and selects the last; a missing file, a failed read and a
-    // cancelled load add nothing and show no message.
+    // appends its models to the scene and selects the last. A file that cannot be read (missing,
+    // a folder, not a model file, empty, or not readable as its format) adds nothing and is
+    // named with its reason in a message; a cancelled load adds nothing and says nothing.
     void LoadModelFile(const QString& path);
+    // Loads each file in order; one message names every file left out, with its reason.
+    void loadModelFiles(const QStringList& paths);
 
     // G-code files (tavinp_gcode.cpp). Shows a readable G-code file in the layer view in place
     // of the scene and locks the editing controls until the normal view returns; a file that
@@ -136,6 +140,9 @@ public:
     std::vector<bool> getUsedCartridgeFlags() const;
     // The layer slider, Save G-code and the print information after a finished run.
     void updateAfterSlicing();
+    // The finished temporary file exists and was made from the models, profiles and plan as
+    // they are now: Save G-code and Print may hand it on without slicing again.
+    bool finishedGcodeCurrent() const override;
     // The print time and the filament per used cartridge (mm and g) into printString and the log.
     void showPrintInfo(std::vector<double> lengths, std::vector<double> weights);
 
@@ -319,6 +326,9 @@ public:
     bool m_VolumeOverlapCheck = false;
     // What the last G-code file read for the preview said of its job.
     GcodeInformation m_GcodeInformation;
+    // The digest of what the finished temporary file was made from; empty while no run has
+    // finished since the last one started.
+    QByteArray m_FinishedGcodeInputs;
     PrinterModelMap m_PrinterModelMap;  // product names reported by printers -> model folders
     bool m_IsSavingModel = false;       // the Save model dialog is open: drops are refused
     // Set while the layer view shows an opened G-code file rather than the last run's.
@@ -547,6 +557,15 @@ private:
     // the processor has its file names in it); when not, says which folder and why, in a
     // message and in the log, and returns false (tavinp_slice.cpp).
     bool temporaryFolderUsable();
+    // Loads one model file; when it cannot be read, appends its name and the reason to refused
+    // and returns false (a cancelled load only returns false).
+    bool loadModelFile(const QString& path, QStringList& refused);
+    // Why the file cannot be loaded as a model before it is read; empty when it may be tried.
+    QString modelFileProblem(const QString& path) const;
+    // One message naming every refused file with its reason; nothing when none was refused.
+    void showRefusedModelFiles(const QStringList& refused);
+    // The digest of the models, profiles and plan as a slicing run would take them now.
+    QByteArray currentSliceInputs() const;
     // The build-volume check on every model, after a change of the bed (tavinp_placement.cpp).
     void checkVolumesInRange();
     void showSlicingNotices();

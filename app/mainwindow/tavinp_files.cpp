@@ -3,13 +3,16 @@
 // STL file per model.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +33,7 @@ const char* const kOpenFilter =
     "(*.obj) ;;Stereolithography (*.stl) ;;Additive Manufacturing File(*.amf)";
 const char* const kSaveFilter = "Stereolithography (*.stl) ;;Additive Manufacturing File(*.amf)";
 
-// File endings a drop opens as a model, compared without regard to case.
+// File endings opened as a model, compared without regard to case.
 bool isDroppedModelEnding(const QString& ending) {
     for (const char* model : {"stl", "obj", "ply", "amf"})
         if (ending.compare(QLatin1String(model), Qt::CaseInsensitive) == 0) return true;
@@ -71,16 +74,55 @@ void tavinP::LoadModelFile() {
                                                             QString::fromLatin1(kOpenFilter));
     if (files.isEmpty()) return;
     setNormalViewerMode();
-    for (const QString& file : files) LoadModelFile(file);
+    loadModelFiles(files);
 }
 
-void tavinP::LoadModelFile(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+void tavinP::LoadModelFile(const QString& path) { loadModelFiles({path}); }
+
+void tavinP::loadModelFiles(const QStringList& paths) {
+    QStringList refused;
+    for (const QString& path : paths) {
+        if (!path.isEmpty()) loadModelFile(path, refused);
+    }
+    showRefusedModelFiles(refused);
+}
+
+QString tavinP::modelFileProblem(const QString& path) const {
+    const QFileInfo info(path);
+    if (!info.exists()) return tr("MainMsg_ModelFile_Missing");
+    if (info.isDir()) return tr("MainMsg_ModelFile_Folder");
+    if (!isDroppedModelEnding(info.suffix())) return tr("MainMsg_ModelFile_Ending");
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) return tr("MainMsg_ModelFile_NoAccess");
+    if (file.size() == 0) return tr("MainMsg_ModelFile_Empty");
+    return QString();
+}
+
+void tavinP::showRefusedModelFiles(const QStringList& refused) {
+    if (refused.isEmpty()) return;
+    const QString head = refused.size() == 1 ? tr("MainMsg_ModelFile_NotLoaded")
+                                             : tr("MainMsg_ModelFiles_NotLoaded");
+    // File names are shown as they are, never taken as markup.
+    const QString text = head + QStringLiteral("\n\n") + refused.join(QStringLiteral("\n\n"));
+    commonDialog box(this, Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), 2, true, false,
+                     false, false, false, false);
+}
+
+bool tavinP::loadModelFile(const QString& path, QStringList& refused) {
+    // Each file left out is named with its reason; a load the user cancelled is not refused.
+    auto refuse = [&refused, &path](const QString& reason) {
+        refused << QDir::toNativeSeparators(path) + QStringLiteral("\n") + reason;
+        writeLog(QStringLiteral("LoadModelFile refused : ") + path);
+        return false;
+    };
+    const QString problem = modelFileProblem(path);
+    if (!problem.isEmpty()) return refuse(problem);
     writeLog(QStringLiteral("LoadModelFile : ") + path);
 
     ModelIO loader;
     ModelIO::ModelList models;
     bool loaded = false;
+    bool cancelled = false;
     {
         const QString title = QCoreApplication::translate("QObject", "Model Loading..");
         QProgressDialog box(title, QCoreApplication::translate("QObject", "Cancel"), 0, 100, this);
@@ -96,11 +138,16 @@ void tavinP::LoadModelFile(const QString& path) {
         QElapsedTimer clock;
         clock.start();
         loaded = loader.LoadModel(path, models);
+        cancelled = box.wasCanceled();
         std::printf("model loading time : %d ms\n", static_cast<int>(clock.elapsed()));
         std::fflush(stdout);
     }
-    // A failed or cancelled load has already dropped what it read; the loader printed why.
-    if (!loaded) return;
+    // A failed or cancelled load has already dropped what it read; the loader printed the
+    // details on standard output.
+    if (!loaded || models.empty()) {
+        if (cancelled) return false;
+        return refuse(tr("MainMsg_ModelFile_Format"));
+    }
 
     if (ui.viewer->toolpathPreview.layerCount() > 0) {
         ui.viewer->toolpathPreview.clear();
@@ -120,11 +167,18 @@ void tavinP::LoadModelFile(const QString& path) {
         ui.viewer->placeNewVolume(index);
         autoScaling_maxSize(&stored.placement, 500.0);
         autoScaling_inchToMM(&stored.placement, 5.0);
+        // Reset Position returns to where the model stands once the offers have changed its
+        // size, on the plate.
+        ui.viewer->selectVolume(index);
+        ui.viewer->OnPlatform();
+        stored.placement.referenceFrame.setPosition(stored.placement.frame.position());
+        ui.viewer->selectVolume(index);
     }
     std::fflush(stdout);
 
     setNormalViewUI();
     m_HideSlicingNotice = false;
+    return true;
 }
 
 void tavinP::dragEnterEvent(QDragEnterEvent* event) {
@@ -136,16 +190,18 @@ void tavinP::dropEvent(QDropEvent* event) {
     // Loading runs the event loop of its progress box: keep the URLs, not the drag's data.
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
+    QStringList refused;
     for (const QUrl& url : urls) {
         const QString path = url.toLocalFile();
         const QString ending = QFileInfo(path).suffix();
         if (isDroppedModelEnding(ending)) {
             setNormalViewerMode();
-            LoadModelFile(path);
+            loadModelFile(path, refused);
         } else if (ending.compare(QLatin1String("gcode"), Qt::CaseInsensitive) == 0) {
             openGcodeForPreview(path);
         }
     }
+    showRefusedModelFiles(refused);
 }
 
 void tavinP::SaveModelFile() {

@@ -96,12 +96,13 @@ void tavinP::SaveGCode() {
     if (m_SavedGcodePath.isEmpty()) return;
     writeLog(QStringLiteral("SaveGCode : ") + m_SavedGcodePath);
 
-    // A failed or cancelled run removes the finished file even while the layer view still shows
-    // the previous layers: the file itself decides whether the scene must be sliced again. An
-    // opened G-code file in the layer view is not the scene's: the finished file may be older.
+    // The layer view's file is copied as it is only while it was made from the models and
+    // profiles as they are now: a profile changed since (even one whose new run was refused or
+    // failed) or a changed scene slices again. An opened G-code file in the layer view is not
+    // the scene's: the finished file may be older.
     bool sliced = false;
     if (ui.viewer->toolpathPreview.layerCount() == 0 || !ui.layerViewer->isChecked() ||
-        m_ShowsLoadedGcode || !QFileInfo(m_Processor.finalTempPath).isFile()) {
+        m_ShowsLoadedGcode || !finishedGcodeCurrent()) {
         // The run shows its own messages.
         if (!Slice()) return;
         setViewerUI(ui.layerViewer);

@@ -93,6 +93,11 @@ void tavinP::MultiplySelectedObject(int num) {
     }
     view->selectVolume(original);
     view->toolpathPreview.clear();
+    // The copies and their names show at once, not at the view's next mouse event; the menus
+    // follow the grown scene.
+    updateMenuState();
+    checkVolumeSelection();
+    view->update();
 }
 
 void tavinP::SplitSelectedObject() {

@@ -84,6 +84,8 @@ bool tavinP::setPrinterModel(const QString& model, bool loadMachineFile) {
         addFilaInfo(0, 0, QStringLiteral("230,240,50"), QStringLiteral("No Info."));
     }
     refreshAfterProfileChange(true);
+    // The cartridge panels list the old printer's cartridges.
+    closeCartridgePanels();
 
     // The bed of the new printer, seen from the start position.
     ui.viewer->setMachineSize();

@@ -127,7 +127,21 @@ void tavinP::langChanged(QAction* action) {
                                ? QStringLiteral("<p align=center><span style=color:#00f0d4;>")
                                : QStringLiteral("<p align=center><span style=color:#ffffff;>");
     ui.lab_coloredLayer->setText(colour + tr("Layer Color") + QStringLiteral("</span></p>"));
+    // The form's texts emptied the print information: written again in the new language, for
+    // the opened file while one is shown, else for the last run.
+    if (ui.layerViewer->isChecked()) {
+        if (m_ShowsLoadedGcode) {
+            showPrintInfo(m_GcodeInformation.filament, m_GcodeInformation.mass);
+        } else {
+            showPrintInfo(m_Processor.cartridgeTotals, m_Processor.cartridgeTotalsA);
+        }
+    } else if (ui.normalViewer->isChecked() && ui.actionReplication_Print->isChecked()) {
+        ui.printString->setText(tr("Replication Print Mode"));
+    }
     ui.printingMode->setText(getCurrentMode());
+    // The floating panels were built in the old language: they close, and open again in the
+    // new one.
+    closeFloatingWindows();
     writeSetting(QStringLiteral("lang"), code);
 }
 

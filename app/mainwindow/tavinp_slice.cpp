@@ -2,6 +2,7 @@
 // with the checks before the run and the layer slider and print information after it.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -49,8 +50,13 @@ bool tavinP::Slice() {
             tr("msg_diffMaterial")
                 .arg(m_SliceProfiles[0].filament_material, m_SliceProfiles[1].filament_material);
         commonDialog box(this, text, 2, true, false, false, false, false, false);
-        return refuse();
+        refuse();
+        // The layers shown were made for the materials that no longer print together.
+        if (ui.layerViewer->isChecked()) setNormalViewerMode();
+        return false;
     }
+    // From here on the run deletes or replaces the finished file.
+    m_FinishedGcodeInputs.clear();
     // Each part of a multi-part model is sliced as a model of its own with its cartridge; every
     // way out below joins the parts again.
     splitVolumesBeforeSlicing(m_Scene, m_SplitGroups);
@@ -90,6 +96,8 @@ bool tavinP::Slice() {
     std::printf("processing time : %lf sec\n", thumbnailSeconds + secondsThroughEngine(result));
     updateAfterSlicing();
     mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
+    // Taken once the models are joined again, as the commands will compare them.
+    m_FinishedGcodeInputs = currentSliceInputs();
     m_IsSlicing = false;
     return true;
 }
@@ -131,6 +139,23 @@ bool tavinP::temporaryFolderUsable() {
     commonDialog box(this, tr("MainMsg_TempFolderRefused").arg(native, tr(reason->key)), 3, true,
                      false, false, false, false, false);
     return false;
+QByteArray tavinP::currentSliceInputs() const {
+    SliceInputs inputs;
+    inputs.scene = &m_Scene;
+    inputs.profiles = &m_SliceProfiles;
+    inputs.common = &m_CommonProfile;
+    inputs.machine = &currentMachineProfile;
+    inputs.colourByLayer = coloredLayerOn();
+    inputs.colourPlan = m_ColoredLayerList;
+    inputs.replication = replicationPrintOn();
+    inputs.headerSettings << readSetting(QStringLiteral("emailAddress"))
+                          << readSetting(QStringLiteral("emailCount"));
+    return sliceInputsDigest(inputs);
+}
+
+bool tavinP::finishedGcodeCurrent() const {
+    return !m_FinishedGcodeInputs.isEmpty() && QFileInfo(m_Processor.finalTempPath).isFile() &&
+           m_FinishedGcodeInputs == currentSliceInputs();
 }
 
 bool tavinP::checkMaterialPair(const std::vector<SliceProfile>& profiles) {

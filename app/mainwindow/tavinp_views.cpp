@@ -179,6 +179,12 @@ void tavinP::setLayerViewerMode() {
         setViewerUI(ui.layerViewer);
         return;
     }
+    // Already in the layer view with layers of the scene as it is (a print job that has just
+    // sliced asks for the view): slicing again would replace the file the job is sending.
+    if (ui.layerFrame->isVisibleTo(this) && !m_ShowsLoadedGcode && finishedGcodeCurrent()) {
+        setViewerUI(ui.layerViewer);
+        return;
+    }
     QPushButton* previous = ui.normalViewer->isChecked() ? ui.normalViewer
                             : ui.editViewer->isChecked() ? ui.editViewer
                                                          : ui.layerViewer;

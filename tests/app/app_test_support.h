@@ -25,6 +25,11 @@ QString buildAppFolder();
 // Path of a shipped printer-model folder in the source tree.
 QString shippedModelFolder(const QString& model);
 
+// Writes an ASCII STL of an axis-aligned cube of the given edge (mm) with a corner at the
+// origin into folder under name; returns its path, or empty text when it could not be written.
+QString writeCubeStl(const QString& folder, double edge,
+                     const QString& name = QStringLiteral("cube.stl"));
+
 // Copies a whole folder; false when anything could not be copied.
 bool copyFolder(const QString& from, const QString& to);
 

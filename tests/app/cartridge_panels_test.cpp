@@ -18,6 +18,7 @@
 #include "scene/select_cartridge_dialog.h"
 #include "tests/app/app_test_support.h"
 #include "widgets/common_dialog.h"
+#include "widgets/icon_dialog.h"
 
 namespace {
 
@@ -173,6 +174,82 @@ TEST_F(CartridgePanelsTest, ButtonTogglesTheAssignmentPanelAndWithTheSwitchTheTa
     EXPECT_TRUE(window->m_SelectCartridgeDlg.isNull());
     saveScreen(QStringLiteral("colour_by_layer_table"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+// A printer-model switch closes the two cartridge panels (they list the old printer's
+// cartridges); a language change closes every floating panel (built in the old language).
+TEST_F(CartridgePanelsTest, ModelSwitchAndLanguageChangeCloseTheFloatingPanels) {
+    ASSERT_TRUE(folders.isValid());
+    ASSERT_TRUE(folders.addModel("MK310"));
+    ASSERT_TRUE(folders.addModel("MK320"));
+    ASSERT_TRUE(folders.addModel("MK320", "MK320B"));
+    enum class Panel { Assignment, ColourTable, Move };
+    enum class Change { TwoCartridgeModel, OneCartridgeModel, Language };
+    struct Case {
+        const char* name;
+        Panel panel;
+        Change change;
+    };
+    const Case cases[] = {
+        {"assignment, other two-cartridge model", Panel::Assignment, Change::TwoCartridgeModel},
+        {"colour table, one-cartridge model", Panel::ColourTable, Change::OneCartridgeModel},
+        {"colour table, other two-cartridge model", Panel::ColourTable, Change::TwoCartridgeModel},
+        {"assignment, language", Panel::Assignment, Change::Language},
+        {"colour table, language", Panel::ColourTable, Change::Language},
+        {"move panel, language", Panel::Move, Change::Language},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        tavinP::writeSetting("model", "MK320");
+        tavinP::writeSetting("lang", "en");
+        window = std::make_unique<tavinP>();
+        ASSERT_FALSE(window->startEnded());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        addCube(60.0, 100.0);
+
+        const auto panel = [&]() -> QWidget* {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            switch (c.panel) {
+                case Panel::Assignment:
+                    return window->m_SelectCartridgeDlg.data();
+                case Panel::ColourTable:
+                    return window->m_ColoredLayerDlg.data();
+                case Panel::Move:
+                    return window->m_IconDialog.data();
+            }
+            return nullptr;
+        };
+        switch (c.panel) {
+            case Panel::Assignment:
+                clickCartridgeButton();
+                break;
+            case Panel::ColourTable:
+                answered([this] { window->ui.btn_coloredLayer->toggleSwitch(); });
+                break;
+            case Panel::Move:
+                QTest::mouseClick(window->ui.move, Qt::LeftButton);
+                break;
+        }
+        ASSERT_NE(panel(), nullptr);
+        ASSERT_TRUE(panel()->isVisible());
+
+        switch (c.change) {
+            case Change::TwoCartridgeModel:
+                answered([this] { ASSERT_TRUE(window->setPrinterModel("MK320B", true)); });
+                break;
+            case Change::OneCartridgeModel:
+                answered([this] { ASSERT_TRUE(window->setPrinterModel("MK310", true)); });
+                break;
+            case Change::Language:
+                window->ui.actionGerman->trigger();
+                break;
+        }
+        QTest::qWait(20);
+        QWidget* left = panel();
+        EXPECT_TRUE(left == nullptr || !left->isVisible());
+    }
 }
 
 }  // namespace

@@ -367,4 +367,44 @@ TEST_F(MainWindowSettingsTest, ReplicationPutsFirstPartsOnCartridgeZeroAndHidesT
     window.setReplicationPrintModeForAction();
 }
 
+// The form's texts empty the print information line; a language change in the layer view
+// writes it again, for the sliced scene and for an opened G-code file.
+TEST_F(MainWindowSettingsTest, LanguageChangeInTheLayerViewWritesThePrintInformationAgain) {
+    tavinP::writeSetting("lang", "en");
+    tavinP window;
+    ASSERT_FALSE(window.startEnded());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    MessageAnswers messages(true);
+    window.LoadModelFile(apptest::writeCubeStl(folders.root(), 20.0));
+    ASSERT_EQ(window.m_Scene.count(), 1);
+    QTest::mouseClick(window.ui.layerViewer, Qt::LeftButton);
+    ASSERT_TRUE(window.ui.layerViewer->isChecked());
+    const QString sliced = window.ui.printString->text();
+    ASSERT_TRUE(sliced.contains(window.tr("Cartridge"))) << sliced.toStdString();
+    const QString saved = folders.root() + "/cube.gcode";
+    ASSERT_TRUE(QFile::copy(window.m_Processor.finalTempPath, saved));
+
+    struct Case {
+        const char* name;
+        QAction* language;
+        bool openedFile;
+    };
+    const Case cases[] = {
+        {"sliced scene, German", window.ui.actionGerman, false},
+        {"sliced scene, English", window.ui.actionEnglish, false},
+        {"opened file, German", window.ui.actionGerman, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.openedFile && !window.m_ShowsLoadedGcode) window.openGcodeForPreview(saved);
+        ASSERT_EQ(window.m_ShowsLoadedGcode, c.openedFile);
+        const QString shown = window.ui.printString->text();
+        ASSERT_FALSE(shown.isEmpty());
+        c.language->trigger();
+        // Only English ships: the same words come back.
+        EXPECT_EQ(window.ui.printString->text(), shown);
+    }
+}
+
 }  // namespace

@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -285,4 +287,64 @@ TEST_F(ModelEditCommands, MultiPartModelSlicesEachPartWithItsCartridge) {
         EXPECT_LE(e.minY, p.y() + 1e-3);
         EXPECT_GE(e.maxY, p.y() - 1e-3);
     }
+}
+
+// Multiply through the view's context-menu command and its dialog: the copies and their names
+// show on screen as soon as the dialog closes, without any input reaching the view.
+TEST_F(ModelEditCommands, MultiplyShowsTheCopiesAtOnce) {
+    addBox(20, 20, 10);
+    select({0});
+    view->update();
+    const auto shown = [this] {
+        return window->screen()
+            ->grabWindow(window->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // The display settles on the one box first.
+    QImage before = shown();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage now = shown();
+            const bool same = now == before;
+            before = now;
+            return same;
+        },
+        5000));
+
+    apptest::ModalAnswer answer([](QWidget* modal) {
+        auto* count = modal->findChild<QSpinBox*>("spinBox_num");
+        ASSERT_NE(count, nullptr);
+        count->setValue(2);
+        QTest::mouseClick(modal->findChild<QPushButton*>("pushButton_ok"), Qt::LeftButton);
+    });
+    window->ShowMultiplyDialog();
+    ASSERT_TRUE(answer.answered());
+    ASSERT_EQ(window->m_Scene.count(), 3);
+
+    // Three name lines in the view's corner where there was one: the third line, drawn in
+    // black at baseline 60, holds text once the view has drawn the copies. Only the view's own
+    // drawing can change the picture: nothing moves the mouse.
+    const QPoint corner = view->mapTo(window.get(), QPoint(0, 0));
+    const auto inkOfThirdLine = [&](const QImage& image) {
+        int ink = 0;
+        for (int y = corner.y() + 50; y <= corner.y() + 61; ++y) {
+            for (int x = corner.x() + 8; x < corner.x() + 40; ++x) {
+                if (qGray(image.pixel(x, y)) < 80) ++ink;
+            }
+        }
+        return ink;
+    };
+    EXPECT_EQ(inkOfThirdLine(before), 0);
+    QImage after;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            after = shown();
+            return inkOfThirdLine(after) > 5;
+        },
+        5000))
+        << "the copies' names did not show";
+    QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+    after.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath("multiply_result.png"));
+    EXPECT_NE(after, before);
 }

@@ -28,6 +28,7 @@
 #include "tests/common/test_support.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
+#include "widgets/icon_dialog.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ struct MessageAnswers {
     explicit MessageAnswers(bool yes = true)
         : hook([this, yes](commonDialog& box) {
               messages << box.messageText();
+              if (onMessage) onMessage(box);
               if (yes)
                   box.clickYes();
               else
@@ -73,6 +75,7 @@ struct MessageAnswers {
               box.clickOk();
           }) {}
     QStringList messages;
+    std::function<void(commonDialog&)> onMessage;
     commonDialog::ScopedModalHook hook;
 };
 
@@ -254,30 +257,41 @@ TEST_F(ModelFilesTest, AmfObjectsBecomeModelsOfTheirOwn) {
     EXPECT_EQ(loadLines(), 1);
 }
 
-TEST_F(ModelFilesTest, MissingEmptyBrokenAndCancelledLoadsAddNothing) {
+TEST_F(ModelFilesTest, UnreadableModelFilesAreNamedWithTheirReasonAndAddNothing) {
     const QString broken = work.filePath("broken.stl");
     {
         QFile file(broken);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("this is not a model\n");
     }
+    const QString emptyStl = work.filePath("empty.stl");
+    const QString emptyAmf = work.filePath("empty.amf");
+    for (const QString& path : {emptyStl, emptyAmf}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString folder = work.filePath("models.stl");
+    ASSERT_TRUE(QDir().mkpath(folder));
     struct Case {
         const char* name;
         QString path;
+        const char* reason;  // null: no message
         bool logged;
         bool cancel;
     };
     const Case cases[] = {
-        {"missing file", work.filePath("missing.stl"), false, false},
-        {"empty path", QString(), false, false},
-        {"a folder", work.path(), false, false},
-        {"unreadable contents", broken, true, false},
-        {"cancelled", sharedModel("bunny-300k.stl"), true, true},
+        {"missing file", work.filePath("missing.stl"), "MainMsg_ModelFile_Missing", false, false},
+        {"empty path", QString(), nullptr, false, false},
+        {"a folder", folder, "MainMsg_ModelFile_Folder", false, false},
+        {"text named .stl", broken, "MainMsg_ModelFile_Format", true, false},
+        {"0-byte .stl", emptyStl, "MainMsg_ModelFile_Empty", false, false},
+        {"0-byte .amf", emptyAmf, "MainMsg_ModelFile_Empty", false, false},
+        {"cancelled", sharedModel("bunny-300k.stl"), nullptr, true, true},
     };
-    MessageAnswers messages;
     int lines = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        MessageAnswers messages;
         std::unique_ptr<apptest::ModalAnswer> answer;
         if (c.cancel) {
             answer = std::make_unique<apptest::ModalAnswer>([](QWidget* modal) {
@@ -295,25 +309,176 @@ TEST_F(ModelFilesTest, MissingEmptyBrokenAndCancelledLoadsAddNothing) {
         if (c.logged) ++lines;
         EXPECT_EQ(loadLines(), lines);
         EXPECT_EQ(window->ui.viewer->selectedIndex, -1);
+        if (!c.reason) {
+            EXPECT_TRUE(messages.messages.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(messages.messages.size(), 1);
+        const QString& text = messages.messages[0];
+        EXPECT_TRUE(text.contains(window->tr("MainMsg_ModelFile_NotLoaded"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.path.toHtmlEscaped())) << text.toStdString();
+        EXPECT_TRUE(text.contains(window->tr(c.reason))) << text.toStdString();
+        EXPECT_NE(window->tr(c.reason), c.reason);
     }
-    EXPECT_TRUE(messages.messages.isEmpty());
     EXPECT_TRUE(window->m_HideSlicingNotice);
     EXPECT_FALSE(window->ui.actionSave_model_file->isEnabled());
 }
 
-// The entry loads the first argument after the program's name and nothing else.
-TEST_F(ModelFilesTest, CommandLineLoadsTheFirstArgumentOnly) {
+// Files from the open dialog, a drop and the command line: each readable one is loaded, and one
+// message names each file left out with its reason.
+TEST_F(ModelFilesTest, EveryRouteLoadsEachFileAndNamesEachOneLeftOut) {
+    const QString emptyAmf = work.filePath("empty.amf");
+    {
+        QFile file(emptyAmf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString notes = work.filePath("notes.txt");
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a <b>note</b> & more\n");
+    }
+    const QString missing = work.filePath("gone <1>.stl");
+    const QString cube = sharedModel("cube-cut.stl");
+    const QString pinion = sharedModel("pinion.stl");
+    enum class Route { Dialog, Drop, CommandLine };
+    struct Case {
+        const char* name;
+        Route route;
+        QStringList paths;
+        int loaded;
+        QStringList refused;
+        QStringList reasons;
+    };
+    const Case cases[] = {
+        {"dialog",
+         Route::Dialog,
+         {cube, emptyAmf, pinion},
+         2,
+         {emptyAmf},
+         {"MainMsg_ModelFile_Empty"}},
+        {"drop", Route::Drop, {missing, cube}, 1, {missing}, {"MainMsg_ModelFile_Missing"}},
+        {"command line",
+         Route::CommandLine,
+         {cube, missing, notes, pinion},
+         2,
+         {missing, notes},
+         {"MainMsg_ModelFile_Missing", "MainMsg_ModelFile_Ending"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->DeleteVolume_All();
+        MessageAnswers messages;
+        messages.onMessage = [](commonDialog& box) {
+            QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+            box.grab().save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
+                                .filePath(QStringLiteral("refused_model_files.png")));
+        };
+        switch (c.route) {
+            case Route::Dialog: {
+                DialogAnswers dialogs(c.paths);
+                window->ui.actionLoad_model_file->trigger();
+                break;
+            }
+            case Route::Drop: {
+                QList<QUrl> urls;
+                for (const QString& path : c.paths) urls << QUrl::fromLocalFile(path);
+                drop(urls);
+                break;
+            }
+            case Route::CommandLine:
+                loadCommandLineModel(*window, QStringList{"velta-vudodad"} + c.paths);
+                break;
+        }
+        EXPECT_EQ(sceneCount(), c.loaded);
+        ASSERT_EQ(messages.messages.size(), 1);
+        const QString& text = messages.messages[0];
+        const char* head =
+            c.refused.size() == 1 ? "MainMsg_ModelFile_NotLoaded" : "MainMsg_ModelFiles_NotLoaded";
+        EXPECT_TRUE(text.contains(window->tr(head))) << text.toStdString();
+        for (int i = 0; i < c.refused.size(); ++i) {
+            // Names are shown as text, never as markup.
+            EXPECT_TRUE(text.contains(c.refused[i].toHtmlEscaped())) << text.toStdString();
+            EXPECT_TRUE(text.contains(window->tr(c.reasons[i].toLatin1().constData())))
+                << text.toStdString();
+        }
+    }
+}
+
+// Reset Position returns a model to where it stood after the loading's fit or inch offer, on
+// the plate, not to where it stood before it was scaled.
+TEST_F(ModelFilesTest, ResetPositionReturnsToThePlaceAfterTheLoadingOffers) {
+    struct Case {
+        const char* name;
+        double edge;  // mm
+        const char* offer;
+        double height;  // mm, after the offer
+    };
+    const Case cases[] = {
+        {"inch model scaled by 25.4", 2.0, "MainMsg_AutoScaling_InchToMM", 50.8},
+        {"oversized model fitted", 600.0, "MainMsg_AutoScaling_TooLarge", -1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->DeleteVolume_All();
+        const QString path =
+            apptest::writeCubeStl(work.path(), c.edge, QString::number(c.edge) + ".stl");
+        ASSERT_FALSE(path.isEmpty());
+        {
+            MessageAnswers messages;
+            window->LoadModelFile(path);
+            EXPECT_EQ(messages.messages, QStringList{window->tr(c.offer)});
+        }
+        ASSERT_EQ(sceneCount(), 1);
+        VboVolume& placement = window->m_Scene.getVolume(0)->placement;
+        QVector3D min;
+        QVector3D max;
+        placement.worldBounds(min, max);
+        if (c.height > 0) {
+            EXPECT_NEAR(max.z() - min.z(), c.height, 1e-3);
+        }
+        EXPECT_LT(max.z() - min.z(), 500.0f);
+        EXPECT_NEAR(min.z(), 0.0f, 1e-3f);
+        const qglviewer::Vec loaded = placement.frame.position();
+        // What Reset Position returns to is where the offer left the model.
+        const qglviewer::Vec reference = placement.referenceFrame.position();
+        EXPECT_NEAR(reference.x, loaded.x, 1e-3);
+        EXPECT_NEAR(reference.y, loaded.y, 1e-3);
+        EXPECT_NEAR(reference.z, loaded.z, 1e-3);
+
+        // Moved away, then back with the move panel's Reset Position.
+        placement.translate(30.0, -20.0, 0.0);
+        QTest::mouseClick(window->ui.move, Qt::LeftButton);
+        ASSERT_FALSE(window->m_IconDialog.isNull());
+        auto* reset = window->m_IconDialog->findChild<QPushButton*>("pushButton_resetpos");
+        ASSERT_NE(reset, nullptr);
+        QTest::mouseClick(reset, Qt::LeftButton);
+        const qglviewer::Vec back = placement.frame.position();
+        EXPECT_NEAR(back.x, loaded.x, 1e-3);
+        EXPECT_NEAR(back.y, loaded.y, 1e-3);
+        EXPECT_NEAR(back.z, loaded.z, 1e-3);
+        placement.worldBounds(min, max);
+        EXPECT_NEAR(min.z(), 0.0f, 1e-3f) << "the model sank into or rose off the plate";
+        QTest::mouseClick(window->ui.move, Qt::LeftButton);
+    }
+}
+
+// The entry loads every argument after the program's name, in order.
+TEST_F(ModelFilesTest, CommandLineLoadsEveryArgument) {
+    MessageAnswers messages;
     loadCommandLineModel(*window, {"velta-vudodad"});
     loadCommandLineModel(*window, {"velta-vudodad", ""});
-    loadCommandLineModel(*window, {"velta-vudodad", work.filePath("missing.stl")});
     EXPECT_EQ(sceneCount(), 0);
     EXPECT_EQ(loadLines(), 0);
+    EXPECT_TRUE(messages.messages.isEmpty());
     loadCommandLineModel(*window,
                          {"velta-vudodad", sharedModel("bunny.stl"), sharedModel("pinion.stl")});
-    ASSERT_EQ(sceneCount(), 1);
+    ASSERT_EQ(sceneCount(), 2);
     EXPECT_EQ(window->m_Scene.getVolume(0)->faces.size(), 75408u);
-    EXPECT_EQ(loadLines(), 1);
+    EXPECT_EQ(window->m_Scene.getVolume(1)->parts.front().name, sharedModel("pinion.stl"));
+    EXPECT_EQ(loadLines(), 2);
     EXPECT_TRUE(folders.logText().contains("LoadModelFile : " + sharedModel("bunny.stl")));
+    EXPECT_TRUE(messages.messages.isEmpty());
 }
 
 TEST_F(ModelFilesTest, DropsLoadModelFilesOfAnyCaseAndIgnoreTheRest) {

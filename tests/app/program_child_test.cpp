@@ -198,8 +198,8 @@ TEST_F(ProgramChildTest, FreshStartPicksAModelAndShowsTheWindow) {
     EXPECT_EQ(program.waitForExit(), 0);
 }
 
-// A model path on the command line is loaded once the window shows; a second path is not. The
-// window with the loaded model and an empty one are saved under the build folder.
+// Model paths on the command line are loaded, in order, once the window shows. The window with
+// the loaded models and an empty one are saved under the build folder.
 TEST_F(ProgramChildTest, CommandLineModelIsLoadedOnceTheWindowShows) {
     const QString bunny = QStringLiteral(VELTA_MODELS_DIR "/bunny.stl");
     const QString pinion = QStringLiteral(VELTA_MODELS_DIR "/pinion.stl");
@@ -248,9 +248,9 @@ TEST_F(ProgramChildTest, CommandLineModelIsLoadedOnceTheWindowShows) {
         }
 
         const QString log = program.logText();
-        EXPECT_EQ(log.count("LoadModelFile : "), withModel) << log.toStdString();
+        EXPECT_EQ(log.count("LoadModelFile : "), 2 * withModel) << log.toStdString();
         EXPECT_EQ(log.contains("LoadModelFile : " + bunny), withModel == 1);
-        EXPECT_FALSE(log.contains(pinion));
+        EXPECT_EQ(log.contains("LoadModelFile : " + pinion), withModel == 1);
         ASSERT_TRUE(x11driver::requestClose(window));
         const unsigned long question = program.waitForWindow("printStatus");
         ASSERT_NE(question, 0UL);

@@ -65,6 +65,7 @@ public:
     int modelCount() const override { return outOfRange.size(); }
     bool modelOutOfRange(int index) const override { return outOfRange.at(index); }
     bool layerViewChecked() const override { return layerView; }
+    bool finishedGcodeCurrent() const override { return finishedCurrent; }
     bool replicationChecked() const override { return replication; }
     QStringList profileMaterials() const override { return materials; }
     std::vector<int> usedCartridgeList() const override { return used; }
@@ -98,6 +99,7 @@ public:
     int layers = 0;
     QVector<bool> outOfRange{false};
     bool layerView = true;
+    bool finishedCurrent = true;
     bool replication = false;
     QStringList materials{"PLA", "PLA"};
     std::vector<int> used{0};
@@ -607,3 +609,41 @@ TEST_F(UsbPrintStartTest, TheUsbPrinterChecks) {
 }
 
 }  // namespace
+
+// The layer view's finished file is sent as it is only while it was made from the scene and
+// profiles as they are; otherwise the job has the scene sliced first. An opened file is sent
+// as it is.
+TEST_F(PrintStartTest, TheLayerViewsFileIsSentAsItIsOnlyWhileItFitsTheScene) {
+    struct Case {
+        const char* name;
+        bool layerView;
+        bool current;
+        bool opened;
+        bool sentAsItIs;
+    };
+    const Case cases[] = {
+        {"layer view, file current", true, true, false, true},
+        {"layer view, scene or profiles changed since", true, false, false, false},
+        {"normal view", false, true, false, false},
+        {"opened G-code file", true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.layerView = c.layerView;
+        host.finishedCurrent = c.current;
+        host.opened = c.opened;
+        host.layers = c.opened ? 3 : 0;
+        host.openedPath = c.opened ? host.finishedPath : QString();
+        host.information.material = QStringList{"PLA"};
+        host.information.cartridgeUsed = {true};
+        host.calls.clear();
+        const Shown shown = print(true);
+        EXPECT_EQ(shown.events, QStringList{"confirm"});
+        ASSERT_NE(host.job, nullptr);
+        EXPECT_EQ(host.job->layerViewOn, c.sentAsItIs);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host.job.isNull(); }, 30000));
+        EXPECT_EQ(host.calls.contains("slice"), !c.sentAsItIs)
+            << host.calls.join(",").toStdString();
+        for (commonDialog* box : host.printers.window.findChildren<commonDialog*>()) delete box;
+    }
+}
