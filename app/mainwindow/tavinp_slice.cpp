@@ -139,6 +139,8 @@ bool tavinP::temporaryFolderUsable() {
     commonDialog box(this, tr("MainMsg_TempFolderRefused").arg(native, tr(reason->key)), 3, true,
                      false, false, false, false, false);
     return false;
+}
+
 QByteArray tavinP::currentSliceInputs() const {
     SliceInputs inputs;
     inputs.scene = &m_Scene;
