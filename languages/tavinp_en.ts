@@ -641,6 +641,13 @@
     </message>
 </context>
 <context>
+    <name>PrinterProgress</name>
+    <message>
+        <source>PrinterProgressMsg</source>
+        <translation>Waiting for the printer's answer...</translation>
+    </message>
+</context>
+<context>
     <name>PrintDirectionOptimizer</name>
     <message>
         <source>Optimized Print Direction Calculating..</source>
@@ -2956,6 +2963,10 @@ Do you want to replace them?</translation>
     <message>
         <source>MainMsg_PrintRunning</source>
         <translation>A print job is still being sent. Wait until it has ended before you start another one.</translation>
+    </message>
+    <message>
+        <source>MainMsg_NoBrowser</source>
+        <translation>No web browser could be opened on this computer. Open %1 in a web browser to watch the printer.</translation>
     </message>
 </context>
 </TS>
