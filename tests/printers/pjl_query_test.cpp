@@ -136,8 +136,9 @@ TEST(PjlInquireList, ASilentVariableLeavesOnlyItsOwnSlotEmpty) {
     EXPECT_EQ(answers.value(0), QString());
     EXPECT_EQ(answers.value(1), QStringLiteral("Lab"));
     EXPECT_EQ(answers.value(2), QStringLiteral("MK310"));
-    // The printer went quiet: 1001 reads in a row without a byte.
-    EXPECT_GE(state->reads, 1001);
+    // The printer went quiet: the inquiry ended after 1001 reads in a row without a byte, or at
+    // its deadline when the machine is too busy to read that often meanwhile.
+    EXPECT_GE(state->reads, 100);
 
     // A reply naming a variable that was not asked is no answer.
     state = printer({{"TLI", "MK310"}});

@@ -111,7 +111,11 @@ ProgressWatch::ProgressWatch(bool cancel) : timer_(new Timer) {
                 box->messageText() != QLatin1String("PrinterProgressMsg")) {
                 continue;
             }
-            if (ticksWithBox_ < 0) ticksWithBox_ = ticks_;
+            if (ticksWithBox_ < 0) {
+                ticksWithBox_ = ticks_;
+                // For a person to look at: the box as it stands over the window.
+                box->grab().save(QStringLiteral("printer_progress_box.png"));
+            }
             auto* button = box->findChild<QPushButton*>(QStringLiteral("buttonCancel"));
             if (cancel && !cancelled_ && button && button->isVisible() && ticks_ > ticksWithBox_) {
                 cancelled_ = true;

@@ -46,7 +46,8 @@ void guardUsbDevices();
 
 // Watches the window while printer questions run behind their progress box: counts the ticks of
 // a 20 ms timer of the GUI thread (a window that keeps drawing gets them), and clicks the box's
-// Cancel once it has seen it when cancel is set. Lives on the GUI thread for one command.
+// Cancel once it has seen it when cancel is set; the first box seen is saved as
+// printer_progress_box.png in the working folder. Lives on the GUI thread for one command.
 class ProgressWatch {
 public:
     explicit ProgressWatch(bool cancel = false);
