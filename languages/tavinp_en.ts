@@ -641,6 +641,13 @@
     </message>
 </context>
 <context>
+    <name>PrinterProgress</name>
+    <message>
+        <source>PrinterProgressMsg</source>
+        <translation>Waiting for the printer's answer...</translation>
+    </message>
+</context>
+<context>
     <name>PrintDirectionOptimizer</name>
     <message>
         <source>Optimized Print Direction Calculating..</source>
@@ -3047,6 +3054,10 @@ Do you want to replace them?</translation>
     <message>
         <source>MainMsg_TempFolderRights</source>
         <translation>its access rights cannot be limited to you</translation>
+    </message>
+    <message>
+        <source>MainMsg_NoBrowser</source>
+        <translation>No web browser could be opened on this computer. Open %1 in a web browser to watch the printer.</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "printers/add_my_printer.h"
 #include "printers/network_checks.h"
 #include "printers/printer_dialog_header.h"
+#include "printers/printer_progress.h"
 #include "printers/printer_query.h"
 #include "widgets/common_dialog.h"
 
@@ -145,24 +146,45 @@ bool AddIPAddress::checkIPAddress() {
     }
     const QString address = buildIPAddress(numbers);
 
-    if (!isPrinterReachable(address, 1000, ports.job)) {
+    // Asked off the GUI thread behind a progress box, each question only when the ones before
+    // it passed; the messages follow in the same order. A cancel ends the check silently.
+    struct Answers {
+        bool reachable = false;
+        bool supported = false;
+        QString model;
+        QString name;
+    } answers;
+    const PrinterPorts peers = ports;
+    const PrinterModelMap models = *modelMap;
+    if (!printerprogress::run(this, [&answers, &address, &peers, &models] {
+            answers.reachable = isPrinterReachable(address, 1000, peers.job);
+            if (!answers.reachable) return;
+            PrinterQuery query;
+            query.setTimeout(3000);
+            query.setAgentPort(peers.agent);
+            answers.supported = query.isSupportedPrinter(address);
+            if (!answers.supported) return;
+            answers.model = query.getPrinterModel(address, models);
+            if (answers.model == QLatin1String("No Model")) return;
+            answers.name = query.getPrinterName(address);
+        })) {
+        return false;
+    }
+    if (!answers.reachable) {
         alert(tr("AddIPAddressMsgC"));
         return false;
     }
-    auto query = std::make_unique<PrinterQuery>();
-    query->setTimeout(3000);
-    query->setAgentPort(ports.agent);
-    if (!query->isSupportedPrinter(address)) {
+    if (!answers.supported) {
         alert(tr("AddIPAddressMsgD"));
         return false;
     }
     m_ip = address;
-    m_model = query->getPrinterModel(address, *modelMap);
+    m_model = answers.model;
     if (m_model == QLatin1String("No Model")) {
         offerModelDownload(this, tr("NoPrinterModelMsg"));
         return false;
     }
-    m_printerName = query->getPrinterName(address);
+    m_printerName = answers.name;
     return true;
 }
 

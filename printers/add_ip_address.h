@@ -2,8 +2,9 @@
 
 // AddIPAddress: the dialog in which the user types one IPv4 address, field by field; Add checks
 // that one of the maker's printers answers there, reads its name and model and hands it on with
-// sigAddMyPrinter. Frameless, application-modal, draggable. The check runs on the GUI thread
-// and blocks it for up to a second for the job port plus the SNMP time-outs. GUI thread only.
+// sigAddMyPrinter. Frameless, application-modal, draggable. The printer's questions (up to a
+// second for the job port plus the SNMP time-outs) run behind a progress box that keeps the
+// window drawing; its Cancel ends the check without a message. GUI thread only.
 
 #include <QDialog>
 #include <QList>

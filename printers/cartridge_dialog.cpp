@@ -11,6 +11,7 @@
 
 #include "printers/printer_dialog_header.h"
 #include "printers/printer_host.h"
+#include "printers/printer_progress.h"
 #include "profiles/cartridge_status.h"
 
 namespace {
@@ -31,6 +32,14 @@ const char* const kOkStyle =
 
 const QString kCellBorder =
     QStringLiteral(" border-style: solid; border-color: rgb(70,70,70); border-width: 1px;");
+
+// The printer's colour of a cartridge as "red,green,blue" numbers; an empty or unreadable
+// answer gives the default colour, as it does on the main panel.
+QString printerColorText(const CartridgeInfo& entry) {
+    QColor color(230, 240, 50);
+    parseColorText(entry.color, color);
+    return colorToText(color);
+}
 
 QFrame* makeBar(QWidget* parent, int i, int steps, const QString& rgb) {
     const QString number = QString::number(i);
@@ -86,7 +95,11 @@ CartridgeDialog::CartridgeDialog(PrinterHost& host) : QDialog(host.printerWindow
     // The cartridges of a printer of another model would not match the window's cartridges.
     const PrinterInfo printer = host.currentPrinter();
     if (printer.model == host.currentPrinterModel()) {
-        host.cartridgeInfoReader().readFromPrinter(printer);
+        // Asked off the GUI thread behind a progress box; a cancelled reading leaves the
+        // defaults, as a printer that did not answer does.
+        const CartridgeInfoReader reader = host.cartridgeInfoReader();
+        printerprogress::run(host.printerWindow(),
+                             [&reader, &printer] { reader.readFromPrinter(printer); });
         host.refreshFilaInfo();
     }
     rebuildRows();
@@ -189,8 +202,10 @@ void CartridgeDialog::rebuildRows() {
         row->addWidget(category);
 
         if (entries[i].material != QLatin1String("No Info.")) {
+            // Numbers read from the printer's answer, as the main panel draws them: the answer
+            // itself never reaches a style sheet.
             const QString rgb =
-                custom ? CartridgeStatus::getCustomColorString(i) : entries[i].color;
+                custom ? CartridgeStatus::getCustomColorString(i) : printerColorText(entries[i]);
             row->addWidget(
                 makeBar(frame_CartridgeInfo, i, CartridgeStatus::remainSteps(entries[i]), rgb));
         }

@@ -5,7 +5,8 @@
 // own colour per cartridge; a check box switches the use of those colours. It works directly
 // on the global cartridge state: a chosen colour is stored at once, the switch only on OK.
 // Opening it resets the cartridge entries and, when the current printer is of the window's
-// printer model, reads them again on the GUI thread. Modal, frameless, deleted when closed.
+// printer model, reads them again behind a progress box (the window keeps drawing; Cancel
+// leaves the defaults). Modal, frameless, deleted when closed.
 
 #include <QColor>
 #include <QDialog>

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "printers/printer_wait.h"
 #include "profiles/cartridge_status.h"
 #include "profiles/machine_profile.h"
 
@@ -51,6 +52,9 @@ void FindPrinterInfo::run() {
         if (!stillWanted()) return;
         CartridgeStatus::initCartridgeInfo(cartridgeCount_);
     }
+    // A reading no longer wanted (superseded, or the window going) also ends the question it
+    // is waiting for.
+    const printerwait::StopCheck stop([this] { return !stillWanted(); });
     // A failed reading leaves the defaults, which are shown all the same.
     reader_.readFromPrinter(printer_, [this] { return stillWanted(); });
 

@@ -2,6 +2,8 @@
 
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QHostAddress>
@@ -11,6 +13,7 @@
 #include "base/daily_log.h"
 #include "printers/network_checks.h"
 #include "printers/printer_query.h"
+#include "printers/printer_wait.h"
 #include "printers/usb_printer_query.h"
 #include "widgets/settings_store.h"
 
@@ -33,6 +36,17 @@ int unacknowledgedBytes(const QTcpSocket& socket) {
     return pending;
 }
 
+// Ends the connection with a reset: what the kernel still holds for the printer is dropped and
+// the printer sees an aborted connection, never an orderly end of a shorter job.
+void resetConnection(QTcpSocket& socket) {
+    const int descriptor = static_cast<int>(socket.socketDescriptor());
+    if (descriptor >= 0) {
+        const linger abortive{1, 0};
+        setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+    }
+    socket.abort();
+}
+
 }  // namespace
 
 printControl::printControl() : adminSetting(settings::read(QStringLiteral("admin")).toString()) {}
@@ -53,6 +67,9 @@ void printControl::answerQuestion(bool yes) {
 }
 
 void printControl::run() {
+    // A cancel (the user's, or the window closing) also ends a connect or a printer question
+    // being waited for.
+    const printerwait::StopCheck stop([this] { return cancelRequested.load(); });
     writeLog(connectionType + QStringLiteral(" Print Start."));
     if (layerViewOn) emit sendDialogContents(tr("PrintMsgA"), 0, false, false, false, false, true);
     // The cancel flag is not cleared here: a cancel given between start() and this line (the
@@ -155,35 +172,34 @@ bool printControl::openJobFile(QFile& file) {
 }
 
 template <typename WriteBlock>
-bool printControl::streamFile(QFile& file, const WriteBlock& write) {
+printControl::Transfer printControl::streamFile(QFile& file, const WriteBlock& write) {
     const qint64 fileSize = file.size();
     emit sendDialogContents(tr("PrintMsgD"), 5, false, true);
     if (!passwordHash.isEmpty()) {
         const QByteArray line = (QStringLiteral(";PASSWORD:") + passwordHash).toLocal8Bit();
-        if (!write(line, Block::Password)) return false;
+        const Transfer sent = write(line, Block::Password);
+        if (sent != Transfer::Sent) return sent;
     }
     // One buffer for the whole file: its capacity stays while its length follows each read.
     QByteArray chunk;
     chunk.reserve(kChunkSize);
     qint64 total = 0;
     for (;;) {
-        if (cancelRequested.load()) {
-            emit sendNewDialogContents(tr("PrintMsgF"), 2, true);
-            return false;
-        }
+        if (cancelRequested.load()) return Transfer::Cancelled;
         chunk.resize(kChunkSize);
         const qint64 length = file.read(chunk.data(), kChunkSize);
         if (length < 0) {
             reportFileError();
-            return false;
+            return Transfer::Failed;
         }
         chunk.resize(static_cast<int>(length));
         total += length;
         writeLog(QStringLiteral("Read size : ") + QString::number(length));
         writeLog(QStringLiteral("Read total : ") + QString::number(total));
-        if (length == 0) return true;
+        if (length == 0) return Transfer::Sent;
         const int progress = static_cast<int>(static_cast<double>(total) / fileSize * 100.0);
-        if (!write(chunk, Block::Gcode)) return false;
+        const Transfer sent = write(chunk, Block::Gcode);
+        if (sent != Transfer::Sent) return sent;
         emit sendProgressValue(progress);
     }
 }
@@ -263,10 +279,18 @@ bool printControl::sendNetworkJob(const QString& file, const QString& printerAdd
         emit sendDialogContents(tr("PrintMsgB"), 3, true);
         return false;
     }
-    // Made and used on the job thread, which has no event loop: only the blocking waits.
+    // Connected in slices that see a cancel; then made and used on the job thread, which has
+    // no event loop: only the blocking waits.
+    const int descriptor = connectToPrinter(printer, ports.job, kConnectTimeoutMs);
+    if (descriptor < 0) {
+        if (cancelRequested.load()) return false;
+        emit sendDialogContents(tr("PrintMsgB"), 3, true);
+        return false;
+    }
     QTcpSocket socket;
-    socket.connectToHost(printer, ports.job, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(kConnectTimeoutMs)) {
+    if (!socket.setSocketDescriptor(descriptor, QAbstractSocket::ConnectedState,
+                                    QIODevice::ReadWrite)) {
+        ::close(descriptor);
         emit sendDialogContents(tr("PrintMsgB"), 3, true);
         return false;
     }
@@ -283,17 +307,21 @@ bool printControl::sendNetworkJob(const QString& file, const QString& printerAdd
         socket.abort();
         return false;
     }
-    const bool sent = streamFile(gcode, [this, &socket](const QByteArray& block, Block kind) {
-        return writeToSocket(&socket, block.constData(), block.size(), kind) &&
-               WaitForSocketWrite(&socket);
+    // The two routines fail silently only on a cancel; every other failure they report.
+    const auto outcome = [this](bool ok) {
+        if (ok) return Transfer::Sent;
+        return cancelRequested.load() ? Transfer::Cancelled : Transfer::Failed;
+    };
+    Transfer sent = streamFile(gcode, [&](const QByteArray& block, Block kind) {
+        return outcome(writeToSocket(&socket, block.constData(), block.size(), kind) &&
+                       WaitForSocketWrite(&socket));
     });
     gcode.close();
-    if (!sent) {
-        socket.abort();
-        return false;
-    }
-    if (!waitUntilDelivered(socket)) {
-        socket.abort();
+    if (sent == Transfer::Sent) sent = outcome(waitUntilDelivered(socket));
+    if (sent != Transfer::Sent) {
+        // A job that did not end whole must not look whole to the printer.
+        resetConnection(socket);
+        if (sent == Transfer::Cancelled) emit sendNewDialogContents(tr("PrintMsgF"), 2, true);
         return false;
     }
     socket.disconnectFromHost();
@@ -350,7 +378,7 @@ bool printControl::sendUsbJob(const QString& file, const QString& serial) {
     // nothing in short slices: it is given up on a cancel or once no byte went out for the
     // stall time. A block that failed part-way is never sent again.
     const std::chrono::milliseconds stallLimit(stallTimeoutMs);
-    const bool sent = streamFile(gcode, [&](const QByteArray& block, Block kind) {
+    const Transfer sent = streamFile(gcode, [&](const QByteArray& block, Block kind) {
         int taken = 0;
         Clock::time_point lastProgress = Clock::now();
         const auto keepWaiting = [&](int written) {
@@ -363,21 +391,20 @@ bool printControl::sendUsbJob(const QString& file, const QString& serial) {
             return now - lastProgress < stallLimit;
         };
         if (!data->write(block.constData(), block.size(), keepWaiting)) {
-            if (cancelRequested.load()) {
-                emit sendNewDialogContents(tr("PrintMsgF"), 2, true);
-                return false;
-            }
+            if (cancelRequested.load()) return Transfer::Cancelled;
             writeLog(QStringLiteral("WriteDataToPrinter failure"));
             emit sendDialogContents(tr("PrintMsgE"), 3, true);
-            return false;
+            return Transfer::Failed;
         }
         if (kind == Block::Gcode && adminSetting == QLatin1String("Y")) {
             writeLog(QStringLiteral("Gcode : ") + QString::fromLocal8Bit(block));
         }
-        return true;
+        return Transfer::Sent;
     });
     gcode.close();
+    // Releasing the channel closes the device, whose driver drops what it still queued.
     data.release();
-    if (sent) emit sendDialogContents(tr("PrintMsgG"), 1, true);
-    return sent;
+    if (sent == Transfer::Cancelled) emit sendNewDialogContents(tr("PrintMsgF"), 2, true);
+    if (sent == Transfer::Sent) emit sendDialogContents(tr("PrintMsgG"), 1, true);
+    return sent == Transfer::Sent;
 }

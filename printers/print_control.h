@@ -4,7 +4,10 @@
 // to slice), checks the printer once more (state, filament, free memory) and streams the file
 // to it over the raw TCP job port or the USB printer channel. The stream is the optional
 // password line ";PASSWORD:" + 32 lower-case hex digits with no line end, then the file's bytes
-// unchanged in chunks of at most 262,144 bytes; its end is the end of the connection.
+// unchanged in chunks of at most 262,144 bytes; its end is the orderly end of the connection.
+// A job that is cancelled or fails part-way ends the connection with a reset instead, dropping
+// what is still queued, so that the printer can tell it from a finished job; a cancel is
+// reported to the user ("PrintMsgF") once the link is down.
 //
 // Threads: the object is created, filled and started on the GUI thread, which also runs
 // threadCancel, answerSlice and answerQuestion. Everything else runs on the job thread, which
@@ -94,6 +97,8 @@ protected:
 
 private:
     enum class Block { Password, Gcode };
+    // How a transfer ended: a failure has been reported already, a cancel not yet.
+    enum class Transfer { Sent, Failed, Cancelled };
 
     // Polls answerReady every 10 ms; false when the job was cancelled meanwhile.
     bool waitForAnswer();
@@ -104,10 +109,11 @@ private:
     bool checkMemory(qint64 fileSize, int freeMegabytes);
     // Opens the file for reading; reports the failure itself.
     bool openJobFile(QFile& file);
-    // Sends the password line and the file's chunks through write (one block at a time, false
-    // when it failed and reported); returns true when the whole file went out.
+    // Sends the password line and the file's chunks through write (one block at a time, giving
+    // how it went); Sent when the whole file went out, Cancelled when a cancel was seen between
+    // two blocks.
     template <typename WriteBlock>
-    bool streamFile(QFile& file, const WriteBlock& write);
+    Transfer streamFile(QFile& file, const WriteBlock& write);
     bool writeToSocket(QTcpSocket* socket, const char* data, int length, Block block);
     // After the last chunk: waits until the printer acknowledged every byte; false (reported)
     // when it closed or took nothing for the stall time.

@@ -14,6 +14,7 @@
 #include "printers/print_confirm.h"
 #include "printers/print_control.h"
 #include "printers/print_start_host.h"
+#include "printers/printer_progress.h"
 #include "printers/printer_query.h"
 #include "printers/usb_printer_query.h"
 #include "profiles/cartridge_status.h"
@@ -98,64 +99,115 @@ bool checkJob(PrintStartHost& host, QWidget* window) {
     return true;
 }
 
-bool checkModel(PrintStartHost& host, QWidget* window) {
+// The printer model the window works with fits the printer (a printer without a model fits).
+bool modelFits(PrintStartHost& host) {
     const QString model = host.printerHost().currentPrinter().model;
-    if (!model.isEmpty() && model != host.printerHost().currentPrinterModel()) {
-        alert(window, QCoreApplication::translate("tavinP", "MainMsg_DiffrentModel"));
-        return false;
-    }
-    return true;
+    return model.isEmpty() || model == host.printerHost().currentPrinterModel();
 }
 
-bool checkNetworkPrinter(PrintStartHost& host, QWidget* window, PrinterFacts& facts) {
-    const PrinterInfo& printer = host.printerHost().currentPrinter();
-    const PrinterPorts& ports = host.printerHost().cartridgeInfoReader().ports();
-    if (!isOnNetwork()) {
-        alert(window, QCoreApplication::translate("tavinP", "MainMsgI"));
-        return false;
-    }
-    if (!isPrinterReachable(printer.ip, kReachableMs, ports.job)) {
-        alertPlain(window, QCoreApplication::translate("tavinP", "MainMsgJ")
-                               .arg(host.shownPrinterName(), printer.ip));
-        return false;
-    }
+bool isReady(const QString& status) {
+    return status == QLatin1String("3") || status == QLatin1String("4");
+}
+
+// What the printer said to the checks before a print, gathered off the GUI thread; each answer
+// is asked only when every check before it passed, as the checks run in order.
+struct PrinterAnswers {
+    bool found = false;        // the job port answered; the USB printer is connected
+    bool allAnswered = false;  // USB: all four state variables answered
+    QString status;            // empty when not asked
+    QString security;          // empty when not asked
+};
+
+// The network printer's checks: job port, state, then (for a printer of the window's model)
+// security print and the cartridges into the cartridge state.
+void askNetworkPrinter(const PrinterInfo& printer, const CartridgeInfoReader& reader, bool modelOk,
+                       int cartridges, PrinterAnswers& answers) {
+    const PrinterPorts& ports = reader.ports();
+    answers.found = isPrinterReachable(printer.ip, kReachableMs, ports.job);
+    if (!answers.found) return;
     PrinterQuery query;
     query.setTimeout(kSnmpTimeoutMs);
     query.setAgentPort(ports.agent);
-    if (!checkPrinterStatus(window, query.getPrinterStatus(printer.ip))) return false;
-    if (!checkModel(host, window)) return false;
-    readSecurityPrint(query.getSecurityPrint(printer.ip), facts);
-    return true;
+    answers.status = query.getPrinterStatus(printer.ip);
+    if (!isReady(answers.status) || !modelOk) return;
+    answers.security = query.getSecurityPrint(printer.ip);
+    CartridgeStatus::initCartridgeInfo(cartridges);
+    reader.readFromPrinter(printer);
 }
 
-bool checkUsbPrinter(PrintStartHost& host, QWidget* window, PrinterFacts& facts) {
+void askUsbPrinter(const PrinterInfo& printer, const CartridgeInfoReader& reader, bool modelOk,
+                   int cartridges, PrinterAnswers& answers) {
     const UsbPrinterQuery query;
-    // The channel is released when this check ends, before the cartridges are read again.
-    const ChannelHandle channel = query.findBySerial(host.printerHost().currentPrinter().ip, false);
-    if (!channel) {
-        alert(window, QCoreApplication::translate("tavinP", "MainMsgS"));
+    {
+        // The channel is released before the cartridges are read again.
+        const ChannelHandle channel = query.findBySerial(printer.ip, false);
+        answers.found = bool(channel);
+        if (!answers.found) return;
+        const PjlAnswers state = query.pjlInquireList(
+            channel, {QStringLiteral("PRINTONLINE"), QStringLiteral("FILAMATERIAL"),
+                      QStringLiteral("FILAUSED"), QStringLiteral("FILALENGTH")});
+        answers.allAnswered = state.answeredCount() == 4;
+        if (!answers.allAnswered) return;
+        const QString online = state.value(0);
+        answers.status = online;
+        if (online == QLatin1String("Y")) {
+            answers.status = QStringLiteral("3");
+        } else if (online == QLatin1String("N") || online.isEmpty()) {
+            answers.status = QStringLiteral("2");
+        }
+        if (!isReady(answers.status) || !modelOk) return;
+        answers.security = query.getSecurityPrint(channel);
+    }
+    CartridgeStatus::initCartridgeInfo(cartridges);
+    reader.readFromPrinter(printer);
+}
+
+// Steps 6 and 8: asks the printer behind a progress box, then shows the first failed check's
+// message. False when a check failed or the user cancelled; on true the cartridge state holds
+// what the printer reported.
+bool checkPrinter(PrintStartHost& host, QWidget* window, PrinterFacts& facts) {
+    const PrinterInfo printer = host.printerHost().currentPrinter();
+    const bool network = printer.connectionType == QLatin1String("Network");
+    if (network && !isOnNetwork()) {
+        alert(window, QCoreApplication::translate("tavinP", "MainMsgI"));
         return false;
     }
-    const PjlAnswers answers = query.pjlInquireList(
-        channel, {QStringLiteral("PRINTONLINE"), QStringLiteral("FILAMATERIAL"),
-                  QStringLiteral("FILAUSED"), QStringLiteral("FILALENGTH")});
-    // A printer that left a question unanswered is not talked to further, and says nothing.
-    if (answers.answeredCount() != 4) return false;
-    const QString online = answers.value(0);
-    QString status = online;
-    if (online == QLatin1String("Y")) {
-        status = QStringLiteral("3");
-    } else if (online == QLatin1String("N") || online.isEmpty()) {
-        status = QStringLiteral("2");
+    const CartridgeInfoReader reader = host.printerHost().cartridgeInfoReader();
+    const bool modelOk = modelFits(host);
+    // Read here: the machine profile belongs to the GUI thread.
+    const int cartridges = currentMachineProfile.extruder_count.value;
+    PrinterAnswers answers;
+    const bool finished = printerprogress::run(window, [&] {
+        if (network) {
+            askNetworkPrinter(printer, reader, modelOk, cartridges, answers);
+        } else {
+            askUsbPrinter(printer, reader, modelOk, cartridges, answers);
+        }
+    });
+    // A cancelled check ends the command without a message.
+    if (!finished) return false;
+    if (!answers.found) {
+        if (network) {
+            alertPlain(window, QCoreApplication::translate("tavinP", "MainMsgJ")
+                                   .arg(host.shownPrinterName(), printer.ip));
+        } else {
+            alert(window, QCoreApplication::translate("tavinP", "MainMsgS"));
+        }
+        return false;
     }
-    if (!checkPrinterStatus(window, status)) return false;
-    if (!checkModel(host, window)) return false;
-    readSecurityPrint(query.getSecurityPrint(channel), facts);
+    // A USB printer that left a question unanswered is not talked to further, and says nothing.
+    if (!network && !answers.allAnswered) return false;
+    if (!checkPrinterStatus(window, answers.status)) return false;
+    if (!modelOk) {
+        alert(window, QCoreApplication::translate("tavinP", "MainMsg_DiffrentModel"));
+        return false;
+    }
+    readSecurityPrint(answers.security, facts);
     return true;
 }
 
-// Steps 7 to 10: the cartridges in the printer hold the job's materials. Fills used with the
-// cartridges the job prints with.
+// Steps 7, 9 and 10: the cartridges in the printer, read by checkPrinter, hold the job's
+// materials. Fills used with the cartridges the job prints with.
 bool checkCartridges(PrintStartHost& host, QWidget* window, std::vector<int>& used) {
     const bool opened = host.gcodeFileOpened();
     QStringList materials;
@@ -175,8 +227,6 @@ bool checkCartridges(PrintStartHost& host, QWidget* window, std::vector<int>& us
         used = host.usedCartridgeList();
     }
 
-    CartridgeStatus::initCartridgeInfoForMachine();
-    host.printerHost().cartridgeInfoReader().readFromPrinter(host.printerHost().currentPrinter());
     const QList<CartridgeInfo> cartridges = CartridgeStatus::getCartridgeList();
 
     if (host.replicationChecked() && currentMachineProfile.extruder_count.value > 1) {
@@ -291,15 +341,13 @@ void startPrint(PrintStartHost& host) {
 
     const PrinterInfo printer = host.printerHost().currentPrinter();
     PrinterFacts facts;
-    if (printer.connectionType == QLatin1String("Network")) {
-        if (!checkNetworkPrinter(host, window, facts)) return;
-    } else if (printer.connectionType == QLatin1String("USB")) {
-        if (!checkUsbPrinter(host, window, facts)) return;
-    } else {
+    if (printer.connectionType != QLatin1String("Network") &&
+        printer.connectionType != QLatin1String("USB")) {
         alert(window, QCoreApplication::translate("tavinP", "MainMsgG"));
         host.openPrinterList();
         return;
     }
+    if (!checkPrinter(host, window, facts)) return;
 
     std::vector<int> used;
     if (!checkCartridges(host, window, used)) return;
@@ -348,7 +396,11 @@ void viewBrowser(PrintStartHost& host) {
     QUrl home;
     home.setScheme(QStringLiteral("http"));
     home.setHost(printer.ip);
-    SystemBrowser::openUrl(home);
+    if (!SystemBrowser::openUrl(home)) {
+        writeLog(QStringLiteral("No web browser to open ") + home.toString());
+        alertPlain(window,
+                   QCoreApplication::translate("tavinP", "MainMsg_NoBrowser").arg(home.toString()));
+    }
 }
 
 void sliceForPrint(PrintStartHost& host, const QPointer<printControl>& job) {

@@ -6,7 +6,8 @@
 // materials; then it asks for confirmation (with the security-print password when the printer
 // wants one) and starts the job's thread. The first check that fails shows its message and
 // ends the command with nothing sent. Message keys are the main window's ("tavinP" context).
-// Everything runs on the GUI thread; the printer checks block it while they wait.
+// The command runs on the GUI thread; its printer questions run on a worker behind a progress
+// box whose Cancel ends the command, so the window keeps drawing while a printer is waited for.
 
 #include <QPointer>
 #include <QString>

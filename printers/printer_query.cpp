@@ -50,17 +50,22 @@ PrinterQuery::PrinterQuery() {
 
 QString PrinterQuery::snmpGet(const QString& address, const QString& community, const QString& oid,
                               int timeoutMs) {
-    const QString answer = session_.request(address, oid, community, timeoutMs, agentPort_);
-    qCDebug(lcSnmp).noquote() << "snmpGet" << address << oid << ":" << answer;
-    return answer;
+    const SnmpAnswer answer =
+        session_.ask(address, oid, community, timeoutMs, repeatTimeout_, agentPort_);
+    if (!answer.answered) missedAnswer_ = true;
+    qCDebug(lcSnmp).noquote() << "snmpGet" << address << oid << ":" << answer.value;
+    return answer.value;
 }
 
 QString PrinterQuery::ask(const QString& address, const QString& oid, AnswerLog log) {
     if (log == AnswerLog::Shown) return snmpGet(address, community_, oid, timeout_);
-    const QString answer = session_.request(address, oid, community_, timeout_, agentPort_);
+    const SnmpAnswer answer =
+        session_.ask(address, oid, community_, timeout_, repeatTimeout_, agentPort_);
+    if (!answer.answered) missedAnswer_ = true;
     qCDebug(lcSnmp).noquote() << "snmpGet" << address << oid
-                              << (answer.isEmpty() ? ": no answer" : ": answered (not shown)");
-    return answer;
+                              << (answer.value.isEmpty() ? ": no answer"
+                                                         : ": answered (not shown)");
+    return answer.value;
 }
 
 QString PrinterQuery::askMaker(const QString& address, const char* suffix, AnswerLog log) {

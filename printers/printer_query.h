@@ -26,6 +26,13 @@ public:
     // Time-out of every GET of this object in milliseconds (500 unless changed).
     int timeout() const { return timeout_; }
     void setTimeout(int milliseconds) { timeout_ = milliseconds; }
+    // When above 0, a GET that got no answer within the time-out is sent once more and waited
+    // for this many milliseconds longer (0 unless changed: one try).
+    void setRepeatTimeout(int milliseconds) { repeatTimeout_ = milliseconds; }
+    // True when a GET of this object got no answer, even after its repeat, since the last
+    // clearMissedAnswers(): a result built on it rests on a fall-back, not on the printer.
+    bool missedAnswer() const { return missedAnswer_; }
+    void clearMissedAnswers() { missedAnswer_ = false; }
     // The agent's UDP port (161 unless changed).
     quint16 agentPort() const { return agentPort_; }
     void setAgentPort(quint16 port) { agentPort_ = port; }
@@ -80,6 +87,8 @@ private:
     QString community_;
     QString enterpriseArc_;
     int timeout_ = 500;
+    int repeatTimeout_ = 0;
+    bool missedAnswer_ = false;
     quint16 agentPort_ = kSnmpAgentPort;
 };
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "printers/printer_query.h"
+#include "printers/printer_wait.h"
 #include "printers/usb_printer_query.h"
 
 namespace {
@@ -72,14 +73,20 @@ void searchIPThread::startSearch() {
 void searchIPThread::run() {
     const QStringList addresses = searchAddresses(localAddress, index);
     if (!addresses.isEmpty()) {
+        // A stop also ends the question being waited for.
+        const printerwait::StopCheck stop([this] { return stopRequested.load(); });
         PrinterQuery query;
-        query.setTimeout(500);
+        query.setTimeout(kSearchTimeoutMs);
+        query.setRepeatTimeout(kSearchRepeatTimeoutMs);
         query.setAgentPort(agentPort);
         for (const QString& address : addresses) {
+            query.clearMissedAnswers();
             if (query.isSupportedPrinter(address)) {
                 const QString name = query.getPrinterName(address);
                 const QString model = query.getPrinterModel(address, models);
-                emit gotMachine(name, address, model);
+                // A row rests only on answers: a name or model that fell back on a question
+                // left unanswered (even when asked again) would be a wrong row.
+                if (!query.missedAnswer()) emit gotMachine(name, address, model);
             }
             if (stopRequested.load()) break;
         }

@@ -22,6 +22,10 @@
 
 // Number of network workers; worker i asks the hosts i, i + 8, ..., i + 248 of every block.
 constexpr int kSearchWorkers = 8;
+// A search question waits this long for its answer; one left unanswered is asked once more and
+// waited for the second time longer, an answer to either try counting (milliseconds).
+constexpr int kSearchTimeoutMs = 500;
+constexpr int kSearchRepeatTimeoutMs = 1000;
 
 // The order of the third octets that a sweep around third octet x (0..255) asks: x, x + 1,
 // x - 1, x + 2, x - 2, ..., x - 127, x + 128, each taken into 0..255. Every octet once.
@@ -40,8 +44,8 @@ public:
     // agentPort is where the SNMP agents are asked (the real port unless a test moves it).
     searchIPThread(int index, const PrinterModelMap& models, quint16 agentPort = kSnmpAgentPort);
 
-    // Set by the owner: false before the start, true to stop. Polled after every address, so a
-    // stop takes effect within one address's questions (at most 2.5 s, 0.5 s when silent).
+    // Set by the owner: false before the start, true to stop. Looked at while a question waits,
+    // so a stop takes effect within a fraction of a second.
     std::atomic<bool> stopRequested{false};
     // The centre of the sweep; set by the owner before the start.
     void setLocalAddress(const QHostAddress& address) { localAddress = address; }
@@ -51,7 +55,7 @@ public:
 
 signals:
     // One supported printer: its name, IPv4 address and model folder ("No Model" when no
-    // folder knows the product).
+    // folder knows the product). Only a printer that answered every question it was asked.
     void gotMachine(const QString& name, const QString& ip, const QString& model);
     // The worker has ended, after its sweep or a stop.
     void stopProgress();

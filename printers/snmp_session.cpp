@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
-#include <sys/select.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -18,8 +17,10 @@
 
 #include "base/daily_log.h"
 #include "base/utilities.h"
+#include "printers/printer_wait.h"
 
 // Last: net-snmp's headers define FREE, TRUE, READ, WRITE ... as macros.
+#include <net-snmp/library/large_fd_set.h>
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
@@ -94,7 +95,9 @@ struct Exchange {
     quint32 address = 0;  // host order
     quint16 port = 0;
     std::vector<oid> name;
-    long requestId = 0;
+    // Every request id this GET was sent with: a late answer to the first send still counts
+    // while the repeat is waited for.
+    std::vector<long> requestIds;
     bool finished = false;
     QString answer;
 };
@@ -132,9 +135,12 @@ int receive(int operation, netsnmp_session*, int requestId, netsnmp_pdu* pdu, vo
     if (operation != NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE || !pdu) return 1;
     // The library already drops other versions and request ids; checked here as well so that
     // the rule does not rest on that.
+    const auto sentWith = [exchange](long id) {
+        return std::find(exchange->requestIds.begin(), exchange->requestIds.end(), id) !=
+               exchange->requestIds.end();
+    };
     if (pdu->command != SNMP_MSG_RESPONSE || pdu->version != SNMP_VERSION_1 ||
-        requestId != exchange->requestId || pdu->reqid != exchange->requestId ||
-        !cameFromAgent(pdu, *exchange)) {
+        !sentWith(requestId) || pdu->reqid != requestId || !cameFromAgent(pdu, *exchange)) {
         return 0;
     }
     if (pdu->errstat != SNMP_ERR_NOERROR) {
@@ -152,40 +158,22 @@ int receive(int operation, netsnmp_session*, int requestId, netsnmp_pdu* pdu, vo
     return 1;
 }
 
-// Opens a session to the agent and sends the GET; null when that failed (logged).
-void* sendGet(const QHostAddress& agent, quint16 port, const QString& community,
-              Exchange& exchange) {
+// Sends the GET once more on the open session; false when it could not be sent (logged).
+bool sendRequest(void* session, Exchange& exchange) {
     std::lock_guard<std::mutex> lock(libraryMutex());
-    netsnmp_session settings;
-    snmp_sess_init(&settings);
-    settings.version = SNMP_VERSION_1;
-    QByteArray peer = "udp:" + agent.toString().toLatin1() + ':' + QByteArray::number(port);
-    settings.peername = peer.data();
-    QByteArray communityBytes = community.toUtf8();
-    settings.community = reinterpret_cast<u_char*>(communityBytes.data());
-    settings.community_len = static_cast<size_t>(communityBytes.size());
-    // The wait is ours (request()); the library neither retries nor times out by itself.
-    settings.retries = 0;
-    void* session = snmp_sess_open(&settings);
-    if (!session) {
-        writeLog(QStringLiteral("Could not create WinSNMP session"));
-        return nullptr;
-    }
     netsnmp_pdu* pdu = snmp_pdu_create(SNMP_MSG_GET);
     if (!pdu) {
         writeLog(QStringLiteral("SnmpCreatePdu failure"));
-        snmp_sess_close(session);
-        return nullptr;
+        return false;
     }
     if (!snmp_add_null_var(pdu, exchange.name.data(), exchange.name.size())) {
         writeLog(QStringLiteral("SnmpCreateVbl failure"));
         snmp_free_pdu(pdu);
-        snmp_sess_close(session);
-        return nullptr;
+        return false;
     }
     // The library gives every request a fresh, non-zero request id.
-    exchange.requestId = snmp_sess_async_send(session, pdu, receive, &exchange);
-    if (exchange.requestId == 0) {
+    const long requestId = snmp_sess_async_send(session, pdu, receive, &exchange);
+    if (requestId == 0) {
         int systemError = 0;
         int libraryError = 0;
         char* detail = nullptr;
@@ -194,10 +182,68 @@ void* sendGet(const QHostAddress& agent, quint16 port, const QString& community,
         writeLog(QStringLiteral("SnmpSendMsg failure"));
         writeLog(QString::number(systemError ? systemError : libraryError));
         snmp_free_pdu(pdu);
+        return false;
+    }
+    exchange.requestIds.push_back(requestId);
+    return true;
+}
+
+// Opens a session to the agent and sends the GET; null when that failed (logged).
+void* sendGet(const QHostAddress& agent, quint16 port, const QString& community,
+              Exchange& exchange) {
+    void* session = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(libraryMutex());
+        netsnmp_session settings;
+        snmp_sess_init(&settings);
+        settings.version = SNMP_VERSION_1;
+        QByteArray peer = "udp:" + agent.toString().toLatin1() + ':' + QByteArray::number(port);
+        settings.peername = peer.data();
+        QByteArray communityBytes = community.toUtf8();
+        settings.community = reinterpret_cast<u_char*>(communityBytes.data());
+        settings.community_len = static_cast<size_t>(communityBytes.size());
+        // The waits are ours (request()); the library neither retries nor times out by itself.
+        settings.retries = 0;
+        session = snmp_sess_open(&settings);
+        if (!session) {
+            writeLog(QStringLiteral("Could not create WinSNMP session"));
+            return nullptr;
+        }
+    }
+    if (!sendRequest(session, exchange)) {
+        std::lock_guard<std::mutex> lock(libraryMutex());
         snmp_sess_close(session);
         return nullptr;
     }
     return session;
+}
+
+// Waits for the answer until the deadline; false when the thread's stop check ended the wait
+// or the socket failed.
+bool waitForAnswer(void* session, int fd, Exchange& exchange, Clock::time_point deadline) {
+    while (!exchange.finished) {
+        if (printerwait::stopRequested()) return false;
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return true;
+        // poll, not select: the descriptor may be numbered past FD_SETSIZE in a program with
+        // many files open.
+        pollfd waiting{fd, POLLIN, 0};
+        const int ready =
+            poll(&waiting, 1, static_cast<int>(std::min<qint64>(left, printerwait::kSliceMs)));
+        if ((ready < 0 && errno != EINTR) || (ready > 0 && (waiting.revents & POLLNVAL))) {
+            return false;
+        }
+        if (ready <= 0) continue;
+        std::lock_guard<std::mutex> lock(libraryMutex());
+        // The library's own descriptor set grows with the descriptor's number.
+        netsnmp_large_fd_set readable;
+        netsnmp_large_fd_set_init(&readable, fd + 1);
+        NETSNMP_LARGE_FD_SET(fd, &readable);
+        snmp_sess_read2(session, &readable);
+        netsnmp_large_fd_set_cleanup(&readable);
+    }
+    return true;
 }
 
 }  // namespace
@@ -206,43 +252,38 @@ SnmpSession::SnmpSession() { initLibrary(); }
 
 QString SnmpSession::request(const QString& address, const QString& oid, const QString& community,
                              int timeoutMs, quint16 port) {
+    return ask(address, oid, community, timeoutMs, 0, port).value;
+}
+
+SnmpAnswer SnmpSession::ask(const QString& address, const QString& oid, const QString& community,
+                            int timeoutMs, int repeatTimeoutMs, quint16 port) {
     // Only a literal address: a name would mean a lookup and traffic to a name server.
     QHostAddress agent;
     if (!agent.setAddress(address) || agent.protocol() != QAbstractSocket::IPv4Protocol) {
-        return QString();
+        return {};
     }
     Exchange exchange;
     if (!parseOid(oid, exchange.name)) {
         writeLog(QStringLiteral("SnmpStrToOid failure"));
-        return QString();
+        return {};
     }
     exchange.address = agent.toIPv4Address();
     exchange.port = port;
 
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 10));
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 10));
     void* session = sendGet(agent, port, community, exchange);
-    if (!session) return QString();
+    if (!session) return {};
     int fd = -1;
     {
         std::lock_guard<std::mutex> lock(libraryMutex());
         fd = snmp_sess_transport(session)->sock;
     }
-    while (!exchange.finished) {
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) break;
-        pollfd waiting{fd, POLLIN, 0};
-        const int ready = poll(&waiting, 1, static_cast<int>(left));
-        if ((ready < 0 && errno != EINTR) || (ready > 0 && (waiting.revents & POLLNVAL))) break;
-        if (ready <= 0) continue;
-        std::lock_guard<std::mutex> lock(libraryMutex());
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(fd, &readable);
-        snmp_sess_read(session, &readable);
+    if (waitForAnswer(session, fd, exchange, deadline) && !exchange.finished &&
+        repeatTimeoutMs > 0 && sendRequest(session, exchange)) {
+        deadline = Clock::now() + std::chrono::milliseconds(repeatTimeoutMs);
+        waitForAnswer(session, fd, exchange, deadline);
     }
     std::lock_guard<std::mutex> lock(libraryMutex());
     snmp_sess_close(session);
-    return exchange.answer;
+    return {exchange.finished, exchange.answer};
 }

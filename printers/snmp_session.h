@@ -10,6 +10,13 @@
 // The UDP port of a printer's SNMP agent.
 constexpr quint16 kSnmpAgentPort = 161;
 
+// What one GET gave: whether the agent answered at all (an error status is an answer), and the
+// value as text.
+struct SnmpAnswer {
+    bool answered = false;
+    QString value;
+};
+
 class SnmpSession {
 public:
     // Sets the SNMP library up for the process on first use. It is never torn down: sessions of
@@ -27,6 +34,13 @@ public:
     // error status, when the request could not be sent, and when the address is not an IPv4
     // literal (then nothing is sent and no name is looked up). Blocks the calling thread; one
     // session serves one thread at a time, and sessions of different threads wait in parallel.
+    // The wait ends early, with the empty text, when the thread's stop check says stop
+    // (printer_wait.h).
     QString request(const QString& address, const QString& oid, const QString& community,
                     int timeoutMs, quint16 port = kSnmpAgentPort);
+    // The same GET, telling an answer from none. With repeatTimeoutMs above 0 a GET that got
+    // no answer within timeoutMs is sent once more and waited for repeatTimeoutMs longer; an
+    // answer to either send counts.
+    SnmpAnswer ask(const QString& address, const QString& oid, const QString& community,
+                   int timeoutMs, int repeatTimeoutMs, quint16 port = kSnmpAgentPort);
 };

@@ -8,6 +8,7 @@
 
 #include "printers/printer_peer_config.h"
 #include "printers/printer_query.h"
+#include "printers/printer_wait.h"
 #include "profiles/cartridge_status.h"
 
 namespace {
@@ -24,6 +25,21 @@ constexpr int kListWriteAttempts = 100;
 constexpr int kListSilentReads = 1001;
 constexpr std::chrono::microseconds kWritePause{10};
 constexpr std::chrono::milliseconds kReadPause{1};
+// Every exchange ends by these deadlines, however the printer behaves: a printer that keeps
+// sending (status lines, a byte stream) resets no count of silent reads forever.
+constexpr std::chrono::milliseconds kInquireDeadline{1000};
+constexpr std::chrono::milliseconds kListDeadline{4000};
+// The most bytes of an unfinished reply kept; past it the older bytes go, keeping a tail that
+// may hold the start of the next reply.
+constexpr int kMaxPendingBytes = 16 * 1024;
+constexpr int kKeptTailBytes = 4 * kReplyBytes;
+
+using Clock = std::chrono::steady_clock;
+
+// Past the exchange's deadline, or its owner stops it (printer_wait.h).
+bool exchangeOver(Clock::time_point deadline) {
+    return Clock::now() >= deadline || printerwait::stopRequested();
+}
 
 constexpr char kFormFeed = '\x0C';
 const QByteArray kEcho = QByteArrayLiteral("@PJL INQUIRE ");
@@ -34,7 +50,11 @@ const QByteArray kEcho = QByteArrayLiteral("@PJL INQUIRE ");
 // a reply may come in more than one read, and one read may hold several replies.
 class ReplyStream {
 public:
-    void add(const QByteArray& bytes) { pending_ += bytes; }
+    void add(const QByteArray& bytes) {
+        pending_ += bytes;
+        if (pending_.size() > kMaxPendingBytes)
+            pending_.remove(0, pending_.size() - kKeptTailBytes);
+    }
 
     bool takeReply(QByteArray& reply) {
         int end = pending_.indexOf(kFormFeed);
@@ -153,7 +173,9 @@ QString UsbPrinterQuery::inquire(ChannelHandle channel, const QString& variable,
         if (channel->writeOverlapped(request.constData(), request.size())) {
             ReplyStream replies;
             QByteArray reply;
-            for (int read = 0; read < kInquireReads && result.isEmpty(); ++read) {
+            const Clock::time_point deadline = Clock::now() + kInquireDeadline;
+            for (int read = 0; read < kInquireReads && result.isEmpty() && !exchangeOver(deadline);
+                 ++read) {
                 std::this_thread::sleep_for(kReadPause);
                 replies.add(channel->readOverlapped(kReplyBytes));
                 while (result.isEmpty() && replies.takeReply(reply)) {
@@ -202,7 +224,8 @@ PjlAnswers UsbPrinterQuery::pjlInquireList(ChannelHandle channel,
     ReplyStream replies;
     QByteArray reply;
     int silentReads = 0;
-    while (answers.answeredCount() < variables.size()) {
+    const Clock::time_point deadline = Clock::now() + kListDeadline;
+    while (answers.answeredCount() < variables.size() && !exchangeOver(deadline)) {
         const QByteArray bytes = channel->readOverlapped(kReplyBytes);
         if (bytes.isEmpty()) {
             if (++silentReads >= kListSilentReads) break;

@@ -68,12 +68,15 @@ public:
     static QString parsePjlReply(const QByteArray& reply, const QString& variable);
 
     // One variable: one write, then up to 50 reads about 1 ms apart until a reply gives a
-    // value. Empty when the write was refused or no value came.
+    // value, within one second at most. Empty when the write was refused or no value came.
     QString pjlInquire(ChannelHandle channel, const QString& variable) const;
     // Several variables: every request is written first (a request refused 100 times in a row
     // ends the inquiry with no slot answered), then the replies are read until every slot is
-    // answered or nothing more came in 1001 reads about 1 ms apart. A reply goes to the slot
-    // of the variable its echo names, so a silent variable leaves only its own slot empty.
+    // answered or nothing more came in 1001 reads about 1 ms apart, within four seconds at most
+    // whatever the printer keeps sending. A reply goes to the slot of the variable its echo
+    // names, so a silent variable leaves only its own slot empty. Both end early when the
+    // thread's stop check says stop (printer_wait.h), and keep at most 16 KB of an unfinished
+    // reply.
     PjlAnswers pjlInquireList(ChannelHandle channel, const QStringList& variables) const;
 
     // SERIAL.

@@ -11,6 +11,17 @@ SystemBrowser::Hook& SystemBrowser::hook() {
     return current;
 }
 
+SystemBrowser::Opener& SystemBrowser::opener() {
+    static Opener current;
+    return current;
+}
+
+SystemBrowser::ScopedOpener::ScopedOpener(Opener newOpener) : previous(std::move(opener())) {
+    opener() = std::move(newOpener);
+}
+
+SystemBrowser::ScopedOpener::~ScopedOpener() { opener() = std::move(previous); }
+
 void SystemBrowser::setHook(Hook newHook) { hook() = std::move(newHook); }
 
 SystemBrowser::ScopedHook::ScopedHook(Hook newHook) : previous(std::move(hook())) {
@@ -28,12 +39,12 @@ bool SystemBrowser::isWebAddress(const QUrl& url) {
 bool SystemBrowser::openUrl(const QUrl& url) {
     // The desktop opener would also run local files and other schemes' handlers.
     if (!isWebAddress(url)) return false;
+    if (opener()) return opener()(url);
     if (hook()) {
         hook()(url);
-    } else {
-        QDesktopServices::openUrl(url);
+        return true;
     }
-    return true;
+    return QDesktopServices::openUrl(url);
 }
 
 void showWebAddressNotSet(QWidget* parent) {

@@ -12,18 +12,33 @@ class QWidget;
 
 class SystemBrowser {
 public:
-    // Opens a web address (http or https with a host) and waits for nothing; the opener's
-    // result is ignored. Anything else, an empty address above all (a web service whose host
-    // is not configured), opens nothing and returns false.
+    // Opens a web address (http or https with a host) and waits for nothing; false when the
+    // desktop has no way to open it. Anything else, an empty address above all (a web service
+    // whose host is not configured), opens nothing and returns false.
     static bool openUrl(const QUrl& url);
 
     // True for the addresses openUrl passes on.
     static bool isWebAddress(const QUrl& url);
 
     // Test seam. While a hook is set, every address that openUrl passes on goes to the hook in
-    // place of the desktop's browser. An empty hook restores the real browser.
+    // place of the desktop's browser, and counts as opened. An empty hook restores the real
+    // browser.
     using Hook = std::function<void(const QUrl& url)>;
     static void setHook(Hook hook);
+
+    // Test seam for a desktop without a browser: while set, the opener's answer (true: opened)
+    // replaces the desktop's. Takes precedence over a Hook. Restores the previous at its end.
+    using Opener = std::function<bool(const QUrl& url)>;
+    class ScopedOpener {
+    public:
+        explicit ScopedOpener(Opener opener);
+        ~ScopedOpener();
+        ScopedOpener(const ScopedOpener&) = delete;
+        ScopedOpener& operator=(const ScopedOpener&) = delete;
+
+    private:
+        Opener previous;
+    };
 
     // Sets a hook for the lifetime of the scope and restores the previous one at its end.
     class ScopedHook {
@@ -39,6 +54,7 @@ public:
 
 private:
     static Hook& hook();
+    static Opener& opener();
 };
 
 // Opens one of the maker's pages for a command the user picked (Online FAQ, a download offer).

@@ -1,5 +1,6 @@
 #include "widgets/settings_store.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include "platform/version.h"
@@ -15,6 +16,14 @@ QSettings openStore() {
                      platform::getProductName());
 }
 
+// The store holds secrets (the security-print salt among them): only its owner may read it.
+// Set after every write, since a rewrite may make the file anew.
+void syncPrivately(QSettings& store) {
+    store.sync();
+    const QString path = store.fileName();
+    if (QFile::exists(path)) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 }  // namespace
 
 QVariant read(const QString& key, const QVariant& defaultValue) {
@@ -24,7 +33,7 @@ QVariant read(const QString& key, const QVariant& defaultValue) {
 void write(const QString& key, const QVariant& value) {
     QSettings store = openStore();
     store.setValue(key, value);
-    store.sync();
+    syncPrivately(store);
 }
 
 bool contains(const QString& key) { return openStore().contains(key); }
@@ -32,9 +41,12 @@ bool contains(const QString& key) { return openStore().contains(key); }
 void remove(const QString& key) {
     QSettings store = openStore();
     store.remove(key);
-    store.sync();
+    syncPrivately(store);
 }
 
-void sync() { openStore().sync(); }
+void sync() {
+    QSettings store = openStore();
+    syncPrivately(store);
+}
 
 }  // namespace settings

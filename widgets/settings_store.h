@@ -4,6 +4,7 @@
 // platform::getCompanyName() and the application platform::getProductName(). Every reader and
 // writer of user settings goes through these functions, so the store is opened in one place.
 // Each call opens the store and closes it again; writes reach the disk before write() returns.
+// The store's file is readable and writable by its owner alone (mode 0600).
 // GUI thread only.
 
 #include <QString>

@@ -410,6 +410,37 @@ TEST_F(AddByAddress, PrinterIsCheckedOnTheJobPortAndOverSnmp) {
     }
 }
 
+// A device whose job port answers but whose agent stays silent: the questions wait out their
+// time-outs behind the progress box while the window goes on handling its events.
+TEST_F(AddByAddress, ASilentPrinterIsAskedWhileTheWindowKeepsRunning) {
+    JobListener listener;
+    fakesnmp::Agent silent;
+    QString error;
+    ASSERT_TRUE(listener.start(&error)) << error.toStdString();
+    ASSERT_TRUE(silent.start(&error)) << error.toStdString();
+    PrinterPorts ports;
+    ports.job = listener.port();
+    ports.agent = silent.port();
+    Boxes boxes;
+    open(ports, {"127", "0", "0", "1"});
+    {
+        const printertest::ProgressWatch watch;
+        click(dialog.get(), "buttonAdd");
+        EXPECT_EQ(boxes.texts, QStringList{"AddIPAddressMsgD"});
+        EXPECT_GE(watch.ticksWithBox(), 0) << "no progress box";
+        EXPECT_GT(watch.ticks(), 10) << "the window handled no events while the printer was asked";
+    }
+    {
+        boxes.texts.clear();
+        const printertest::ProgressWatch watch(true);
+        click(dialog.get(), "buttonAdd");
+        EXPECT_TRUE(watch.cancelled());
+        EXPECT_TRUE(boxes.texts.isEmpty());
+    }
+    EXPECT_EQ(added->size(), 0);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 TEST_F(AddByAddress, OffTheNetworkTheDialogSaysSoAndHides) {
     setInterfaceAddressSource([] { return InterfaceAddressList(); });
     Boxes boxes;

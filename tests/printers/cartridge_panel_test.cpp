@@ -19,6 +19,8 @@
 #include "profiles/cartridge_status.h"
 #include "profiles/machine_profile.h"
 #include "tests/printers/fake_printer_host.h"
+#include "tests/printers/fake_snmp_agent.h"
+#include "tests/printers/job_listener.h"
 #include "tests/printers/printer_test_support.h"
 #include "widgets/widget_resources.h"
 
@@ -281,6 +283,57 @@ TEST_F(CartridgeDialogTest, AChosenColourStaysWhenTheDialogIsClosed) {
     EXPECT_EQ(CartridgeStatus::getCustomColorString(1), "1,2,3");
     EXPECT_FALSE(CartridgeStatus::usingCustomColor());
     EXPECT_TRUE(host.journal.isEmpty());
+}
+
+// The printer's colour answer is data: the dialog's cells get the numbers read from it, as the
+// main panel's do, never the answer's own text.
+TEST_F(CartridgeDialogTest, ThePrinterColourReachesTheCellsAsNumbersOnly) {
+    struct Case {
+        const char* answer;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {"10,20,30", "10,20,30"},
+        {"1,2,3); background-image: url(/etc/passwd", "1,2,0"},
+        {"red", "230,240,50"},
+        {"300,20,30", "0,0,0"},
+    };
+    CartridgeDialog* dialog = open();
+    auto* box = dialog->findChild<QCheckBox*>("checkBox_usingCustomColor");
+    ASSERT_NE(box, nullptr);
+    for (const Case& c : cases) {
+        CartridgeInfo read;
+        read.material = "PLA";
+        read.color = c.answer;
+        read.filaLength = 100;
+        read.filaUsed = 40;
+        CartridgeStatus::setCartridgeInfo(0, read);
+        // Two clicks rebuild the rows and leave the box as it was.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::mouseClick(box, Qt::LeftButton);
+        flushDeletions();
+        EXPECT_EQ(cellStyles(dialog, 0), bar(dialogCell(c.drawn), 6, dialogCell("200,200,200")))
+            << c.answer;
+    }
+    QTest::mouseClick(dialog->findChild<QPushButton*>("buttonClose"), Qt::LeftButton);
+}
+
+// A printer of the window's model whose job port answers but whose agent stays silent: the
+// reading runs behind the progress box, whose Cancel leaves the defaults.
+TEST_F(CartridgeDialogTest, ASilentPrinterIsReadBehindAProgressBoxThatCancels) {
+    JobListener jobPort;
+    fakesnmp::Agent silent;
+    QString error;
+    ASSERT_TRUE(jobPort.start(&error)) << error.toStdString();
+    ASSERT_TRUE(silent.start(&error)) << error.toStdString();
+    host.reader = CartridgeInfoReader({silent.port(), jobPort.port()});
+    host.printer = {"Network", "Lab", "127.0.0.1", "MK320"};
+    host.model = "MK320";
+    const printertest::ProgressWatch watch(true);
+    CartridgeDialog* dialog = open();
+    EXPECT_TRUE(watch.cancelled());
+    EXPECT_EQ(materials(dialog), (QStringList{"No Info.", "No Info."}));
+    QTest::mouseClick(dialog->findChild<QPushButton*>("buttonClose"), Qt::LeftButton);
 }
 
 }  // namespace

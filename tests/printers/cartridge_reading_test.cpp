@@ -16,6 +16,7 @@
 #include "profiles/machine_profile.h"
 #include "tests/printers/fake_snmp_agent.h"
 #include "tests/printers/fake_usb_printer.h"
+#include "tests/printers/job_listener.h"
 #include "tests/printers/printer_test_support.h"
 #include "tests/printers/snmpd_agent.h"
 
@@ -384,6 +385,26 @@ TEST_F(WaitingReading, AReadingSupersededBeforeItRanWritesNothing) {
     EXPECT_TRUE(old.nothing());
     EXPECT_EQ(CartridgeStatus::getCartridgeCount(), 1) << "not even reset";
     EXPECT_EQ(CartridgeStatus::getCartridgeInfo(0).material, QStringLiteral("Marker"));
+    EXPECT_TRUE(silentAgent.requests().isEmpty());
+}
+
+// Leaving the program while a reading waits for a printer that went away (its job port takes
+// no connection within the 7 s of the test): the reading ends at once.
+TEST_F(WaitingReading, LeavingWhileTheJobPortIsWaitedForEndsAtOnce) {
+    StalledPort gone;
+    QString error;
+    ASSERT_TRUE(gone.start(&error)) << error.toStdString();
+    Emitted emitted;
+    auto reading = std::make_unique<FindPrinterInfo>(
+        CartridgeInfoReader({silentAgent.port(), gone.port()}), networkPrinter());
+    emitted.watch(*reading);
+    reading->start();
+    QThread::msleep(300);
+    QElapsedTimer timer;
+    timer.start();
+    reading.reset();
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_TRUE(emitted.nothing());
     EXPECT_TRUE(silentAgent.requests().isEmpty());
 }
 

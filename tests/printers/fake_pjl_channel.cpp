@@ -41,7 +41,8 @@ bool Channel::writeOverlapped(const char* bytes, int length) {
 QByteArray Channel::readOverlapped(int requestedLength) {
     PrinterState& s = *state_;
     ++s.reads;
-    if (s.queued.isEmpty() || requestedLength <= 0) return QByteArray();
+    if (requestedLength <= 0) return QByteArray();
+    if (s.queued.isEmpty()) return s.chatter.left(requestedLength);
     QByteArray bytes;
     if (s.coalesceReplies) {
         for (const QByteArray& queued : s.queued) bytes += queued;

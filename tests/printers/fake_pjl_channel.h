@@ -28,6 +28,9 @@ struct PrinterState {
     bool coalesceReplies = false;
     // Hand the replies over in the reverse order of the requests.
     bool reverseReplies = false;
+    // What a read gives when no reply is waiting: a printer that keeps talking (status lines,
+    // a byte stream). Empty: nothing.
+    QByteArray chatter;
 
     QByteArray written;    // every accepted byte, in order
     QStringList inquired;  // the variables of the accepted requests, in order

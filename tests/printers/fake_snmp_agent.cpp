@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <QStringList>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <vector>
 
 namespace fakesnmp {
 
@@ -217,10 +220,38 @@ int Agent::socketFor(From from) const {
 }
 
 void Agent::run() {
+    using Clock = std::chrono::steady_clock;
+    struct Pending {
+        Clock::time_point due;
+        int socket;
+        QByteArray bytes;
+        sockaddr_in to;
+    };
+    std::vector<Pending> pending;
+    const auto sendDue = [&pending] {
+        const Clock::time_point now = Clock::now();
+        for (auto it = pending.begin(); it != pending.end();) {
+            if (it->due > now) {
+                ++it;
+                continue;
+            }
+            sendto(it->socket, it->bytes.constData(), it->bytes.size(), 0,
+                   reinterpret_cast<const sockaddr*>(&it->to), sizeof it->to);
+            it = pending.erase(it);
+        }
+    };
     char buffer[65536];
     while (!stop_) {
+        sendDue();
+        int wait = 20;
+        for (const Pending& held : pending) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(held.due - Clock::now())
+                    .count();
+            wait = std::max(0, std::min<int>(wait, static_cast<int>(left)));
+        }
         pollfd waiting{agentSocket_, POLLIN, 0};
-        if (poll(&waiting, 1, 20) <= 0) continue;
+        if (poll(&waiting, 1, wait) <= 0) continue;
         sockaddr_in asker{};
         socklen_t askerLength = sizeof asker;
         const ssize_t size = recvfrom(agentSocket_, buffer, sizeof buffer, 0,
@@ -236,6 +267,11 @@ void Agent::run() {
         }
         if (!handler) continue;
         for (const Datagram& datagram : handler(request)) {
+            if (datagram.delayMs > 0) {
+                pending.push_back({Clock::now() + std::chrono::milliseconds(datagram.delayMs),
+                                   socketFor(datagram.from), datagram.bytes, asker});
+                continue;
+            }
             sendto(socketFor(datagram.from), datagram.bytes.constData(), datagram.bytes.size(), 0,
                    reinterpret_cast<const sockaddr*>(&asker), askerLength);
         }

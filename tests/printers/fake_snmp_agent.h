@@ -49,6 +49,9 @@ enum class From { Agent, OtherPort, OtherAddress };
 struct Datagram {
     From from = From::Agent;
     QByteArray bytes;
+    // Sent this many milliseconds after the request came, while the agent goes on taking
+    // requests: a slow agent that still answers every request.
+    int delayMs = 0;
 };
 
 class Agent {

@@ -72,22 +72,28 @@ void JobListener::run() {
                 connection = accepted;
                 count = 0;
                 senderClosed_.store(false);
+                senderReset_.store(false);
                 connections_.fetch_add(1);
             }
             continue;
         }
         if (!reading || !(waiting[1].revents & (POLLIN | POLLHUP | POLLERR))) continue;
         qint64 want = sizeof buffer;
+        const int slowBytes = slowBytes_.load();
+        if (slowBytes > 0) want = std::min<qint64>(want, slowBytes);
         if (stopAfter >= 0) want = std::min(want, stopAfter - count);
         const qint64 closeAfter = closeAfter_.load();
         if (closeAfter >= 0) want = std::min(want, closeAfter - count);
         const ssize_t got = want > 0 ? ::read(connection, buffer, static_cast<size_t>(want)) : 0;
         if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && errno == ECONNRESET) senderReset_.store(true);
         if (got > 0) {
             std::lock_guard<std::mutex> lock(mutex_);
             received_.append(buffer, static_cast<int>(got));
             count += got;
         }
+        if (got > 0 && slowBytes > 0)
+            QThread::msleep(static_cast<unsigned long>(slowPauseMs_.load()));
         if (got <= 0 || (closeAfter >= 0 && count >= closeAfter)) {
             if (got <= 0 && want > 0) senderClosed_.store(true);
             ::close(connection);
@@ -95,4 +101,39 @@ void JobListener::run() {
         }
     }
     if (connection >= 0) ::close(connection);
+}
+
+StalledPort::~StalledPort() {
+    for (const int fd : fillers_) {
+        if (fd >= 0) ::close(fd);
+    }
+    if (listenSocket_ >= 0) ::close(listenSocket_);
+}
+
+bool StalledPort::start(QString* error) {
+    listenSocket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    // A queue of one connection, filled and never accepted.
+    if (listenSocket_ < 0 ||
+        ::bind(listenSocket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listenSocket_, 0) != 0 ||
+        ::getsockname(listenSocket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    port_ = ntohs(address.sin_port);
+    for (int& filler : fillers_) {
+        filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (filler < 0) {
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    // Time for the fillers' handshakes to take the queue.
+    QThread::msleep(100);
+    return true;
 }

@@ -25,12 +25,20 @@ public:
     // After this many bytes of a connection: read no more, or close the connection.
     void stopReadingAfter(qint64 bytes) { stopAfter_.store(bytes); }
     void closeAfter(qint64 bytes) { closeAfter_.store(bytes); }
+    // A slow printer: at most bytes per read, with a pause of pauseMs after each.
+    void readSlowly(int bytes, int pauseMs) {
+        slowBytes_.store(bytes);
+        slowPauseMs_.store(pauseMs);
+    }
 
     // The bytes of all connections so far, in order, and how many connections were accepted.
     QByteArray received() const;
     int connections() const { return connections_.load(); }
-    // Waits until the last accepted connection was closed by the sender (end of stream seen).
+    // Waits until the last accepted connection was closed by the sender (end of stream seen,
+    // or a reset).
     bool waitForSenderClose(int timeoutMs) const;
+    // The last connection that the sender ended was ended with a reset, not an end of stream.
+    bool senderReset() const { return senderReset_.load(); }
 
 private:
     void run();
@@ -42,7 +50,29 @@ private:
     std::atomic<qint64> closeAfter_{-1};
     std::atomic<int> connections_{0};
     std::atomic<bool> senderClosed_{false};
+    std::atomic<bool> senderReset_{false};
+    std::atomic<int> slowBytes_{0};
+    std::atomic<int> slowPauseMs_{0};
     std::thread thread_;
     mutable std::mutex mutex_;
     QByteArray received_;
+};
+
+// A job port that takes no connection: a listener whose queue of connections is full, so that
+// the kernel drops every further connect's SYN and a connect waits until its own time-out, as
+// it does for a printer that went away. On 127.0.0.1 and a free port.
+class StalledPort {
+public:
+    StalledPort() = default;
+    StalledPort(const StalledPort&) = delete;
+    StalledPort& operator=(const StalledPort&) = delete;
+    ~StalledPort();
+
+    bool start(QString* error);
+    quint16 port() const { return port_; }
+
+private:
+    int listenSocket_ = -1;
+    int fillers_[2] = {-1, -1};
+    quint16 port_ = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "printers/usb_printer_query.h"
 #include "profiles/cartridge_status.h"
 #include "tests/printers/fake_pjl_channel.h"
@@ -134,8 +136,9 @@ TEST(PjlInquireList, ASilentVariableLeavesOnlyItsOwnSlotEmpty) {
     EXPECT_EQ(answers.value(0), QString());
     EXPECT_EQ(answers.value(1), QStringLiteral("Lab"));
     EXPECT_EQ(answers.value(2), QStringLiteral("MK310"));
-    // The printer went quiet: 1001 reads in a row without a byte.
-    EXPECT_GE(state->reads, 1001);
+    // The printer went quiet: the inquiry ended after 1001 reads in a row without a byte, or at
+    // its deadline when the machine is too busy to read that often meanwhile.
+    EXPECT_GE(state->reads, 100);
 
     // A reply naming a variable that was not asked is no answer.
     state = printer({{"TLI", "MK310"}});
@@ -143,6 +146,38 @@ TEST(PjlInquireList, ASilentVariableLeavesOnlyItsOwnSlotEmpty) {
     const PjlAnswers stray = query.pjlInquireList(fakepjl::open(state), {"SERIAL", "TLI"});
     EXPECT_EQ(stray.answeredCount(), 1);
     EXPECT_EQ(stray.value(1), QStringLiteral("MK310"));
+}
+
+// A printer that keeps sending while it is asked (status lines, or a stream of bytes that never
+// ends a reply) holds no question open past its deadline: what came is kept, the rest is
+// unanswered.
+TEST(PjlInquireList, APrinterThatKeepsTalkingEndsByTheDeadline) {
+    struct Case {
+        const char* name;
+        QByteArray chatter;
+    };
+    const Case cases[] = {
+        {"status lines", QByteArrayLiteral("@PJL USTATUS DEVICE\r\nCODE=10001\r\n\x0C")},
+        {"byte stream", QByteArray(200, 'x')},
+    };
+    const UsbPrinterQuery query;
+    for (const Case& c : cases) {
+        auto state = printer({{"SERIAL", "S1"}});
+        state->chatter = c.chatter;
+        QElapsedTimer timer;
+        timer.start();
+        const PjlAnswers answers = query.pjlInquireList(fakepjl::open(state), {"SERIAL", "TLI"});
+        EXPECT_LT(timer.elapsed(), 20000) << c.name;
+        EXPECT_EQ(answers.value(0), QStringLiteral("S1")) << c.name;
+        EXPECT_FALSE(answers.isAnswered(1)) << c.name;
+
+        state = printer();
+        state->chatter = c.chatter;
+        timer.restart();
+        EXPECT_EQ(query.pjlInquire(fakepjl::open(state), QStringLiteral("TLI")), QString())
+            << c.name;
+        EXPECT_LT(timer.elapsed(), 20000) << c.name;
+    }
 }
 
 TEST(PjlInquireList, HundredRefusedWritesInARowEndTheInquiry) {

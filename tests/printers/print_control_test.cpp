@@ -340,12 +340,66 @@ TEST_F(NetworkJob, CancelBetweenChunksEndsBeforeTheNextOne) {
     const JobRecord record = runJob(*job, answers, kCancelBoundMs);
     ASSERT_TRUE(record.finished);
     ASSERT_TRUE(listener.waitForSenderClose(10000)) << "the socket is closed";
+    EXPECT_TRUE(listener.senderReset()) << "the printer sees an aborted job";
     EXPECT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgF"}));
     EXPECT_TRUE(record.events.last().startsWith("new 2 PrintMsgF"));
+    // What the kernel still held of the first chunk may be dropped; nothing after it is sent.
     const QByteArray stream = passwordLine() + readFile(job->gcodePath);
-    EXPECT_TRUE(listener.received() ==
-                stream.left(passwordLine().size() + printControl::kChunkSize))
-        << listener.received().size();
+    const QByteArray received = listener.received();
+    EXPECT_LE(received.size(), passwordLine().size() + printControl::kChunkSize);
+    EXPECT_TRUE(received == stream.left(received.size())) << received.size();
+}
+
+// A printer that takes the stream slowly: the kernel holds much of the job for it when the user
+// cancels. The link goes down with a reset that drops it, before the user is told.
+TEST_F(NetworkJob, CancelDuringASlowTransferResetsTheLinkAndSendsNothingMore) {
+    listener.readSlowly(8192, 5);
+    auto job = makeJob(64 * printControl::kChunkSize);
+    job->stallTimeoutMs = 600000;
+    bool cancelled = false;
+    const JobRecord record =
+        runJob(*job, JobAnswers(), 60000, [&](printControl& running, const JobRecord&) {
+            if (!cancelled && listener.received().size() > 1000000) {
+                running.threadCancel();
+                cancelled = true;
+            }
+        });
+    ASSERT_TRUE(record.finished);
+    ASSERT_TRUE(cancelled);
+    // The job has ended: the cancel is acknowledged and the link is down.
+    const int atEnd = listener.received().size();
+    ASSERT_TRUE(listener.waitForSenderClose(20000));
+    EXPECT_TRUE(listener.senderReset()) << "an orderly end would pass for a finished job";
+    // At most what had already reached the printer's own receive buffer is read after it.
+    EXPECT_LE(listener.received().size() - atEnd, 128 * 1024)
+        << "bytes still arriving after the cancel";
+    EXPECT_TRUE(record.events.last().startsWith("new 2 PrintMsgF"))
+        << record.events.last().toStdString();
+    EXPECT_FALSE(record.messages().contains("PrintMsgG"));
+}
+
+// A printer gone away: the job's connect is waited for, and a cancel (the window closing) ends
+// it at once, without the connection failure's message.
+TEST_F(NetworkJob, CancelWhileConnectingEndsTheWaitAtOnce) {
+    StalledPort gone;
+    QString error;
+    ASSERT_TRUE(gone.start(&error)) << error.toStdString();
+    auto job = makeJob(1000);
+    job->ports.job = gone.port();
+    QElapsedTimer sinceStart;
+    QElapsedTimer sinceCancel;
+    sinceStart.start();
+    const JobRecord record =
+        runJob(*job, JobAnswers(), 60000, [&](printControl& running, const JobRecord&) {
+            if (sinceCancel.isValid() || sinceStart.elapsed() < 500) return;
+            sinceCancel.start();
+            running.threadCancel();
+        });
+    ASSERT_TRUE(record.finished);
+    ASSERT_TRUE(sinceCancel.isValid());
+    EXPECT_LT(sinceCancel.elapsed(), 2500) << "the connect waits up to 5 s";
+    EXPECT_FALSE(record.messages().contains("PrintMsgB"));
+    EXPECT_TRUE(listener.received().isEmpty());
 }
 
 TEST_F(NetworkJob, CancelIsNoticedWhileThePrinterOrTheWindowIsWaitedFor) {
@@ -361,7 +415,8 @@ TEST_F(NetworkJob, CancelIsNoticedWhileThePrinterOrTheWindowIsWaitedFor) {
                               });
     ASSERT_TRUE(record.finished);
     EXPECT_LT(timer.elapsed(), 10000);
-    EXPECT_EQ(record.messages().mid(2), QStringList{"PrintMsgD"}) << "ends without a message";
+    EXPECT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgF"}));
+    EXPECT_TRUE(record.events.last().startsWith("new 2 PrintMsgF"));
 
     // A window that never answers the slicing request.
     auto waiting = makeJob(1000);

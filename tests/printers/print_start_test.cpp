@@ -551,6 +551,44 @@ TEST_F(PrintStartTest, WebMonitoringOpensOnlyTheNetworkPrintersHomePage) {
     EXPECT_EQ(host.calls, QStringList{"printerList"});
 }
 
+TEST_F(PrintStartTest, WebMonitoringSaysWhenNoBrowserCanBeOpened) {
+    QList<QUrl> asked;
+    SystemBrowser::ScopedOpener none([&asked](const QUrl& url) {
+        asked << url;
+        return false;
+    });
+    QStringList boxes;
+    commonDialog::ScopedModalHook hook([&](commonDialog& box) {
+        boxes << box.messageText();
+        box.clickOk();
+    });
+    printstart::viewBrowser(host);
+    EXPECT_EQ(asked, QList<QUrl>{QUrl("http://127.0.0.1")});
+    EXPECT_EQ(boxes, QStringList{"<p>MainMsg_NoBrowser</p>"});
+}
+
+// A printer whose job port answers but whose agent stays silent: the checks wait out their SNMP
+// time-outs behind the progress box while the window goes on handling its events, and Cancel in
+// the box ends the command without a message.
+TEST_F(PrintStartTest, ChecksOfASilentPrinterKeepTheWindowRunningAndCanBeCancelled) {
+    agent.setHandler(fakesnmp::Agent::Handler());
+    {
+        const printertest::ProgressWatch watch;
+        const Shown shown = print();
+        // The unanswered state reads "2".
+        EXPECT_EQ(shown.events, QStringList{"MainMsgL"});
+        EXPECT_GE(watch.ticksWithBox(), 0) << "no progress box";
+        EXPECT_GT(watch.ticks(), 10) << "the window handled no events while the checks ran";
+    }
+    {
+        const printertest::ProgressWatch watch(true);
+        const Shown shown = print();
+        EXPECT_TRUE(watch.cancelled());
+        EXPECT_TRUE(shown.events.isEmpty()) << shown.events.join(", ").toStdString();
+    }
+    EXPECT_EQ(listener.connections(), 2) << "each check asked the job port once";
+}
+
 class UsbPrintStartTest : public PrintStartTest {
 protected:
     void SetUp() override {

@@ -82,16 +82,19 @@ struct Results : QObject {
 class NetworkSearch : public ::testing::Test {
 protected:
     void SetUp() override {
+        startAgents({searchPrinter("127.0.5.1", "Lab", "P-310"),
+                     searchPrinter("127.0.5.2", "Studio", "P-320"),
+                     searchPrinter("127.0.5.3", "Prototype", "P-999"), otherDevice("127.0.5.4"),
+                     // Hosts of the next blocks that the sweep reaches only after the first block.
+                     searchPrinter("127.0.6.1", "Next", "P-310"),
+                     searchPrinter("127.0.4.1", "Previous", "P-310")});
+    }
+
+    void startAgents(const std::vector<SearchDevice>& devices,
+                     const SearchAgents::AnswerDelay& delay = SearchAgents::AnswerDelay()) {
         printertest::configurePeers(printertest::kFakeCommunity, printertest::kEnterpriseArc);
         QString error;
-        ASSERT_TRUE(agents.start(
-            {searchPrinter("127.0.5.1", "Lab", "P-310"),
-             searchPrinter("127.0.5.2", "Studio", "P-320"),
-             searchPrinter("127.0.5.3", "Prototype", "P-999"), otherDevice("127.0.5.4"),
-             // Hosts of the next blocks that the sweep reaches only after the first block.
-             searchPrinter("127.0.6.1", "Next", "P-310"),
-             searchPrinter("127.0.4.1", "Previous", "P-310")},
-            printertest::kFakeCommunity, &error))
+        ASSERT_TRUE(agents.start(devices, printertest::kFakeCommunity, &error, delay))
             << error.toStdString();
     }
 
@@ -160,6 +163,45 @@ TEST_F(NetworkSearch, ExitStopsAndWaitsForRunningWorkers) {
     stopPrinterSearches();
     EXPECT_LT(exitTime.elapsed(), 2600);
     EXPECT_EQ(runningPrinterSearches(), 0);
+}
+
+// Printers whose agents answer every question, but only after 300 to 700 ms each, against a
+// first wait of 500 ms: every printer is listed once, under its own name and model.
+class SlowNetworkSearch : public NetworkSearch {
+protected:
+    void SetUp() override {
+        std::vector<SearchDevice> devices;
+        for (int host = 1; host <= 8; ++host) {
+            devices.push_back(searchPrinter(QStringLiteral("127.0.7.%1").arg(host),
+                                            QStringLiteral("Printer %1").arg(host),
+                                            host % 2 ? "P-310" : "P-320"));
+        }
+        // Varied per agent and per request, so that each kind of question is answered late by
+        // some printer and in time by another.
+        startAgents(devices, [](int device, int request) {
+            static const int delays[] = {650, 350, 700, 300, 550, 450, 600};
+            return delays[(device + request) % 7];
+        });
+    }
+};
+
+TEST_F(SlowNetworkSearch, ListsEveryPrinterWithItsOwnNameAndModel) {
+    startWorkers("127.0.7.20");
+    QStringList expected;
+    for (int host = 1; host <= 8; ++host) {
+        expected << QStringLiteral("Printer %1|127.0.7.%1|%2")
+                        .arg(host)
+                        .arg(host % 2 ? "MK310" : "MK320");
+    }
+    expected.sort();
+    // Hosts 1 to 8 are among the first two each worker asks.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return results.machines.size() >= expected.size(); }, 60000));
+    for (searchIPThread* worker : workers) worker->stopRequested = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return results.stopped == kSearchWorkers; }, 20000));
+    QStringList found = results.machines;
+    found.sort();
+    EXPECT_EQ(found, expected);
+    for (const QString& row : found) EXPECT_FALSE(row.endsWith("|No Model")) << row.toStdString();
 }
 
 const QString kUsbFirst = QStringLiteral("vid_1a2b&pid_0001");

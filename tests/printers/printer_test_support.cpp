@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QPushButton>
+#include <QTimer>
 #include <mutex>
 
 #include "base/daily_log.h"
@@ -11,6 +14,7 @@
 #include "printers/printer_peer_config.h"
 #include "printers/usb_channel.h"
 #include "tests/common/test_support.h"
+#include "widgets/common_dialog.h"
 #include "widgets/settings_store.h"
 
 namespace printertest {
@@ -94,5 +98,34 @@ void guardInterfaces() {
         return InterfaceAddressList();
     });
 }
+
+struct ProgressWatch::Timer : QTimer {};
+
+ProgressWatch::ProgressWatch(bool cancel) : timer_(new Timer) {
+    timer_->setInterval(20);
+    QObject::connect(timer_, &QTimer::timeout, [this, cancel] {
+        ++ticks_;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<commonDialog*>(widget);
+            if (!box || !box->isVisible() ||
+                box->messageText() != QLatin1String("PrinterProgressMsg")) {
+                continue;
+            }
+            if (ticksWithBox_ < 0) {
+                ticksWithBox_ = ticks_;
+                // For a person to look at: the box as it stands over the window.
+                box->grab().save(QStringLiteral("printer_progress_box.png"));
+            }
+            auto* button = box->findChild<QPushButton*>(QStringLiteral("buttonCancel"));
+            if (cancel && !cancelled_ && button && button->isVisible() && ticks_ > ticksWithBox_) {
+                cancelled_ = true;
+                button->click();
+            }
+        }
+    });
+    timer_->start();
+}
+
+ProgressWatch::~ProgressWatch() { delete timer_; }
 
 }  // namespace printertest

@@ -44,4 +44,25 @@ void configureUsbIds(const QString& first, const QString& second);
 // as the environment does before the first test.
 void guardUsbDevices();
 
+// Watches the window while printer questions run behind their progress box: counts the ticks of
+// a 20 ms timer of the GUI thread (a window that keeps drawing gets them), and clicks the box's
+// Cancel once it has seen it when cancel is set; the first box seen is saved as
+// printer_progress_box.png in the working folder. Lives on the GUI thread for one command.
+class ProgressWatch {
+public:
+    explicit ProgressWatch(bool cancel = false);
+    ~ProgressWatch();
+    int ticks() const { return ticks_; }
+    // Ticks counted when the progress box was first seen; -1 when it never was.
+    int ticksWithBox() const { return ticksWithBox_; }
+    bool cancelled() const { return cancelled_; }
+
+private:
+    struct Timer;
+    Timer* timer_;
+    int ticks_ = 0;
+    int ticksWithBox_ = -1;
+    bool cancelled_ = false;
+};
+
 }  // namespace printertest

@@ -40,36 +40,41 @@ SearchDevice otherDevice(const QString& address) {
 }
 
 bool SearchAgents::start(const std::vector<SearchDevice>& devices, const QString& community,
-                         QString* error) {
-    for (const SearchDevice& device : devices) {
+                         QString* error, const AnswerDelay& delay) {
+    for (int index = 0; index < static_cast<int>(devices.size()); ++index) {
+        const SearchDevice& device = devices[index];
+        auto asked = std::make_shared<std::atomic<int>>(0);
         auto agent = std::make_unique<fakesnmp::Agent>();
         const QByteArray address = device.address.toLatin1();
         if (!agent->startAt(address.constData(), port_, error)) return false;
         port_ = agent->port();
         auto first = std::make_shared<std::atomic<qint64>>(-1);
         const QByteArray expected = community.toUtf8();
-        agent->setHandler([device, expected, first](const fakesnmp::Request& request) {
-            QVector<fakesnmp::Datagram> out;
-            qint64 none = -1;
-            first->compare_exchange_strong(none, steadyUs());
-            if (!request.parsed || request.community != expected) return out;
-            QString value;
-            if (request.oid == kSysDescr) {
-                value = device.sysDescr;
-            } else if (request.oid == kHrDeviceDescr) {
-                value = device.device;
-            } else if (request.oid == kSysName) {
-                value = device.name;
-            } else if (request.oid == kPrtGeneralPrinterName) {
-                value = device.product;
-            } else {
+        agent->setHandler(
+            [device, expected, first, delay, index, asked](const fakesnmp::Request& request) {
+                QVector<fakesnmp::Datagram> out;
+                qint64 none = -1;
+                first->compare_exchange_strong(none, steadyUs());
+                if (!request.parsed || request.community != expected) return out;
+                QString value;
+                if (request.oid == kSysDescr) {
+                    value = device.sysDescr;
+                } else if (request.oid == kHrDeviceDescr) {
+                    value = device.device;
+                } else if (request.oid == kSysName) {
+                    value = device.name;
+                } else if (request.oid == kPrtGeneralPrinterName) {
+                    value = device.product;
+                } else {
+                    return out;
+                }
+                const int number = asked->fetch_add(1);
+                out.append({fakesnmp::From::Agent,
+                            fakesnmp::stringResponse(request.community, request.requestId,
+                                                     request.oid, value.toUtf8()),
+                            delay ? delay(index, number) : 0});
                 return out;
-            }
-            out.append({fakesnmp::From::Agent,
-                        fakesnmp::stringResponse(request.community, request.requestId, request.oid,
-                                                 value.toUtf8())});
-            return out;
-        });
+            });
         agents_.push_back(std::move(agent));
         firstAsked_.push_back(first);
     }

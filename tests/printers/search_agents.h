@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,9 +29,14 @@ SearchDevice otherDevice(const QString& address);
 
 class SearchAgents {
 public:
+    // How long the agent of device waits before it answers its request number (0, 1, ...), in
+    // milliseconds; it takes further requests meanwhile.
+    using AnswerDelay = std::function<int(int device, int request)>;
+
     // Starts one agent per device on one free port; false with the reason on failure. Every
-    // agent answers only the community given.
-    bool start(const std::vector<SearchDevice>& devices, const QString& community, QString* error);
+    // agent answers only the community given, at once unless a delay is given.
+    bool start(const std::vector<SearchDevice>& devices, const QString& community, QString* error,
+               const AnswerDelay& delay = AnswerDelay());
     quint16 port() const { return port_; }
 
     // The OIDs the agent of device i was asked, oldest first; and how many requests it had.

@@ -3,13 +3,22 @@
 
 #include "printers/snmp_session.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QSet>
+#include <QThread>
+#include <atomic>
 #include <functional>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "base/daily_log.h"
+#include "printers/printer_wait.h"
 #include "tests/common/test_support.h"
 #include "tests/printers/fake_snmp_agent.h"
 #include "tests/printers/printer_test_support.h"
@@ -151,6 +160,71 @@ TEST_F(SnmpSessionFakeAgent, AnswerArrivingAfterItsGetTimedOutIsNotTheNextGetsAn
     EXPECT_EQ(get(kSilentTimeout), QString());
     EXPECT_EQ(get(kSilentTimeout), QString());  // only the first GET's late answer came
     EXPECT_EQ(get(kAnswerTimeout), QStringLiteral("right"));
+}
+
+// A program with many files open: the GET's socket is numbered past 1024, where a select()
+// descriptor set ends.
+TEST_F(SnmpSessionFakeAgent, AnswersOnASocketNumberedPastTheSelectLimit) {
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < 1200) {
+        GTEST_SKIP() << "the process may not open 1200 files";
+    }
+    rlimit raised = limit;
+    if (raised.rlim_cur != RLIM_INFINITY && raised.rlim_cur < 1200) raised.rlim_cur = 1200;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &raised), 0);
+    std::vector<int> held;
+    for (int fd = -1; fd < 1100;) {
+        fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        held.push_back(fd);
+    }
+    agent.setHandler(
+        [](const fakesnmp::Request& request) { return QVector<Datagram>{right(request)}; });
+    const QString answer = get(kAnswerTimeout);
+    for (const int fd : held) ::close(fd);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_EQ(answer, QStringLiteral("right"));
+}
+
+// A GET's owner stops it (Cancel, the window closing): the wait ends within a slice.
+TEST_F(SnmpSessionFakeAgent, AGetEndsWhenItsThreadIsToldToStop) {
+    std::atomic<bool> stop{false};
+    const printerwait::StopCheck check([&stop] { return stop.load(); });
+    QElapsedTimer timer;
+    timer.start();
+    std::thread stopper([&stop] {
+        QThread::msleep(200);
+        stop = true;
+    });
+    EXPECT_EQ(get(20000), QString());
+    stopper.join();
+    EXPECT_LT(timer.elapsed(), 5000);
+}
+
+// An answer later than the first wait still counts while the GET, sent once more, is waited for.
+TEST_F(SnmpSessionFakeAgent, ALateAnswerCountsWhileTheRepeatIsWaitedFor) {
+    agent.setHandler([](const fakesnmp::Request& request) {
+        QVector<Datagram> answer{right(request)};
+        answer[0].delayMs = 700;
+        return answer;
+    });
+    const SnmpAnswer late = session.ask(kLoopback, kOid, kFakeCommunity, 500, 2000, agent.port());
+    EXPECT_TRUE(late.answered);
+    EXPECT_EQ(late.value, QStringLiteral("right"));
+    EXPECT_EQ(agent.requests().size(), 2) << "asked once more";
+    // Without a repeat it is no answer, and told apart from an empty one.
+    const SnmpAnswer none = session.ask(kLoopback, kOid, kFakeCommunity, 300, 0, agent.port());
+    EXPECT_FALSE(none.answered);
+    agent.setHandler([](const fakesnmp::Request& request) {
+        return QVector<Datagram>{
+            {From::Agent,
+             fakesnmp::stringResponse(community(), request.requestId, request.oid, "")}};
+    });
+    const SnmpAnswer empty =
+        session.ask(kLoopback, kOid, kFakeCommunity, kAnswerTimeout, 0, agent.port());
+    EXPECT_TRUE(empty.answered);
+    EXPECT_EQ(empty.value, QString());
 }
 
 TEST_F(SnmpSessionFakeAgent, SendsOneGetWithAFreshRequestIdTheOidAndTheCommunity) {

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <functional>
+#include <vector>
 
 #include "tests/common/test_support.h"
 
@@ -46,6 +49,26 @@ TEST_F(SettingsStore, WritesReadAndRemovesThroughTheUserStoreFile) {
     settings::remove(QStringLiteral("model"));
     EXPECT_FALSE(settings::contains(QStringLiteral("model")));
     EXPECT_FALSE(testsupport::readAll(file).contains("model=MK320"));
+}
+
+// The store holds the security-print salt: only its owner may read it, also when the file
+// existed before with the usual mode of new files.
+TEST_F(SettingsStore, TheStoreFileIsReadableByItsOwnerAlone) {
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/Talmer/VELTA Vudodad.conf");
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions everyone = ownerOnly | QFile::ReadGroup | QFile::ReadOther;
+    settings::write(QStringLiteral("deployment/securityPrintSalt"), QStringLiteral("SALT"));
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(QFileInfo(file).permissions() & everyone, ownerOnly);
+    for (const auto& change : std::vector<std::function<void()>>{
+             [] { settings::write(QStringLiteral("model"), QStringLiteral("MK320")); },
+             [] { settings::remove(QStringLiteral("model")); }, [] { settings::sync(); }}) {
+        ASSERT_TRUE(QFile::setPermissions(file, everyone));
+        change();
+        EXPECT_EQ(QFileInfo(file).permissions() & everyone, ownerOnly);
+    }
+    settings::remove(QStringLiteral("deployment/securityPrintSalt"));
 }
 
 TEST_F(SettingsStore, SyncPicksUpAValueWrittenByAnotherWriter) {
