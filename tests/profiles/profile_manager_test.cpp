@@ -6,11 +6,15 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "base/committed_file.h"
 #include "profiles/machine_profile.h"
+#include "profiles/profile_list_file.h"
 #include "tests/common/test_support.h"
 #include "tests/profiles/profile_folders_fixture.h"
 
@@ -479,5 +483,37 @@ TEST_F(ProfileManagerTest, ImportedValuesAreHeldToTheProgramsLimitsNotTheFiles) 
         EXPECT_EQ(configs_[0].print_temperature, int(got[1])) << value;
         EXPECT_GE(got[1], 180);
         EXPECT_LE(got[1], 230);
+    }
+}
+
+// A full disk during the write or the flush of any profile file: the writer reports false and
+// the file that was there stays byte for byte.
+TEST_F(ProfileManagerTest, AFullDiskKeepsEveryProfileFileAsItWas) {
+    useCartridges(1);
+    profiles_[0] = named(QStringLiteral("PLA"), QStringLiteral("a"));
+    const QString path = tempFile(QStringLiteral("kept.ini"));
+    const std::pair<const char*, std::function<bool()>> writers[] = {
+        {"export", [&] { return manager().exportProfile(path, 0); }},
+        {"profile", [&] { return profiles_[0].save(path); }},
+        {"common profile", [&] { return common_.save(path); }},
+        {"profile list",
+         [&] {
+             QDomDocument document;
+             document.setContent(QByteArray("<profiles><custom/></profiles>"));
+             return ProfileListFile::writeListDocument(path, document);
+         }},
+    };
+    for (const CommitFault fault : {CommitFault::Write, CommitFault::Flush}) {
+        for (const auto& writer : writers) {
+            ASSERT_TRUE(testsupport::writeAll(path, "old\r\n"));
+            setCommitFaultForTesting(fault);
+            bool written = true;
+            capturedStdout([&] { written = writer.second(); });
+            setCommitFaultForTesting(CommitFault::None);
+            EXPECT_FALSE(written) << writer.first;
+            EXPECT_EQ(readAll(path), QByteArray("old\r\n")) << writer.first;
+            capturedStdout([&] { EXPECT_TRUE(writer.second()) << writer.first; });
+            EXPECT_NE(readAll(path), QByteArray("old\r\n")) << writer.first;
+        }
     }
 }
