@@ -98,7 +98,7 @@ private:
     QString currentAddress;
     int m_rowToSelect = 0;
     bool hasDefault = false;
-    bool listReadWhole = true;    // false: OK asks before the file is written over
+    bool listReadWhole = true;     // false: OK asks before the file is written over
     bool updatingDefault = false;  // itemDataChanged is unchecking the other rows
     const PrinterModelMap* modelMap;
     PrinterPorts ports;

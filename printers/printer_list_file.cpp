@@ -56,7 +56,8 @@ PrinterListRead readPrinterList(const QString& path) {
         if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < size) read.lines << withoutLineControls(QString::fromUtf8(data + start, size - start));
+    if (start < size)
+        read.lines << withoutLineControls(QString::fromUtf8(data + start, size - start));
     // A rest that makes no printer would be lost by the next write.
     read.whole = read.lines.size() % kLinesPerPrinter == 0;
     return read;

@@ -181,8 +181,8 @@ bool writeProfileText(const QString& path, const QByteArray& text) {
     std::string bytes;
     platform::appendCrlf(bytes, text.constData(), static_cast<std::size_t>(text.size()));
     CommittedFile file(path);
-    const bool ok = file.open() && file.write(bytes.data(), static_cast<qint64>(bytes.size())) &&
-                    file.commit();
+    const bool ok =
+        file.open() && file.write(bytes.data(), static_cast<qint64>(bytes.size())) && file.commit();
     if (!ok) {
         std::printf("Profile saving failure!!\n%s\n", path.toUtf8().constData());
         writeLog(QStringLiteral("Profile saving failure"));

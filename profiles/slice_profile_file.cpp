@@ -270,9 +270,8 @@ QStringList SliceProfile::keepWithinLimitsOf(const SliceProfile& limits) {
         changed << QString::fromLatin1(text.substr(0, text.find_first_of("(:")).c_str());
         report(QStringLiteral("[Warning] Profile value outside the program's limits - ") +
                changed.last() + QStringLiteral(" set to ") +
-               fromUtf8(ref.doubleMember
-                            ? platform::formatC("%g", (this->*ref.doubleMember).value)
-                            : platform::formatC("%d", (this->*ref.intMember).value)));
+               fromUtf8(ref.doubleMember ? platform::formatC("%g", (this->*ref.doubleMember).value)
+                                         : platform::formatC("%d", (this->*ref.intMember).value)));
     }
     return changed;
 }

@@ -407,10 +407,9 @@ std::string ZELKfffProcessor::filamentLines(const std::vector<bool>& used,
         lines +=
             platform::formatC(";ESTIMATION_FILAMENT: [%d]\n", static_cast<int>(cartridgeTotals[0]));
         lines += platform::formatC(";MASS: [%.1f]\n", cartridgeTotalsA[0]);
-        lines += platform::formatC(";MATERIAL: [%s]\n",
-                                   withoutControlCharacters(profiles[0].filament_material)
-                                       .toLatin1()
-                                       .constData());
+        lines += platform::formatC(
+            ";MATERIAL: [%s]\n",
+            withoutControlCharacters(profiles[0].filament_material).toLatin1().constData());
     }
     lines += platform::formatC("\n;TOTAL_MASS: [%.1f]\n", totalMass);
     return lines;

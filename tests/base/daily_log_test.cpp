@@ -85,7 +85,8 @@ TEST(DailyLog, ControlCharactersCannotSplitOrForgeALine) {
         QString message;
         QString logged;
     } cases[] = {
-        {"Load : /m/a\n2026.01.01 00:00:00 Print OK.stl", "Load : /m/a\\n2026.01.01 00:00:00 Print OK.stl"},
+        {"Load : /m/a\n2026.01.01 00:00:00 Print OK.stl",
+         "Load : /m/a\\n2026.01.01 00:00:00 Print OK.stl"},
         {"cr\rlf", "cr\\rlf"},
         {"tab\tbell\a", "tab\\tbell\\u0007"},
         {QString("nul") + QChar(0) + "esc\x1b", "nul\\u0000esc\\u001b"},

@@ -139,8 +139,9 @@ TEST_F(MyPrintersTest, ReadsCompleteGroupsWithEitherLineEnd) {
          QByteArray("Network\rLab\r\nMK320\n127.0.0.1\rN\n") +
              record("USB", "Desk", "MK310", "SN42", "Y", "\r\n"),
          2, true, "Desk"},
-        {"a NUL byte in a name", QByteArray("Network\nL\0ab\nMK320\n127.0.0.1\nN\n", 31) +
-                                     record("USB", "De\x01sk", "MK310", "SN42", "Y", "\r"),
+        {"a NUL byte in a name",
+         QByteArray("Network\nL\0ab\nMK320\n127.0.0.1\nN\n", 31) +
+             record("USB", "De\x01sk", "MK310", "SN42", "Y", "\r"),
          2, true, "Desk"},
         {"seven lines", record("Network", "Lab", "MK320", "127.0.0.1", "Y") + "USB\nDesk\n", 1,
          true, "Lab"},

@@ -100,7 +100,7 @@ TEST_F(HostileProfileFilesTest, ProfileReadersTakeOnlyRegularFiles) {
 // character of the file reaches the program, so none can reach a line of G-code or of a file.
 TEST_F(HostileProfileFilesTest, ControlCharactersInTextValuesAreDropped) {
     const QByteArray controls[] = {
-        QByteArray("\r"), QByteArray("\x01"), QByteArray("\x1b"), QByteArray("\x7f"),
+        QByteArray("\r"),    QByteArray("\x01"),     QByteArray("\x1b"),        QByteArray("\x7f"),
         QByteArray("\0", 1), QByteArray("\xc2\x85"), QByteArray("\xe2\x80\xa8")};
     for (const QByteArray& c : controls) {
         const std::string label = c.toHex().toStdString();
@@ -121,7 +121,8 @@ TEST_F(HostileProfileFilesTest, ControlCharactersInTextValuesAreDropped) {
             writeModelFile("machine.ini", "machine_model MK" + c + "320\ngroup_model G" + c +
                                               "1\navailable_materials PLA_A" + c + "BS\n");
             MachineProfile machine;
-            capturedStdout([&] { ASSERT_TRUE(loadMachineProfile(modelFile("machine.ini"), machine)); });
+            capturedStdout(
+                [&] { ASSERT_TRUE(loadMachineProfile(modelFile("machine.ini"), machine)); });
             EXPECT_EQ(machine.machine_model, "MK320") << label;
             EXPECT_EQ(machine.group_model, "G1") << label;
             EXPECT_EQ(machine.availableMaterialList, QStringList({"PLA", "ABS"})) << label;
@@ -129,8 +130,8 @@ TEST_F(HostileProfileFilesTest, ControlCharactersInTextValuesAreDropped) {
 
         // A start-code line keeps its text without the control bytes (a lone CR would split it).
         const MachineProfile savedMachine = currentMachineProfile;
-        writeModelFile("code.ini", ";[START CODE]\r\nM117 Hel" + c + "lo\tthere\r\n;[END CODE]\r\nM84" +
-                                       c + "\r\n");
+        writeModelFile("code.ini", ";[START CODE]\r\nM117 Hel" + c +
+                                       "lo\tthere\r\n;[END CODE]\r\nM84" + c + "\r\n");
         capturedStdout([&] { loadStartEndCode(modelFile("code.ini")); });
         const QByteArray start = currentMachineProfile.startCode;
         const QByteArray end = currentMachineProfile.endCode;
@@ -164,9 +165,9 @@ TEST_F(HostileProfileFilesTest, AUserListThatCannotBeReadIsLeftAsItIs) {
     const QString userList = recentFile(profileListFileName);
     const QString linkTarget = tempFile("elsewhere.xml");
     ASSERT_TRUE(QDir().mkpath(appGlobals.recentProfileFolder));
-    ASSERT_EQ(symlink(QFile::encodeName(linkTarget).constData(),
-                      QFile::encodeName(userList).constData()),
-              0);
+    ASSERT_EQ(
+        symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(userList).constData()),
+        0);
     {
         ProfileListFile list;
         EXPECT_FALSE(list.prepareListPaths());

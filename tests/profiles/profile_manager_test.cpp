@@ -8,8 +8,8 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/committed_file.h"
@@ -420,7 +420,8 @@ TEST_F(ProfileManagerTest, ImportedValuesAreHeldToTheProgramsLimitsNotTheFiles) 
     profiles_[0] = named(QStringLiteral("PLA"), QStringLiteral("a"));
     SliceProfile shipped;
     capturedStdout([&] {
-        ASSERT_TRUE(shipped.load(modelFile(QStringLiteral("profile_setting_value_PLA.ini")), false));
+        ASSERT_TRUE(
+            shipped.load(modelFile(QStringLiteral("profile_setting_value_PLA.ini")), false));
     });
     struct Line {
         const char* key;  // as the file names it
@@ -429,17 +430,16 @@ TEST_F(ProfileManagerTest, ImportedValuesAreHeldToTheProgramsLimitsNotTheFiles) 
         double high;
     };
     const Line lines[] = {
-        {"filament_diameter(mm)", false, 1.5, 3}, {"print_temperature", false, 180, 230},
+        {"filament_diameter(mm)", false, 1.5, 3},   {"print_temperature", false, 180, 230},
         {"print_bed_temperature(C)", false, 0, 80}, {"printer_speed(mm/s)", false, 10, 150},
-        {"travel_speed(mm/s)", false, 50, 300},    {"skirt_line_count", true, 0, 999},
+        {"travel_speed(mm/s)", false, 50, 300},     {"skirt_line_count", true, 0, 999},
         {"layer0_width_factor(%)", false, 50, 300}, {"brim_line_count", true, 0, 999},
     };
     const char* const values[] = {"0", "-5", "99999", "200000", "nan", "inf", "1e308"};
     // What the reader makes of a word: a finite number, else 0 (an integer for the counts).
     const auto read = [](const char* word, bool whole) {
         bool ok = false;
-        const double number =
-            whole ? QString(word).toInt(&ok) : QString(word).toDouble(&ok);
+        const double number = whole ? QString(word).toInt(&ok) : QString(word).toDouble(&ok);
         return ok && std::isfinite(number) ? number : 0.0;
     };
     const QString path = tempFile(QStringLiteral("shared.ini"));
@@ -466,10 +466,10 @@ TEST_F(ProfileManagerTest, ImportedValuesAreHeldToTheProgramsLimitsNotTheFiles) 
                               p.print_bed_temperature.value, p.printer_speed.value,
                               p.travel_speed.value,          double(p.skirt_line_count.value),
                               p.layer0_width_factor.value,   double(p.brim_line_count.value)};
-        const double lows[] = {p.filament_diameter.min, p.print_temperature.min,
+        const double lows[] = {p.filament_diameter.min,     p.print_temperature.min,
                                p.print_bed_temperature.min, p.printer_speed.min,
-                               p.travel_speed.min,         double(p.skirt_line_count.min),
-                               p.layer0_width_factor.min,  double(p.brim_line_count.min)};
+                               p.travel_speed.min,          double(p.skirt_line_count.min),
+                               p.layer0_width_factor.min,   double(p.brim_line_count.min)};
         for (std::size_t i = 0; i < std::size(lines); ++i) {
             const Line& line = lines[i];
             const double asRead = read(value, line.whole);
