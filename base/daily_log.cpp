@@ -30,11 +30,38 @@ QString logFilePath(bool removeOtherLogs) {
     return folder + QLatin1Char('/') + today;
 }
 
+QString escapedForLog(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+            case '\n':
+                out += QLatin1String("\\n");
+                break;
+            case '\r':
+                out += QLatin1String("\\r");
+                break;
+            case '\t':
+                out += QLatin1String("\\t");
+                break;
+            default:
+                if (c.category() == QChar::Other_Control || c.unicode() == 0x2028 ||
+                    c.unicode() == 0x2029) {
+                    out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+
 void writeLog(const QString& message, const QString& file) {
     const QString path = file.isEmpty() ? logFilePath(false) : file;
     if (path.isEmpty()) return;
     const QByteArray line =
-        (QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd hh:mm:ss ")) + message)
+        (QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd hh:mm:ss ")) +
+         escapedForLog(message))
             .toUtf8() +
         '\n';
     // A long line goes out in several writes: one line at a time, so that lines of the GUI

@@ -12,7 +12,12 @@
 // (once at start-up) every other daily log file of the folder is deleted.
 QString logFilePath(bool removeOtherLogs);
 
-// Appends one line to the file, or to today's log file when file is empty. A file that
-// cannot be opened loses the line silently.
+// The text as it is logged: line breaks, tabs and other control characters (and the Unicode
+// line and paragraph separators) become a backslash followed by n, r, t or uXXXX, so a
+// logged text (a file name, a printer's answer) can neither split its line nor forge one.
+QString escapedForLog(const QString& text);
+
+// Appends one line to the file, or to today's log file when file is empty; the message is
+// escaped as escapedForLog does. A file that cannot be opened loses the line silently.
 void writeLog(const QString& message, const QString& file = QString());
 void writeLog(const std::wstring& message);

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <cstdio>
 
+#include "base/committed_file.h"
 #include "platform/private_folder.h"
 
 namespace {
@@ -78,21 +78,15 @@ QString tempFolderPath() {
 bool copyFileBytes(const QString& sourcePath, const QString& targetPath) {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly)) return false;
-    QSaveFile target(targetPath);
-    // Unbuffered: every write reaches the file at once, so a full disk shows as a failed write
-    // here and commit() never renames a short copy over the target.
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    CommittedFile target(targetPath);
+    if (!target.open()) return false;
     char buffer[65536];
     for (;;) {
         const qint64 got = source.read(buffer, sizeof(buffer));
-        if (got < 0) {
-            target.cancelWriting();
-            return false;
-        }
+        if (got < 0) return false;
         if (got == 0) break;
-        if (target.write(buffer, got) != got) {
+        if (!target.write(buffer, got)) {
             std::printf("File copying error!!\n");
-            target.cancelWriting();
             return false;
         }
     }
@@ -101,6 +95,31 @@ bool copyFileBytes(const QString& sourcePath, const QString& targetPath) {
         return false;
     }
     return true;
+}
+
+QString withoutControlCharacters(const QString& text) {
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph) {
+            continue;
+        }
+        clean += c;
+    }
+    return clean;
+}
+
+QByteArray withoutControlBytes(const QByteArray& line) {
+    QByteArray clean;
+    clean.reserve(line.size());
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7f) continue;
+        clean += c;
+    }
+    return clean;
 }
 
 std::unique_ptr<wchar_t[]> toWideCharArray(const QString& text) {

@@ -2,6 +2,7 @@
 
 // Small shared helpers: material rules, temperature units, folders and file copy.
 
+#include <QByteArray>
 #include <QStandardPaths>
 #include <QString>
 #include <memory>
@@ -33,6 +34,15 @@ QString tempFolderPath();
 // copy succeeded; a source that cannot be read leaves the target untouched. Prints
 // "File copying error!!" when writing fails. Returns whether the copy succeeded.
 bool copyFileBytes(const QString& sourcePath, const QString& targetPath);
+
+// The text without control characters (C0 with TAB, CR and LF, DEL, C1) and without the
+// Unicode line and paragraph separators. Text values read from profile, machine and list
+// files pass through it, and so does every text written into a line of G-code or of a file,
+// so that a value can never end its line early or start a line of its own.
+QString withoutControlCharacters(const QString& text);
+// The bytes of one line of G-code text without the control bytes that could end or garble it
+// (every byte below 0x20 except TAB, and DEL).
+QByteArray withoutControlBytes(const QByteArray& line);
 
 // The text as a NUL-terminated wide-character array, for the wide-character file calls.
 std::unique_ptr<wchar_t[]> toWideCharArray(const QString& text);

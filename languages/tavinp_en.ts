@@ -439,6 +439,10 @@
         <source>MyPrintersMsgC</source>
         <translation>The printer list could not be saved. Your changes are still shown; check that the data folder can be written, or press Cancel to discard them.</translation>
     </message>
+    <message>
+        <source>MyPrintersMsgD</source>
+        <translation>The printer list file could not be read completely, so some of its printers may be missing here. Replace the file with the printers shown?</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomProfile</name>
@@ -2946,6 +2950,10 @@ Do you want to replace them?</translation>
     <message>
         <source>MainMsg_Warning_ReplaceExportedProfiles</source>
         <translation>Profile files of this name already exist in that folder. Do you want to replace them?</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_ProfileValuesAdjusted</source>
+        <translation>Some values of the imported profile were outside the limits this printer allows and have been set to the nearest allowed value:</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>

@@ -1,17 +1,17 @@
 // The two model writers of ModelIO: the whole scene as AMF, one model as ASCII STL. Both write
 // world millimetres, where the models stand on the build plate.
 //
-// A file is written through QSaveFile: the text goes to a temporary file beside the target,
-// which replaces the target only when every write and the close succeeded. A failed save
-// returns false and leaves whatever file had that name before untouched.
+// A file is written through CommittedFile: the text goes to a temporary file beside the
+// target, which replaces the target only when every write and the flush succeeded. A failed
+// save returns false and leaves whatever file had that name before untouched.
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 #include <cstdarg>
 #include <string>
 #include <vector>
 
+#include "base/committed_file.h"
 #include "model/model_io.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
@@ -25,10 +25,7 @@ class ModelFileWriter {
 public:
     explicit ModelFileWriter(const QString& path) : file_(path) {}
 
-    // Unbuffered: QSaveFile in Qt 5 puts its file in place even when the flush of its own
-    // write buffer fails during commit, so every block is handed to the system here and
-    // checked at once.
-    bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool open() { return file_.open(); }
 
     void line(const char* format, ...) __attribute__((format(printf, 2, 3))) {
         va_list args;
@@ -43,10 +40,6 @@ public:
     // failed, and then the target is left as it was.
     bool commit() {
         flush();
-        if (failed_) {
-            file_.cancelWriting();
-            return false;
-        }
         return file_.commit();
     }
 
@@ -54,16 +47,12 @@ private:
     static constexpr std::size_t kBlockSize = std::size_t(1) << 20;
 
     void flush() {
-        if (!failed_ && !buffer_.empty()) {
-            const auto size = static_cast<qint64>(buffer_.size());
-            if (file_.write(buffer_.data(), size) != size) failed_ = true;
-        }
+        if (!buffer_.empty()) file_.write(buffer_.data(), static_cast<qint64>(buffer_.size()));
         buffer_.clear();
     }
 
-    QSaveFile file_;
+    CommittedFile file_;
     std::string buffer_;
-    bool failed_ = false;
 };
 
 // World positions (millimetres) of every vertex: the scaled vertex through the placement's

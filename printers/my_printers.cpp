@@ -220,19 +220,24 @@ void MyPrinters::addMyPrinterComp(const QString& connectionType, const QString& 
 
 void MyPrinters::loadFile() {
     m_rowToSelect = 0;
-    // Only complete printers are shown, the same ones the start-up reads, so that OK writes
-    // back every printer the file held.
-    const QList<PrinterListEntry> entries =
-        printerListEntries(readPrinterListLines(printerListPath()));
+    // Only complete printers are shown, the same ones the start-up reads. A file that was not
+    // read whole is written over only when the user agrees (clickedOK).
+    const PrinterListRead read = readPrinterList(printerListPath());
+    listReadWhole = read.whole;
+    const QList<PrinterListEntry> entries = printerListEntries(read.lines);
+    // The first default of the file is the one the start-up takes; a damaged file may mark more.
+    bool defaultShown = false;
     for (int i = 0; i < entries.size(); ++i) {
+        const bool isDefault = entries[i].isDefault && !defaultShown;
+        defaultShown = defaultShown || isDefault;
         const PrinterInfo& printer = entries[i].printer;
-        if (m_rowToSelect == 0 && entries[i].isDefault && currentAddress.isEmpty()) {
+        if (m_rowToSelect == 0 && isDefault && currentAddress.isEmpty()) {
             m_rowToSelect = i;
         } else if (m_rowToSelect == 0 && currentAddress == printer.ip) {
             m_rowToSelect = i;
         }
         addComp(printer.connectionType, printer.printerName, printer.ip, printer.model,
-                entries[i].isDefault ? QStringLiteral("Y") : QStringLiteral("N"));
+                isDefault ? QStringLiteral("Y") : QStringLiteral("N"));
     }
 }
 
@@ -255,10 +260,15 @@ QStringList MyPrinters::getComp() const {
 bool MyPrinters::saveFile() { return writePrinterListLines(printerListPath(), getComp()); }
 
 void MyPrinters::clickedOK() {
+    if (!listReadWhole) {
+        commonDialog ask(this, tr("MyPrintersMsgD"), 4, false, false, true, true, false, false);
+        if (!ask.yesClicked) return;
+    }
     if (!saveFile()) {
         commonDialog box(this, tr("MyPrintersMsgC"), 3, true, false, false, false, false, false);
         return;
     }
+    listReadWhole = true;
     selectPrinter();
     close();
 }
@@ -288,16 +298,20 @@ void MyPrinters::selectPrinter() {
 
 void MyPrinters::itemDataChanged(const QModelIndex& first, const QModelIndex& last) {
     Q_UNUSED(last);
+    // The boxes this slot unchecks report their change here again: nothing more to do then.
+    if (updatingDefault) return;
     QTreeWidgetItem* changed = myPrinters->topLevelItem(first.row());
     if (!changed) return;
     if (changed->checkState(kDefault) == Qt::Checked) {
+        // One pass over the rows, and the current row set once at the end: making each
+        // unchecked row current on the way costs the tree a search per row.
+        updatingDefault = true;
         for (int row = 0; row < myPrinters->topLevelItemCount(); ++row) {
             QTreeWidgetItem* other = myPrinters->topLevelItem(row);
-            if (other != changed && other->checkState(kDefault) == Qt::Checked) {
+            if (other != changed && other->checkState(kDefault) == Qt::Checked)
                 other->setCheckState(kDefault, Qt::Unchecked);
-                myPrinters->setCurrentItem(other);
-            }
         }
+        updatingDefault = false;
     }
     myPrinters->setCurrentItem(changed);
 }

@@ -57,15 +57,17 @@ public slots:
     // current). The first printer of a list without a default becomes the default.
     void addCompWithCheck(const QString& connectionType, const QString& printerName,
                           const QString& ip, const QString& model, const QString& defaultYN);
-    // Reads the file's complete five-line groups into rows and computes the row to select: the
-    // current printer's row, else (without a current printer) the default row, else the first.
+    // Reads the file's complete five-line groups into rows (only the first default keeps its
+    // mark) and computes the row to select: the current printer's row, else (without a current
+    // printer) the default row, else the first.
     void loadFile();
     // Replaces the file with the rows; false (the old file kept) when it cannot be written.
     bool saveFile();
     // Five texts per row: type, name, model, address, "Y"/"N".
     QStringList getComp() const;
     // Saves, chooses the selected printer and closes; a failed save says so and keeps the
-    // dialog open with its rows.
+    // dialog open with its rows. When the file was not read whole, the user is asked first
+    // ("MyPrintersMsgD"); No keeps the file and the dialog as they are.
     void clickedOK();
     void doubleClickAction(QTreeWidgetItem* item, int column);
     void clickAction(QTreeWidgetItem* item, int column);
@@ -96,6 +98,8 @@ private:
     QString currentAddress;
     int m_rowToSelect = 0;
     bool hasDefault = false;
+    bool listReadWhole = true;     // false: OK asks before the file is written over
+    bool updatingDefault = false;  // itemDataChanged is unchecking the other rows
     const PrinterModelMap* modelMap;
     PrinterPorts ports;
     AddIPAddress* addIPAddress = nullptr;  // made on first use, lives with the list

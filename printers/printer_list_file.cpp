@@ -1,14 +1,21 @@
 #include "printers/printer_list_file.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <cstdio>
 
+#include "base/committed_file.h"
+#include "base/utilities.h"
+#include "platform/file_io.h"
 #include "profiles/app_globals.h"
 
 namespace {
 
 constexpr int kLinesPerPrinter = 5;
+
+// Far above any list a user keeps (100,000 printers take about 5 MB); a larger file is not a
+// printer list and is not read.
+constexpr qint64 kMaxListBytes = qint64(64) << 20;
 
 }  // namespace
 
@@ -16,19 +23,47 @@ QString printerListPath() {
     return QDir(appGlobals.dataFolder).filePath(QStringLiteral("myPrinters.ini"));
 }
 
-QStringList readPrinterListLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromUtf8(file.readAll());
-    if (text.isEmpty()) return {};
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // A line end after the last line starts no line of its own.
-    if (lines.last().isEmpty()) lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+PrinterListRead readPrinterList(const QString& path) {
+    PrinterListRead read;
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return read;
+    read.whole = false;
+    FILE* file = platform::openRegularFile(path);
+    if (!file) return read;
+    QByteArray bytes;
+    char chunk[65536];
+    std::size_t count = 0;
+    bool tooLarge = false;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        if (bytes.size() + static_cast<qint64>(count) > kMaxListBytes) {
+            tooLarge = true;
+            break;
+        }
+        bytes.append(chunk, static_cast<int>(count));
     }
-    return lines;
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed || tooLarge) return read;
+
+    // CR LF, LF and a lone CR each end a line; a line end after the last line starts no line
+    // of its own. The length is passed on, so a NUL byte is an ordinary character here (and
+    // dropped below), never the end of the text.
+    const char* const data = bytes.constData();
+    const int size = bytes.size();
+    int start = 0;
+    for (int i = 0; i < size; ++i) {
+        if (data[i] != '\r' && data[i] != '\n') continue;
+        read.lines << withoutLineControls(QString::fromUtf8(data + start, i - start));
+        if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        read.lines << withoutLineControls(QString::fromUtf8(data + start, size - start));
+    // A rest that makes no printer would be lost by the next write.
+    read.whole = read.lines.size() % kLinesPerPrinter == 0;
+    return read;
 }
+
+QStringList readPrinterListLines(const QString& path) { return readPrinterList(path).lines; }
 
 QList<PrinterListEntry> printerListEntries(const QStringList& lines) {
     QList<PrinterListEntry> entries;
@@ -55,30 +90,12 @@ bool readDefaultPrinter(const QString& path, PrinterInfo* printer) {
 }
 
 bool writePrinterListLines(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += withoutLineControls(line).toUtf8();
         bytes += '\n';
     }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileCommitted(path, bytes);
 }
 
-QString withoutLineControls(const QString& text) {
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar c : text) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph) {
-            continue;
-        }
-        clean += c;
-    }
-    return clean;
-}
+QString withoutLineControls(const QString& text) { return withoutControlCharacters(text); }

@@ -2,8 +2,9 @@
 
 // The user's printer list file, myPrinters.ini in the user data folder: five lines per printer
 // (connection type, printer name, model folder, address, default mark "Y" or "N"), printers in
-// the order of the list. Readers take LF and CR LF line ends, with or without one after the
-// last line; a rest of fewer than five lines after the last complete printer is ignored.
+// the order of the list. Readers take LF, CR LF and a lone CR alike as a line end, with or
+// without one after the last line; a rest of fewer than five lines after the last complete
+// printer is ignored. Control characters (a NUL byte among them) are dropped from every line.
 
 #include <QList>
 #include <QString>
@@ -19,7 +20,17 @@ struct PrinterListEntry {
 // The data folder of AppGlobals followed by "/myPrinters.ini".
 QString printerListPath();
 
-// The file's lines without their line ends; a missing or unreadable file gives none.
+struct PrinterListRead {
+    QStringList lines;  // without line ends and control characters
+    // False when the file exists but was not read whole: it could not be opened or read, is
+    // no regular file or is far too large, or its lines make no whole number of printers.
+    // Writing the list over such a file would lose what was not read.
+    bool whole = true;
+};
+
+// The file's lines; a missing file gives none and counts as read whole.
+PrinterListRead readPrinterList(const QString& path);
+// The lines of readPrinterList.
 QStringList readPrinterListLines(const QString& path);
 // The complete five-line groups of those lines, in order.
 QList<PrinterListEntry> printerListEntries(const QStringList& lines);

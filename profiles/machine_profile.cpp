@@ -125,7 +125,7 @@ int splitWords(const std::string& line, std::string (&words)[4]) {
 }
 
 QString wordText(const std::string& word) {
-    return QString::fromUtf8(word.data(), static_cast<int>(word.size()));
+    return withoutControlCharacters(QString::fromUtf8(word.data(), static_cast<int>(word.size())));
 }
 
 bool isCommentOrBlank(const std::string& key) {
@@ -314,7 +314,8 @@ void loadStartEndCode(const QString& path) {
             continue;
         }
         QByteArray& target = inEndCode ? endCode : startCode;
-        target.append(line.data(), static_cast<int>(line.size()));
+        // A lone CR or another control byte inside a line would split it for the firmware.
+        target.append(withoutControlBytes(QByteArray(line.data(), static_cast<int>(line.size()))));
         target.append('\n');
     }
     std::fclose(file);

@@ -4,10 +4,12 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QSaveFile>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <cstdio>
+#include <string>
 
+#include "base/committed_file.h"
 #include "base/utilities.h"
 #include "platform/file_io.h"
 #include "profiles/app_globals.h"
@@ -21,7 +23,7 @@ QString fieldText(const QDomElement& profile, const QString& tag) {
     QString text;
     for (QDomElement child = profile.firstChildElement(tag); !child.isNull();
          child = child.nextSiblingElement(tag)) {
-        text = child.text();
+        text = withoutControlCharacters(child.text());
     }
     return text;
 }
@@ -80,29 +82,28 @@ bool ProfileListFile::prepareListPaths() {
     makeFolderIfMissing(appGlobals.recentProfileFolder);
     const QString userPath = QDir(appGlobals.recentProfileFolder).filePath(profileListFileName);
 
-    if (FILE* existing = platform::openRegularFile(userPath)) {
-        std::fclose(existing);
-    } else {
-        // Something there that is no regular file (a FIFO, a device, a folder) is neither read
-        // nor written over.
-        struct stat info;
-        if (::stat(QFile::encodeName(userPath).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-            qDebug("Failed to open file for writing.");
-            return false;
-        }
-        FILE* out = platform::openTextFile(userPath, "w");
-        if (!out) {
+    // Only a list that is not there at all is created. Anything else of that name (a file the
+    // user cannot read, a FIFO, a device, a folder, a dangling link) is neither read nor written
+    // over: the user's custom entries may be in it. Loading it then fails, which the dialogs
+    // report.
+    struct stat info;
+    if (::lstat(QFile::encodeName(userPath).constData(), &info) != 0) {
+        if (errno != ENOENT) {
             qDebug("Failed to open file for writing.");
             return false;
         }
         const QByteArray text = serialize(emptyUserList());
-        const bool written = std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()),
-                                         out) == static_cast<size_t>(text.size());
-        if (std::fclose(out) != 0 || !written) {
+        std::string bytes;
+        platform::appendCrlf(bytes, text.constData(), static_cast<std::size_t>(text.size()));
+        if (!writeFileCommitted(userPath, QByteArray::fromStdString(bytes))) {
             qDebug("Failed to open file for writing.");
-            QFile::remove(userPath);
             return false;
         }
+    } else if (FILE* existing = platform::openRegularFile(userPath)) {
+        std::fclose(existing);
+    } else {
+        qDebug("Failed to open file for writing.");
+        return false;
     }
 
     shippedListPath = QDir(appGlobals.modelProfileFolder).filePath(profileListFileName);
@@ -162,14 +163,7 @@ QByteArray ProfileListFile::serialize(const QDomDocument& document) {
 }
 
 bool ProfileListFile::writeListDocument(const QString& path, const QDomDocument& document) {
-    const QByteArray bytes = serialize(document);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileCommitted(path, serialize(document));
 }
 
 QVector<ProfileListEntry> loadProfileList(bool includeStandard, bool onlyVisible) {

@@ -112,8 +112,11 @@ bool ProfileManager::loadAdvancedProfiles() {
     for (int i = 0; i < count; ++i) {
         SliceProfile& profile = (*profiles)[static_cast<size_t>(i)];
         if (profile.load(inFolder(appGlobals.recentProfileFolder, recentProfileFileName(i + 1)),
-                         true))
+                         true)) {
+            // The recent files are the user's edits, which may have been changed by hand.
+            keepWithinProgramLimits(profile);
             continue;
+        }
         if (!profile.load(inFolder(appGlobals.modelProfileFolder,
                                    kShippedPrefix + kFallbackMaterial + ".ini"),
                           false)) {
@@ -125,6 +128,11 @@ bool ProfileManager::loadAdvancedProfiles() {
         rebuildCommonProfile(*profiles, *common, first.platform_adhesion.value,
                              first.adhesion_cartridge_index.value, first.support_placement.value,
                              first.support_cartridge_index.value, {});
+    } else {
+        // The common values go through the same limits as the cartridge they are shared with.
+        SliceProfile probe = profiles->front();
+        common->applyTo(probe);
+        if (keepWithinProgramLimits(probe)) common->takeFrom(probe);
     }
     applyToConfigs();
     return true;
@@ -164,7 +172,11 @@ bool ProfileManager::resetProfiles() {
         if (entry != entries.end()) {
             const QString& folder =
                 entry->isCustom ? appGlobals.recentProfileFolder : appGlobals.modelProfileFolder;
-            if (loadNamedFile(profile, folder, entry->fileLocation)) continue;
+            if (loadNamedFile(profile, folder, entry->fileLocation)) {
+                // A custom profile is a file the user may have changed by hand.
+                if (entry->isCustom) keepWithinProgramLimits(profile);
+                continue;
+            }
         }
         if (!loadShipped(profile, kShippedPrefix, material)) return false;
     }
@@ -173,7 +185,17 @@ bool ProfileManager::resetProfiles() {
     return true;
 }
 
-bool ProfileManager::importProfile(const QString& path, int index) {
+bool ProfileManager::keepWithinProgramLimits(SliceProfile& profile, QStringList* adjusted) const {
+    SliceProfile limits;
+    if (!loadShipped(limits, kShippedPrefix, profile.filament_material) &&
+        !loadShipped(limits, kShippedPrefix, kFallbackMaterial))
+        return false;
+    const QStringList changed = profile.keepWithinLimitsOf(limits);
+    if (adjusted) *adjusted = changed;
+    return true;
+}
+
+bool ProfileManager::importProfile(const QString& path, int index, QStringList* adjusted) {
     if (!profiles || !common || !configs) return false;
     if (index < 0 || index >= static_cast<int>(profiles->size())) return false;
     const bool oneCartridge = cartridgeCount() == 1;
@@ -185,6 +207,8 @@ bool ProfileManager::importProfile(const QString& path, int index) {
     // Any readable file loads (unknown lines are skipped), so a file without the version line
     // every profile file starts with would replace the cartridge with built-in defaults.
     if (loaded.profile_version.isEmpty()) return false;
+    // A shared file brings its own limits: the program's own decide.
+    if (!keepWithinProgramLimits(loaded, adjusted)) return false;
     SliceProfile& target = (*profiles)[static_cast<size_t>(index)];
     // A printer without material selection only takes PLA cartridges.
     if (!currentMachineProfile.material_selection_enabled &&

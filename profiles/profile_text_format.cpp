@@ -1,12 +1,14 @@
 #include "profiles/profile_text_format.h"
 
-#include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "base/committed_file.h"
 #include "base/daily_log.h"
+#include "base/utilities.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
 
@@ -124,7 +126,11 @@ void storeBool(bool& target, const std::string& value) {
     if (!words.empty()) target = toInt(words[0]) != 0;
 }
 
-void storeText(QString& target, const std::string& value) { target = fromUtf8(value).trimmed(); }
+void storeText(QString& target, const std::string& value) {
+    // A shared profile is data: a CR in a material name would end a G-code comment line early
+    // on firmware that ends lines at CR, and run what follows it.
+    target = withoutControlCharacters(fromUtf8(value)).trimmed();
+}
 
 QByteArray doubleLine(const char* text, const RangedDouble& setting, bool withLimits) {
     const std::string line =
@@ -145,21 +151,38 @@ QByteArray boolLine(const char* text, bool setting) {
 }
 
 QByteArray textLine(const char* text, const QString& setting) {
-    return QByteArray(text) + ' ' + setting.toUtf8();
+    return QByteArray(text) + ' ' + withoutControlCharacters(setting).toUtf8();
+}
+
+bool keepWithin(RangedDouble& setting, const RangedDouble& limits) {
+    if (!std::isfinite(limits.min) || !std::isfinite(limits.max) || limits.max < limits.min)
+        return false;
+    setting.min = limits.min;
+    setting.max = limits.max;
+    const double before = setting.value;
+    if (!(setting.value >= limits.min)) {
+        setting.value = limits.min;
+    } else if (setting.value > limits.max) {
+        setting.value = limits.max;
+    }
+    return !(before == setting.value);
+}
+
+bool keepWithin(RangedInt& setting, const RangedInt& limits) {
+    if (limits.max < limits.min) return false;
+    setting.min = limits.min;
+    setting.max = limits.max;
+    const int before = setting.value;
+    setting.value = std::min(std::max(setting.value, limits.min), limits.max);
+    return before != setting.value;
 }
 
 bool writeProfileText(const QString& path, const QByteArray& text) {
     std::string bytes;
     platform::appendCrlf(bytes, text.constData(), static_cast<std::size_t>(text.size()));
-    const auto size = static_cast<qint64>(bytes.size());
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) ok = file.write(bytes.data(), size) == size;
-    if (ok) {
-        ok = file.commit();
-    } else {
-        file.cancelWriting();
-    }
+    CommittedFile file(path);
+    const bool ok =
+        file.open() && file.write(bytes.data(), static_cast<qint64>(bytes.size())) && file.commit();
     if (!ok) {
         std::printf("Profile saving failure!!\n%s\n", path.toUtf8().constData());
         writeLog(QStringLiteral("Profile saving failure"));

@@ -111,6 +111,12 @@ const ReadName<R>* findName(const ReadName<R> (&names)[N], const std::string& ke
     return nullptr;
 }
 
+// Takes the limits of `limits` and brings the value within them (a value that is not a number
+// becomes the lower limit); true when the value changed. Limits that are not a range (the
+// maximum below the minimum, or not numbers) change nothing.
+bool keepWithin(RangedDouble& setting, const RangedDouble& limits);
+bool keepWithin(RangedInt& setting, const RangedInt& limits);
+
 // One written line without its line end: doubles in %g, integers in decimal, switches as 0
 // or 1, texts as UTF-8.
 QByteArray doubleLine(const char* text, const RangedDouble& setting, bool withLimits);

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // A setting value with the limits that the profile file carries with it and that the settings
 // dialogs use as their range.
@@ -45,6 +46,12 @@ public:
     // Applies the defaults, then reads a profile file. False when the file cannot be read or,
     // with checkVersion, when its version line is missing or names another version.
     bool load(const QString& path, bool checkVersion);
+    // Brings every setting that a profile file stores with limits within the limits of the
+    // record `limits` (the program's own: the shipped profile of the material) and takes those
+    // limits, whatever limits the file read into this record carried: a shared file cannot
+    // widen them. A value outside them, or not a number, becomes the nearer limit. Returns the
+    // names of the settings whose values changed; each is also reported.
+    QStringList keepWithinLimitsOf(const SliceProfile& limits);
 
     QString profile_version;
     bool isCustom = false;

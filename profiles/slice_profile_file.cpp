@@ -5,6 +5,7 @@
 
 #include "base/daily_log.h"
 #include "platform/file_io.h"
+#include "platform/numeric_locale.h"
 #include "profiles/profile_list_file.h"
 #include "profiles/profile_text_format.h"
 #include "profiles/slice_profile.h"
@@ -254,6 +255,28 @@ bool SliceProfile::save(const QString& path) {
 }
 
 QByteArray SliceProfile::fileText() const { return formatLines(*this, kWrittenLines); }
+
+QStringList SliceProfile::keepWithinLimitsOf(const SliceProfile& limits) {
+    QStringList changed;
+    for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
+        if (!line.withLimits) continue;
+        const FieldRef<SliceProfile>& ref = line.ref;
+        bool moved = false;
+        if (ref.doubleMember) {
+            moved = keepWithin(this->*ref.doubleMember, limits.*ref.doubleMember);
+        } else if (ref.intMember) {
+            moved = keepWithin(this->*ref.intMember, limits.*ref.intMember);
+        }
+        if (!moved) continue;
+        const std::string text = line.text;
+        changed << QString::fromLatin1(text.substr(0, text.find_first_of("(:")).c_str());
+        report(QStringLiteral("[Warning] Profile value outside the program's limits - ") +
+               changed.last() + QStringLiteral(" set to ") +
+               fromUtf8(ref.doubleMember ? platform::formatC("%g", (this->*ref.doubleMember).value)
+                                         : platform::formatC("%d", (this->*ref.intMember).value)));
+    }
+    return changed;
+}
 
 bool SliceProfile::load(const QString& path, bool checkVersion) {
     setDefaults();

@@ -40,7 +40,7 @@ ScaleDialog::ScaleDialog(Viewer* viewer) : IconDialog(nullptr), view(viewer) {
     const char* sizeLabelNames[] = {"label_11", "label_10", "label_12"};
     const char axes[] = {'x', 'y', 'z'};
     for (int i = 0; i < 3; ++i) {
-        const QString axis(QLatin1Char(axes[i]));
+        const QString axis = QString(QLatin1Char(axes[i]));
         *factors[i] = transformpanel::numberField(
             this, QStringLiteral("doubleSpinBox_scale_") + axis, 2, 0.01, 1000.0, 0.1, 1.0);
         *sizes[i] = transformpanel::numberField(

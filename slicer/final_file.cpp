@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/daily_log.h"
+#include "base/utilities.h"
 #include "engine/volume_container.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
@@ -40,7 +41,10 @@ constexpr const char* kDensityMaterials[] = {"PLA",  "ABS",      "WOOD", "PETG",
 std::string number(const RangedDouble& setting) { return platform::formatC("%f", setting.value); }
 std::string integer(const RangedInt& setting) { return platform::formatC("%d", setting.value); }
 std::string flag(bool on) { return on ? "1" : "0"; }
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+// A text of a profile or the machine file inside one G-code line: never a line break of its own.
+std::string utf8(const QString& text) {
+    return withoutControlCharacters(text).toUtf8().toStdString();
+}
 
 // The density of an exactly named material, through single precision as the printer computes
 // it; 0 for a material outside the table, whose mass is then reported as 0.0 rather than
@@ -395,7 +399,7 @@ std::string ZELKfffProcessor::filamentLines(const std::vector<bool>& used,
                                    static_cast<int>(length));
         lines += platform::formatC(";MASS_CARTRIDGE_%d: [%.1f]\n", cartridge, mass);
         lines += platform::formatC(";MATERIAL_CARTRIDGE_%d: [%s]\n", cartridge,
-                                   material.toLatin1().constData());
+                                   withoutControlCharacters(material).toLatin1().constData());
         totalMass += mass;
     }
     lines += "\n";
@@ -403,8 +407,9 @@ std::string ZELKfffProcessor::filamentLines(const std::vector<bool>& used,
         lines +=
             platform::formatC(";ESTIMATION_FILAMENT: [%d]\n", static_cast<int>(cartridgeTotals[0]));
         lines += platform::formatC(";MASS: [%.1f]\n", cartridgeTotalsA[0]);
-        lines += platform::formatC(";MATERIAL: [%s]\n",
-                                   profiles[0].filament_material.toLatin1().constData());
+        lines += platform::formatC(
+            ";MATERIAL: [%s]\n",
+            withoutControlCharacters(profiles[0].filament_material).toLatin1().constData());
     }
     lines += platform::formatC("\n;TOTAL_MASS: [%.1f]\n", totalMass);
     return lines;

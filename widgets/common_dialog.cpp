@@ -43,34 +43,6 @@ const char* const kFrameStyle =
     " QPushButton#buttonContinue:disabled { background-color: rgb(160,160,160);"
     " color: rgb(200, 200, 200); border-radius: 5px; }";
 
-// One log line per message: line breaks and other control characters are written as escapes,
-// so a message can neither split its line nor forge a line of its own.
-QString escapedForLog(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-            case '\n':
-                out += QLatin1String("\\n");
-                break;
-            case '\r':
-                out += QLatin1String("\\r");
-                break;
-            case '\t':
-                out += QLatin1String("\\t");
-                break;
-            default:
-                if (c.category() == QChar::Other_Control || c.unicode() == 0x2028 ||
-                    c.unicode() == 0x2029) {
-                    out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out;
-}
-
 QPushButton* makePicture(const QString& name, const QString& image, QWidget* parent) {
     auto* picture = new QPushButton(parent);
     picture->setObjectName(name);
@@ -289,7 +261,7 @@ void commonDialog::setProgressValue(int value) { progressBar->setValue(value); }
 void commonDialog::setDialogContents(const QString& message, int type, bool okVisible,
                                      bool cancelVisible, bool yesVisible, bool noVisible,
                                      bool delayVisible, bool continueVisible) {
-    writeLog(QStringLiteral("Message Box : ") + escapedForLog(message));
+    writeLog(QStringLiteral("Message Box : ") + message);
 
     progressBar->hide();
     delay->hide();

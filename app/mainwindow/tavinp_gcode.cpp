@@ -7,13 +7,13 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
 
 #include "app/mainwindow/model_file_names.h"
 #include "app/mainwindow/tavinp.h"
+#include "base/committed_file.h"
 #include "base/daily_log.h"
 #include "platform/version.h"
 #include "widgets/common_dialog.h"
@@ -144,8 +144,8 @@ bool tavinP::copy_file(const QString& source, const QString& target, bool* cance
 
     // Written beside the target and renamed over it only at the end, so that a cancel or a
     // failure leaves an existing file as it was and no partial one.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
+    CommittedFile out(target);
+    if (!out.open()) {
         std::fprintf(stderr, "Check the destination file : (%s)\n", qUtf8Printable(target));
         return false;
     }
@@ -155,10 +155,7 @@ bool tavinP::copy_file(const QString& source, const QString& target, bool* cance
     int shown = 0;
     for (;;) {
         const qint64 got = in.read(piece, kCopyPiece);
-        if (got < 0 || (got > 0 && out.write(piece, got) != got)) {
-            out.cancelWriting();
-            return false;
-        }
+        if (got < 0 || (got > 0 && !out.write(piece, got))) return false;
         copied += got;
         // An empty source is copied completely at once.
         const int percent =
@@ -169,7 +166,6 @@ bool tavinP::copy_file(const QString& source, const QString& target, bool* cance
             box.setValue(percent);
         }
         if (box.wasCanceled()) {
-            out.cancelWriting();
             if (cancelled) *cancelled = true;
             return false;
         }

@@ -106,11 +106,16 @@ void tavinP::ImportProfile(int profileSelectedIndex) {
     const QString path = FileDialogs::getOpenFileName(this, tr("Import profile"), QString(),
                                                       tr("Profile Information File (*.ini)"));
     if (path.isEmpty()) return;
+    QStringList adjusted;
     if (!ProfileManager(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings)
-             .importProfile(path, profileSelectedIndex)) {
+             .importProfile(path, profileSelectedIndex, &adjusted)) {
         showAlert(this, tr("MainMsg_Warning_NotSupportedProfile"));
         return;
     }
+    // Values outside the program's limits were brought within them: the user learns which.
+    if (!adjusted.isEmpty())
+        showAlert(this, tr("MainMsg_Warning_ProfileValuesAdjusted") + QLatin1Char('\n') +
+                            adjusted.join(QStringLiteral(", ")));
     refreshAfterProfileChange(true);
     showResult(this, tr("MainMsgN"));
 }

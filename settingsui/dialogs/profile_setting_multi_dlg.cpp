@@ -291,7 +291,11 @@ static bool loadEntryFile(SliceProfile& profile, const QString& folder, const QS
         profile.setDefaults();
         return false;
     }
-    return profile.load(QDir(folder).filePath(name), false);
+    if (!profile.load(QDir(folder).filePath(name), false)) return false;
+    // A custom profile is a file the user may have changed by hand: its values are held to the
+    // program's limits, whatever limits it carries.
+    ProfileManager().keepWithinProgramLimits(profile);
+    return true;
 }
 
 void ProfileSettingMultiDlg::loadOriginalProfile(int cartridge) {

@@ -23,6 +23,7 @@
 
 #include "app/mainwindow/model_file_names.h"
 #include "app/mainwindow/tavinp.h"
+#include "base/committed_file.h"
 #include "model/model_io.h"
 #include "tests/app/app_test_support.h"
 #include "widgets/common_dialog.h"
@@ -745,3 +746,21 @@ TEST_F(OpenGcodeTest, OwnFileThenFileWithoutHeaderKeepsNothingOfTheHeader) {
 }
 
 }  // namespace
+
+// Save G-code on a full disk: the copy fails, the file that was there stays.
+TEST_F(GcodeCommandsTest, CopyFileOnAFullDiskKeepsTheEarlierFile) {
+    open("MK310");
+    const QString source = folders.root() + "/finished.gcode";
+    ASSERT_TRUE(writeAll(source, QByteArray(200000, 'G')));
+    const QString target = folders.root() + "/saved.gcode";
+    for (const CommitFault fault : {CommitFault::Write, CommitFault::Flush}) {
+        ASSERT_TRUE(writeAll(target, "earlier"));
+        bool cancelled = true;
+        setCommitFaultForTesting(fault);
+        const bool copied = window->copy_file(source, target, &cancelled);
+        setCommitFaultForTesting(CommitFault::None);
+        EXPECT_FALSE(copied);
+        EXPECT_FALSE(cancelled);
+        EXPECT_EQ(readAll(target), QByteArray("earlier"));
+    }
+}

@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "app/mainwindow/tavinp.h"
+#include "base/committed_file.h"
 #include "profiles/cartridge_status.h"
 #include "settingsui/dialogs/custom_profile_list.h"
 #include "settingsui/dialogs/edit_startendcode_dlg.h"
@@ -34,6 +35,7 @@
 #include "settingsui/dialogs/profile_setting_multi_dlg.h"
 #include "settingsui/dialogs/select_cartridge_pop_dialog.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/test_support.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
 
@@ -581,3 +583,40 @@ TEST_F(ProfileCommandsTest, EditSupportViewSliderDeleteAllAndResetAll) {
 }
 
 }  // namespace
+
+// Profile > Export on a full disk says that it failed and keeps the file that was there; an
+// imported profile with values past the program's limits is taken with those values at the
+// limits, and the user is told which settings changed.
+TEST_F(ProfileCommandsTest, ExportOnAFullDiskAndAnImportPastTheLimits) {
+    open("MK320", "advanced");
+    const QString exported = folders.root() + QStringLiteral("/cartridge1.ini");
+    for (const CommitFault fault : {CommitFault::Write, CommitFault::Flush}) {
+        ASSERT_TRUE(testsupport::writeAll(exported, "earlier"));
+        chosenFile = exported;
+        messages.clear();
+        setCommitFaultForTesting(fault);
+        choose(ui().actionExport_Profile, 0);
+        setCommitFaultForTesting(CommitFault::None);
+        EXPECT_EQ(messages, QStringList{tx("MainMsg_Warning_ExportProfileFailed")});
+        EXPECT_EQ(readAll(exported), QByteArray("earlier"));
+    }
+
+    messages.clear();
+    choose(ui().actionExport_Profile, 0);
+    ASSERT_EQ(messages, QStringList{tx("MainMsgO")});
+    QByteArray text = readAll(exported);
+    const int at = text.indexOf("\nprint_temperature: ") + 1;
+    ASSERT_GT(at, 0);
+    text.replace(at, text.indexOf('\r', at) - at, "print_temperature: 99999 0 100000");
+    ASSERT_TRUE(testsupport::writeAll(exported, text));
+    messages.clear();
+    choose(ui().actionImport_Profile, 0);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith(tx("MainMsg_Warning_ProfileValuesAdjusted")));
+    EXPECT_TRUE(messages[0].endsWith("print_temperature"));
+    EXPECT_EQ(messages[1], tx("MainMsgN"));
+    const RangedDouble& temperature = window->m_SliceProfiles[0].print_temperature;
+    EXPECT_LE(temperature.max, 300);
+    EXPECT_EQ(temperature.value, temperature.max);
+    EXPECT_EQ(window->m_ConfigSettings[0].print_temperature, static_cast<int>(temperature.max));
+}

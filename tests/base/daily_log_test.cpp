@@ -75,3 +75,30 @@ TEST(DailyLog, UnopenableFileLosesTheLineSilently) {
     writeLog(QStringLiteral("lost"), dir.filePath("no/such/folder/x.log"));
     EXPECT_FALSE(QFile::exists(dir.filePath("no/such/folder/x.log")));
 }
+
+// Whatever a logged text holds (a model path with a line break, a printer's answer), it stays
+// on its own line and cannot start one that looks like the program's.
+TEST(DailyLog, ControlCharactersCannotSplitOrForgeALine) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("log.txt");
+    const struct {
+        QString message;
+        QString logged;
+    } cases[] = {
+        {"Load : /m/a\n2026.01.01 00:00:00 Print OK.stl",
+         "Load : /m/a\\n2026.01.01 00:00:00 Print OK.stl"},
+        {"cr\rlf", "cr\\rlf"},
+        {"tab\tbell\a", "tab\\tbell\\u0007"},
+        {QString("nul") + QChar(0) + "esc\x1b", "nul\\u0000esc\\u001b"},
+        {QString("sep") + QChar(0x2028) + QChar(0x2029) + QChar(0x85), "sep\\u2028\\u2029\\u0085"},
+        {"plain äö \\n stays", "plain äö \\n stays"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(file);
+        writeLog(c.message, file);
+        const QByteArray bytes = readAll(file);
+        EXPECT_EQ(bytes.count('\n'), 1) << c.logged.toStdString();
+        EXPECT_EQ(bytes.count('\r'), 1) << c.logged.toStdString();
+        EXPECT_TRUE(bytes.endsWith((' ' + c.logged).toUtf8() + "\r\n")) << bytes.toStdString();
+    }
+}

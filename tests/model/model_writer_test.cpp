@@ -7,6 +7,7 @@
 #include <csignal>
 #include <vector>
 
+#include "base/committed_file.h"
 #include "model/mesh_repair.h"
 #include "model/model_io.h"
 #include "tests/common/test_support.h"
@@ -258,4 +259,24 @@ TEST_F(ModelWriterTest, WriteErrorsAreNotSuccess) {
     EXPECT_EQ(testsupport::readAll(stl), QByteArray("earlier"));
     // No half-written temporary file is left beside them either.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);  // and the cube's STL
+}
+
+// A flush to the disk that fails after every write went through (a full disk noticed late):
+// the earlier files stay, nothing is left beside them.
+TEST_F(ModelWriterTest, AFailedFlushKeepsTheEarlierFile) {
+    auto model = twoPartTetrahedron();
+    const QString amf = path(QStringLiteral("flush.amf"));
+    const QString stl = path(QStringLiteral("flush.stl"));
+    ASSERT_TRUE(testsupport::writeAll(amf, "earlier"));
+    ASSERT_TRUE(testsupport::writeAll(stl, "earlier"));
+    setCommitFaultForTesting(CommitFault::Flush);
+    const bool amfSaved = ModelIO::SaveAMF(amf, {model.get()});
+    const bool stlSaved = ModelIO::SaveSTL(stl, *model);
+    setCommitFaultForTesting(CommitFault::None);
+    EXPECT_FALSE(amfSaved);
+    EXPECT_FALSE(stlSaved);
+    EXPECT_EQ(testsupport::readAll(amf), QByteArray("earlier"));
+    EXPECT_EQ(testsupport::readAll(stl), QByteArray("earlier"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_TRUE(ModelIO::SaveSTL(stl, *model));
 }

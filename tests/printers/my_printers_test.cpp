@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "base/committed_file.h"
 #include "printers/printer_list_file.h"
 #include "profiles/app_globals.h"
 #include "tests/common/test_support.h"
@@ -163,6 +165,18 @@ TEST_F(MyPrintersTest, ReadsCompleteGroupsWithEitherLineEnd) {
              record("USB", "Desk", "MK310", "SN42", "Y", "\r\n"),
          2, true, "Desk"},
         {"no line end after the last line", kTwoPrinters.chopped(1), 2, true, "Desk"},
+        {"CR only",
+         record("Network", "Lab", "MK320", "127.0.0.1", "N", "\r") +
+             record("USB", "Desk", "MK310", "SN42", "Y", "\r"),
+         2, true, "Desk"},
+        {"CR, LF and CR LF mixed",
+         QByteArray("Network\rLab\r\nMK320\n127.0.0.1\rN\n") +
+             record("USB", "Desk", "MK310", "SN42", "Y", "\r\n"),
+         2, true, "Desk"},
+        {"a NUL byte in a name",
+         QByteArray("Network\nL\0ab\nMK320\n127.0.0.1\nN\n", 31) +
+             record("USB", "De\x01sk", "MK310", "SN42", "Y", "\r"),
+         2, true, "Desk"},
         {"seven lines", record("Network", "Lab", "MK320", "127.0.0.1", "Y") + "USB\nDesk\n", 1,
          true, "Lab"},
         {"a default only in the incomplete rest",
@@ -266,14 +280,91 @@ TEST_F(MyPrintersTest, TheRowSelectedFirstFollowsTheCurrentPrinterElseTheDefault
     EXPECT_EQ(currentRow(), 0);
 }
 
-TEST_F(MyPrintersTest, SevenLinesShowTheFirstPrinterAndOkKeepsIt) {
-    writeList(record("Network", "Lab", "MK320", "127.0.0.1", "Y") + "USB\nDesk\n");
+// Seven lines: the first printer is shown, and the two lines of the rest would be lost by a
+// write, so OK asks first; only Yes writes the list shown.
+TEST_F(MyPrintersTest, SevenLinesShowTheFirstPrinterAndOkKeepsItWhenTheUserAgrees) {
+    const QByteArray seven = record("Network", "Lab", "MK320", "127.0.0.1", "Y") + "USB\nDesk\n";
+    writeList(seven);
     open();
     EXPECT_EQ(rows(), QStringList{"Network|Lab|MK320|127.0.0.1|Y"});
-    clickOk();
+    {
+        commonDialog::ScopedModalHook yes([](commonDialog& box) { box.clickYes(); });
+        clickOk();
+    }
     EXPECT_EQ(listBytes(), record("Network", "Lab", "MK320", "127.0.0.1", "Y"));
     ASSERT_EQ(chosen->size(), 1);
     EXPECT_EQ(chosen->at(0), (QVariantList{"Network", "127.0.0.1", "Lab", "MK320"}));
+}
+
+TEST_F(MyPrintersTest, AFileNotReadWholeIsWrittenOverOnlyAfterAsking) {
+    const QByteArray cases[] = {
+        record("Network", "Lab", "MK320", "127.0.0.1", "Y") + "USB\nDesk\n",
+        QByteArray("USB\nDesk\nMK310\n"),  // no whole printer at all: the list shows none
+    };
+    for (const QByteArray& bytes : cases) {
+        writeList(bytes);
+        open();
+        dialog->addMyPrinterComp("Network", "New", "127.0.0.2", "MK320");
+        QStringList asked;
+        {
+            commonDialog::ScopedModalHook no([&asked](commonDialog& box) {
+                asked << box.messageText();
+                box.clickNo();
+            });
+            clickOk();
+        }
+        EXPECT_EQ(asked, QStringList{"MyPrintersMsgD"});
+        EXPECT_EQ(listBytes(), bytes);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(chosen->isEmpty());
+    }
+    // A whole file is written without a question.
+    writeList(kTwoPrinters);
+    open();
+    Messages messages;
+    clickOk();
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(listBytes(), kTwoPrinters);
+}
+
+TEST_F(MyPrintersTest, ACrOnlyFileAndANulByteKeepEveryPrinterThroughOk) {
+    writeList(QByteArray("Network\rL\0ab\rMK320\r127.0.0.1\rN\r", 31) +
+              record("USB", "Desk", "MK310", "SN42", "Y", "\r"));
+    open();
+    EXPECT_EQ(rows(), (QStringList{"Network|Lab|MK320|127.0.0.1|N", "USB|Desk|MK310|SN42|Y"}));
+    Messages messages;
+    clickOk();
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(listBytes(), record("Network", "Lab", "MK320", "127.0.0.1", "N") +
+                               record("USB", "Desk", "MK310", "SN42", "Y"));
+}
+
+// A damaged list marking every printer as the default: the dialog keeps the first mark only,
+// and checking another box is one pass over the rows (each unchecked row used to be made
+// current on the way, a tree search per row).
+TEST_F(MyPrintersTest, AtMostOneDefaultAndCheckingIsOnePass) {
+    constexpr int kPrinters = 100000;
+    QByteArray bytes;
+    for (int i = 0; i < kPrinters; ++i) {
+        const QByteArray address = "SN" + QByteArray::number(i);
+        bytes += record("USB", "P", "MK310", address.constData(), "Y");
+    }
+    writeList(bytes);
+    open();
+    const auto checkedRows = [this] {
+        QList<int> checked;
+        for (int row = 0; row < tree()->topLevelItemCount(); ++row)
+            if (tree()->topLevelItem(row)->checkState(MyPrinters::kDefault) == Qt::Checked)
+                checked << row;
+        return checked;
+    };
+    ASSERT_EQ(tree()->topLevelItemCount(), kPrinters);
+    EXPECT_EQ(checkedRows(), QList<int>{0});
+    QSignalSpy currentChanges(tree(), &QTreeWidget::currentItemChanged);
+    clickDefaultBox(3);
+    EXPECT_EQ(checkedRows(), QList<int>{3});
+    EXPECT_LE(currentChanges.size(), 1);
+    EXPECT_EQ(currentRow(), 3);
 }
 
 TEST_F(MyPrintersTest, OkWithoutASelectedRowSaysSoAndClearsTheChoice) {
@@ -304,6 +395,11 @@ TEST_F(MyPrintersTest, LineBreaksNeverReachTheFile) {
     ASSERT_NE(editor, nullptr);
     editor->setText("Front\ndesk");
     QTest::keyClick(editor, Qt::Key_Return);
+    // Return only queues the editor's commit; the click on OK commits it at once only when the
+    // dialog is the active window (its focus change closes the editor), which depends on when
+    // the window system activates it. The queued commit is delivered here instead.
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(tree()->topLevelItem(1)->text(MyPrinters::kPrinterName), "Frontdesk");
     clickOk();
     EXPECT_EQ(listBytes(), record("Network", "Twolines", "MK320", "127.0.0.1", "Y") +
                                record("USB", "Frontdesk", "MK310", "SN42", "N"));
@@ -333,6 +429,25 @@ TEST_F(MyPrintersTest, CancelAndCloseDiscardEveryChange) {
         EXPECT_FALSE(dialog->isVisible()) << name;
         EXPECT_TRUE(chosen->isEmpty()) << name;
         EXPECT_EQ(listBytes(), kTwoPrinters) << name;
+    }
+}
+
+// A full disk during the write or the flush: the message, the old file whole, the dialog open.
+TEST_F(MyPrintersTest, AFullDiskKeepsTheFileAndTheDialog) {
+    for (const CommitFault fault : {CommitFault::Write, CommitFault::Flush}) {
+        writeList(kTwoPrinters);
+        open();
+        dialog->addMyPrinterComp("Network", "New", "127.0.0.2", "MK320");
+        Messages messages;
+        setCommitFaultForTesting(fault);
+        clickOk();
+        setCommitFaultForTesting(CommitFault::None);
+        EXPECT_EQ(messages.texts, QStringList{"MyPrintersMsgC"});
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(chosen->isEmpty());
+        EXPECT_EQ(listBytes(), kTwoPrinters);
+        EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"myPrinters.ini"});
     }
 }
 

@@ -498,12 +498,11 @@ TEST_F(NetworkJob, TheDailyLogHasTheJobsLinesInOrderAndNeverThePassword) {
     }
     const QByteArray log = mark.since();
     EXPECT_FALSE(log.contains(kDigest.toLatin1()));
-    // Each block's text as one piece of the log (its CR LF line ends kept as the log writes them).
-    QByteArray plainLog = log;
-    plainLog.replace('\r', "");
-    QByteArray first = file.left(printControl::kChunkSize);
-    first.replace('\r', "");
-    EXPECT_TRUE(plainLog.contains("Gcode : " + first));
+    // Each block's text as one line of the log: its line ends escaped as every logged text's
+    // are, so a G-code file can never forge a line of the log.
+    const QByteArray first = file.left(printControl::kChunkSize);
+    EXPECT_TRUE(log.contains("Gcode : " + escapedForLog(QString::fromLocal8Bit(first)).toUtf8() +
+                             "\r\n"));
     const QStringList expectedStart = {
         "Network Print Start.",      "file size = 0MB",
         "memory size = 500MB",       "Sent Length =42 length to send = 42",

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,6 +13,7 @@
 #include "profiles/profile_list_file.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
+#include "tests/common/test_support.h"
 #include "tests/profiles/profile_folders_fixture.h"
 
 namespace {
@@ -90,5 +93,107 @@ TEST_F(HostileProfileFilesTest, ProfileReadersTakeOnlyRegularFiles) {
         EXPECT_NE(printed.find("Common profile loading failure!!"), std::string::npos);
         EXPECT_NE(printed.find("Default Machine profile loading failure!!"), std::string::npos);
         EXPECT_NE(printed.find("Start_End file loading failure!!"), std::string::npos);
+    }
+}
+
+// Text values of profile, machine, start/end code and list files are data: no control
+// character of the file reaches the program, so none can reach a line of G-code or of a file.
+TEST_F(HostileProfileFilesTest, ControlCharactersInTextValuesAreDropped) {
+    const QByteArray controls[] = {
+        QByteArray("\r"),    QByteArray("\x01"),     QByteArray("\x1b"),        QByteArray("\x7f"),
+        QByteArray("\0", 1), QByteArray("\xc2\x85"), QByteArray("\xe2\x80\xa8")};
+    for (const QByteArray& c : controls) {
+        const std::string label = c.toHex().toStdString();
+        writeModelFile("p.ini", "profile_version: 1.8\r\nfilament_material: PL" + c +
+                                    "A\r\nprofile_name: My" + c + "Name\r\n");
+        SliceProfile profile;
+        capturedStdout([&] { ASSERT_TRUE(profile.load(modelFile("p.ini"), true)) << label; });
+        EXPECT_EQ(profile.filament_material, "PLA") << label;
+        EXPECT_EQ(profile.profile_name, "MyName") << label;
+        // Writing it again gives one line per value.
+        ASSERT_TRUE(profile.save(tempFile("again.ini")));
+        const QByteArray again = testsupport::readAll(tempFile("again.ini"));
+        EXPECT_EQ(again.count('\r'), again.count('\n')) << label;
+        EXPECT_TRUE(again.contains("\r\nfilament_material: PLA\r\n")) << label;
+
+        // Whitespace splits a machine file's words; any other control character is dropped.
+        if (c != "\r") {
+            writeModelFile("machine.ini", "machine_model MK" + c + "320\ngroup_model G" + c +
+                                              "1\navailable_materials PLA_A" + c + "BS\n");
+            MachineProfile machine;
+            capturedStdout(
+                [&] { ASSERT_TRUE(loadMachineProfile(modelFile("machine.ini"), machine)); });
+            EXPECT_EQ(machine.machine_model, "MK320") << label;
+            EXPECT_EQ(machine.group_model, "G1") << label;
+            EXPECT_EQ(machine.availableMaterialList, QStringList({"PLA", "ABS"})) << label;
+        }
+
+        // A start-code line keeps its text without the control bytes (a lone CR would split it).
+        const MachineProfile savedMachine = currentMachineProfile;
+        writeModelFile("code.ini", ";[START CODE]\r\nM117 Hel" + c +
+                                       "lo\tthere\r\n;[END CODE]\r\nM84" + c + "\r\n");
+        capturedStdout([&] { loadStartEndCode(modelFile("code.ini")); });
+        const QByteArray start = currentMachineProfile.startCode;
+        const QByteArray end = currentMachineProfile.endCode;
+        currentMachineProfile = savedMachine;
+        if (c.size() == 1) {
+            EXPECT_EQ(start, "M117 Hello\tthere\n") << label;
+            EXPECT_EQ(end, "M84\n") << label;
+        }
+        EXPECT_FALSE(start.contains('\r')) << label;
+        EXPECT_FALSE(start.contains('\x1b')) << label;
+    }
+
+    // The list's names and descriptions: XML allows CR, LF and TAB there, and the Unicode
+    // line separators.
+    writeRecentFile(profileListFileName,
+                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles><custom><profile>"
+                    "<name>Mine&#13;\nM104 S300\t\xc2\x85\xe2\x80\xa8!</name>"
+                    "<description>a&#13;b</description><fileLocation>m&#10;ine.ini"
+                    "</fileLocation></profile></custom></profiles>\n");
+    const QVector<ProfileListEntry> entries = loadProfileList(false, false);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].name, "MineM104 S300!");
+    EXPECT_EQ(entries[0].description, "ab");
+    EXPECT_EQ(entries[0].fileLocation, "mine.ini");
+}
+
+// A user list that is there but cannot be read as a file (a dangling link, a folder, a file the
+// user may not read) is neither created anew through it nor written over: the custom entries
+// may be in it, and loading it fails as for a damaged list.
+TEST_F(HostileProfileFilesTest, AUserListThatCannotBeReadIsLeftAsItIs) {
+    const QString userList = recentFile(profileListFileName);
+    const QString linkTarget = tempFile("elsewhere.xml");
+    ASSERT_TRUE(QDir().mkpath(appGlobals.recentProfileFolder));
+    ASSERT_EQ(
+        symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(userList).constData()),
+        0);
+    {
+        ProfileListFile list;
+        EXPECT_FALSE(list.prepareListPaths());
+        EXPECT_TRUE(list.loadProfileList(false, false).isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(linkTarget));
+    EXPECT_TRUE(QFileInfo(userList).isSymLink());
+    QFile::remove(userList);
+
+    ASSERT_TRUE(QDir().mkpath(userList));
+    {
+        ProfileListFile list;
+        EXPECT_FALSE(list.prepareListPaths());
+    }
+    EXPECT_TRUE(QFileInfo(userList).isDir());
+    QDir().rmdir(userList);
+
+    // Only another user than root can be kept from reading a file of its own.
+    if (geteuid() != 0) {
+        writeRecentFile(profileListFileName, "<profiles><custom/></profiles>\n");
+        ASSERT_TRUE(QFile::setPermissions(userList, QFileDevice::WriteOwner));
+        {
+            ProfileListFile list;
+            EXPECT_FALSE(list.prepareListPaths());
+        }
+        QFile::setPermissions(userList, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(testsupport::readAll(userList), "<profiles><custom/></profiles>\n");
     }
 }

@@ -4,11 +4,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/committed_file.h"
 #include "profiles/machine_profile.h"
+#include "profiles/profile_list_file.h"
 #include "tests/common/test_support.h"
 #include "tests/profiles/profile_folders_fixture.h"
 
@@ -258,6 +264,7 @@ TEST_F(ProfileManagerTest, FailedExportReturnsFalse) {
 }
 
 TEST_F(ProfileManagerTest, Import) {
+    useShippedFolder(QStringLiteral("MK320"));  // the limits every import is held to
     useCartridges(2);
     profiles_[0] = named(QStringLiteral("PLA"), QStringLiteral("a"));
     profiles_[1] = named(QStringLiteral("ABS"), QStringLiteral("b"));
@@ -413,3 +420,111 @@ TEST_F(ProfileManagerTest, RecentProfilesAreWrittenInAdvancedModeOnly) {
 }
 
 }  // namespace
+
+// A shared profile carries its own minimum and maximum beside each value; the program holds the
+// values to the limits of its own shipped profile instead (PLA on MK320: diameter 1.5..3,
+// nozzle 180..230 C, bed 0..80 C, speed 10..150 mm/s, travel 50..300 mm/s, skirt 0..999 lines,
+// first-layer width 50..300 %).
+TEST_F(ProfileManagerTest, ImportedValuesAreHeldToTheProgramsLimitsNotTheFiles) {
+    useShippedFolder(QStringLiteral("MK320"));
+    useCartridges(1);
+    profiles_[0] = named(QStringLiteral("PLA"), QStringLiteral("a"));
+    SliceProfile shipped;
+    capturedStdout([&] {
+        ASSERT_TRUE(
+            shipped.load(modelFile(QStringLiteral("profile_setting_value_PLA.ini")), false));
+    });
+    struct Line {
+        const char* key;  // as the file names it
+        bool whole;       // a count, read as an integer
+        double low;       // the program's limits
+        double high;
+    };
+    const Line lines[] = {
+        {"filament_diameter(mm)", false, 1.5, 3},   {"print_temperature", false, 180, 230},
+        {"print_bed_temperature(C)", false, 0, 80}, {"printer_speed(mm/s)", false, 10, 150},
+        {"travel_speed(mm/s)", false, 50, 300},     {"skirt_line_count", true, 0, 999},
+        {"layer0_width_factor(%)", false, 50, 300}, {"brim_line_count", true, 0, 999},
+    };
+    const char* const values[] = {"0", "-5", "99999", "200000", "nan", "inf", "1e308"};
+    // What the reader makes of a word: a finite number, else 0 (an integer for the counts).
+    const auto read = [](const char* word, bool whole) {
+        bool ok = false;
+        const double number = whole ? QString(word).toInt(&ok) : QString(word).toDouble(&ok);
+        return ok && std::isfinite(number) ? number : 0.0;
+    };
+    const QString path = tempFile(QStringLiteral("shared.ini"));
+    for (const char* value : values) {
+        ASSERT_TRUE(shipped.save(path));
+        QByteArray text = readAll(path);
+        for (const Line& line : lines) {
+            const QByteArray key = QByteArray(line.key) + ": ";
+            const int at = text.indexOf("\n" + key) + 1;
+            ASSERT_GT(at, 0) << line.key;
+            const int end = text.indexOf('\r', at);
+            // The file's own limits would allow anything.
+            text.replace(at, end - at, key + value + " -1e9 1e9");
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+
+        QStringList adjusted;
+        capturedStdout([&] { ASSERT_TRUE(manager().importProfile(path, 0, &adjusted)); });
+        const SliceProfile& p = profiles_[0];
+        const double got[] = {p.filament_diameter.value,     p.print_temperature.value,
+                              p.print_bed_temperature.value, p.printer_speed.value,
+                              p.travel_speed.value,          double(p.skirt_line_count.value),
+                              p.layer0_width_factor.value,   double(p.brim_line_count.value)};
+        const double lows[] = {p.filament_diameter.min,     p.print_temperature.min,
+                               p.print_bed_temperature.min, p.printer_speed.min,
+                               p.travel_speed.min,          double(p.skirt_line_count.min),
+                               p.layer0_width_factor.min,   double(p.brim_line_count.min)};
+        for (std::size_t i = 0; i < std::size(lines); ++i) {
+            const Line& line = lines[i];
+            const double asRead = read(value, line.whole);
+            const double expected = std::min(std::max(asRead, line.low), line.high);
+            EXPECT_EQ(got[i], expected) << line.key << " " << value;
+            EXPECT_EQ(lows[i], line.low) << line.key << " " << value;
+            const QString name = QString::fromLatin1(line.key).section('(', 0, 0);
+            EXPECT_EQ(adjusted.contains(name), asRead != expected) << line.key << " " << value;
+        }
+        // What the engine is handed is within the limits too.
+        EXPECT_EQ(configs_[0].print_temperature, int(got[1])) << value;
+        EXPECT_GE(got[1], 180);
+        EXPECT_LE(got[1], 230);
+    }
+}
+
+// A full disk during the write or the flush of any profile file: the writer reports false and
+// the file that was there stays byte for byte.
+TEST_F(ProfileManagerTest, AFullDiskKeepsEveryProfileFileAsItWas) {
+    useCartridges(1);
+    profiles_[0] = named(QStringLiteral("PLA"), QStringLiteral("a"));
+    const QString path = tempFile(QStringLiteral("kept.ini"));
+    const std::pair<const char*, std::function<bool()>> writers[] = {
+        {"export", [&] { return manager().exportProfile(path, 0); }},
+        {"profile", [&] { return profiles_[0].save(path); }},
+        {"common profile", [&] { return common_.save(path); }},
+        {"profile list",
+         [&] {
+             QDomDocument document;
+             document.setContent(QByteArray("<profiles><custom/></profiles>"));
+             return ProfileListFile::writeListDocument(path, document);
+         }},
+    };
+    for (const CommitFault fault : {CommitFault::Write, CommitFault::Flush}) {
+        for (const auto& writer : writers) {
+            ASSERT_TRUE(testsupport::writeAll(path, "old\r\n"));
+            setCommitFaultForTesting(fault);
+            bool written = true;
+            capturedStdout([&] { written = writer.second(); });
+            setCommitFaultForTesting(CommitFault::None);
+            EXPECT_FALSE(written) << writer.first;
+            EXPECT_EQ(readAll(path), QByteArray("old\r\n")) << writer.first;
+            capturedStdout([&] { EXPECT_TRUE(writer.second()) << writer.first; });
+            EXPECT_NE(readAll(path), QByteArray("old\r\n")) << writer.first;
+        }
+    }
+}

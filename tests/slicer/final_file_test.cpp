@@ -429,3 +429,26 @@ TEST_F(FinalFile, MissingProfilesOrSettingsFail) {
 }
 
 }  // namespace
+
+// A shared profile's material and the machine file's model name may hold control characters;
+// in the finished file each stays inside its own line, so no firmware that ends a line at a
+// CR can run what follows it.
+TEST_F(FinalFile, ControlCharactersInProfileTextsNeverSplitALine) {
+    host.profiles[0].filament_material =
+        QString::fromUtf8("PLA\rM104 S300\nM140 S150\r\n\x1b\x7f\xc2\x85\xe2\x80\xa8X");
+    currentMachineProfile.group_model = QStringLiteral("MK\r310\n");
+    write();
+    for (int i = 0; i < file.size(); ++i) {
+        if (file[i] == '\r') {
+            ASSERT_TRUE(i + 1 < file.size() && file[i + 1] == '\n') << "bare CR at byte " << i;
+        } else if (file[i] == '\n') {
+            ASSERT_TRUE(i > 0 && file[i - 1] == '\r') << "bare LF at byte " << i;
+        }
+    }
+    const QList<QByteArray> lines = crlfLines(file);
+    EXPECT_EQ(countOf(lines, "M104"), 0);
+    EXPECT_EQ(countOf(lines, "M140"), 0);
+    EXPECT_TRUE(lines.contains(";Filament_Material : PLAM104 S300M140 S150X"));
+    EXPECT_TRUE(lines.contains(";MATERIAL: [PLAM104 S300M140 S150X]"));
+    EXPECT_TRUE(lines.contains(";PRINTER_MODEL: [MK310]"));
+}
