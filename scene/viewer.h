@@ -189,6 +189,7 @@ public:
     QPoint pressPosition;      // device pixels
     QPoint mousePosition;      // device pixels
     qglviewer::Vec dragPoint;  // last accepted point of the drag plane, mm
+    bool dragMoved = false;    // the left drag since the last press moved the selection
     int highlightObject = -1;  // mesh part highlighted from the cartridge panel
     int highlightPart = -1;
 

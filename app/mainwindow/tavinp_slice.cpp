@@ -48,6 +48,10 @@ bool tavinP::Slice() {
         commonDialog box(this, text, 2, true, false, false, false, false, false);
         return refuse();
     }
+    // Overlap is a question about whole models: the parts of one model may touch. Measured
+    // before the split, so a model's own parts never build the octree at all.
+    update_VBO_to_Volume_All(m_Scene);
+    m_VolumeOverlapCheck = checkVolumeOverlap(std::as_const(m_Scene).models());
     // Each part of a multi-part model is sliced as a model of its own with its cartridge; every
     // way out below joins the parts again.
     splitVolumesBeforeSlicing(m_Scene, m_SplitGroups);
@@ -66,7 +70,6 @@ bool tavinP::Slice() {
     const Clock::time_point start = Clock::now();
     // The thumbnail shows the models where the run will slice them.
     update_VBO_to_Volume_All(m_Scene);
-    m_VolumeOverlapCheck = checkVolumeOverlap(std::as_const(m_Scene).models());
     std::printf(m_VolumeOverlapCheck ? "overlaped!!!\n" : "non overlap\n");
     std::printf("m_VolumeOverlapCheck : %d\n", m_VolumeOverlapCheck ? 1 : 0);
     const MachineProfile& machine = currentMachineProfile;

@@ -284,6 +284,37 @@ TEST_F(ViewerInput, DragMovesOnTheGrabPlaneAndPushesApartOnRelease) {
     QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, from + QPoint(15, 0));
 }
 
+TEST_F(ViewerInput, ReleaseWithoutAMovePushesNothing) {
+    const struct {
+        const char* what;
+        Qt::KeyboardModifiers pressModifiers;
+        QPoint move;  // pointer move while held, pixels
+        Qt::KeyboardModifiers moveModifiers;
+    } presses[] = {
+        {"plain click", Qt::NoModifier, QPoint(0, 0), Qt::NoModifier},
+        {"click again on the selected model", Qt::NoModifier, QPoint(0, 0), Qt::NoModifier},
+        {"Ctrl click", Qt::ControlModifier, QPoint(0, 0), Qt::NoModifier},
+        {"drag with Shift held", Qt::NoModifier, QPoint(15, 0), Qt::ShiftModifier},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.what);
+        host.calls.clear();
+        std::vector<qglviewer::Vec> before;
+        for (int i = 0; i < 3; ++i) before.push_back(host.models.getVolume(i)->placement.frame.position());
+        const QPoint at = centreOf(0);
+        moveTo(at);
+        QTest::mousePress(view.get(), Qt::LeftButton, press.pressModifiers, at);
+        if (!press.move.isNull()) moveTo(at + press.move, Qt::LeftButton, press.moveModifiers);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, press.pressModifiers, at + press.move);
+        EXPECT_FALSE(host.calls.contains("pushOthersAway")) << host.calls.join(' ').toStdString();
+        for (int i = 0; i < 3; ++i) {
+            const qglviewer::Vec after = host.models.getVolume(i)->placement.frame.position();
+            EXPECT_EQ(after.x, before[static_cast<std::size_t>(i)].x) << "model " << i;
+            EXPECT_EQ(after.y, before[static_cast<std::size_t>(i)].y) << "model " << i;
+        }
+    }
+}
+
 TEST_F(ShownViewer, ReleaseAfterADragOfTheOnlyModelPushesNothing) {
     addBox(95, 90, 20, 20, 20);
     view->TopView();
