@@ -43,8 +43,9 @@ ScaleDialog::ScaleDialog(Viewer* viewer) : IconDialog(nullptr), view(viewer) {
         const QString axis(QLatin1Char(axes[i]));
         *factors[i] = transformpanel::numberField(
             this, QStringLiteral("doubleSpinBox_scale_") + axis, 2, 0.01, 1000.0, 0.1, 1.0);
-        *sizes[i] = transformpanel::numberField(
-            this, QStringLiteral("doubleSpinBox_scale_%1_mm").arg(axis), 2, 0.01, 1000.0, 1.0, 0.01);
+        *sizes[i] =
+            transformpanel::numberField(this, QStringLiteral("doubleSpinBox_scale_%1_mm").arg(axis),
+                                        2, 0.01, 1000.0, 1.0, 0.01);
         *sizeLabels[i] = new QLabel(sizeTexts[i], this);
         (*sizeLabels[i])->setObjectName(QString::fromLatin1(sizeLabelNames[i]));
         grid->addWidget(new QLabel(factorTexts[i], this), i, 0);
@@ -103,7 +104,10 @@ void ScaleDialog::setUpRanges(const VboVolume& selected) {
         // A flat axis keeps a range above 0: a typed 0 is never a size.
         const double low = unit > 0.0 ? 0.01 * unit : 0.01;
         const double high = unit > 0.0 ? 1000.0 * unit : 0.01;
-        if (sizes[i]->minimum() != low || sizes[i]->maximum() != high) sizes[i]->setRange(low, high);
+        // The field keeps its bounds at two decimals: compare at that precision.
+        if (differsAtHundredths(sizes[i]->minimum(), low) ||
+            differsAtHundredths(sizes[i]->maximum(), high))
+            sizes[i]->setRange(low, high);
     }
 }
 

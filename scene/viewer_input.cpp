@@ -269,8 +269,7 @@ void Viewer::mouseMoveEvent(QMouseEvent* event) {
 void Viewer::mouseReleaseEvent(QMouseEvent* event) {
     // Only a drag that moved something pushes: a plain click leaves every model where it is.
     if (pressedButton == Qt::LeftButton && dragMoved && mainWindow && getSelectedVolume() &&
-        normalViewerOn() &&
-        !mainWindow->coloredLayerOn() && !mainWindow->isShownAnalysisDialog() &&
+        normalViewerOn() && !mainWindow->coloredLayerOn() && !mainWindow->isShownAnalysisDialog() &&
         (sceneCount() > 1 || multiSelection.size() >= 2)) {
         mainWindow->pushOthersAway();
     }

@@ -95,8 +95,8 @@ void Viewer::findEmptySpace(const QVector3D& target) {
     const Vec position = selected->frame.position();
     const double offsetX = (min.x() + max.x()) * 0.5 - position.x;
     const double offsetY = (min.y() + max.y()) * 0.5 - position.y;
-    selected->frame.setPosition(Vec(placement.centre.x() - offsetX,
-                                    rows - placement.centre.y() - offsetY, position.z));
+    selected->frame.setPosition(
+        Vec(placement.centre.x() - offsetX, rows - placement.centre.y() - offsetY, position.z));
     selected->moved = true;
     checkVolumeInRange(selected);
 }

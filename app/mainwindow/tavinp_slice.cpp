@@ -57,7 +57,10 @@ bool tavinP::Slice() {
     splitVolumesBeforeSlicing(m_Scene, m_SplitGroups);
     writeLog(QStringLiteral("slicing start"));
     if (anyModelOutOfBed()) {
-        commonDialog box(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
+        // A model may stand on the bed and still be refused for the wipe tower beside it.
+        const QString text =
+            ui.viewer->wipeTowerOffBed() ? tr("MainMsg_SlicingWipeTowerOffPlate") : tr("MainMsgB");
+        commonDialog box(this, text, 2, true, false, false, false, false, false);
         refuse();
         // Joined before the normal view re-checks the selected model: checked alone, one part
         // could clear the flag that another part of the same model set.

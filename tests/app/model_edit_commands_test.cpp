@@ -67,7 +67,8 @@ protected:
             for (std::int32_t corner : face.corners) {
                 const qglviewer::Vec p =
                     model.placement.placed(scaled[static_cast<std::size_t>(corner)]);
-                triangle.push_back(IntPoint(std::llround(p.x * 1000.0), std::llround(p.y * 1000.0)));
+                triangle.push_back(
+                    IntPoint(std::llround(p.x * 1000.0), std::llround(p.y * 1000.0)));
             }
             const double turn = areaOf(PolygonSet{triangle});
             if (turn == 0.0) continue;  // a wall seen edge-on
@@ -96,8 +97,7 @@ protected:
         double largest = 0.0;
         for (std::size_t a = 0; a < footprints.size(); ++a)
             for (std::size_t b = a + 1; b < footprints.size(); ++b)
-                largest =
-                    std::max(largest, areaOf(footprints[a].intersection(footprints[b])));
+                largest = std::max(largest, areaOf(footprints[a].intersection(footprints[b])));
         return largest;
     }
     QString nameOf(int index) const { return window->m_Scene.getVolume(index)->parts[0].name; }
@@ -215,11 +215,10 @@ TEST_F(ModelEditCommands, MultiplyPlacesCopiesNearTheOriginal) {
 // 15 x 45 mm), both with their box centre off the turning centre once turned.
 zelkVolume wedge() {
     zelkVolume model;
-    meshfixtures::fill(model,
-                       {{0, 0, 0}, {60, 0, 0}, {0, 60, 0}, {0, 0, 10}, {60, 0, 10}, {0, 60, 10}},
-                       {{0, 2, 1}, {3, 4, 5}, {0, 1, 4}, {0, 4, 3}, {1, 2, 5}, {1, 5, 4}, {2, 0, 3},
-                        {2, 3, 5}},
-                       QStringLiteral("wedge"));
+    meshfixtures::fill(
+        model, {{0, 0, 0}, {60, 0, 0}, {0, 60, 0}, {0, 0, 10}, {60, 0, 10}, {0, 60, 10}},
+        {{0, 2, 1}, {3, 4, 5}, {0, 1, 4}, {0, 4, 3}, {1, 2, 5}, {1, 5, 4}, {2, 0, 3}, {2, 3, 5}},
+        QStringLiteral("wedge"));
     return model;
 }
 
@@ -239,8 +238,8 @@ TEST_F(ModelEditCommands, CopiesAndSplitPiecesOfTurnedModelsLandOnFreeGround) {
         double degrees;
         bool split;  // split the model instead of copying it
     } cases[] = {
-        {"wedge 45", wedge, 45, false},  {"wedge 135", wedge, 135, false},
-        {"L 45", letterL, 45, false},    {"L 135", letterL, 135, false},
+        {"wedge 45", wedge, 45, false},    {"wedge 135", wedge, 135, false},
+        {"L 45", letterL, 45, false},      {"L 135", letterL, 135, false},
         {"L 45 split", letterL, 45, true}, {"L 135 split", letterL, 135, true},
     };
     for (const auto& c : cases) {

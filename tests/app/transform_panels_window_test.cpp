@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -13,6 +11,7 @@
 #include <QSpinBox>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/mainwindow/tavinp.h"

@@ -218,8 +218,8 @@ TEST_F(TransformPanels, ScaleRangesFollowTheSelectionAndNoTypedValueLeavesABadFa
         bool uniform;
     };
     const Case cases[] = {
-        {"0", true},     {"0.5", true},  {"0.5", false},   {"-3", true},
-        {"0.00", false}, {"1e9", true},  {"99999999", true}, {"000.01", false},
+        {"0", true},     {"0.5", true}, {"0.5", false},     {"-3", true},
+        {"0.00", false}, {"1e9", true}, {"99999999", true}, {"000.01", false},
     };
     for (int index : {0, 1}) {
         view->selectVolume(index);
