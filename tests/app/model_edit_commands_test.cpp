@@ -251,10 +251,12 @@ TEST_F(ModelEditCommands, CopiesAndSplitPiecesOfTurnedModelsLandOnFreeGround) {
         select({0});
         placement(0).rotateWorld(c.degrees, 0, 0, 1);
         view->OnPlatform();
-        ::testing::internal::CaptureStdout();
         if (c.split) {
             addBox(20, 20, 10);  // a neighbour the pieces must keep clear of
             select({0});
+        }
+        ::testing::internal::CaptureStdout();
+        if (c.split) {
             window->SplitSelectedObject();
             EXPECT_EQ(window->m_Scene.count(), 3);
         } else {

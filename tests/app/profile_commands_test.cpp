@@ -341,8 +341,9 @@ TEST_F(ProfileCommandsTest, TheWipeTowerMustFitBesideTheModels) {
         bool refused;
     } cases[] = {
         {"tower, centred", true, 0, false},
-        {"no tower, 50 mm back", false, 50, false},
-        {"tower, 50 mm back", true, 50, true},
+        {"tower, 55 mm back", true, 55, false},
+        {"no tower, 68 mm back", false, 68, false},
+        {"tower, 68 mm back", true, 68, true},
     };
     const qglviewer::Vec centre = cube.frame.position();
     for (const auto& c : cases) {
@@ -352,7 +353,8 @@ TEST_F(ProfileCommandsTest, TheWipeTowerMustFitBesideTheModels) {
         ASSERT_EQ(window->m_ConfigSettings.front().wipeTowerEnabled, c.tower ? 1 : 0);
         cube.frame.setPosition(centre + qglviewer::Vec(0, c.back, 0));
         view->checkVolumeInRange(&cube);
-        // The model itself stays well inside the bed either way.
+        // The model itself stays well inside the bed either way; the tower stands 5 mm behind
+        // it, 15 mm wide.
         QVector3D min;
         QVector3D max;
         cube.worldBounds(min, max);

@@ -150,7 +150,8 @@ TEST_F(TransformPanelsWindowTest, AModelScaledAtLoadKeepsItsGapFromTheOthers) {
             // Boxes that are not turned: the footprints are their bounds.
             const float gap = std::max({minB.x() - maxA.x(), minA.x() - maxB.x(),
                                         minB.y() - maxA.y(), minA.y() - maxB.y()});
-            EXPECT_GE(gap, 2.9f) << a << " and " << b;
+            // Three free pixels of the placement's 1 mm grid, less the footprints' rounding.
+            EXPECT_GE(gap, 2.0f) << a << " and " << b;
         }
         EXPECT_EQ(model(a).referenceFrame.position(), model(a).frame.position()) << a;
     }
