@@ -96,13 +96,12 @@ public:
     // The largest box a model may fill for these margins and x and y offsets (mm).
     std::array<float, 3> calculateMaxSizeFromMachine(const QVector3D& xyzMargin, int offset_w,
                                                      int offset_d);
-    // 1 in range, 0 outside the printable box less the margins (or no model, or the wipe
-    // tower that the scene puts beside the models leaves that box), -1 in a rear corner zone,
-    // -2 in the front upper block; sets or clears the model's outOfRange flag (a null model
-    // changes nothing).
+    // 1 in range, 0 outside the printable box less the margins (or no model), -1 in a rear
+    // corner zone, -2 in the front upper block; sets or clears the model's outOfRange flag
+    // (a null model changes nothing).
     int checkVolumeInRange(VboVolume* volume);
     // The engine settings turn the wipe tower on and, placed beside the models as they stand
-    // now, it would not keep the margins inside the bed.
+    // now, it would not keep the margins inside the bed: the slice command refuses the run.
     bool wipeTowerOffBed();
     // Occupancy images, one pixel per millimetre, each model in (index, 0, 255) on black.
     // From above over the whole box (row 0 the rear edge): mode 1 every model but the given

@@ -100,9 +100,6 @@ int Viewer::checkVolumeInRange(VboVolume* volume) {
                                               blockRows)) {
         result = buildvolume::kFrontBlock;
     }
-    // The tower stands beside the whole scene: a model that carries it off the bed is no more
-    // printable than one that leaves the bed itself.
-    if (result == buildvolume::kInRange && wipeTowerOffBed()) result = buildvolume::kOutOfBox;
     volume->outOfRange = result != buildvolume::kInRange;
     return result;
 }

@@ -56,10 +56,10 @@ bool tavinP::Slice() {
     // way out below joins the parts again.
     splitVolumesBeforeSlicing(m_Scene, m_SplitGroups);
     writeLog(QStringLiteral("slicing start"));
-    if (anyModelOutOfBed()) {
-        // A model may stand on the bed and still be refused for the wipe tower beside it.
-        const QString text =
-            ui.viewer->wipeTowerOffBed() ? tr("MainMsg_SlicingWipeTowerOffPlate") : tr("MainMsgB");
+    // A scene on the bed may still be refused for the wipe tower the engine puts beside it.
+    const bool outOfBed = anyModelOutOfBed();
+    if (outOfBed || ui.viewer->wipeTowerOffBed()) {
+        const QString text = outOfBed ? tr("MainMsgB") : tr("MainMsg_SlicingWipeTowerOffPlate");
         commonDialog box(this, text, 2, true, false, false, false, false, false);
         refuse();
         // Joined before the normal view re-checks the selected model: checked alone, one part

@@ -359,7 +359,7 @@ TEST_F(ProfileCommandsTest, TheWipeTowerMustFitBesideTheModels) {
         QVector3D max;
         cube.worldBounds(min, max);
         ASSERT_LT(max.y(), view->platformSize.y() - 20.0f);
-        EXPECT_EQ(cube.outOfRange, c.refused);
+        EXPECT_FALSE(cube.outOfRange);
         EXPECT_EQ(view->wipeTowerOffBed(), c.refused);
         if (!c.refused) continue;
         messages.clear();
