@@ -23,7 +23,8 @@ void main() {
         return;
     }
     vec2 texel = vec2(1.0 / width, 1.0 / height);
-    float reach = clamp(lineThickness + 0.5, 1.0, 3.0);
+    // At least two pixels wide, so that the mark reads at every camera distance.
+    float reach = clamp(lineThickness + 0.5, 2.0, 3.0);
     for (int i = 0; i < 8; ++i) {
         if (texture2D(mask, maskCoord + directions[i] * reach * texel).r > 0.5 ||
             texture2D(mask, maskCoord + directions[i] * texel).r > 0.5) {

@@ -1,5 +1,7 @@
 // Model edit checks on one model file: the overlap check of two copies 3 mm apart and of two
-// overlapping copies, and lay flat (hull, ranking and the turn) of the model.
+// overlapping copies, and lay flat (hull, ranking and the turn) of the model. Then the overlap
+// check of a two-part model whose parts share a 150 x 150 mm face, once as the slice command
+// asks it (the whole model) and once with the parts as models of their own.
 //
 //   edit-bench [model file, default ../shared/models/bunny-1m.stl.gz] [runs, default 5]
 //
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <utility>
@@ -75,6 +78,31 @@ void placeAt(zelkVolume& model, double x) {
     model.placement.translate(x - min.x(), 100.0 - (min.y() + max.y()) / 2.0, -min.z());
 }
 
+// A closed box from (x0, 0, 0) with sides sx, 150, 150 mm as one part of model.
+void appendBox(zelkVolume& model, double x0, double sx) {
+    zelkVolume box;
+    for (int i = 0; i < 8; ++i) {
+        MeshVertex v;
+        v.x = x0 + ((i & 1) ? sx : 0.0);
+        v.y = (i & 2) ? 150.0 : 0.0;
+        v.z = (i & 4) ? 150.0 : 0.0;
+        box.vertices.push_back(v);
+    }
+    const std::int32_t corners[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6},
+                                         {0, 1, 4}, {1, 5, 4}, {2, 6, 3}, {3, 6, 7},
+                                         {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+    for (const auto& c : corners) {
+        MeshFace face;
+        face.corners = {c[0], c[1], c[2]};
+        box.faces.push_back(face);
+    }
+    box.rebuildTopology();
+    MeshPart part;
+    part.faceEnd = 12;
+    box.parts.push_back(part);
+    model.append(box);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,5 +158,32 @@ int main(int argc, char** argv) {
     std::snprintf(turn, sizeof(turn), "turn %.2f deg about (%.3f, %.3f, %.3f)", rotation.angle,
                   rotation.axis.x(), rotation.axis.y(), rotation.axis.z());
     report("lay flat (hull and ranking)", ms, turn);
+
+    VolumeContainer whole;
+    {
+        zelkVolume model;
+        appendBox(model, 0.0, 75.0);
+        appendBox(model, 75.0, 75.0);
+        whole.appendVolume(std::move(model));
+        whole.getVolume(0)->relink();
+    }
+    VolumeContainer parts;
+    for (double x0 : {0.0, 75.0}) {
+        zelkVolume model;
+        appendBox(model, x0, 75.0);
+        parts.appendVolume(std::move(model));
+        zelkVolume& stored = *parts.getVolume(parts.count() - 1);
+        stored.relink();
+        const QVector3D centre = stored.placement.localCentre;
+        stored.placement.translate(centre.x(), centre.y(), centre.z());
+    }
+    update_VBO_to_Volume_All(whole);
+    update_VBO_to_Volume_All(parts);
+    const std::vector<double> wholeMs =
+        timeRuns(runs, [&]() { overlaps = checkVolumeOverlap(std::as_const(whole).models()); });
+    report("overlap, 150 mm face, whole model", wholeMs, overlaps ? "overlap" : "apart");
+    const std::vector<double> partsMs =
+        timeRuns(runs, [&]() { overlaps = checkVolumeOverlap(std::as_const(parts).models()); });
+    report("overlap, 150 mm face, its parts", partsMs, overlaps ? "overlap" : "apart");
     return 0;
 }

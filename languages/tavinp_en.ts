@@ -2738,6 +2738,10 @@
         <translation>A model lies outside the build volume. Move it onto the build plate, or scale it down, before you go on.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingWipeTowerOffPlate</source>
+        <translation>The wipe tower beside the models does not fit on the build plate. Move the models toward the centre or turn the wipe tower off.</translation>
+    </message>
+    <message>
         <source>MainMsgC</source>
         <translation>The profiles have been reset to the settings that came with the printer.</translation>
     </message>

@@ -27,6 +27,15 @@ bool sameQuaternion(const qglviewer::Quaternion& a, const qglviewer::Quaternion&
     return true;
 }
 
+// Every factor a positive normal single-precision number: a factor of 0, a negative one, or
+// one that underflows or overflows in float would flatten, mirror or blow up the model and make
+// every later size ratio of it 0, infinite or NaN.
+bool usableFactors(const QVector3D& factors) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (!(factors[axis] > 0.0f) || !std::isnormal(factors[axis])) return false;
+    return true;
+}
+
 }  // namespace
 
 VboVolume::VboVolume(zelkVolume* model) {
@@ -301,7 +310,7 @@ void VboVolume::updatePendingScale() {
 
 bool VboVolume::scale(double sx, double sy, double sz) {
     const QVector3D wanted(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sz));
-    if (wanted == currentScale) return false;
+    if (wanted == currentScale || !usableFactors(wanted)) return false;
     currentScale = wanted;
     updatePendingScale();
     markDisplayStale();
@@ -320,6 +329,7 @@ bool VboVolume::scaleAxis(double factor, int axis, bool uniform) {
     } else {
         factors[axis] = static_cast<float>(factor);
     }
+    if (!usableFactors(factors)) return false;
     currentScale = factors;
     updatePendingScale();
     markDisplayStale();

@@ -43,8 +43,9 @@ ScaleDialog::ScaleDialog(Viewer* viewer) : IconDialog(nullptr), view(viewer) {
         const QString axis = QString(QLatin1Char(axes[i]));
         *factors[i] = transformpanel::numberField(
             this, QStringLiteral("doubleSpinBox_scale_") + axis, 2, 0.01, 1000.0, 0.1, 1.0);
-        *sizes[i] = transformpanel::numberField(
-            this, QStringLiteral("doubleSpinBox_scale_%1_mm").arg(axis), 2, 0.0, 1000.0, 1.0, 0.0);
+        *sizes[i] =
+            transformpanel::numberField(this, QStringLiteral("doubleSpinBox_scale_%1_mm").arg(axis),
+                                        2, 0.01, 1000.0, 1.0, 0.01);
         *sizeLabels[i] = new QLabel(sizeTexts[i], this);
         (*sizeLabels[i])->setObjectName(QString::fromLatin1(sizeLabelNames[i]));
         grid->addWidget(new QLabel(factorTexts[i], this), i, 0);
@@ -90,30 +91,24 @@ ScaleDialog::ScaleDialog(Viewer* viewer) : IconDialog(nullptr), view(viewer) {
     connect(this, &ScaleDialog::VolumeTransformed, this, &ScaleDialog::AfterTransformed);
 
     updateScaleFromVolume();
-    setUpRanges();
     constructing = false;
 }
 
-void ScaleDialog::setUpRanges() {
-    // The ranges may clamp a field; that must not scale the model.
-    updating = true;
-    for (QDoubleSpinBox* field :
-         {doubleSpinBox_scale_x, doubleSpinBox_scale_y, doubleSpinBox_scale_z}) {
-        field->setRange(0.01, 1000.0);
+void ScaleDialog::setUpRanges(const VboVolume& selected) {
+    QDoubleSpinBox* sizes[] = {doubleSpinBox_scale_x_mm, doubleSpinBox_scale_y_mm,
+                               doubleSpinBox_scale_z_mm};
+    for (int i = 0; i < 3; ++i) {
+        if (!(selected.currentScale[i] > 0.0f)) continue;
+        const double unit =
+            static_cast<double>(selected.size[i]) / static_cast<double>(selected.currentScale[i]);
+        // A flat axis keeps a range above 0: a typed 0 is never a size.
+        const double low = unit > 0.0 ? 0.01 * unit : 0.01;
+        const double high = unit > 0.0 ? 1000.0 * unit : 0.01;
+        // The field keeps its bounds at two decimals: compare at that precision.
+        if (differsAtHundredths(sizes[i]->minimum(), low) ||
+            differsAtHundredths(sizes[i]->maximum(), high))
+            sizes[i]->setRange(low, high);
     }
-    if (VboVolume* selected = view->getSelectedVolume()) {
-        QDoubleSpinBox* sizes[] = {doubleSpinBox_scale_x_mm, doubleSpinBox_scale_y_mm,
-                                   doubleSpinBox_scale_z_mm};
-        for (int i = 0; i < 3; ++i) {
-            if (!(selected->currentScale[i] > 0.0f)) continue;
-            const double unit = static_cast<double>(selected->size[i]) /
-                                static_cast<double>(selected->currentScale[i]);
-            sizes[i]->setRange(0.01 * unit, 1000.0 * unit);
-            // A size beyond the first range was shown clamped to it.
-            sizes[i]->setValue(selected->size[i]);
-        }
-    }
-    updating = false;
 }
 
 void ScaleDialog::OnApplyScale() {
@@ -156,7 +151,10 @@ void ScaleDialog::updateScaleFromVolume() {
 
     VboVolume* selected = view->getSelectedVolume();
     if (!selected) return;
+    // The ranges follow the model now selected; setting them may clamp a field, which must not
+    // scale the model.
     updating = true;
+    setUpRanges(*selected);
     QDoubleSpinBox* factors[] = {doubleSpinBox_scale_x, doubleSpinBox_scale_y,
                                  doubleSpinBox_scale_z};
     QDoubleSpinBox* sizes[] = {doubleSpinBox_scale_x_mm, doubleSpinBox_scale_y_mm,

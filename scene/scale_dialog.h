@@ -11,6 +11,7 @@ class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
+class VboVolume;
 class Viewer;
 
 class ScaleDialog : public IconDialog {
@@ -58,8 +59,9 @@ public slots:
 private:
     void changeFactor(double val, int dim);
     void changeSize(double val, int dim);
-    // Each size field's range: 0.01 to 1000 times the axis's size at factor 1.
-    void setUpRanges();
+    // Each size field's range: 0.01 to 1000 times the selected model's size at factor 1 along
+    // that axis.
+    void setUpRanges(const VboVolume& selected);
 
     Viewer* view;
     bool updating = false;  // the panel is writing into its own fields

@@ -25,8 +25,11 @@ float outlineThickness(float d, float maxDistance, float minDistance) {
 
 QColor outlineColour(const QColor& base) {
     const QColor hsl = base.toHsl();
-    if (hsl.hslHue() < 0 && hsl.hslSaturation() == 0) return QColor(255, 50, 50, 30);
-    return QColor::fromHsl((hsl.hslHue() + 512) % 360, hsl.hslSaturation(), hsl.lightness(), 30);
+    if (hsl.hslHue() < 0 && hsl.hslSaturation() == 0) return QColor(255, 50, 50);
+    // Opaque, strongly coloured and of middle lightness: the band stands out from the light
+    // background and from a pale, dark or washed-out model alike.
+    return QColor::fromHsl((hsl.hslHue() + 512) % 360, std::max(hsl.hslSaturation(), 200),
+                           std::clamp(hsl.lightness(), 80, 140));
 }
 
 std::optional<qglviewer::Vec> rayHitsHorizontalPlane(const qglviewer::Vec& origin,

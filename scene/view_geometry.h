@@ -34,8 +34,8 @@ float wheelCorrection(float d, float minimum, float maximum);
 // Width in pixels of the outline band: 0.7 at the far camera limit, 2.0 at the near one.
 float outlineThickness(float d, float maxDistance, float minDistance);
 
-// The outline colour for a base colour: hue turned by 152 degrees with the same saturation and
-// lightness and alpha 30; the fallback (255, 50, 50, 30) for a grey base.
+// The outline colour for a base colour, opaque: hue turned by 152 degrees, saturation at least
+// 200 and lightness within 80..140; the fallback (255, 50, 50) for a grey base.
 QColor outlineColour(const QColor& base);
 
 // Where a ray meets the horizontal plane z = planeZ. None when the ray runs (nearly) parallel

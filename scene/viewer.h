@@ -100,6 +100,9 @@ public:
     // corner zone, -2 in the front upper block; sets or clears the model's outOfRange flag
     // (a null model changes nothing).
     int checkVolumeInRange(VboVolume* volume);
+    // The engine settings turn the wipe tower on and, placed beside the models as they stand
+    // now, it would not keep the margins inside the bed: the slice command refuses the run.
+    bool wipeTowerOffBed();
     // Occupancy images, one pixel per millimetre, each model in (index, 0, 255) on black.
     // From above over the whole box (row 0 the rear edge): mode 1 every model but the given
     // one, mode 2 the given one only, any other mode every model.
@@ -189,6 +192,7 @@ public:
     QPoint pressPosition;      // device pixels
     QPoint mousePosition;      // device pixels
     qglviewer::Vec dragPoint;  // last accepted point of the drag plane, mm
+    bool dragMoved = false;    // the left drag since the last press moved the selection
     int highlightObject = -1;  // mesh part highlighted from the cartridge panel
     int highlightPart = -1;
 

@@ -189,6 +189,7 @@ void Viewer::brushAt(bool erase) {
 
 void Viewer::mousePressEvent(QMouseEvent* event) {
     pressedButton = event->button();
+    dragMoved = false;
     menuRequestedWhilePressed = false;
     pressPosition = event->pos() * devicePixelRatioF();
     if (!mainWindow) {
@@ -255,6 +256,7 @@ void Viewer::mouseMoveEvent(QMouseEvent* event) {
                     if (checkAvailableMove(dx, dy, 0.0)) {
                         SelectedVolumeTranslate(dx, dy, 0.0);
                         dragPoint = *hit;
+                        if (dx != 0.0 || dy != 0.0) dragMoved = true;
                     }
                 }
             }
@@ -265,13 +267,15 @@ void Viewer::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Viewer::mouseReleaseEvent(QMouseEvent* event) {
-    if (pressedButton == Qt::LeftButton && mainWindow && getSelectedVolume() && normalViewerOn() &&
-        !mainWindow->coloredLayerOn() && !mainWindow->isShownAnalysisDialog() &&
+    // Only a drag that moved something pushes: a plain click leaves every model where it is.
+    if (pressedButton == Qt::LeftButton && dragMoved && mainWindow && getSelectedVolume() &&
+        normalViewerOn() && !mainWindow->coloredLayerOn() && !mainWindow->isShownAnalysisDialog() &&
         (sceneCount() > 1 || multiSelection.size() >= 2)) {
         mainWindow->pushOthersAway();
     }
     const bool menuRequested = pressedButton == Qt::RightButton && menuRequestedWhilePressed;
     pressedButton = 0;
+    dragMoved = false;
     menuRequestedWhilePressed = false;
     QGLViewer::mouseReleaseEvent(event);
     // Platforms that ask for the context menu at the press (X11) had it wait for the release.

@@ -2,6 +2,7 @@
 // on the plate, then dropped onto it.
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/volume_container.h"
 #include "model/zelk_volume.h"
@@ -25,9 +26,21 @@ void Viewer::layFlatVolume(VboVolume* volume) {
         std::fflush(stdout);
         return;
     }
+    // The hull of the model as it is shown: its vertices scaled (a stretch along a world axis
+    // of a turned model is part of that matrix), in the frame's own coordinates.
+    std::vector<MeshVertex> shown;
+    const std::vector<QVector3D> scaled = volume->getScaledVertices();
+    shown.reserve(scaled.size());
+    for (const QVector3D& s : scaled) {
+        MeshVertex vertex;
+        vertex.x = s.x();
+        vertex.y = s.y();
+        vertex.z = s.z();
+        shown.push_back(vertex);
+    }
     LayFlatHull hull;
     hull.clear();
-    hull.modelVertices = &volume->volume->vertices;
+    hull.modelVertices = &shown;
     // The world's up in the model's own frame: the facet to lay down is chosen as the model
     // stands now, not as its file has it.
     const qglviewer::Vec up = volume->frame.orientation().inverseRotate(qglviewer::Vec(0, 0, 1));

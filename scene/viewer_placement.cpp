@@ -87,8 +87,16 @@ void Viewer::findEmptySpace(const QVector3D& target) {
         std::printf("too big\n");
         std::fflush(stdout);
     }
+    // The search found where the footprint's box centre goes; the frame origin keeps its
+    // offset from that centre, which is not zero once the model is turned.
+    QVector3D min;
+    QVector3D max;
+    selected->worldBounds(min, max);
     const Vec position = selected->frame.position();
-    selected->frame.setPosition(Vec(placement.centre.x(), rows - placement.centre.y(), position.z));
+    const double offsetX = (min.x() + max.x()) * 0.5 - position.x;
+    const double offsetY = (min.y() + max.y()) * 0.5 - position.y;
+    selected->frame.setPosition(
+        Vec(placement.centre.x() - offsetX, rows - placement.centre.y() - offsetY, position.z));
     selected->moved = true;
     checkVolumeInRange(selected);
 }

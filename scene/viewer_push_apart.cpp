@@ -22,12 +22,22 @@ constexpr int kPushesPerCall = 1000;
 void Viewer::pushOthersAway() {
     VboVolume* selected = getSelectedVolume();
     if (!selected) return;
+    // The selected model and the rest of a group moved together: they keep their distances to
+    // one another and each pushes only the models outside the selection.
+    std::vector<VboVolume*> movers{selected};
     std::vector<VboVolume*> others;
     for (int i = 0; i < sceneCount(); ++i) {
-        if (i != selectedIndex) others.push_back(getVolumeByIndex(i));
+        if (i == selectedIndex) continue;
+        if (multiSelection.size() >= 2 && multiSelection.contains(i)) {
+            movers.push_back(getVolumeByIndex(i));
+        } else {
+            others.push_back(getVolumeByIndex(i));
+        }
     }
     pushesLeft = kPushesPerCall;
-    for (int repeat = 0; repeat < kRepeatsPerLevel && moving(selected, others); ++repeat) {
+    for (VboVolume* mover : movers) {
+        for (int repeat = 0; repeat < kRepeatsPerLevel && moving(mover, others); ++repeat) {
+        }
     }
     OnPlatform();
     update();

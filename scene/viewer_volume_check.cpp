@@ -6,9 +6,15 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/config_settings.h"
+#include "engine/engine_values.h"
+#include "engine/skirt_raft.h"
 #include "engine/volume_container.h"
+#include "engine/wipe_tower.h"
 #include "model/zelk_volume.h"
 #include "profiles/machine_profile.h"
 #include "scene/build_volume.h"
@@ -96,6 +102,56 @@ int Viewer::checkVolumeInRange(VboVolume* volume) {
     }
     volume->outOfRange = result != buildvolume::kInRange;
     return result;
+}
+
+bool Viewer::wipeTowerOffBed() {
+    if (!mainWindow || sceneCount() == 0) return false;
+    const std::vector<ConfigSettings>& configs = mainWindow->engineSettings();
+    if (configs.empty() || configs.front().wipeTowerEnabled == 0) return false;
+    const ConfigSettings& first = configs.front();
+    // The models' box in micrometres, moved as the engine's positioning will move it.
+    QVector3D low(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                  std::numeric_limits<float>::max());
+    QVector3D high = -low;
+    for (int i = 0; i < sceneCount(); ++i) {
+        QVector3D min;
+        QVector3D max;
+        const VboVolume* placement = getVolumeByIndex(i);
+        if (!placement || !placement->volume || placement->volume->vertices.empty()) continue;
+        placement->worldBounds(min, max);
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], min[axis]);
+            high[axis] = std::max(high[axis], max[axis]);
+        }
+    }
+    if (!(low.x() <= high.x())) return false;
+    const auto micrometres = [](float mm) {
+        return static_cast<std::int64_t>(std::trunc(static_cast<double>(mm) * 1000.0));
+    };
+    const std::int64_t lowX = micrometres(low.x());
+    const std::int64_t lowY = micrometres(low.y());
+    const std::int64_t highX = micrometres(high.x());
+    const std::int64_t highY = micrometres(high.y());
+    std::int64_t shiftX = first.objectPosition.X;
+    std::int64_t shiftY = first.objectPosition.Y;
+    if (first.autoCenter == 1) {
+        shiftX = (lowX + highX) / 2 - first.objectPosition.X;
+        shiftY = (lowY + highY) / 2 - first.objectPosition.Y;
+    }
+    SceneBox box;
+    box.minCorner.x = static_cast<std::int32_t>(lowX - shiftX);
+    box.minCorner.y = static_cast<std::int32_t>(lowY - shiftY);
+    box.maxCorner.x = static_cast<std::int32_t>(highX - shiftX);
+    box.maxCorner.y = static_cast<std::int32_t>(highY - shiftY);
+    box.size.x = box.maxCorner.x - box.minCorner.x;
+    box.size.y = box.maxCorner.y - box.minCorner.y;
+    const IntPoint centre = wipeTowerCentre(first.wipeTowerPosition, first.wipeTowerBaseSize, box);
+    // The first layers print the base, the widest square of the tower.
+    const std::int64_t half = std::max(first.wipeTowerBaseSize, first.wipeTowerOuterSize) / 2;
+    const PolygonSet square{wipeTowerSquare(centre, half)};
+    const BedRectangle bed = bedRectangle(first, {bedOffset[0], bedOffset[1]});
+    // The skirt or raft goes around the tower as around the models.
+    return !insideBed(square, bed, micrometres(static_cast<float>(calculateXmargin(configs))));
 }
 
 int Viewer::indexOfVolume(const VboVolume* volume) {

@@ -165,8 +165,14 @@ bool tavinP::loadModelFile(const QString& path, QStringList& refused) {
         stored.relink();
         // On the bed: at its centre when it is the only model, else on the nearest free spot.
         ui.viewer->placeNewVolume(index);
+        const QVector3D placedSize = stored.placement.refreshSize();
         autoScaling_maxSize(&stored.placement, 500.0);
         autoScaling_inchToMM(&stored.placement, 5.0);
+        // A fit or an inch conversion resized the model about its centre after it was placed:
+        // among other models it is placed again at its final size, so it keeps its gap. Alone
+        // it stays where the fit left it (the fit may have moved it off a restricted zone).
+        if (m_Scene.count() > 1 && stored.placement.refreshSize() != placedSize)
+            ui.viewer->placeNewVolume(index);
         // Reset Position returns to where the model stands once the offers have changed its
         // size, on the plate.
         ui.viewer->selectVolume(index);

@@ -109,12 +109,22 @@ void tavinP::SplitSelectedObject() {
     if (pieces.empty()) return;
     // The selected model takes the first piece's mesh; its own placement stays.
     zelkVolume& first = pieces.front();
+    const QVector3D oldCentre = model->placement.localCentre;
     model->vertices = std::move(first.vertices);
     model->faces = std::move(first.faces);
     model->parts = std::move(first.parts);
     model->worldVertices.clear();
     model->layers.clear();
     model->relink();
+    // The mesh is drawn about its new box centre: the frame follows that centre (scaled and
+    // turned as the model is), so the piece stays where it stood instead of taking the whole
+    // model's place, perhaps on a neighbour.
+    const VboVolume& kept = model->placement;
+    const QVector3D shift =
+        (kept.pendingScaleMatrix * kept.bakedScaleMatrix).mapVector(kept.localCentre - oldCentre);
+    const qglviewer::Vec step =
+        kept.frame.inverseTransformOf(qglviewer::Vec(shift.x(), shift.y(), shift.z()));
+    model->placement.translate(step.x, step.y, step.z);
     view->OnPlatform();
     for (std::size_t k = 1; k < pieces.size(); ++k) {
         m_Scene.appendVolume(std::move(pieces[k]));

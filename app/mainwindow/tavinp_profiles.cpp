@@ -134,6 +134,9 @@ void tavinP::ResetProfile() {
 }
 
 void tavinP::refreshAfterProfileChange(bool reslice) {
+    // The range checks below read the margins from the engine settings: they follow the
+    // profiles now in force (support, raft, skirt and the tower may have been turned on).
+    refreshEngineSettings();
     ui.printingMode->setText(getCurrentMode());
     Viewer* view = ui.viewer;
     if (ui.normalViewer->isChecked() && !ui.btn_coloredLayer->isOn()) {

@@ -213,6 +213,7 @@ void tavinP::changeSettingMode(QAction* action) {
         commonDialog done(this, tr("MainMsgE"), 1, true, false, false, false, false, false);
         // The new profiles may need other margins around the model, and the layer view shows
         // the G-code of the profiles in force.
+        refreshEngineSettings();
         ui.viewer->checkVolumeInRange(ui.viewer->getSelectedVolume());
         ui.viewer->update();
         if (ui.layerViewer->isChecked()) Slice();

@@ -57,12 +57,19 @@ bool tavinP::Slice() {
     }
     // From here on the run deletes or replaces the finished file.
     m_FinishedGcodeInputs.clear();
+    // Overlap is a question about whole models: the parts of one model may touch. Measured
+    // before the split, so a model's own parts never build the octree at all.
+    update_VBO_to_Volume_All(m_Scene);
+    m_VolumeOverlapCheck = checkVolumeOverlap(std::as_const(m_Scene).models());
     // Each part of a multi-part model is sliced as a model of its own with its cartridge; every
     // way out below joins the parts again.
     splitVolumesBeforeSlicing(m_Scene, m_SplitGroups);
     writeLog(QStringLiteral("slicing start"));
-    if (anyModelOutOfBed()) {
-        commonDialog box(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
+    // A scene on the bed may still be refused for the wipe tower the engine puts beside it.
+    const bool outOfBed = anyModelOutOfBed();
+    if (outOfBed || ui.viewer->wipeTowerOffBed()) {
+        const QString text = outOfBed ? tr("MainMsgB") : tr("MainMsg_SlicingWipeTowerOffPlate");
+        commonDialog box(this, text, 2, true, false, false, false, false, false);
         refuse();
         // Joined before the normal view re-checks the selected model: checked alone, one part
         // could clear the flag that another part of the same model set.
@@ -75,7 +82,6 @@ bool tavinP::Slice() {
     const Clock::time_point start = Clock::now();
     // The thumbnail shows the models where the run will slice them.
     update_VBO_to_Volume_All(m_Scene);
-    m_VolumeOverlapCheck = checkVolumeOverlap(std::as_const(m_Scene).models());
     std::printf(m_VolumeOverlapCheck ? "overlaped!!!\n" : "non overlap\n");
     std::printf("m_VolumeOverlapCheck : %d\n", m_VolumeOverlapCheck ? 1 : 0);
     const MachineProfile& machine = currentMachineProfile;

@@ -12,10 +12,12 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "app/mainwindow/tavinp.h"
+#include "base/polygon.h"
 #include "scene/footprint_hull.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/test_support.h"
@@ -48,6 +50,57 @@ protected:
         ::testing::internal::CaptureStdout();
         view->placeNewVolume(window->m_Scene.count() - 1);
         ::testing::internal::GetCapturedStdout();
+    }
+    // A model placed as a loaded one.
+    void addModel(zelkVolume& model) {
+        window->m_Scene.appendVolume(model);
+        window->m_Scene.getVolume(window->m_Scene.count() - 1)->relink();
+        ::testing::internal::CaptureStdout();
+        view->placeNewVolume(window->m_Scene.count() - 1);
+        ::testing::internal::GetCapturedStdout();
+    }
+    // The area a model covers on the plate: the union of its triangles seen from above, µm.
+    PolygonSet footprintOf(int index) {
+        const zelkVolume& model = *window->m_Scene.getVolume(index);
+        const std::vector<QVector3D> scaled = model.placement.getScaledVertices();
+        PolygonSet triangles;
+        for (const MeshFace& face : model.faces) {
+            Polygon triangle;
+            for (std::int32_t corner : face.corners) {
+                const qglviewer::Vec p =
+                    model.placement.placed(scaled[static_cast<std::size_t>(corner)]);
+                triangle.push_back(
+                    IntPoint(std::llround(p.x * 1000.0), std::llround(p.y * 1000.0)));
+            }
+            const double turn = areaOf(PolygonSet{triangle});
+            if (turn == 0.0) continue;  // a wall seen edge-on
+            if (turn < 0.0) std::reverse(triangle.begin(), triangle.end());
+            triangles.push_back(triangle);
+        }
+        return triangles.unionWith(PolygonSet());
+    }
+    // Signed area in mm² (holes count negative).
+    static double areaOf(const PolygonSet& polygons) {
+        double twice = 0.0;
+        for (const Polygon& p : polygons) {
+            for (std::size_t i = 0; i < p.size(); ++i) {
+                const IntPoint& a = p[i];
+                const IntPoint& b = p[(i + 1) % p.size()];
+                twice += static_cast<double>(a.X) * static_cast<double>(b.Y) -
+                         static_cast<double>(b.X) * static_cast<double>(a.Y);
+            }
+        }
+        return twice * 0.5 * 1e-6;
+    }
+    // The largest area (mm²) that two models' footprints share.
+    double largestOverlap() {
+        std::vector<PolygonSet> footprints;
+        for (int i = 0; i < window->m_Scene.count(); ++i) footprints.push_back(footprintOf(i));
+        double largest = 0.0;
+        for (std::size_t a = 0; a < footprints.size(); ++a)
+            for (std::size_t b = a + 1; b < footprints.size(); ++b)
+                largest = std::max(largest, areaOf(footprints[a].intersection(footprints[b])));
+        return largest;
     }
     QString nameOf(int index) const { return window->m_Scene.getVolume(index)->parts[0].name; }
     VboVolume& placement(int index) { return window->m_Scene.getVolume(index)->placement; }
@@ -160,6 +213,64 @@ TEST_F(ModelEditCommands, MultiplyPlacesCopiesNearTheOriginal) {
     EXPECT_EQ(window->m_Scene.count(), 5);
 }
 
+// A wedge (right triangle of 60 mm legs, 10 mm high) and an L of two parts (60 x 15 and
+// 15 x 45 mm), both with their box centre off the turning centre once turned.
+zelkVolume wedge() {
+    zelkVolume model;
+    meshfixtures::fill(
+        model, {{0, 0, 0}, {60, 0, 0}, {0, 60, 0}, {0, 0, 10}, {60, 0, 10}, {0, 60, 10}},
+        {{0, 2, 1}, {3, 4, 5}, {0, 1, 4}, {0, 4, 3}, {1, 2, 5}, {1, 5, 4}, {2, 0, 3}, {2, 3, 5}},
+        QStringLiteral("wedge"));
+    return model;
+}
+
+zelkVolume letterL() {
+    zelkVolume model;
+    meshfixtures::fillBox(model, 0, 0, 0, 60, 15, 10, QStringLiteral("L"));
+    zelkVolume upright;
+    meshfixtures::fillBox(upright, 0, 15, 0, 15, 45, 10, QStringLiteral("L"));
+    model.append(upright);
+    return model;
+}
+
+TEST_F(ModelEditCommands, CopiesAndSplitPiecesOfTurnedModelsLandOnFreeGround) {
+    const struct {
+        const char* what;
+        zelkVolume (*shape)();
+        double degrees;
+        bool split;  // split the model instead of copying it
+    } cases[] = {
+        {"wedge 45", wedge, 45, false},    {"wedge 135", wedge, 135, false},
+        {"L 45", letterL, 45, false},      {"L 135", letterL, 135, false},
+        {"L 45 split", letterL, 45, true}, {"L 135 split", letterL, 135, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (window->m_Scene.count() > 0) window->m_Scene.removeVolume(0);
+        view->selectVolume(-1);
+        zelkVolume model = c.shape();
+        addModel(model);
+        select({0});
+        placement(0).rotateWorld(c.degrees, 0, 0, 1);
+        view->OnPlatform();
+        if (c.split) {
+            addBox(20, 20, 10);  // a neighbour the pieces must keep clear of
+            select({0});
+        }
+        ::testing::internal::CaptureStdout();
+        if (c.split) {
+            window->SplitSelectedObject();
+            EXPECT_EQ(window->m_Scene.count(), 3);
+        } else {
+            window->MultiplySelectedObject(3);
+            EXPECT_EQ(window->m_Scene.count(), 4);
+        }
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_LT(largestOverlap(), 0.5);
+    }
+    grab(QStringLiteral("edit_turned_split"));
+}
+
 TEST_F(ModelEditCommands, LayFlatAndPushApartReachTheView) {
     addBox(10, 20, 10);
     addBox(10, 10, 10);
@@ -225,6 +336,50 @@ TEST_F(ModelEditCommands, SplitGivesPartsAndShells) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(window->m_Scene.getVolume(i)->faces.size(), 12u);
         EXPECT_FALSE(placement(i).outOfRange) << i;
+    }
+}
+
+TEST_F(ModelEditCommands, OverlapBeforeSlicingIsMeasuredOnWholeModels) {
+    const struct {
+        const char* what;
+        bool oneModel;  // the two boxes are parts of one model, else two models
+        bool overlaps;
+    } cases[] = {
+        {"parts of one model sharing a face", true, false},
+        {"two models sharing a face", false, true},
+    };
+    window->m_SliceProfiles[0].filament_material = "PLA";
+    window->m_SliceProfiles[1].filament_material = "PLA";
+    commonDialog::ScopedModalHook hook([](commonDialog& box) { box.clickOk(); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (window->m_Scene.count() > 0) window->m_Scene.removeVolume(0);
+        view->selectVolume(-1);
+        zelkVolume left;
+        meshfixtures::fillBox(left, 0, 0, 0, 30, 60, 2, QStringLiteral("left"));
+        zelkVolume right;
+        meshfixtures::fillBox(right, 30, 0, 0, 30, 60, 2, QStringLiteral("right"));
+        if (c.oneModel) {
+            left.append(right);
+            addModel(left);
+        } else {
+            addModel(left);
+            addModel(right);
+            // Side by side as drawn: the right box's face on the left box's face.
+            const QVector3D a = centreOf(placement(0));
+            const QVector3D b = centreOf(placement(1));
+            placement(1).translate(a.x() - b.x() + 30.0, a.y() - b.y(), 0.0);
+            view->checkVolumeInRange(&placement(1));
+        }
+        for (int i = 0; i < window->m_Scene.count(); ++i) ASSERT_FALSE(placement(i).outOfRange);
+        window->m_VolumeOverlapCheck = !c.overlaps;
+        ::testing::internal::CaptureStdout();
+        const bool ok = window->Slice();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(ok) << printed;
+        EXPECT_EQ(window->m_VolumeOverlapCheck, c.overlaps);
+        // One model alone builds no octree at all, however large its parts' shared faces.
+        EXPECT_EQ(printed.find("max depth") != std::string::npos, !c.oneModel) << printed;
     }
 }
 

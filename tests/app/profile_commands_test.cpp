@@ -27,7 +27,11 @@
 
 #include "app/mainwindow/tavinp.h"
 #include "base/committed_file.h"
+#include "engine/config_settings.h"
+#include "model/vbo_volume.h"
 #include "profiles/cartridge_status.h"
+#include "profiles/profile_converter.h"
+#include "scene/viewer.h"
 #include "settingsui/dialogs/custom_profile_list.h"
 #include "settingsui/dialogs/edit_startendcode_dlg.h"
 #include "settingsui/dialogs/profile_setting_easymode_dlg.h"
@@ -325,6 +329,86 @@ TEST_F(ProfileCommandsTest, ExportCompletesANameWithoutEnding) {
     EXPECT_EQ(messages,
               QStringList({tx("MainMsg_Warning_ReplaceExportedProfiles"), tx("MainMsgO")}));
     EXPECT_TRUE(readAll(completed).startsWith("profile_version:"));
+TEST_F(ProfileCommandsTest, EasyApplyRechecksTheModelWithTheNewMargins) {
+    open("MK310", "easy");
+    loadCube();
+    Viewer* view = ui().viewer;
+    VboVolume& cube = window->m_Scene.getVolume(0)->placement;
+    // Applies a support placement in the easy dialog and returns the margin it brings.
+    const auto applySupport = [&](int placement) {
+        ui().settingIcon->click();
+        auto* dialog = shown<ProfileSettingEasymodeDlg>();
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog) return 0.0;
+        dialog->findChild<QComboBox*>(QStringLiteral("comboBox_support"))
+            ->setCurrentIndex(placement);
+        press(dialog, "buttonApply");
+        const bool flagged = cube.outOfRange;
+        press(dialog, "buttonOk");
+        EXPECT_EQ(cube.outOfRange, flagged);
+        std::vector<ConfigSettings> fresh;
+        const ProfileConverter converter;
+        fresh.resize(window->m_SliceProfiles.size());
+        for (std::size_t i = 0; i < fresh.size(); ++i)
+            converter.buildConfigSettings(window->m_SliceProfiles[i], window->m_CommonProfile,
+                                          fresh[i]);
+        return view->calculateXmargin(fresh);
+    };
+    const double withSupport = applySupport(2);
+    const double without = applySupport(0);
+    ASSERT_GT(withSupport, without + 0.2);
+
+    // Standing between the two margins from the left edge: fine until support is turned on.
+    QVector3D min;
+    QVector3D max;
+    cube.worldBounds(min, max);
+    cube.translate(view->bedOffset[0] + (without + withSupport) * 0.5 - min.x(), 0.0, 0.0);
+    view->checkVolumeInRange(&cube);
+    ASSERT_FALSE(cube.outOfRange);
+    applySupport(2);
+    EXPECT_TRUE(cube.outOfRange);
+    messages.clear();
+    EXPECT_FALSE(window->Slice());
+    EXPECT_EQ(messages.value(0), tx("MainMsgB"));
+}
+
+TEST_F(ProfileCommandsTest, TheWipeTowerMustFitBesideTheModels) {
+    open("MK320", "easy");
+    loadCube();
+    Viewer* view = ui().viewer;
+    VboVolume& cube = window->m_Scene.getVolume(0)->placement;
+    const struct {
+        const char* what;
+        bool tower;
+        double back;  // mm moved toward the rear from the centre
+        bool refused;
+    } cases[] = {
+        {"tower, centred", true, 0, false},
+        {"tower, 55 mm back", true, 55, false},
+        {"no tower, 68 mm back", false, 68, false},
+        {"tower, 68 mm back", true, 68, true},
+    };
+    const qglviewer::Vec centre = cube.frame.position();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->m_CommonProfile.wipe_tower_enabled = c.tower;
+        window->refreshEngineSettings();
+        ASSERT_EQ(window->m_ConfigSettings.front().wipeTowerEnabled, c.tower ? 1 : 0);
+        cube.frame.setPosition(centre + qglviewer::Vec(0, c.back, 0));
+        view->checkVolumeInRange(&cube);
+        // The model itself stays well inside the bed either way; the tower stands 5 mm behind
+        // it, 15 mm wide.
+        QVector3D min;
+        QVector3D max;
+        cube.worldBounds(min, max);
+        ASSERT_LT(max.y(), view->platformSize.y() - 20.0f);
+        EXPECT_FALSE(cube.outOfRange);
+        EXPECT_EQ(view->wipeTowerOffBed(), c.refused);
+        if (!c.refused) continue;
+        messages.clear();
+        EXPECT_FALSE(window->Slice());
+        EXPECT_EQ(messages.value(0), tx("MainMsg_SlicingWipeTowerOffPlate"));
+    }
 }
 
 TEST_F(ProfileCommandsTest, ExportImportAndTheirRefusals) {

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/mainwindow/tavinp.h"
@@ -133,6 +134,27 @@ TEST_F(TransformPanelsWindowTest, LoadingOffersTheInchConversionAndTheFit) {
     // A No keeps the size.
     EXPECT_EQ(load(2, 2, 2, false), QStringList{windowText("MainMsg_AutoScaling_InchToMM")});
     EXPECT_NEAR(sizeOf(model(4)).x(), 2.0, 1e-4);
+}
+
+TEST_F(TransformPanelsWindowTest, AModelScaledAtLoadKeepsItsGapFromTheOthers) {
+    // Each grown model is placed at its final size beside those before it.
+    ASSERT_TRUE(load(40, 40, 10).isEmpty());
+    ASSERT_EQ(load(3, 2, 1), QStringList{windowText("MainMsg_AutoScaling_InchToMM")});
+    ASSERT_EQ(load(4, 1, 1), QStringList{windowText("MainMsg_AutoScaling_InchToMM")});
+    const int count = window->m_Scene.count();
+    for (int a = 0; a < count; ++a) {
+        for (int b = a + 1; b < count; ++b) {
+            QVector3D minA, maxA, minB, maxB;
+            model(a).worldBounds(minA, maxA);
+            model(b).worldBounds(minB, maxB);
+            // Boxes that are not turned: the footprints are their bounds.
+            const float gap = std::max({minB.x() - maxA.x(), minA.x() - maxB.x(),
+                                        minB.y() - maxA.y(), minA.y() - maxB.y()});
+            // Three free pixels of the placement's 1 mm grid, less the footprints' rounding.
+            EXPECT_GE(gap, 2.0f) << a << " and " << b;
+        }
+        EXPECT_EQ(model(a).referenceFrame.position(), model(a).frame.position()) << a;
+    }
 }
 
 TEST_F(TransformPanelsWindowTest, ReloadUndoesScalingAndTurningButNotABakedFit) {

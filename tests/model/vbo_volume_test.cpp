@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "model/zelk_volume.h"
 #include "tests/model/mesh_fixtures.h"
@@ -123,6 +124,38 @@ TEST(VboVolume, FlatModelIsNeverScaledToInfinity) {
     EXPECT_TRUE(v.scaleToSize(20, 10, 5));
     expectVec(v.currentScale, 2, 1, 1);
     EXPECT_TRUE(std::isfinite(v.size.z()));
+}
+
+TEST_F(BoxModel, FactorsThatAreNotPositiveAndFiniteAreRefused) {
+    struct Case {
+        const char* what;
+        double value;
+    };
+    const double huge = 1e300;
+    const Case cases[] = {
+        {"zero", 0.0},
+        {"negative", -2.0},
+        {"below float", 1e-50},
+        {"beyond float", huge},
+        {"infinite", std::numeric_limits<double>::infinity()},
+        {"not a number", std::nan("")},
+    };
+    VboVolume& v = placement();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool uniform : {false, true}) {
+            EXPECT_FALSE(v.scaleAxis(c.value, 0, uniform));
+            EXPECT_FALSE(v.scaleAxisToSize(c.value, 1, uniform));
+        }
+        EXPECT_FALSE(v.scale(c.value, 1, 1));
+        EXPECT_FALSE(v.scaleToSize(20, 10, c.value));
+        expectVec(v.currentScale, 1, 1, 1);
+        expectVec(v.size, 20, 10, 6);
+    }
+    // A uniform factor whose ratio overflows another axis is refused as a whole.
+    ASSERT_TRUE(v.scaleAxis(1e-30, 0, false));
+    EXPECT_FALSE(v.scaleAxis(1e20, 0, true));
+    EXPECT_FLOAT_EQ(v.currentScale.y(), 1.0f);
 }
 
 TEST_F(BoxModel, ScaleActsAlongWorldAxesAfterRotation) {

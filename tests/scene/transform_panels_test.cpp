@@ -203,6 +203,48 @@ TEST_F(TransformPanels, ScaleFieldIsRewrittenOnlyWhenItDiffersAtTheSecondDecimal
     EXPECT_NEAR(sizeOf(placement(1)).x(), 1200.0, 1e-3);
 }
 
+TEST_F(TransformPanels, ScaleRangesFollowTheSelectionAndNoTypedValueLeavesABadFactor) {
+    addBoxes({{20, 20, 0, 10, 10, 10}});
+    addBoxes({{80, 20, 0, 40, 100, 20}});
+    // Opened with nothing selected, then a model is picked.
+    ScaleDialog dialog(view.get());
+    dialog.show();
+    view->selectVolume(1);
+    EXPECT_NEAR(dialog.doubleSpinBox_scale_x_mm->minimum(), 0.4, 1e-6);
+    EXPECT_NEAR(dialog.doubleSpinBox_scale_y_mm->maximum(), 100000, 1e-3);
+    view->selectVolume(0);
+    EXPECT_NEAR(dialog.doubleSpinBox_scale_y_mm->minimum(), 0.1, 1e-6);
+    EXPECT_NEAR(dialog.doubleSpinBox_scale_y_mm->maximum(), 10000, 1e-3);
+
+    struct Case {
+        const char* text;  // typed key by key over the whole field
+        bool uniform;
+    };
+    const Case cases[] = {
+        {"0", true},     {"0.5", true}, {"0.5", false},     {"-3", true},
+        {"0.00", false}, {"1e9", true}, {"99999999", true}, {"000.01", false},
+    };
+    for (int index : {0, 1}) {
+        view->selectVolume(index);
+        VboVolume& v = placement(index);
+        for (QDoubleSpinBox* field :
+             {dialog.doubleSpinBox_scale_x, dialog.doubleSpinBox_scale_y_mm,
+              dialog.doubleSpinBox_scale_z_mm, dialog.doubleSpinBox_scale_x_mm}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(field->objectName().toStdString() + " <- " + c.text);
+                dialog.checkBox_uniform_scale->setChecked(c.uniform);
+                type(field, QString::fromLatin1(c.text));
+                QTest::keyClick(field, Qt::Key_Return);
+                for (int axis = 0; axis < 3; ++axis) {
+                    EXPECT_TRUE(std::isfinite(v.currentScale[axis]) && v.currentScale[axis] > 0);
+                    EXPECT_TRUE(std::isfinite(sizeOf(v)[axis]) && sizeOf(v)[axis] > 0);
+                }
+            }
+            dialog.pushButton_resetscale->click();
+        }
+    }
+}
+
 TEST_F(TransformPanels, ScaleMultipleSelectionRules) {
     addBoxes({{20, 20, 0, 10, 10, 10}});
     addBoxes({{80, 20, 0, 10, 10, 10}});

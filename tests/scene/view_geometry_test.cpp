@@ -30,15 +30,25 @@ TEST(ViewGeometry, WheelKeepsTheCameraBetweenOneMillimetreAndTheFarLimit) {
 TEST(ViewGeometry, OutlineThicknessAndColour) {
     EXPECT_FLOAT_EQ(viewgeom::outlineThickness(630.0f, 630.0f, 1.0f), 0.7f);
     EXPECT_FLOAT_EQ(viewgeom::outlineThickness(1.0f, 630.0f, 1.0f), 2.0f);
-    // Hue turned by 152 degrees, saturation and lightness kept, alpha 30.
-    const QColor base = QColor::fromHsl(100, 200, 120);
-    const QColor outline = viewgeom::outlineColour(base);
-    EXPECT_EQ(outline.hslHue(), 252);
-    EXPECT_EQ(outline.hslSaturation(), 200);
-    EXPECT_EQ(outline.lightness(), 120);
-    EXPECT_EQ(outline.alpha(), 30);
-    EXPECT_EQ(viewgeom::outlineColour(QColor::fromHsl(300, 90, 100)).hslHue(), 92);
-    EXPECT_EQ(viewgeom::outlineColour(QColor(120, 120, 120)), QColor(255, 50, 50, 30));
+    // Hue turned by 152 degrees; opaque, saturated and of middle lightness whatever the base.
+    const struct {
+        QColor base;
+        int hue, saturation, lightness;
+    } cases[] = {
+        {QColor::fromHsl(100, 220, 120), 252, 220, 120},
+        {QColor::fromHsl(300, 90, 100), 92, 200, 100},   // washed out
+        {QColor::fromHsl(60, 255, 250), 212, 255, 140},  // nearly white
+        {QColor::fromHsl(200, 255, 10), 352, 255, 80},   // nearly black
+    };
+    for (const auto& c : cases) {
+        const QColor outline = viewgeom::outlineColour(c.base);
+        EXPECT_EQ(outline.hslHue(), c.hue) << c.base.name().toStdString();
+        EXPECT_EQ(outline.hslSaturation(), c.saturation) << c.base.name().toStdString();
+        EXPECT_EQ(outline.lightness(), c.lightness) << c.base.name().toStdString();
+        EXPECT_EQ(outline.alpha(), 255) << c.base.name().toStdString();
+    }
+    EXPECT_EQ(viewgeom::outlineColour(QColor(120, 120, 120)), QColor(255, 50, 50));
+    EXPECT_EQ(viewgeom::outlineColour(Qt::white), QColor(255, 50, 50));
 }
 
 TEST(ViewGeometry, DragRayMeetsTheGrabPlaneOnlyAheadAndNotGrazing) {

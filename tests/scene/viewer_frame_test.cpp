@@ -1,11 +1,20 @@
 // What the 3D view draws, by pixel probes on grabbed frames (kept as PNGs under the build
 // folder's tests/scene/images).
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "tests/scene/viewer_fixture.h"
 
 namespace {
 
 const QColor kBackground(208, 208, 208);
+
+// The largest change of one channel between two pixels.
+int channelChange(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
 
 }  // namespace
 
@@ -116,6 +125,122 @@ TEST_F(ShownViewer, SelectedModelGetsAnOutlineUnlessTheShadersAreMissing) {
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(ShownViewer, SelectionMarkIsClearlyVisibleOnEveryModelColour) {
+    ASSERT_TRUE(view->outlineProgramLinked);
+    const char* colours[] = {"230,240,50", "255,255,255", "208,208,208", "20,20,20",
+                             "220,30,30",  "40,90,160",   "200,190,210"};
+    addBox(95, 90, 20, 20, 20);
+    view->TopView();
+    const QRect silhouette(screenOf(95, 110, 20), screenOf(115, 90, 20));
+    for (const char* colour : colours) {
+        SCOPED_TRACE(colour);
+        CartridgeInfo info;
+        info.color = QString::fromLatin1(colour);
+        CartridgeStatus::setCartridgeInfo(0, info);
+        host.models.getVolume(0)->placement.markDisplayStale();
+        view->selectVolume(-1);
+        const QImage before = frame(QStringLiteral("mark_none"));
+        view->selectVolume(0);
+        const QImage after = frame(QStringLiteral("mark_selected_") + info.color.replace(',', '_'));
+        // Pixels that changed by at least a quarter of the scale in some channel: a band along
+        // the silhouette, and nowhere else.
+        int clear = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                if (channelChange(before.pixel(x, y), after.pixel(x, y)) < 64) continue;
+                ++clear;
+                EXPECT_TRUE(silhouette.adjusted(-4, -4, 4, 4).contains(x, y)) << x << "," << y;
+                if (HasFailure()) return;
+            }
+        }
+        EXPECT_GT(clear, silhouette.width() + silhouette.height());
+    }
+}
+
+TEST_F(ShownViewer, RestrictedZonesAndFrontBlockFollowTheMachineProfile) {
+    const float depth = view->platformSize.y();
+    const float width = view->platformSize.x();
+    // The rear corner zones: dark rectangles on the plate, only on a printer that has them.
+    view->TopView();
+    const QPoint rearLeft =
+        screenOf(view->rearZoneWidth / 2.0, depth - view->rearZoneDepth / 2.0, 0);
+    const QPoint rearRight =
+        screenOf(width - view->rearZoneWidth / 2.0, depth - view->rearZoneDepth / 2.0, 0);
+    const QPoint middle = screenOf(width / 2.0, depth / 2.0, 0);
+    currentMachineProfile.restrict_rearQuadRegion_enabled = false;
+    const QImage open = frame(QStringLiteral("zones_off"));
+    currentMachineProfile.restrict_rearQuadRegion_enabled = true;
+    const QImage zoned = frame(QStringLiteral("zones_rear"));
+    for (const QPoint& zone : {rearLeft, rearRight}) {
+        EXPECT_GE(channelChange(open.pixel(zone), zoned.pixel(zone)), 40)
+            << zone.x() << "," << zone.y();
+        EXPECT_TRUE(isShadeOf(zoned.pixel(zone), QColor(21, 50, 67)))
+            << QColor(zoned.pixel(zone)).name().toStdString();
+    }
+    EXPECT_EQ(open.pixel(middle), zoned.pixel(middle));
+
+    // The front upper block (a light translucent grey over the background): drawn while the selected model is out of range (or a fit asked
+    // for it), on a printer that has it.
+    zelkVolume& model = addBox(95, 90, 20, 20, 20);
+    view->FrontView();
+    const QPoint block =
+        screenOf(view->bedSize.x() / 2.0, 0, view->bedSize.z() - view->frontBlockHeight / 2.0);
+    const struct {
+        const char* what;
+        bool restricted;
+        bool selected;
+        bool outOfRange;
+        bool showBlock;
+        bool drawn;
+    } cases[] = {
+        {"nothing selected", true, false, true, true, false},
+        {"selected, in range", true, true, false, false, false},
+        {"selected, out of range", true, true, true, false, true},
+        {"after a limited fit", true, true, false, true, true},
+        {"printer without the block", false, true, true, true, false},
+    };
+    view->selectVolume(-1);
+    currentMachineProfile.restrict_frontUpperRegion_enabled = false;
+    const QImage plain = frame(QStringLiteral("front_block_none"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        currentMachineProfile.restrict_frontUpperRegion_enabled = c.restricted;
+        view->selectVolume(c.selected ? 0 : -1);
+        model.placement.outOfRange = c.outOfRange;
+        view->showFrontBlock = c.showBlock;
+        const QImage image = frame(QStringLiteral("front_block_") + QString::number(&c - cases));
+        EXPECT_EQ(channelChange(plain.pixel(block), image.pixel(block)) >= 6, c.drawn)
+            << QColor(plain.pixel(block)).name().toStdString() << " "
+            << QColor(image.pixel(block)).name().toStdString();
+    }
+}
+
+TEST_F(ShownViewer, CartridgePanelRowOutlinesOnlyThatPart) {
+    ASSERT_TRUE(view->outlineProgramLinked);
+    // Part 0 from x 80 to 100, part 1 from 100 to 130.
+    addBox(80, 90, 20, 20, 20, QStringLiteral("two.stl"), 30);
+    view->TopView();
+    const QImage before = frame(QStringLiteral("part_outline_none"));
+    view->drawSelectedMesh(0, 1);
+    const QImage after = frame(QStringLiteral("part_outline_second"));
+    const QRect part1(screenOf(100, 110, 20), screenOf(130, 90, 20));
+    const QRect part0(screenOf(80, 110, 20), screenOf(100, 90, 20));
+    int band = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (channelChange(before.pixel(x, y), after.pixel(x, y)) < 40) continue;
+            ++band;
+            EXPECT_TRUE(part1.adjusted(-4, -4, 4, 4).contains(x, y)) << x << "," << y;
+            // Nothing along part 0's far (left) side.
+            EXPECT_GT(x, part0.left() + 4) << x << "," << y;
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(band, part1.height());
+    view->drawSelectedMesh(-1, -1);
+    EXPECT_EQ(frame(QStringLiteral("part_outline_cleared")), before);
 }
 
 TEST_F(ShownViewer, WireframeFlagDrawsBlackEdges) {

@@ -1,10 +1,12 @@
 // Picking, selection, the mouse, the keys and the context menus of a shown 3D view.
 
 #include <QSignalSpy>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "engine/config_settings.h"
+#include "engine/volume_container.h"
 #include "slicer/zelk_fff_processor.h"
 #include "tests/scene/viewer_fixture.h"
 
@@ -115,6 +117,91 @@ TEST_F(ShownViewer, ClickOnAnEmptySceneClearsAndResetsTheLayerColours) {
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(320, 240));
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_EQ(reset.count(), 1);
+}
+
+TEST_F(ViewerInput, GroupsOfEqualFactorsHaveTheSameScale) {
+    const struct {
+        const char* what;
+        QList<int> group;
+        QVector3D second;  // factors of model 1
+        bool same;
+    } cases[] = {
+        {"two at factor 1", {0, 1}, {1, 1, 1}, true},
+        {"three, equal factors", {2, 0, 1}, {1, 1, 1}, true},
+        {"one differs", {0, 1, 2}, {1, 2, 1}, false},
+        {"one model is no group", {1}, {1, 1, 1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.models.getVolume(1)->placement.scale(c.second.x(), c.second.y(), c.second.z());
+        view->multiSelection = c.group;
+        EXPECT_EQ(view->hasSameScaleSelection(), c.same);
+    }
+    // Equal factors set apart: same again.
+    for (int i : {0, 1, 2}) host.models.getVolume(i)->placement.scale(1, 2, 1);
+    view->multiSelection = {0, 1, 2};
+    EXPECT_TRUE(view->hasSameScaleSelection());
+}
+
+TEST_F(ViewerInput, DoubleAndMiddleClicksFitTheCamera) {
+    using qglviewer::Vec;
+    const auto near = [](const Vec& a, const Vec& b) { return (a - b).norm() < 1e-6; };
+    // Normal view: the model under the mouse fills the view, seen along the same direction.
+    for (bool doubleClick : {true, false}) {
+        SCOPED_TRACE(doubleClick ? "double click" : "middle click");
+        view->TopView();
+        const Vec direction = view->camera()->viewDirection();
+        const QPoint at = centreOf(2);
+        moveTo(at);
+        ASSERT_EQ(view->hoveredIndex, 2);
+        if (doubleClick) {
+            QTest::mouseDClick(view.get(), Qt::LeftButton, Qt::NoModifier, at);
+        } else {
+            QTest::mouseClick(view.get(), Qt::MiddleButton, Qt::NoModifier, at);
+        }
+        const VboVolume& model = host.models.getVolume(2)->placement;
+        const Vec centre = model.frame.position();
+        EXPECT_TRUE(near(view->camera()->pivotPoint(), centre));
+        EXPECT_NEAR((view->camera()->position() - centre).norm(),
+                    model.radius() / std::sin(M_PI / 8.0) * 1.2, 1e-3);
+        EXPECT_TRUE(near(view->camera()->viewDirection(), direction));
+    }
+
+    // Support edit view: the whole scene, whatever lies under the mouse.
+    update_VBO_to_Volume_All(host.models);
+    const Vec low(host.models.minCorner.x / 1000.0, host.models.minCorner.y / 1000.0,
+                  host.models.minCorner.z / 1000.0);
+    const Vec high(host.models.maxCorner.x / 1000.0, host.models.maxCorner.y / 1000.0,
+                   host.models.maxCorner.z / 1000.0);
+    const Vec sceneCentre = (low + high) / 2.0;
+    host.button = SceneHost::ViewButton::Edit;
+    for (bool doubleClick : {true, false}) {
+        SCOPED_TRACE(doubleClick ? "double click, edit view" : "middle click, edit view");
+        view->TopView();
+        if (doubleClick) {
+            QTest::mouseDClick(view.get(), Qt::LeftButton, Qt::NoModifier, emptySpace());
+        } else {
+            QTest::mouseClick(view.get(), Qt::MiddleButton, Qt::NoModifier, emptySpace());
+        }
+        EXPECT_TRUE(near(view->camera()->pivotPoint(), sceneCentre));
+        EXPECT_NEAR(
+            (view->camera()->position() - sceneCentre).norm(),
+            ((high - low) / 2.0).norm() / std::sin(view->camera()->fieldOfView() / 2.0) * 1.2,
+            1e-2);
+    }
+    host.button = SceneHost::ViewButton::Normal;
+
+    // fitScene without models looks at the bed, the pivot on the plate.
+    const Vec down(0, 0, -1);
+    view->fitScene(down, Vec(0, 1, 0));
+    EXPECT_TRUE(near(view->camera()->pivotPoint(), sceneCentre));
+    while (host.models.count() > 0) host.models.removeVolume(0);
+    view->selectVolume(-1);
+    update_VBO_to_Volume_All(host.models);
+    view->fitScene(down, Vec(0, 1, 0));
+    EXPECT_TRUE(
+        near(view->camera()->pivotPoint(), Vec(view->bedCentre.x(), view->bedCentre.y(), 0.0)));
+    EXPECT_TRUE(near(view->camera()->viewDirection(), down));
 }
 
 TEST_F(ViewerInput, RightClickOpensTheObjectOrSceneMenuButNotAfterADrag) {
@@ -282,6 +369,38 @@ TEST_F(ViewerInput, DragMovesOnTheGrabPlaneAndPushesApartOnRelease) {
     moveTo(from + QPoint(15, 0), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(position().x, held.x);
     QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, from + QPoint(15, 0));
+}
+
+TEST_F(ViewerInput, ReleaseWithoutAMovePushesNothing) {
+    const struct {
+        const char* what;
+        Qt::KeyboardModifiers pressModifiers;
+        QPoint move;  // pointer move while held, pixels
+        Qt::KeyboardModifiers moveModifiers;
+    } presses[] = {
+        {"plain click", Qt::NoModifier, QPoint(0, 0), Qt::NoModifier},
+        {"click again on the selected model", Qt::NoModifier, QPoint(0, 0), Qt::NoModifier},
+        {"Ctrl click", Qt::ControlModifier, QPoint(0, 0), Qt::NoModifier},
+        {"drag with Shift held", Qt::NoModifier, QPoint(15, 0), Qt::ShiftModifier},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.what);
+        host.calls.clear();
+        std::vector<qglviewer::Vec> before;
+        for (int i = 0; i < 3; ++i)
+            before.push_back(host.models.getVolume(i)->placement.frame.position());
+        const QPoint at = centreOf(0);
+        moveTo(at);
+        QTest::mousePress(view.get(), Qt::LeftButton, press.pressModifiers, at);
+        if (!press.move.isNull()) moveTo(at + press.move, Qt::LeftButton, press.moveModifiers);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, press.pressModifiers, at + press.move);
+        EXPECT_FALSE(host.calls.contains("pushOthersAway")) << host.calls.join(' ').toStdString();
+        for (int i = 0; i < 3; ++i) {
+            const qglviewer::Vec after = host.models.getVolume(i)->placement.frame.position();
+            EXPECT_EQ(after.x, before[static_cast<std::size_t>(i)].x) << "model " << i;
+            EXPECT_EQ(after.y, before[static_cast<std::size_t>(i)].y) << "model " << i;
+        }
+    }
 }
 
 TEST_F(ShownViewer, ReleaseAfterADragOfTheOnlyModelPushesNothing) {

@@ -48,6 +48,37 @@ TEST_F(LayFlatPush, CubeOnAFaceStaysAndTurnedCubeEndsOnAFace) {
     EXPECT_FALSE(cube.outOfRange);
 }
 
+TEST_F(LayFlatPush, AStretchedTurnedBoxLiesOnAFaceAsShown) {
+    // A stretch along a world axis after a turn shears the box: its faces are those of the
+    // scaled mesh, not of the file's.
+    const struct {
+        const char* what;
+        double degrees;
+        QVector3D axis;
+        QVector3D factors;
+    } cases[] = {
+        {"30 about X, x3 in Z", 30, {1, 0, 0}, {1, 1, 3}},
+        {"30 about Y, x3 in X", 30, {0, 1, 0}, {3, 1, 1}},
+        {"135 about X, x0.4 in Y", 135, {1, 0, 0}, {1, 0.4f, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.models.clear();
+        VboVolume& box = addBoxes({{50, 50, 0, 20, 20, 20}});
+        box.rotateWorld(c.degrees, c.axis.x(), c.axis.y(), c.axis.z());
+        box.scale(c.factors.x(), c.factors.y(), c.factors.z());
+        box.bakeScale();
+        select({0});
+        layFlat();
+        int onPlate = 0;
+        for (const QVector3D& s : box.getScaledVertices()) {
+            if (std::abs(box.placed(s).z) < 1e-2) ++onPlate;
+        }
+        EXPECT_GE(onPlate, 3);
+        EXPECT_NEAR(minOf(box).z(), 0.0f, 1e-3f);
+    }
+}
+
 TEST_F(LayFlatPush, TheWorldsDownDecidesAndFlatModelsAreOnlyDropped) {
     // 10 x 40 x 20 turned 90° about X: it stands on a 10 x 20 face. Ranked in the file's frame
     // it would fall onto its large face; ranked in its own frame against the world's up, the
@@ -104,6 +135,31 @@ TEST_F(LayFlatPush, PushesLikeDominoesAndTheSelectedModelStays) {
     placement(1).translate(-1.0, 0.0, 0.0);
     view->pushOthersAway();
     EXPECT_NEAR(minOf(placement(1)).x(), 62.0f, 1e-3f);
+}
+
+TEST_F(LayFlatPush, AGroupKeepsItsMembersDistancesAndPushesOnlyOutsiders) {
+    // Three members closer than the gap to one another, and one outsider touching the last.
+    addBoxes({{50, 50, 0, 10, 10, 10}});
+    addBoxes({{61, 50, 0, 10, 10, 10}});
+    addBoxes({{50, 61, 0, 10, 10, 10}});
+    addBoxes({{50, 71, 0, 10, 10, 10}});
+    for (int i = 0; i < 4; ++i) view->checkVolumeInRange(&placement(i));
+    const struct {
+        const char* what;
+        std::initializer_list<int> group;  // the selected model first
+    } groups[] = {{"first selected", {0, 1, 2}}, {"last selected", {2, 0, 1}}};
+    for (const auto& group : groups) {
+        SCOPED_TRACE(group.what);
+        std::vector<QVector3D> members;
+        for (int i : group.group) members.push_back(minOf(placement(i)));
+        select(group.group);
+        view->pushOthersAway();
+        std::size_t k = 0;
+        for (int i : group.group) expectNear(minOf(placement(i)), members[k++]);
+        // The outsider ends the gap away from the member it touched.
+        EXPECT_NEAR(minOf(placement(3)).y(), 73.0f, 1e-3f);
+        EXPECT_NEAR(minOf(placement(3)).x(), 50.0f, 1e-3f);
+    }
 }
 
 TEST_F(LayFlatPush, AModelPushedOffTheBoxIsPushedNoFurther) {
