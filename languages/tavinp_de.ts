@@ -439,6 +439,10 @@
         <source>MyPrintersMsgC</source>
         <translation>Die Druckerliste konnte nicht gespeichert werden. Ihre Änderungen werden weiter angezeigt; prüfen Sie, ob in den Datenordner geschrieben werden kann, oder klicken Sie auf Abbrechen, um sie zu verwerfen.</translation>
     </message>
+    <message>
+        <source>MyPrintersMsgD</source>
+        <translation>Die Druckerlistendatei konnte nicht vollständig gelesen werden, daher fehlen hier vielleicht einige ihrer Drucker. Die Datei durch die angezeigten Drucker ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomProfile</name>
@@ -480,7 +484,7 @@
     </message>
     <message>
         <source>msgAlertSpecialChar</source>
-        <translation>Ein Profilname darf die Zeichen &lt; &gt; | \ / " * ? [ ] :, Steuerzeichen oder ".." nicht enthalten und nicht mit einem Punkt beginnen.</translation>
+        <translation>Ein Profilname darf die Zeichen &lt; &gt; | \ / " * ? [ ] : und Steuerzeichen nicht enthalten und nicht mit einem Punkt beginnen oder enden.</translation>
     </message>
     <message>
         <source>msgAlertLongName</source>
@@ -638,6 +642,13 @@
     <message>
         <source>MainMsgL</source>
         <translation>Der Drucker ist beschäftigt oder nicht bereit. Versuchen Sie es erneut, wenn der Drucker im Leerlauf ist.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProgress</name>
+    <message>
+        <source>PrinterProgressMsg</source>
+        <translation>Warten auf die Antwort des Druckers...</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2299,13 @@
     </message>
 </context>
 <context>
+    <name>SystemBrowser</name>
+    <message>
+        <source>MSG_webAddressNotSet</source>
+        <translation>Die Adresse dieser Webseite ist in dieser Installation nicht festgelegt, daher kann die Seite nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>tavinPClass</name>
     <message>
         <source>Load Model</source>
@@ -2645,6 +2663,14 @@
         <source>MainMsg_SlicingNothingToPrint</source>
         <translation>Beim Slicen wurde nichts zu druckendes gefunden: Das Modell ist kleiner oder dünner als eine gedruckte Linie bei diesen Einstellungen. Vergrößern Sie es oder prüfen Sie seine Größe.</translation>
     </message>
+    <message>
+        <source>MainMsg_SlicingOverBudget</source>
+        <translation>Slicen abgebrochen: Skirt, Brim, Raft oder Stützstruktur bräuchten weit mehr Linien oder Speicher, als ein Druck nutzen kann. Verringern Sie die Linienzahlen, Raft-Schichten oder Abstände, oder prüfen Sie das Modell auf sich überlappende Flächen.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingOutOfMemory</source>
+        <translation>Slicen abgebrochen: Für diese Szene reicht der Speicher bei diesen Einstellungen nicht, es wurde nichts geschrieben. Schließen Sie andere Programme oder slicen Sie eine einfachere Szene und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>commonDialog</name>
@@ -2712,6 +2738,10 @@
         <translation>Ein Modell liegt außerhalb des Bauraums. Verschieben Sie es auf die Druckplatte oder verkleinern Sie es, bevor Sie fortfahren.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingWipeTowerOffPlate</source>
+        <translation>Der Reinigungsturm neben den Modellen passt nicht auf die Druckplatte. Schieben Sie die Modelle zur Mitte oder schalten Sie den Reinigungsturm aus.</translation>
+    </message>
+    <message>
         <source>MainMsgC</source>
         <translation>Die Profile wurden auf die Werkseinstellungen des Druckers zurückgesetzt.</translation>
     </message>
@@ -2766,6 +2796,38 @@
     <message>
         <source>MainMsg_ModeChange_ToAdvanced</source>
         <translation>Möchten Sie in den erweiterten Modus wechseln? Dann können Sie jede Druckeinstellung selbst ändern.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_NotLoaded</source>
+        <translation>Diese Modelldatei konnte nicht gelesen werden und wurde nicht geladen:</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFiles_NotLoaded</source>
+        <translation>Diese Modelldateien konnten nicht gelesen werden und wurden nicht geladen:</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Missing</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Folder</source>
+        <translation>Dies ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Ending</source>
+        <translation>Nur STL-, PLY-, OBJ- und AMF-Dateien können als Modelle geladen werden.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_NoAccess</source>
+        <translation>Die Datei kann nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Empty</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Format</source>
+        <translation>Die Datei enthält kein Modell, das im Format ihrer Endung (STL, PLY, OBJ oder AMF) gelesen werden kann. Sie ist vielleicht beschädigt, unvollständig oder von anderer Art.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel</source>
@@ -2858,6 +2920,26 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Die G-code-Datei konnte nicht geöffnet werden. Prüfen Sie, ob die Datei existiert und Sie sie lesen dürfen.</translation>
     </message>
     <message>
+        <source>MainMsg_OpenGcode_NoGcode</source>
+        <translation>%1 enthält keinen G-Code. Die Druckplatte bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_NoLayer</source>
+        <translation>In %1 wurde keine gedruckte Schicht gefunden. Die Vorschau zeigt G-Code-Dateien, deren Schichten und Wege so markiert sind, wie dieses Programm sie markiert. Die Druckplatte bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_TooLarge</source>
+        <translation>%1 ist zu groß für die Vorschau. Sie zeigt höchstens %2 Schichten und %3 Millionen Punkte, mit Zeilen von höchstens %4 KB. Die Druckplatte bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_Incomplete</source>
+        <translation>%1 ist unvollständig: Die Datei endet, bevor ihre letzte Schicht fertig ist, oder enthält weniger Schichten, als ihr Kopf angibt. Die Vorschau zeigt, was sie enthält; ein Druck würde anhalten, bevor das Objekt fertig ist.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Print_IncompleteGcode</source>
+        <translation>Die geöffnete G-Code-Datei ist unvollständig: Der Drucker würde anhalten, bevor das Objekt fertig ist. Trotzdem drucken?</translation>
+    </message>
+    <message>
         <source>Export profile</source>
         <translation>Profil exportieren</translation>
     </message>
@@ -2872,6 +2954,10 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>MainMsg_Warning_ReplaceExportedProfiles</source>
         <translation>In diesem Ordner gibt es bereits Profildateien dieses Namens. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_ProfileValuesAdjusted</source>
+        <translation>Einige Werte des importierten Profils lagen außerhalb der Grenzen, die dieser Drucker erlaubt, und wurden auf den nächsten erlaubten Wert gesetzt:</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>
@@ -2956,6 +3042,34 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>MainMsg_PrintRunning</source>
         <translation>Ein Druckauftrag wird noch gesendet. Warten Sie, bis er beendet ist, bevor Sie einen weiteren starten.</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRefused</source>
+        <translation>Der temporäre Ordner %1 kann nicht sicher verwendet werden: %2. Slicen und G-Code speichern benötigen ihn. Entfernen oder benennen Sie ihn um und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotMade</source>
+        <translation>er kann nicht angelegt werden, oder in ihm kann keine Datei angelegt werden</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderLink</source>
+        <translation>er ist eine symbolische Verknüpfung auf einen anderen Ort</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotFolder</source>
+        <translation>er ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderOwner</source>
+        <translation>er gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRights</source>
+        <translation>seine Zugriffsrechte können nicht auf Sie beschränkt werden</translation>
+    </message>
+    <message>
+        <source>MainMsg_NoBrowser</source>
+        <translation>Auf diesem Computer konnte kein Webbrowser geöffnet werden. Öffnen Sie %1 in einem Webbrowser, um den Drucker zu beobachten.</translation>
     </message>
 </context>
 </TS>

@@ -439,6 +439,10 @@
         <source>MyPrintersMsgC</source>
         <translation>No se pudo guardar la lista de impresoras. Sus cambios siguen en pantalla; compruebe que se puede escribir en la carpeta de datos, o pulse Cancelar para descartarlos.</translation>
     </message>
+    <message>
+        <source>MyPrintersMsgD</source>
+        <translation>El archivo de la lista de impresoras no se ha podido leer entero, así que aquí pueden faltar algunas de sus impresoras. ¿Reemplazar el archivo por las impresoras mostradas?</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomProfile</name>
@@ -480,7 +484,7 @@
     </message>
     <message>
         <source>msgAlertSpecialChar</source>
-        <translation>Un nombre de perfil no puede contener los caracteres &lt; &gt; | \ / " * ? [ ] :, caracteres de control ni "..", ni empezar por un punto.</translation>
+        <translation>Un nombre de perfil no puede contener los caracteres &lt; &gt; | \ / " * ? [ ] : ni caracteres de control, ni empezar o terminar por un punto.</translation>
     </message>
     <message>
         <source>msgAlertLongName</source>
@@ -638,6 +642,13 @@
     <message>
         <source>MainMsgL</source>
         <translation>La impresora está ocupada o no está lista. Inténtelo de nuevo cuando esté inactiva.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProgress</name>
+    <message>
+        <source>PrinterProgressMsg</source>
+        <translation>Esperando la respuesta de la impresora...</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2299,13 @@
     </message>
 </context>
 <context>
+    <name>SystemBrowser</name>
+    <message>
+        <source>MSG_webAddressNotSet</source>
+        <translation>La dirección de esta página web no está configurada en esta instalación, por lo que la página no se puede abrir.</translation>
+    </message>
+</context>
+<context>
     <name>tavinPClass</name>
     <message>
         <source>Load Model</source>
@@ -2645,6 +2663,14 @@
         <source>MainMsg_SlicingNothingToPrint</source>
         <translation>El laminado no encontró nada que imprimir: el modelo es más pequeño o más fino que una línea impresa con estos ajustes. Amplíelo o compruebe su tamaño.</translation>
     </message>
+    <message>
+        <source>MainMsg_SlicingOverBudget</source>
+        <translation>Laminado detenido: la falda, el borde, la balsa o el soporte necesitan muchas más líneas o memoria de las que puede usar una impresión. Reduzca el número de líneas, las capas de balsa o las separaciones, o compruebe si el modelo tiene caras superpuestas.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingOutOfMemory</source>
+        <translation>Laminado detenido: no hay memoria suficiente para esta escena con estos ajustes y no se ha escrito nada. Cierre otros programas o lamine una escena más sencilla y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>commonDialog</name>
@@ -2712,6 +2738,10 @@
         <translation>Hay un modelo fuera del volumen de impresión. Muévalo a la placa de impresión o redúzcalo antes de continuar.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingWipeTowerOffPlate</source>
+        <translation>La torre de purga junto a los modelos no cabe en la placa de impresión. Acerque los modelos al centro o desactive la torre de purga.</translation>
+    </message>
+    <message>
         <source>MainMsgC</source>
         <translation>Los perfiles se han restablecido a los ajustes de fábrica de la impresora.</translation>
     </message>
@@ -2766,6 +2796,38 @@
     <message>
         <source>MainMsg_ModeChange_ToAdvanced</source>
         <translation>¿Desea cambiar al modo avanzado? Podrá cambiar usted mismo cada ajuste de impresión.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_NotLoaded</source>
+        <translation>Este archivo de modelo no se ha podido leer y no se ha cargado:</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFiles_NotLoaded</source>
+        <translation>Estos archivos de modelo no se han podido leer y no se han cargado:</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Missing</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Folder</source>
+        <translation>Esto es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Ending</source>
+        <translation>Solo se pueden cargar como modelos archivos STL, PLY, OBJ y AMF.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_NoAccess</source>
+        <translation>El archivo no se puede abrir para leerlo.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Empty</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Format</source>
+        <translation>El archivo no contiene ningún modelo legible en el formato que indica su nombre (STL, PLY, OBJ o AMF). Puede estar dañado, incompleto o ser de otro tipo.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel</source>
@@ -2858,6 +2920,26 @@
         <translation>No se pudo abrir el archivo G-code. Compruebe que el archivo existe y que puede leerlo.</translation>
     </message>
     <message>
+        <source>MainMsg_OpenGcode_NoGcode</source>
+        <translation>%1 no contiene G-code. La placa de impresión se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_NoLayer</source>
+        <translation>No se ha encontrado ninguna capa impresa en %1. La vista previa muestra archivos G-code cuyas capas y trayectorias están marcadas como las marca este programa. La placa de impresión se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_TooLarge</source>
+        <translation>%1 es demasiado grande para la vista previa, que muestra como máximo %2 capas y %3 millones de puntos, con líneas de como máximo %4 KB. La placa de impresión se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_Incomplete</source>
+        <translation>%1 está incompleto: termina antes de acabar su última capa o contiene menos capas de las que indica su cabecera. La vista previa muestra lo que contiene; una impresión se detendría antes de terminar el objeto.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Print_IncompleteGcode</source>
+        <translation>El archivo G-code abierto está incompleto: la impresora se detendría antes de terminar el objeto. ¿Imprimirlo de todos modos?</translation>
+    </message>
+    <message>
         <source>Export profile</source>
         <translation>Exportar perfil</translation>
     </message>
@@ -2872,6 +2954,10 @@
     <message>
         <source>MainMsg_Warning_ReplaceExportedProfiles</source>
         <translation>Ya existen archivos de perfil con ese nombre en la carpeta. ¿Desea reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_ProfileValuesAdjusted</source>
+        <translation>Algunos valores del perfil importado estaban fuera de los límites que permite esta impresora y se han ajustado al valor permitido más cercano:</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>
@@ -2956,6 +3042,34 @@
     <message>
         <source>MainMsg_PrintRunning</source>
         <translation>Todavía se está enviando un trabajo de impresión. Espere a que termine antes de iniciar otro.</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRefused</source>
+        <translation>La carpeta temporal %1 no se puede usar de forma segura: %2. El laminado y Guardar G-code la necesitan. Elimínela o cámbiele el nombre y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotMade</source>
+        <translation>no se puede crear, o no se puede crear ningún archivo en ella</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderLink</source>
+        <translation>es un enlace simbólico a otro lugar</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotFolder</source>
+        <translation>es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderOwner</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRights</source>
+        <translation>sus permisos de acceso no se pueden limitar a usted</translation>
+    </message>
+    <message>
+        <source>MainMsg_NoBrowser</source>
+        <translation>No se ha podido abrir ningún navegador web en este equipo. Abra %1 en un navegador web para seguir la impresora.</translation>
     </message>
 </context>
 </TS>

@@ -439,6 +439,10 @@
         <source>MyPrintersMsgC</source>
         <translation>La liste des imprimantes n'a pas pu être enregistrée. Vos modifications restent affichées ; vérifiez que le dossier de données est accessible en écriture, ou appuyez sur Annuler pour les abandonner.</translation>
     </message>
+    <message>
+        <source>MyPrintersMsgD</source>
+        <translation>Le fichier de la liste des imprimantes n'a pas pu être lu entièrement ; certaines de ses imprimantes manquent peut-être ici. Remplacer le fichier par les imprimantes affichées ?</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomProfile</name>
@@ -480,7 +484,7 @@
     </message>
     <message>
         <source>msgAlertSpecialChar</source>
-        <translation>Un nom de profil ne peut pas contenir les caractères &lt; &gt; | \ / " * ? [ ] :, des caractères de contrôle ni "..", et ne peut pas commencer par un point.</translation>
+        <translation>Un nom de profil ne peut pas contenir les caractères &lt; &gt; | \ / " * ? [ ] : ni des caractères de contrôle, et ne peut pas commencer ni finir par un point.</translation>
     </message>
     <message>
         <source>msgAlertLongName</source>
@@ -638,6 +642,13 @@
     <message>
         <source>MainMsgL</source>
         <translation>L'imprimante est occupée ou n'est pas prête. Réessayez lorsqu'elle est inactive.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProgress</name>
+    <message>
+        <source>PrinterProgressMsg</source>
+        <translation>En attente de la réponse de l'imprimante...</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2299,13 @@
     </message>
 </context>
 <context>
+    <name>SystemBrowser</name>
+    <message>
+        <source>MSG_webAddressNotSet</source>
+        <translation>L'adresse de cette page web n'est pas définie pour cette installation, la page ne peut donc pas être ouverte.</translation>
+    </message>
+</context>
+<context>
     <name>tavinPClass</name>
     <message>
         <source>Load Model</source>
@@ -2645,6 +2663,14 @@
         <source>MainMsg_SlicingNothingToPrint</source>
         <translation>Le découpage n'a rien trouvé à imprimer : le modèle est plus petit ou plus fin qu'une ligne imprimée avec ces réglages. Agrandissez-le ou vérifiez sa taille.</translation>
     </message>
+    <message>
+        <source>MainMsg_SlicingOverBudget</source>
+        <translation>Découpage arrêté : la jupe, la bordure, le radeau ou le support demandent bien plus de lignes ou de mémoire qu'une impression ne peut en utiliser. Réduisez le nombre de lignes, de couches de radeau ou les espacements, ou vérifiez que le modèle n'a pas de faces qui se chevauchent.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingOutOfMemory</source>
+        <translation>Découpage arrêté : la mémoire ne suffit pas pour cette scène avec ces réglages, et rien n'a été écrit. Fermez d'autres programmes ou découpez une scène plus simple, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>commonDialog</name>
@@ -2712,6 +2738,10 @@
         <translation>Un modèle se trouve hors du volume d'impression. Placez-le sur le plateau ou réduisez-le avant de continuer.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingWipeTowerOffPlate</source>
+        <translation>La tour d'essuyage à côté des modèles ne tient pas sur le plateau. Rapprochez les modèles du centre ou désactivez la tour d'essuyage.</translation>
+    </message>
+    <message>
         <source>MainMsgC</source>
         <translation>Les profils ont été réinitialisés aux réglages d'origine de l'imprimante.</translation>
     </message>
@@ -2766,6 +2796,38 @@
     <message>
         <source>MainMsg_ModeChange_ToAdvanced</source>
         <translation>Voulez-vous passer en mode avancé ? Vous pourrez alors modifier vous-même chaque réglage d'impression.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_NotLoaded</source>
+        <translation>Ce fichier de modèle n'a pas pu être lu et n'a pas été chargé :</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFiles_NotLoaded</source>
+        <translation>Ces fichiers de modèle n'ont pas pu être lus et n'ont pas été chargés :</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Missing</source>
+        <translation>Le fichier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Folder</source>
+        <translation>C'est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Ending</source>
+        <translation>Seuls les fichiers STL, PLY, OBJ et AMF peuvent être chargés comme modèles.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_NoAccess</source>
+        <translation>Le fichier ne peut pas être ouvert en lecture.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Empty</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Format</source>
+        <translation>Le fichier ne contient aucun modèle lisible dans le format que donne son nom (STL, PLY, OBJ ou AMF). Il est peut-être endommagé, incomplet ou d'un autre type.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel</source>
@@ -2858,6 +2920,26 @@ Voulez-vous les remplacer ?</translation>
         <translation>Le fichier G-code n'a pas pu être ouvert. Vérifiez que le fichier existe et que vous pouvez le lire.</translation>
     </message>
     <message>
+        <source>MainMsg_OpenGcode_NoGcode</source>
+        <translation>%1 ne contient pas de G-code. Le plateau reste tel quel.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_NoLayer</source>
+        <translation>Aucune couche imprimée n'a été trouvée dans %1. L'aperçu montre les fichiers G-code dont les couches et les trajets sont marqués comme ce programme les marque. Le plateau reste tel quel.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_TooLarge</source>
+        <translation>%1 est trop volumineux pour l'aperçu, qui affiche au plus %2 couches et %3 millions de points, avec des lignes d'au plus %4 Ko. Le plateau reste tel quel.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_Incomplete</source>
+        <translation>%1 est incomplet : il se termine avant la fin de sa dernière couche, ou contient moins de couches que son en-tête ne l'indique. L'aperçu montre ce qu'il contient ; une impression s'arrêterait avant que l'objet soit terminé.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Print_IncompleteGcode</source>
+        <translation>Le fichier G-code ouvert est incomplet : l'imprimante s'arrêterait avant que l'objet soit terminé. L'imprimer quand même ?</translation>
+    </message>
+    <message>
         <source>Export profile</source>
         <translation>Exporter le profil</translation>
     </message>
@@ -2872,6 +2954,10 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>MainMsg_Warning_ReplaceExportedProfiles</source>
         <translation>Des fichiers de profil de ce nom existent déjà dans ce dossier. Voulez-vous les remplacer ?</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_ProfileValuesAdjusted</source>
+        <translation>Certaines valeurs du profil importé étaient hors des limites permises par cette imprimante et ont été ramenées à la valeur permise la plus proche :</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>
@@ -2956,6 +3042,34 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>MainMsg_PrintRunning</source>
         <translation>Une tâche d'impression est encore en cours d'envoi. Attendez qu'elle soit terminée avant d'en lancer une autre.</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRefused</source>
+        <translation>Le dossier temporaire %1 ne peut pas être utilisé en toute sécurité : %2. Le découpage et l'enregistrement du G-code en ont besoin. Supprimez-le ou renommez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotMade</source>
+        <translation>il ne peut pas être créé, ou aucun fichier ne peut y être créé</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderLink</source>
+        <translation>c'est un lien symbolique vers un autre emplacement</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotFolder</source>
+        <translation>c'est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderOwner</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRights</source>
+        <translation>ses droits d'accès ne peuvent pas être limités à vous</translation>
+    </message>
+    <message>
+        <source>MainMsg_NoBrowser</source>
+        <translation>Aucun navigateur web n'a pu être ouvert sur cet ordinateur. Ouvrez %1 dans un navigateur web pour suivre l'imprimante.</translation>
     </message>
 </context>
 </TS>

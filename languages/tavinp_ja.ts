@@ -439,6 +439,10 @@
         <source>MyPrintersMsgC</source>
         <translation>プリンター一覧を保存できませんでした。変更内容は表示されたままです。データフォルダーに書き込めるか確認するか、キャンセルを押して変更を破棄してください。</translation>
     </message>
+    <message>
+        <source>MyPrintersMsgD</source>
+        <translation>プリンターリストのファイルをすべて読み込めなかったため、一部のプリンターがここに表示されていない可能性があります。表示中のプリンターでファイルを置き換えますか？</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomProfile</name>
@@ -480,7 +484,7 @@
     </message>
     <message>
         <source>msgAlertSpecialChar</source>
-        <translation>プロファイル名には &lt; &gt; | \ / " * ? [ ] : の文字、制御文字、".." を使用できず、ドットで始めることもできません。</translation>
+        <translation>プロファイル名には &lt; &gt; | \ / " * ? [ ] : の文字と制御文字を使用できず、ドットで始めることも終えることもできません。</translation>
     </message>
     <message>
         <source>msgAlertLongName</source>
@@ -638,6 +642,13 @@
     <message>
         <source>MainMsgL</source>
         <translation>プリンターが使用中か、準備ができていません。プリンターが待機状態になってからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProgress</name>
+    <message>
+        <source>PrinterProgressMsg</source>
+        <translation>プリンターの応答を待っています...</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2299,13 @@
     </message>
 </context>
 <context>
+    <name>SystemBrowser</name>
+    <message>
+        <source>MSG_webAddressNotSet</source>
+        <translation>このインストールではこのWebページのアドレスが設定されていないため、ページを開けません。</translation>
+    </message>
+</context>
+<context>
     <name>tavinPClass</name>
     <message>
         <source>Load Model</source>
@@ -2645,6 +2663,14 @@
         <source>MainMsg_SlicingNothingToPrint</source>
         <translation>印刷するものが見つかりませんでした。モデルがこの設定での1本のラインより小さいか薄くなっています。拡大するか、サイズを確認してください。</translation>
     </message>
+    <message>
+        <source>MainMsg_SlicingOverBudget</source>
+        <translation>スライスを中止しました。スカート、ブリム、ラフト、またはサポートに、印刷で使える量をはるかに超える線またはメモリが必要です。線の数、ラフトのレイヤー数、または間隔を減らすか、モデルに重なった面がないか確認してください。</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingOutOfMemory</source>
+        <translation>スライスを中止しました。この設定ではこのシーンに必要なメモリが足りず、何も書き込んでいません。ほかのプログラムを閉じるか、より簡単なシーンをスライスしてから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>commonDialog</name>
@@ -2712,6 +2738,10 @@
         <translation>造形範囲の外にあるモデルがあります。続ける前に、ビルドプレート上に移動するか縮小してください。</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingWipeTowerOffPlate</source>
+        <translation>モデルの横のワイプタワーがビルドプレートに収まりません。モデルを中央寄りに移動するか、ワイプタワーをオフにしてください。</translation>
+    </message>
+    <message>
         <source>MainMsgC</source>
         <translation>プロファイルをプリンターの初期設定に戻しました。</translation>
     </message>
@@ -2766,6 +2796,38 @@
     <message>
         <source>MainMsg_ModeChange_ToAdvanced</source>
         <translation>詳細モードに切り替えますか?すべての印刷設定を自分で変更できるようになります。</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_NotLoaded</source>
+        <translation>次のモデルファイルは読み込めなかったため、読み込んでいません:</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFiles_NotLoaded</source>
+        <translation>次のモデルファイルは読み込めなかったため、読み込んでいません:</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Missing</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Folder</source>
+        <translation>これはファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Ending</source>
+        <translation>モデルとして読み込めるのは STL、PLY、OBJ、AMF ファイルだけです。</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_NoAccess</source>
+        <translation>ファイルを読み込み用に開けません。</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Empty</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Format</source>
+        <translation>ファイル名が示す形式(STL、PLY、OBJ、AMF)で読み込めるモデルがファイルにありません。ファイルが破損しているか、途中で切れているか、別の種類のファイルである可能性があります。</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel</source>
@@ -2858,6 +2920,26 @@
         <translation>G-codeファイルを開けませんでした。ファイルが存在し、読み取り権限があるか確認してください。</translation>
     </message>
     <message>
+        <source>MainMsg_OpenGcode_NoGcode</source>
+        <translation>%1にはG-codeがありません。ビルドプレートはそのままです。</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_NoLayer</source>
+        <translation>%1に印刷するレイヤーが見つかりません。プレビューは、このプログラムと同じ方法でレイヤーとパスが記されたG-codeファイルを表示します。ビルドプレートはそのままです。</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_TooLarge</source>
+        <translation>%1はプレビューするには大きすぎます。プレビューで表示できるのは最大 %2 レイヤー、%3 百万点、1行あたり最大 %4 KB です。ビルドプレートはそのままです。</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_Incomplete</source>
+        <translation>%1は途中で切れています。最後のレイヤーが終わる前にファイルが終わっているか、ヘッダーに記されたよりもレイヤーが少なくなっています。プレビューにはファイルの内容だけを表示します。印刷すると造形物が完成する前に停止します。</translation>
+    </message>
+    <message>
+        <source>MainMsg_Print_IncompleteGcode</source>
+        <translation>開いているG-codeファイルは途中で切れています。プリンターは造形物が完成する前に停止します。それでも印刷しますか？</translation>
+    </message>
+    <message>
         <source>Export profile</source>
         <translation>プロファイルのエクスポート</translation>
     </message>
@@ -2872,6 +2954,10 @@
     <message>
         <source>MainMsg_Warning_ReplaceExportedProfiles</source>
         <translation>そのフォルダーには同じ名前のプロファイルファイルが既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_ProfileValuesAdjusted</source>
+        <translation>インポートしたプロファイルの一部の値がこのプリンターで許される範囲外だったため、最も近い許容値に設定しました:</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>
@@ -2956,6 +3042,34 @@
     <message>
         <source>MainMsg_PrintRunning</source>
         <translation>印刷ジョブをまだ送信中です。終了するまで待ってから次のジョブを開始してください。</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRefused</source>
+        <translation>一時フォルダー %1 を安全に使用できません: %2。スライスとG-codeの保存にはこのフォルダーが必要です。削除するか名前を変更してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotMade</source>
+        <translation>フォルダーを作成できないか、フォルダー内にファイルを作成できません</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderLink</source>
+        <translation>別の場所へのシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotFolder</source>
+        <translation>これはフォルダーではなくファイルです</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderOwner</source>
+        <translation>ほかのユーザーが所有しています</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRights</source>
+        <translation>アクセス権をあなただけに制限できません</translation>
+    </message>
+    <message>
+        <source>MainMsg_NoBrowser</source>
+        <translation>このコンピューターでWebブラウザーを開けませんでした。プリンターを監視するには、Webブラウザーで %1 を開いてください。</translation>
     </message>
 </context>
 </TS>

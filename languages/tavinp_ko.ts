@@ -439,6 +439,10 @@
         <source>MyPrintersMsgC</source>
         <translation>프린터 목록을 저장하지 못했습니다. 변경 내용은 그대로 표시됩니다. 데이터 폴더에 쓸 수 있는지 확인하거나, 취소를 눌러 변경 내용을 버리십시오.</translation>
     </message>
+    <message>
+        <source>MyPrintersMsgD</source>
+        <translation>프린터 목록 파일을 모두 읽지 못해 일부 프린터가 여기에 없을 수 있습니다. 파일을 지금 표시된 프린터로 바꾸시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomProfile</name>
@@ -480,7 +484,7 @@
     </message>
     <message>
         <source>msgAlertSpecialChar</source>
-        <translation>프로파일 이름에는 &lt; &gt; | \ / " * ? [ ] : 문자, 제어 문자 또는 ".."를 쓸 수 없으며, 점으로 시작할 수 없습니다.</translation>
+        <translation>프로파일 이름에는 &lt; &gt; | \ / " * ? [ ] : 문자와 제어 문자를 쓸 수 없으며, 점으로 시작하거나 끝날 수 없습니다.</translation>
     </message>
     <message>
         <source>msgAlertLongName</source>
@@ -638,6 +642,13 @@
     <message>
         <source>MainMsgL</source>
         <translation>프린터가 사용 중이거나 준비되지 않았습니다. 프린터가 대기 상태일 때 다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProgress</name>
+    <message>
+        <source>PrinterProgressMsg</source>
+        <translation>프린터의 응답을 기다리는 중...</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2299,13 @@
     </message>
 </context>
 <context>
+    <name>SystemBrowser</name>
+    <message>
+        <source>MSG_webAddressNotSet</source>
+        <translation>이 설치에는 이 웹 페이지의 주소가 설정되어 있지 않아 페이지를 열 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>tavinPClass</name>
     <message>
         <source>Load Model</source>
@@ -2645,6 +2663,14 @@
         <source>MainMsg_SlicingNothingToPrint</source>
         <translation>출력할 부분이 없습니다. 모델이 이 설정에서 출력되는 선 하나보다 작거나 얇습니다. 모델을 확대하거나 크기를 확인하십시오.</translation>
     </message>
+    <message>
+        <source>MainMsg_SlicingOverBudget</source>
+        <translation>슬라이싱을 중지했습니다. 스커트, 브림, 래프트 또는 서포트에 출력에 쓸 수 있는 것보다 훨씬 많은 선이나 메모리가 필요합니다. 선 개수, 래프트 레이어 수 또는 간격을 줄이거나 모델에 겹치는 면이 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingOutOfMemory</source>
+        <translation>슬라이싱을 중지했습니다. 이 설정으로는 이 장면에 필요한 메모리가 부족하여 아무것도 쓰지 않았습니다. 다른 프로그램을 닫거나 더 간단한 장면을 슬라이싱한 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>commonDialog</name>
@@ -2712,6 +2738,10 @@
         <translation>빌드 볼륨 밖에 있는 모델이 있습니다. 계속하기 전에 모델을 빌드 플레이트 위로 옮기거나 축소하십시오.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingWipeTowerOffPlate</source>
+        <translation>모델 옆의 와이프 타워가 빌드 플레이트에 들어가지 않습니다. 모델을 가운데 쪽으로 옮기거나 와이프 타워를 끄십시오.</translation>
+    </message>
+    <message>
         <source>MainMsgC</source>
         <translation>프로파일을 프린터 기본 설정으로 초기화했습니다.</translation>
     </message>
@@ -2766,6 +2796,38 @@
     <message>
         <source>MainMsg_ModeChange_ToAdvanced</source>
         <translation>고급 모드로 바꾸시겠습니까? 모든 출력 설정을 직접 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_NotLoaded</source>
+        <translation>다음 모델 파일을 읽을 수 없어 불러오지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFiles_NotLoaded</source>
+        <translation>다음 모델 파일을 읽을 수 없어 불러오지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Missing</source>
+        <translation>파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Folder</source>
+        <translation>파일이 아니라 폴더입니다.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Ending</source>
+        <translation>STL, PLY, OBJ, AMF 파일만 모델로 불러올 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_NoAccess</source>
+        <translation>파일을 읽기용으로 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Empty</source>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Format</source>
+        <translation>파일 이름이 나타내는 형식(STL, PLY, OBJ 또는 AMF)으로 읽을 수 있는 모델이 파일에 없습니다. 파일이 손상되었거나 잘렸거나 다른 종류일 수 있습니다.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel</source>
@@ -2858,6 +2920,26 @@
         <translation>G-code 파일을 열 수 없습니다. 파일이 있는지, 읽기 권한이 있는지 확인하십시오.</translation>
     </message>
     <message>
+        <source>MainMsg_OpenGcode_NoGcode</source>
+        <translation>%1에 G-code가 없습니다. 빌드 플레이트는 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_NoLayer</source>
+        <translation>%1에서 출력할 레이어를 찾지 못했습니다. 미리보기는 이 프로그램의 방식으로 레이어와 경로가 표시된 G-code 파일만 보여 줍니다. 빌드 플레이트는 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_TooLarge</source>
+        <translation>%1은(는) 미리보기에 너무 큽니다. 미리보기는 최대 %2개 레이어, %3백만 개 점, 한 줄 최대 %4 KB까지 보여 줍니다. 빌드 플레이트는 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_Incomplete</source>
+        <translation>%1이(가) 중간에 잘려 있습니다. 마지막 레이어가 끝나기 전에 파일이 끝나거나, 헤더에 적힌 것보다 레이어가 적습니다. 미리보기에는 파일에 있는 내용만 보이며, 출력하면 출력물이 완성되기 전에 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Print_IncompleteGcode</source>
+        <translation>열린 G-code 파일이 중간에 잘려 있습니다. 프린터가 출력물을 완성하기 전에 멈춥니다. 그래도 출력하시겠습니까?</translation>
+    </message>
+    <message>
         <source>Export profile</source>
         <translation>프로파일 내보내기</translation>
     </message>
@@ -2872,6 +2954,10 @@
     <message>
         <source>MainMsg_Warning_ReplaceExportedProfiles</source>
         <translation>그 폴더에 같은 이름의 프로파일 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_ProfileValuesAdjusted</source>
+        <translation>가져온 프로파일의 일부 값이 이 프린터가 허용하는 범위를 벗어나 가장 가까운 허용값으로 바뀌었습니다:</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>
@@ -2956,6 +3042,34 @@
     <message>
         <source>MainMsg_PrintRunning</source>
         <translation>출력 작업을 아직 보내는 중입니다. 끝난 후에 다른 작업을 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRefused</source>
+        <translation>임시 폴더 %1을(를) 안전하게 사용할 수 없습니다: %2. 슬라이싱과 G-code 저장에 이 폴더가 필요합니다. 폴더를 지우거나 이름을 바꾼 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotMade</source>
+        <translation>폴더를 만들 수 없거나 폴더 안에 파일을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderLink</source>
+        <translation>다른 위치를 가리키는 심볼릭 링크입니다</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotFolder</source>
+        <translation>폴더가 아니라 파일입니다</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderOwner</source>
+        <translation>다른 사용자의 소유입니다</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRights</source>
+        <translation>접근 권한을 사용자 본인으로 제한할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>MainMsg_NoBrowser</source>
+        <translation>이 컴퓨터에서 웹 브라우저를 열 수 없습니다. 프린터를 모니터링하려면 웹 브라우저에서 %1을(를) 여십시오.</translation>
     </message>
 </context>
 </TS>

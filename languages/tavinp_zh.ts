@@ -439,6 +439,10 @@
         <source>MyPrintersMsgC</source>
         <translation>无法保存打印机列表。您的更改仍然显示；请检查数据文件夹是否可写，或按取消放弃更改。</translation>
     </message>
+    <message>
+        <source>MyPrintersMsgD</source>
+        <translation>无法完整读取打印机列表文件，因此此处可能缺少其中的部分打印机。要用当前显示的打印机替换该文件吗？</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomProfile</name>
@@ -480,7 +484,7 @@
     </message>
     <message>
         <source>msgAlertSpecialChar</source>
-        <translation>配置文件名称不能包含字符 &lt; &gt; | \ / " * ? [ ] :、控制字符或 ".."，也不能以点开头。</translation>
+        <translation>配置文件名称不能包含字符 &lt; &gt; | \ / " * ? [ ] : 或控制字符，也不能以点开头或结尾。</translation>
     </message>
     <message>
         <source>msgAlertLongName</source>
@@ -638,6 +642,13 @@
     <message>
         <source>MainMsgL</source>
         <translation>打印机正忙或未就绪。请在打印机空闲时重试。</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProgress</name>
+    <message>
+        <source>PrinterProgressMsg</source>
+        <translation>正在等待打印机应答...</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2299,13 @@
     </message>
 </context>
 <context>
+    <name>SystemBrowser</name>
+    <message>
+        <source>MSG_webAddressNotSet</source>
+        <translation>此安装未设置该网页的地址，因此无法打开该页面。</translation>
+    </message>
+</context>
+<context>
     <name>tavinPClass</name>
     <message>
         <source>Load Model</source>
@@ -2645,6 +2663,14 @@
         <source>MainMsg_SlicingNothingToPrint</source>
         <translation>切片未找到可打印的内容：在当前设置下，模型比一条打印线还小或还薄。请放大模型或检查其尺寸。</translation>
     </message>
+    <message>
+        <source>MainMsg_SlicingOverBudget</source>
+        <translation>切片已停止：裙边、帽檐、底筏或支撑所需的线条或内存远超打印所能使用的量。请减少线条数、底筏层数或间距，或检查模型是否有重叠的面。</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingOutOfMemory</source>
+        <translation>切片已停止：在这些设置下，内存不足以处理此场景，未写入任何内容。请关闭其他程序或对更简单的场景进行切片，然后重试。</translation>
+    </message>
 </context>
 <context>
     <name>commonDialog</name>
@@ -2712,6 +2738,10 @@
         <translation>有模型位于打印范围之外。继续之前，请将其移到打印平台上或缩小。</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingWipeTowerOffPlate</source>
+        <translation>模型旁边的擦拭塔超出打印平台。请将模型移向中心，或关闭擦拭塔。</translation>
+    </message>
+    <message>
         <source>MainMsgC</source>
         <translation>配置已重置为打印机的出厂设置。</translation>
     </message>
@@ -2766,6 +2796,38 @@
     <message>
         <source>MainMsg_ModeChange_ToAdvanced</source>
         <translation>要切换到高级模式吗？之后您可以自行更改每一项打印设置。</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_NotLoaded</source>
+        <translation>以下模型文件无法读取，未加载：</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFiles_NotLoaded</source>
+        <translation>以下模型文件无法读取，未加载：</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Missing</source>
+        <translation>该文件不存在。</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Folder</source>
+        <translation>这是文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Ending</source>
+        <translation>只能将 STL、PLY、OBJ 和 AMF 文件作为模型加载。</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_NoAccess</source>
+        <translation>无法打开该文件进行读取。</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Empty</source>
+        <translation>该文件为空。</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelFile_Format</source>
+        <translation>该文件中没有可按其文件名所示格式（STL、PLY、OBJ 或 AMF）读取的模型。文件可能已损坏、不完整或属于其他类型。</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel</source>
@@ -2858,6 +2920,26 @@
         <translation>无法打开 G-code 文件。请检查文件是否存在以及是否有读取权限。</translation>
     </message>
     <message>
+        <source>MainMsg_OpenGcode_NoGcode</source>
+        <translation>%1 不含 G-code。打印平台保持不变。</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_NoLayer</source>
+        <translation>在 %1 中未找到要打印的层。预览只显示层和路径按本程序的方式标记的 G-code 文件。打印平台保持不变。</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_TooLarge</source>
+        <translation>%1 太大，无法预览。预览最多显示 %2 层、%3 百万个点，每行最多 %4 KB。打印平台保持不变。</translation>
+    </message>
+    <message>
+        <source>MainMsg_OpenGcode_Incomplete</source>
+        <translation>%1 不完整：文件在最后一层完成前就结束了，或所含层数少于文件头所述。预览显示文件中已有的内容；打印时会在物体完成前停止。</translation>
+    </message>
+    <message>
+        <source>MainMsg_Print_IncompleteGcode</source>
+        <translation>打开的 G-code 文件不完整：打印机会在物体完成前停止。仍要打印吗？</translation>
+    </message>
+    <message>
         <source>Export profile</source>
         <translation>导出配置文件</translation>
     </message>
@@ -2872,6 +2954,10 @@
     <message>
         <source>MainMsg_Warning_ReplaceExportedProfiles</source>
         <translation>该文件夹中已有同名的配置文件。要替换它们吗？</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_ProfileValuesAdjusted</source>
+        <translation>导入的配置文件中有些值超出了此打印机允许的范围，已设为最接近的允许值：</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>
@@ -2956,6 +3042,34 @@
     <message>
         <source>MainMsg_PrintRunning</source>
         <translation>打印作业仍在发送中。请等待其结束后再开始新的作业。</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRefused</source>
+        <translation>无法安全使用临时文件夹 %1：%2。切片和保存 G-code 需要该文件夹。请删除或重命名它，然后重试。</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotMade</source>
+        <translation>无法创建该文件夹，或无法在其中创建文件</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderLink</source>
+        <translation>它是指向其他位置的符号链接</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderNotFolder</source>
+        <translation>它是文件，不是文件夹</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderOwner</source>
+        <translation>它属于其他用户</translation>
+    </message>
+    <message>
+        <source>MainMsg_TempFolderRights</source>
+        <translation>无法将其访问权限限制为仅您本人</translation>
+    </message>
+    <message>
+        <source>MainMsg_NoBrowser</source>
+        <translation>无法在此计算机上打开网页浏览器。请在网页浏览器中打开 %1 以监控打印机。</translation>
     </message>
 </context>
 </TS>
