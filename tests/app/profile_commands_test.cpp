@@ -18,10 +18,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -329,6 +331,8 @@ TEST_F(ProfileCommandsTest, ExportCompletesANameWithoutEnding) {
     EXPECT_EQ(messages,
               QStringList({tx("MainMsg_Warning_ReplaceExportedProfiles"), tx("MainMsgO")}));
     EXPECT_TRUE(readAll(completed).startsWith("profile_version:"));
+}
+
 TEST_F(ProfileCommandsTest, EasyApplyRechecksTheModelWithTheNewMargins) {
     open("MK310", "easy");
     loadCube();
@@ -703,4 +707,66 @@ TEST_F(ProfileCommandsTest, ExportOnAFullDiskAndAnImportPastTheLimits) {
     EXPECT_LE(temperature.max, 300);
     EXPECT_EQ(temperature.value, temperature.max);
     EXPECT_EQ(window->m_ConfigSettings[0].print_temperature, static_cast<int>(temperature.max));
+}
+
+// A shared profile whose values lie far outside what the printer allows is held to the
+// program's own limits on import, and the G-code sliced with it carries no number a firmware
+// could not run: nothing infinite or undefined, no zero feed rate, no temperature beyond the
+// limits.
+TEST_F(ProfileCommandsTest, AProfileImportedPastTheLimitsSlicesToRunnableGcode) {
+    open("MK320", "advanced");
+    const QString exported = folders.root() + QStringLiteral("/shared.ini");
+    chosenFile = exported;
+    choose(ui().actionExport_Profile, 0);
+    QByteArray text = readAll(exported);
+    const struct {
+        const char* key;
+        const char* value;
+    } hostile[] = {
+        {"filament_diameter(mm)", "0 0 0"},      {"printer_speed(mm/s)", "0 0 0"},
+        {"print_temperature", "99999 0 100000"}, {"print_bed_temperature(C)", "nan 0 inf"},
+        {"travel_speed(mm/s)", "-5 -10 0"},      {"filament_flow(%)", "inf 0 inf"},
+    };
+    for (const auto& h : hostile) {
+        const QByteArray key = QByteArray("\n") + h.key + ": ";
+        const int at = text.indexOf(key);
+        ASSERT_GT(at, 0) << h.key;
+        const int start = at + key.size();
+        text.replace(start, text.indexOf('\r', start) - start, h.value);
+    }
+    ASSERT_TRUE(testsupport::writeAll(exported, text));
+    messages.clear();
+    choose(ui().actionImport_Profile, 0);
+    ASSERT_EQ(messages.size(), 2) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(messages[0].startsWith(tx("MainMsg_Warning_ProfileValuesAdjusted")));
+
+    loadCube();
+    ASSERT_TRUE(window->Slice());
+    const QByteArray gcode = readAll(finalFile());
+    ASSERT_FALSE(gcode.isEmpty());
+    double nozzleMax = 0;
+    for (const SliceProfile& profile : window->m_SliceProfiles)
+        nozzleMax = std::max(nozzleMax, profile.print_temperature.max);
+    const double bedMax = window->m_SliceProfiles[0].print_bed_temperature.max;
+    const QRegularExpression temperature(QStringLiteral("^M(104|109|140|190)\\b.*\\bS(\\S+)"));
+    const QRegularExpression zeroFeed(QStringLiteral("\\bF0*(\\.0*)?(\\s|$)"));
+    const QRegularExpression notFinite(QStringLiteral("inf|nan"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    int lineNumber = 0;
+    for (const QByteArray& raw : gcode.split('\n')) {
+        ++lineNumber;
+        QString line = QString::fromLatin1(raw).trimmed();
+        const int comment = line.indexOf(QLatin1Char(';'));
+        if (comment >= 0) line.truncate(comment);
+        if (line.isEmpty()) continue;
+        EXPECT_FALSE(notFinite.match(line).hasMatch()) << lineNumber << ": " << line.toStdString();
+        EXPECT_FALSE(zeroFeed.match(line).hasMatch()) << lineNumber << ": " << line.toStdString();
+        const QRegularExpressionMatch m = temperature.match(line);
+        if (!m.hasMatch()) continue;
+        bool number = false;
+        const double value = m.captured(2).toDouble(&number);
+        EXPECT_TRUE(number) << lineNumber << ": " << line.toStdString();
+        const bool bed = m.captured(1) == QLatin1String("140") || m.captured(1) == QLatin1String("190");
+        EXPECT_LE(value, bed ? bedMax : nozzleMax) << lineNumber << ": " << line.toStdString();
+    }
 }
