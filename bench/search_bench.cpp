@@ -110,10 +110,10 @@ int main(int argc, char** argv) {
                 worker->stopRequested = true;
                 return out;
             }
-            out.append({fakesnmp::From::Agent,
-                        fakesnmp::stringResponse(request.community, request.requestId,
-                                                 request.oid, value),
-                        0});
+            out.append(
+                {fakesnmp::From::Agent,
+                 fakesnmp::stringResponse(request.community, request.requestId, request.oid, value),
+                 0});
             return out;
         });
         lastHosts.push_back(std::move(listener));

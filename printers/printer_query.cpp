@@ -50,9 +50,9 @@ PrinterQuery::PrinterQuery() {
 
 QString PrinterQuery::snmpGet(const QString& address, const QString& community, const QString& oid,
                               int timeoutMs) {
-    return noteAnswer(
-        address, oid, session_.ask(address, oid, community, timeoutMs, repeatTimeout_, agentPort_),
-        AnswerLog::Shown);
+    return noteAnswer(address, oid,
+                      session_.ask(address, oid, community, timeoutMs, repeatTimeout_, agentPort_),
+                      AnswerLog::Shown);
 }
 
 QString PrinterQuery::noteAnswer(const QString& address, const QString& oid,
@@ -70,9 +70,9 @@ QString PrinterQuery::noteAnswer(const QString& address, const QString& oid,
 
 QString PrinterQuery::ask(const QString& address, const QString& oid, AnswerLog log) {
     if (log == AnswerLog::Shown) return snmpGet(address, community_, oid, timeout_);
-    return noteAnswer(
-        address, oid, session_.ask(address, oid, community_, timeout_, repeatTimeout_, agentPort_),
-        log);
+    return noteAnswer(address, oid,
+                      session_.ask(address, oid, community_, timeout_, repeatTimeout_, agentPort_),
+                      log);
 }
 
 QString PrinterQuery::askMaker(const QString& address, const char* suffix, AnswerLog log) {

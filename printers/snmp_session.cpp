@@ -357,8 +357,7 @@ SnmpAnswer SnmpGetBatch::take(int number) {
         for (const auto& entry : gets_) {
             if (!entry.second->settled) next = std::min(next, entry.second->deadline);
         }
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
         if (left > 0 && !readAnswers(static_cast<int>(left))) break;
     }
     // This GET ends here, stopped or not; the others stay in flight.

@@ -54,8 +54,8 @@ public:
 // belongs to one thread.
 class SnmpGetBatch {
 public:
-    SnmpGetBatch(const QString& oid, const QString& community, int timeoutMs,
-                 int repeatTimeoutMs, quint16 port = kSnmpAgentPort);
+    SnmpGetBatch(const QString& oid, const QString& community, int timeoutMs, int repeatTimeoutMs,
+                 quint16 port = kSnmpAgentPort);
     // Closes the sessions of the GETs not taken: their answers are dropped.
     ~SnmpGetBatch();
     SnmpGetBatch(const SnmpGetBatch&) = delete;

@@ -1,6 +1,7 @@
 // The printer search workers: the order in which the network sweep asks the addresses around
 // the computer's own, a sweep of a loopback block where scripted agents play the maker's
-// printers, another device and a printer of an unknown model, the stop during the first block,
+// printers, another device and a printer of an unknown model, questions asked ahead of a silent
+// host with the rows still in address order, the stop during the first block,
 // and the USB scan over fake printers. Nothing leaves 127.0.0.0/8.
 
 #include "printers/printer_search.h"

@@ -1,5 +1,5 @@
-// One SNMP GET against the scripted fake agent: which datagram counts as the answer, how
-// values become text, and that nothing is sent where it must not be.
+// SNMP GETs against scripted fake agents: which datagram counts as the answer, how values
+// become text, that nothing is sent where it must not be, and several GETs waited for at once.
 
 #include "printers/snmp_session.h"
 
@@ -319,8 +319,8 @@ TEST(SnmpGetBatch, WaitsForEveryGetSideBySide) {
     ASSERT_TRUE(silent.startAt("127.0.3.3", quick.port(), &error)) << error.toStdString();
     const auto answer = [](const fakesnmp::Request& request, const QByteArray& text) {
         return QVector<Datagram>{
-            {From::Agent, fakesnmp::stringResponse(community(), request.requestId, request.oid,
-                                                   text)}};
+            {From::Agent,
+             fakesnmp::stringResponse(community(), request.requestId, request.oid, text)}};
     };
     quick.setHandler([&](const fakesnmp::Request& request) { return answer(request, "quick"); });
     // Drops the first send; answers the repeat, and notes when it came.
