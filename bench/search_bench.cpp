@@ -4,9 +4,12 @@
 // agents on one port play three of the maker's printers and one other device; every other
 // address has nothing listening and stays silent like an absent host. Nothing leaves 127.0.9.x.
 //
-// Each worker is stopped while it asks its last host of the block (248 + its index, silent
-// listeners that only note the question), so the sweep covers exactly the block. The settings,
-// temporary and log folders are redirected into a temporary folder.
+// Each worker is stopped at its last host of the block (248 + its index): a listener there
+// answers the identification questions as a printer and stops the worker when asked the
+// printer's name, leaving that unanswered (so no row). A worker asks the name only once every
+// address before it is settled, so the sweep covers exactly the block even while a worker has
+// questions out to several addresses at once. The settings, temporary and log folders are
+// redirected into a temporary folder.
 //
 //   search-bench
 //
@@ -86,8 +89,9 @@ int main(int argc, char** argv) {
         workers.push_back(new searchIPThread(index, models, agents.port()));
     }
 
-    // The last host of each worker in the block: a listener that answers nothing and stops its
-    // worker at the question, so the worker ends after this address.
+    // The last host of each worker in the block: a listener that passes for a printer until it
+    // is asked its name, and then stops its worker without answering, so the worker ends after
+    // this address.
     std::vector<std::unique_ptr<fakesnmp::Agent>> lastHosts;
     for (int index = 0; index < kSearchWorkers; ++index) {
         auto listener = std::make_unique<fakesnmp::Agent>();
@@ -97,9 +101,22 @@ int main(int argc, char** argv) {
             return 1;
         }
         searchIPThread* worker = workers[index];
-        listener->setHandler([worker](const fakesnmp::Request&) {
-            worker->stopRequested = true;
-            return QVector<fakesnmp::Datagram>();
+        listener->setHandler([worker](const fakesnmp::Request& request) {
+            QVector<fakesnmp::Datagram> out;
+            QByteArray value;
+            if (request.oid == QLatin1String("1.3.6.1.2.1.1.1.0")) {
+                value = "TALMER";
+            } else if (request.oid == QLatin1String("1.3.6.1.2.1.25.3.2.1.3.1")) {
+                value = "3D Machine";
+            } else {
+                worker->stopRequested = true;
+                return out;
+            }
+            out.append(
+                {fakesnmp::From::Agent,
+                 fakesnmp::stringResponse(request.community, request.requestId, request.oid, value),
+                 0});
+            return out;
         });
         lastHosts.push_back(std::move(listener));
     }

@@ -50,22 +50,29 @@ PrinterQuery::PrinterQuery() {
 
 QString PrinterQuery::snmpGet(const QString& address, const QString& community, const QString& oid,
                               int timeoutMs) {
-    const SnmpAnswer answer =
-        session_.ask(address, oid, community, timeoutMs, repeatTimeout_, agentPort_);
+    return noteAnswer(address, oid,
+                      session_.ask(address, oid, community, timeoutMs, repeatTimeout_, agentPort_),
+                      AnswerLog::Shown);
+}
+
+QString PrinterQuery::noteAnswer(const QString& address, const QString& oid,
+                                 const SnmpAnswer& answer, AnswerLog log) {
     if (!answer.answered) missedAnswer_ = true;
-    qCDebug(lcSnmp).noquote() << "snmpGet" << address << oid << ":" << answer.value;
+    if (log == AnswerLog::Shown) {
+        qCDebug(lcSnmp).noquote() << "snmpGet" << address << oid << ":" << answer.value;
+    } else {
+        qCDebug(lcSnmp).noquote() << "snmpGet" << address << oid
+                                  << (answer.value.isEmpty() ? ": no answer"
+                                                             : ": answered (not shown)");
+    }
     return answer.value;
 }
 
 QString PrinterQuery::ask(const QString& address, const QString& oid, AnswerLog log) {
     if (log == AnswerLog::Shown) return snmpGet(address, community_, oid, timeout_);
-    const SnmpAnswer answer =
-        session_.ask(address, oid, community_, timeout_, repeatTimeout_, agentPort_);
-    if (!answer.answered) missedAnswer_ = true;
-    qCDebug(lcSnmp).noquote() << "snmpGet" << address << oid
-                              << (answer.value.isEmpty() ? ": no answer"
-                                                         : ": answered (not shown)");
-    return answer.value;
+    return noteAnswer(address, oid,
+                      session_.ask(address, oid, community_, timeout_, repeatTimeout_, agentPort_),
+                      log);
 }
 
 QString PrinterQuery::askMaker(const QString& address, const char* suffix, AnswerLog log) {
@@ -73,7 +80,22 @@ QString PrinterQuery::askMaker(const QString& address, const char* suffix, Answe
     return ask(address, enterpriseArc_ + QLatin1String(suffix), log);
 }
 
-QString PrinterQuery::getSysDescr(const QString& address) { return ask(address, kSysDescr); }
+void PrinterQuery::sendSysDescr(const QString& address) {
+    if (sentSysDescrNumbers_.contains(address)) return;
+    if (!sentSysDescr_) {
+        sentSysDescr_ = std::make_unique<SnmpGetBatch>(kSysDescr, community_, timeout_,
+                                                       repeatTimeout_, agentPort_);
+    }
+    sentSysDescrNumbers_.insert(address, sentSysDescr_->send(address));
+}
+
+QString PrinterQuery::getSysDescr(const QString& address) {
+    const auto sent = sentSysDescrNumbers_.constFind(address);
+    if (sent == sentSysDescrNumbers_.constEnd()) return ask(address, kSysDescr);
+    const int number = sent.value();
+    sentSysDescrNumbers_.erase(sent);
+    return noteAnswer(address, kSysDescr, sentSysDescr_->take(number), AnswerLog::Shown);
+}
 
 QString PrinterQuery::getDeviceDescription(const QString& address) {
     const QString description = ask(address, kHrDeviceDescr);

@@ -10,9 +10,11 @@
 // of the printer peers' configuration; with no E configured they are not asked at all and give
 // their defaults at once.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "printers/snmp_session.h"
 #include "profiles/machine_profile.h"
@@ -41,7 +43,15 @@ public:
     QString snmpGet(const QString& address, const QString& community, const QString& oid,
                     int timeoutMs);
 
-    // sysDescr.0.
+    // Sends sysDescr.0 (the first question of isSupportedPrinter) to address without waiting
+    // for the answer, so that the waits of the addresses sent ahead overlap; each GET keeps
+    // its own time-out and repeat, counted from its own send (the time-out, repeat and port
+    // that the query had at its first sendSysDescr). The next getSysDescr(address)
+    // takes that answer instead of asking again. Sending an address that is already out does
+    // nothing.
+    void sendSysDescr(const QString& address);
+
+    // sysDescr.0; the answer of sendSysDescr when one is out for the address.
     QString getSysDescr(const QString& address);
     // hrDeviceDescr.1, or the maker's device description when that is empty.
     QString getDeviceDescription(const QString& address);
@@ -82,8 +92,15 @@ private:
     // when no arc is configured.
     QString askMaker(const QString& address, const char* suffix, AnswerLog log = AnswerLog::Shown);
     QList<int> askNumberList(const QString& address, const char* suffix);
+    // Counts a GET without answer and writes the answer (or only whether there was one) to
+    // the debug category.
+    QString noteAnswer(const QString& address, const QString& oid, const SnmpAnswer& answer,
+                       AnswerLog log);
 
     SnmpSession session_;
+    // The sysDescr.0 GETs sent ahead, and their numbers in it by address.
+    std::unique_ptr<SnmpGetBatch> sentSysDescr_;
+    QHash<QString, int> sentSysDescrNumbers_;
     QString community_;
     QString enterpriseArc_;
     int timeout_ = 500;

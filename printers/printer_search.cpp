@@ -79,7 +79,15 @@ void searchIPThread::run() {
         query.setTimeout(kSearchTimeoutMs);
         query.setRepeatTimeout(kSearchRepeatTimeoutMs);
         query.setAgentPort(agentPort);
-        for (const QString& address : addresses) {
+        int sent = 0;
+        for (int next = 0; next < addresses.size(); ++next) {
+            // The identification question is out for this address and the ones after it, up
+            // to kSearchAhead in all, so that silent addresses wait side by side; rows still
+            // follow the order of the addresses.
+            for (; sent < addresses.size() && sent < next + kSearchAhead; ++sent) {
+                query.sendSysDescr(addresses[sent]);
+            }
+            const QString& address = addresses[next];
             query.clearMissedAnswers();
             if (query.isSupportedPrinter(address)) {
                 const QString name = query.getPrinterName(address);

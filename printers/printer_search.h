@@ -26,6 +26,10 @@ constexpr int kSearchWorkers = 8;
 // waited for the second time longer, an answer to either try counting (milliseconds).
 constexpr int kSearchTimeoutMs = 500;
 constexpr int kSearchRepeatTimeoutMs = 1000;
+// How many addresses of its sweep a worker has its first question out to at once: the address
+// it is settling and the ones after it. A silent address costs the two waits above, but that
+// many of them wait together.
+constexpr int kSearchAhead = 8;
 
 // The order of the third octets that a sweep around third octet x (0..255) asks: x, x + 1,
 // x - 1, x + 2, x - 2, ..., x - 127, x + 128, each taken into 0..255. Every octet once.

@@ -202,7 +202,7 @@ void* sendGet(const QHostAddress& agent, quint16 port, const QString& community,
         QByteArray communityBytes = community.toUtf8();
         settings.community = reinterpret_cast<u_char*>(communityBytes.data());
         settings.community_len = static_cast<size_t>(communityBytes.size());
-        // The waits are ours (request()); the library neither retries nor times out by itself.
+        // The waits are ours (SnmpGetBatch); the library neither retries nor times out by itself.
         settings.retries = 0;
         session = snmp_sess_open(&settings);
         if (!session) {
@@ -218,35 +218,155 @@ void* sendGet(const QHostAddress& agent, quint16 port, const QString& community,
     return session;
 }
 
-// Waits for the answer until the deadline; false when the thread's stop check ended the wait
-// or the socket failed.
-bool waitForAnswer(void* session, int fd, Exchange& exchange, Clock::time_point deadline) {
-    while (!exchange.finished) {
-        if (printerwait::stopRequested()) return false;
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return true;
-        // poll, not select: the descriptor may be numbered past FD_SETSIZE in a program with
-        // many files open.
-        pollfd waiting{fd, POLLIN, 0};
-        const int ready =
-            poll(&waiting, 1, static_cast<int>(std::min<qint64>(left, printerwait::kSliceMs)));
-        if ((ready < 0 && errno != EINTR) || (ready > 0 && (waiting.revents & POLLNVAL))) {
-            return false;
-        }
-        if (ready <= 0) continue;
+}  // namespace
+
+// One GET of a batch. Its session stays open (and its socket read) until the GET is settled:
+// answered, or its waits are over; then the session is closed, so a later answer is dropped.
+struct SnmpGetBatch::Get {
+    Exchange exchange;
+    void* session = nullptr;
+    int fd = -1;
+    Clock::time_point deadline;
+    bool repeated = false;  // the second send is out, or none will be made
+    bool settled = false;
+
+    void settle() {
+        settled = true;
+        if (!session) return;
         std::lock_guard<std::mutex> lock(libraryMutex());
-        // The library's own descriptor set grows with the descriptor's number.
-        netsnmp_large_fd_set readable;
-        netsnmp_large_fd_set_init(&readable, fd + 1);
-        NETSNMP_LARGE_FD_SET(fd, &readable);
-        snmp_sess_read2(session, &readable);
-        netsnmp_large_fd_set_cleanup(&readable);
+        snmp_sess_close(session);
+        session = nullptr;
+    }
+};
+
+SnmpGetBatch::SnmpGetBatch(const QString& oid, const QString& community, int timeoutMs,
+                           int repeatTimeoutMs, quint16 port)
+    : oid_(oid),
+      community_(community),
+      timeoutMs_(std::max(timeoutMs, 10)),
+      repeatTimeoutMs_(repeatTimeoutMs),
+      port_(port) {
+    initLibrary();
+}
+
+SnmpGetBatch::~SnmpGetBatch() {
+    for (auto& entry : gets_) entry.second->settle();
+}
+
+int SnmpGetBatch::send(const QString& address) {
+    const int number = nextNumber_++;
+    auto created = std::make_unique<Get>();
+    Get& get = *created;
+    gets_.emplace(number, std::move(created));
+    get.deadline = Clock::now() + std::chrono::milliseconds(timeoutMs_);
+    get.repeated = repeatTimeoutMs_ <= 0;
+    get.settled = true;  // until it is out
+    // Only a literal address: a name would mean a lookup and traffic to a name server.
+    QHostAddress agent;
+    if (!agent.setAddress(address) || agent.protocol() != QAbstractSocket::IPv4Protocol) {
+        return number;
+    }
+    if (!parseOid(oid_, get.exchange.name)) {
+        writeLog(QStringLiteral("SnmpStrToOid failure"));
+        return number;
+    }
+    get.exchange.address = agent.toIPv4Address();
+    get.exchange.port = port_;
+    get.session = sendGet(agent, port_, community_, get.exchange);
+    if (!get.session) return number;
+    get.settled = false;
+    std::lock_guard<std::mutex> lock(libraryMutex());
+    get.fd = snmp_sess_transport(get.session)->sock;
+    return number;
+}
+
+bool SnmpGetBatch::readAnswers(int waitMs) {
+    // The open GETs and their sockets, in the same order. poll, not select: a descriptor may be
+    // numbered past FD_SETSIZE in a program with many files open.
+    std::vector<Get*> open;
+    std::vector<pollfd> sockets;
+    for (auto& entry : gets_) {
+        Get* get = entry.second.get();
+        if (get->settled) continue;
+        open.push_back(get);
+        sockets.push_back(pollfd{get->fd, POLLIN, 0});
+    }
+    if (open.empty()) return true;
+    const int ready = poll(sockets.data(), sockets.size(), waitMs);
+    if (ready < 0 && errno != EINTR) {
+        for (Get* get : open) get->settle();
+        return false;
+    }
+    for (std::size_t i = 0; ready > 0 && i < open.size(); ++i) {
+        Get& get = *open[i];
+        const short events = sockets[i].revents;
+        if (events == 0) continue;
+        if (events & POLLNVAL) {
+            get.settle();
+            continue;
+        }
+        {
+            std::lock_guard<std::mutex> lock(libraryMutex());
+            // The library's own descriptor set grows with the descriptor's number.
+            netsnmp_large_fd_set readable;
+            netsnmp_large_fd_set_init(&readable, get.fd + 1);
+            NETSNMP_LARGE_FD_SET(get.fd, &readable);
+            snmp_sess_read2(get.session, &readable);
+            netsnmp_large_fd_set_cleanup(&readable);
+        }
+        if (get.exchange.finished) get.settle();
     }
     return true;
 }
 
-}  // namespace
+void SnmpGetBatch::passDeadlines() {
+    for (auto& entry : gets_) {
+        Get& get = *entry.second;
+        if (get.settled || Clock::now() < get.deadline) continue;
+        if (get.repeated) {
+            get.settle();
+            continue;
+        }
+        // No answer within the first wait: once more, and the longer wait from now on.
+        get.repeated = true;
+        if (!sendRequest(get.session, get.exchange)) {
+            get.settle();
+            continue;
+        }
+        get.deadline = Clock::now() + std::chrono::milliseconds(repeatTimeoutMs_);
+    }
+}
+
+SnmpAnswer SnmpGetBatch::take(int number) {
+    const auto found = gets_.find(number);
+    if (found == gets_.end()) return {};
+    Get& get = *found->second;
+    bool stopped = false;
+    while (!get.settled) {
+        // What reached the sockets while the caller was busy elsewhere is read before a wait
+        // is counted as over.
+        if (!readAnswers(0) || get.settled) break;
+        passDeadlines();
+        if (get.settled) break;
+        if (printerwait::stopRequested()) {
+            stopped = true;
+            break;
+        }
+        // Sleep until the next deadline of any GET in flight, at most one slice.
+        Clock::time_point next = Clock::now() + std::chrono::milliseconds(printerwait::kSliceMs);
+        for (const auto& entry : gets_) {
+            if (!entry.second->settled) next = std::min(next, entry.second->deadline);
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+        if (left > 0 && !readAnswers(static_cast<int>(left))) break;
+    }
+    // This GET ends here, stopped or not; the others stay in flight.
+    get.settle();
+    const SnmpAnswer answer =
+        stopped ? SnmpAnswer{} : SnmpAnswer{get.exchange.finished, get.exchange.answer};
+    gets_.erase(found);
+    return answer;
+}
 
 SnmpSession::SnmpSession() { initLibrary(); }
 
@@ -257,33 +377,6 @@ QString SnmpSession::request(const QString& address, const QString& oid, const Q
 
 SnmpAnswer SnmpSession::ask(const QString& address, const QString& oid, const QString& community,
                             int timeoutMs, int repeatTimeoutMs, quint16 port) {
-    // Only a literal address: a name would mean a lookup and traffic to a name server.
-    QHostAddress agent;
-    if (!agent.setAddress(address) || agent.protocol() != QAbstractSocket::IPv4Protocol) {
-        return {};
-    }
-    Exchange exchange;
-    if (!parseOid(oid, exchange.name)) {
-        writeLog(QStringLiteral("SnmpStrToOid failure"));
-        return {};
-    }
-    exchange.address = agent.toIPv4Address();
-    exchange.port = port;
-
-    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 10));
-    void* session = sendGet(agent, port, community, exchange);
-    if (!session) return {};
-    int fd = -1;
-    {
-        std::lock_guard<std::mutex> lock(libraryMutex());
-        fd = snmp_sess_transport(session)->sock;
-    }
-    if (waitForAnswer(session, fd, exchange, deadline) && !exchange.finished &&
-        repeatTimeoutMs > 0 && sendRequest(session, exchange)) {
-        deadline = Clock::now() + std::chrono::milliseconds(repeatTimeoutMs);
-        waitForAnswer(session, fd, exchange, deadline);
-    }
-    std::lock_guard<std::mutex> lock(libraryMutex());
-    snmp_sess_close(session);
-    return {exchange.finished, exchange.answer};
+    SnmpGetBatch single(oid, community, timeoutMs, repeatTimeoutMs, port);
+    return single.take(single.send(address));
 }

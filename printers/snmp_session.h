@@ -1,11 +1,13 @@
 #pragma once
 
-// One SNMP version-1 GET to a printer's agent, over net-snmp's single-session interface. The
-// library itself stays inside snmp_session.cpp: its headers define FREE, TRUE, READ ... as
-// macros.
+// SNMP version-1 GETs to printers' agents, over net-snmp's single-session interface: one at a
+// time (SnmpSession) or several in flight at once (SnmpGetBatch). The library itself stays
+// inside snmp_session.cpp: its headers define FREE, TRUE, READ ... as macros.
 
 #include <QString>
 #include <QtGlobal>
+#include <map>
+#include <memory>
 
 // The UDP port of a printer's SNMP agent.
 constexpr quint16 kSnmpAgentPort = 161;
@@ -43,4 +45,45 @@ public:
     // answer to either send counts.
     SnmpAnswer ask(const QString& address, const QString& oid, const QString& community,
                    int timeoutMs, int repeatTimeoutMs, quint16 port = kSnmpAgentPort);
+};
+
+// GETs of one OID to several agents, each sent at once and waited for side by side, so that
+// silent agents cost one wait together instead of one each. Every GET follows the rules of
+// SnmpSession::ask (its own session and request ids, the same answer matching, time-out counted
+// from its own send, one repeat with the longer wait); only the waiting is shared. A batch
+// belongs to one thread.
+class SnmpGetBatch {
+public:
+    SnmpGetBatch(const QString& oid, const QString& community, int timeoutMs, int repeatTimeoutMs,
+                 quint16 port = kSnmpAgentPort);
+    // Closes the sessions of the GETs not taken: their answers are dropped.
+    ~SnmpGetBatch();
+    SnmpGetBatch(const SnmpGetBatch&) = delete;
+    SnmpGetBatch& operator=(const SnmpGetBatch&) = delete;
+
+    // Sends the GET to address and returns at once with its number for take(). An address that
+    // is not an IPv4 literal, and a GET that could not be sent, are settled unanswered at once.
+    int send(const QString& address);
+    // Waits until GET number is answered or its waits are over, meanwhile reading the answers
+    // of every other GET in flight and sending their repeats when due, and returns its answer;
+    // the GET is then forgotten (a number taken twice gives no answer). The wait ends early,
+    // unanswered, when the thread's stop check says stop (printer_wait.h).
+    SnmpAnswer take(int number);
+
+private:
+    struct Get;
+    // Polls the sockets of the GETs in flight for up to waitMs and hands what came to the
+    // library; false when polling failed (every GET in flight is then settled unanswered).
+    bool readAnswers(int waitMs);
+    // Sends the repeat of every GET whose first wait is over and settles those whose last wait
+    // is over.
+    void passDeadlines();
+
+    const QString oid_;
+    const QString community_;
+    const int timeoutMs_;
+    const int repeatTimeoutMs_;
+    const quint16 port_;
+    int nextNumber_ = 0;
+    std::map<int, std::unique_ptr<Get>> gets_;
 };

@@ -326,6 +326,8 @@ TEST_F(CartridgeDialogTest, ASilentPrinterIsReadBehindAProgressBoxThatCancels) {
     QString error;
     ASSERT_TRUE(jobPort.start(&error)) << error.toStdString();
     ASSERT_TRUE(silent.start(&error)) << error.toStdString();
+    // The cartridge questions are the maker's objects: without an enterprise arc none is asked.
+    printertest::configurePeers(printertest::kFakeCommunity, printertest::kEnterpriseArc);
     host.reader = CartridgeInfoReader({silent.port(), jobPort.port()});
     host.printer = {"Network", "Lab", "127.0.0.1", "MK320"};
     host.model = "MK320";

@@ -1,6 +1,7 @@
 // The printer search workers: the order in which the network sweep asks the addresses around
 // the computer's own, a sweep of a loopback block where scripted agents play the maker's
-// printers, another device and a printer of an unknown model, the stop during the first block,
+// printers, another device and a printer of an unknown model, questions asked ahead of a silent
+// host with the rows still in address order, the stop during the first block,
 // and the USB scan over fake printers. Nothing leaves 127.0.0.0/8.
 
 #include "printers/printer_search.h"
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QTest>
 #include <memory>
+#include <mutex>
 
 #include "tests/printers/fake_usb_printer.h"
 #include "tests/printers/printer_test_support.h"
@@ -202,6 +204,47 @@ TEST_F(SlowNetworkSearch, ListsEveryPrinterWithItsOwnNameAndModel) {
     found.sort();
     EXPECT_EQ(found, expected);
     for (const QString& row : found) EXPECT_FALSE(row.endsWith("|No Model")) << row.toStdString();
+}
+
+// A worker with a silent host before two printers, the first of which answers its first
+// question late: the printers are asked while the silent host is still waited for, and their
+// rows come in the worker's address order, not in the order the answers came.
+class OverlappingSearch : public NetworkSearch {
+protected:
+    void SetUp() override {
+        // Worker 1 asks 127.0.8.1, then .9, then .17.
+        startAgents({searchPrinter("127.0.8.9", "Late", "P-310"),
+                     searchPrinter("127.0.8.17", "Quick", "P-320")},
+                    [](int device, int request) { return device == 0 && request == 0 ? 650 : 0; });
+        QString error;
+        ASSERT_TRUE(silent.startAt("127.0.8.1", agents.port(), &error)) << error.toStdString();
+        silent.setHandler([this](const fakesnmp::Request&) {
+            std::lock_guard<std::mutex> lock(mutex);
+            silentAskedUs.append(steadyUs());
+            return QVector<fakesnmp::Datagram>();
+        });
+    }
+
+    fakesnmp::Agent silent;
+    // Steady-clock microseconds of each request to the silent host; written on its agent's
+    // thread.
+    std::mutex mutex;
+    QVector<qint64> silentAskedUs;
+};
+
+TEST_F(OverlappingSearch, AsksAheadAndListsInAddressOrder) {
+    startWorkers("127.0.8.20");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return results.machines.size() >= 2; }, 30000));
+    for (searchIPThread* worker : workers) worker->stopRequested = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return results.stopped == kSearchWorkers; }, 20000));
+    EXPECT_EQ(results.machines, (QStringList{"Late|127.0.8.9|MK310", "Quick|127.0.8.17|MK320"}));
+    // Asked twice, and the printers behind it had their first question before the second.
+    std::lock_guard<std::mutex> lock(mutex);
+    ASSERT_EQ(silentAskedUs.size(), 2);
+    ASSERT_GE(agents.firstRequestUs(0), 0);
+    ASSERT_GE(agents.firstRequestUs(1), 0);
+    EXPECT_LT(agents.firstRequestUs(0), silentAskedUs[1]);
+    EXPECT_LT(agents.firstRequestUs(1), silentAskedUs[1]);
 }
 
 const QString kUsbFirst = QStringLiteral("vid_1a2b&pid_0001");

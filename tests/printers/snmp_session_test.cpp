@@ -1,5 +1,5 @@
-// One SNMP GET against the scripted fake agent: which datagram counts as the answer, how
-// values become text, and that nothing is sent where it must not be.
+// SNMP GETs against scripted fake agents: which datagram counts as the answer, how values
+// become text, that nothing is sent where it must not be, and several GETs waited for at once.
 
 #include "printers/snmp_session.h"
 
@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QThread>
@@ -302,6 +303,66 @@ TEST_F(SnmpSessionFakeAgent, AGetThatCannotBeSentIsLoggedAndUnanswered) {
     bool number = false;
     lines[failure + 1].trimmed().split(' ').last().toInt(&number);
     EXPECT_TRUE(number) << lines[failure + 1].constData();
+}
+
+// Several GETs in flight at once: each agent gets its own GET and repeat, and while one GET is
+// waited for, the others' answers are read and their repeats sent.
+TEST(SnmpGetBatch, WaitsForEveryGetSideBySide) {
+    constexpr int kFirstWait = 300;
+    constexpr int kRepeatWait = 1500;
+    fakesnmp::Agent quick;
+    fakesnmp::Agent secondTry;
+    fakesnmp::Agent silent;
+    QString error;
+    ASSERT_TRUE(quick.startAt("127.0.3.1", 0, &error)) << error.toStdString();
+    ASSERT_TRUE(secondTry.startAt("127.0.3.2", quick.port(), &error)) << error.toStdString();
+    ASSERT_TRUE(silent.startAt("127.0.3.3", quick.port(), &error)) << error.toStdString();
+    const auto answer = [](const fakesnmp::Request& request, const QByteArray& text) {
+        return QVector<Datagram>{
+            {From::Agent,
+             fakesnmp::stringResponse(community(), request.requestId, request.oid, text)}};
+    };
+    quick.setHandler([&](const fakesnmp::Request& request) { return answer(request, "quick"); });
+    // Drops the first send; answers the repeat, and notes when it came.
+    std::atomic<int> secondTryAsked{0};
+    std::atomic<qint64> repeatCameMs{-1};
+    secondTry.setHandler([&](const fakesnmp::Request& request) {
+        if (secondTryAsked.fetch_add(1) == 0) return QVector<Datagram>();
+        repeatCameMs = QDateTime::currentMSecsSinceEpoch();
+        return answer(request, "second");
+    });
+
+    SnmpGetBatch batch(kOid, kFakeCommunity, kFirstWait, kRepeatWait, quick.port());
+    const int toQuick = batch.send("127.0.3.1");
+    const int toSecondTry = batch.send("127.0.3.2");
+    const int toSilent = batch.send("127.0.3.3");
+    const int toName = batch.send("printer.local");
+
+    // The silent agent's GET first: its waits end only after the other repeat was due.
+    const SnmpAnswer none = batch.take(toSilent);
+    const qint64 silentEndedMs = QDateTime::currentMSecsSinceEpoch();
+    EXPECT_FALSE(none.answered);
+    EXPECT_EQ(silent.requests().size(), 2) << "asked once more";
+    // That repeat went out while the silent GET was waited for, not when its own was taken.
+    ASSERT_GE(repeatCameMs.load(), 0);
+    EXPECT_LE(repeatCameMs.load(), silentEndedMs);
+
+    const SnmpAnswer second = batch.take(toSecondTry);
+    EXPECT_TRUE(second.answered);
+    EXPECT_EQ(second.value, QStringLiteral("second"));
+    const SnmpAnswer first = batch.take(toQuick);
+    EXPECT_TRUE(first.answered);
+    EXPECT_EQ(first.value, QStringLiteral("quick"));
+    EXPECT_EQ(quick.requests().size(), 1);
+    // Each GET had its own request id.
+    QSet<qint64> ids;
+    for (const fakesnmp::Agent* agent : {&quick, &secondTry, &silent}) {
+        for (const fakesnmp::Request& request : agent->requests()) ids.insert(request.requestId);
+    }
+    EXPECT_EQ(ids.size(), 5);
+    // Not an address literal: settled unanswered, nothing sent; a number taken twice: no answer.
+    EXPECT_FALSE(batch.take(toName).answered);
+    EXPECT_FALSE(batch.take(toQuick).answered);
 }
 
 }  // namespace
