@@ -103,6 +103,10 @@ public:
     // The engine settings turn the wipe tower on and, placed beside the models as they stand
     // now, it would not keep the margins inside the bed: the slice command refuses the run.
     bool wipeTowerOffBed();
+    // wipeTowerOffBed() as of the last range check of any model; the view greys every model
+    // while it holds. Kept apart from the models' outOfRange flags: the tower is a question of
+    // the slicing run, not of each model's place (saving a model does not depend on it).
+    bool wipeTowerOutside = false;
     // Occupancy images, one pixel per millimetre, each model in (index, 0, 255) on black.
     // From above over the whole box (row 0 the rear edge): mode 1 every model but the given
     // one, mode 2 the given one only, any other mode every model.

@@ -266,8 +266,10 @@ void Viewer::drawVolumes() {
     for (int i = 0; i < models->count(); ++i) {
         zelkVolume* model = models->getVolume(i);
         VboVolume& placement = model->placement;
-        if (placement.outOfRange) setColour(outOfRangeColour);
-        bool perPart = true;
+        // A wipe tower that would leave the bed greys every model: they place it together.
+        const bool grey = placement.outOfRange || wipeTowerOutside;
+        if (grey) setColour(outOfRangeColour);
+        bool perPart = !grey;
         if (analysis) {
             if (model == analysed) {
                 drawAnalysedVolume(placement);

@@ -101,6 +101,7 @@ int Viewer::checkVolumeInRange(VboVolume* volume) {
         result = buildvolume::kFrontBlock;
     }
     volume->outOfRange = result != buildvolume::kInRange;
+    wipeTowerOutside = wipeTowerOffBed();
     return result;
 }
 

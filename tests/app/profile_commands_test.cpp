@@ -408,6 +408,18 @@ TEST_F(ProfileCommandsTest, TheWipeTowerMustFitBesideTheModels) {
         ASSERT_LT(max.y(), view->platformSize.y() - 20.0f);
         EXPECT_FALSE(cube.outOfRange);
         EXPECT_EQ(view->wipeTowerOffBed(), c.refused);
+        // Greyed on the screen while the tower does not fit, in its colours otherwise.
+        EXPECT_EQ(view->wipeTowerOutside, c.refused);
+        view->camera()->computeProjectionMatrix();
+        view->camera()->computeModelViewMatrix();
+        const qglviewer::Vec middle = view->camera()->projectedCoordinatesOf(cube.frame.position());
+        const QImage frame = view->grabFramebuffer();
+        frame.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
+                       .filePath(QStringLiteral("wipe_tower_%1.png").arg(c.back)));
+        const QColor pixel = frame.pixelColor(qRound(middle.x), qRound(middle.y));
+        const bool greyPixel = std::abs(pixel.red() - pixel.green()) < 12 &&
+                               std::abs(pixel.green() - pixel.blue()) < 12;
+        EXPECT_EQ(greyPixel, c.refused) << pixel.name().toStdString();
         if (!c.refused) continue;
         messages.clear();
         EXPECT_FALSE(window->Slice());
