@@ -97,30 +97,6 @@ QStringList cutOffTexts(QWidget* root) {
     return cut;
 }
 
-// An ASCII STL of a 20 mm cube, for the panels that need a model.
-QString writeCube(const QString& folder) {
-    const QString path = folder + QStringLiteral("/cube.stl");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return QString();
-    const int faces[6][4][3] = {
-        {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
-        {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}},
-        {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}},
-    };
-    QByteArray text = "solid cube\n";
-    for (const auto& face : faces) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) {
-            if (corner == 0) text += "  facet normal 0 0 0\n    outer loop\n";
-            text += "      vertex";
-            for (int axis = 0; axis < 3; ++axis)
-                text += ' ' + QByteArray::number(face[corner][axis] * 20);
-            text += '\n';
-            if (corner >= 2) text += "    endloop\n  endfacet\n";
-        }
-    }
-    file.write(text + "endsolid cube\n");
-    return path;
-}
 
 class LanguagesWindowTest : public ::testing::TestWithParam<const char*> {
 protected:
@@ -237,7 +213,7 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
     EXPECT_TRUE(cutOffTexts(&window).isEmpty()) << cutOffTexts(&window).join('\n').toStdString();
 
     // The move, scale and rotate panels beside the tool buttons, with a model to act on.
-    window.LoadModelFile(writeCube(folders.root()));
+    window.LoadModelFile(apptest::writeCubeStl(folders.root(), 20.0));
     ASSERT_EQ(window.m_Scene.count(), 1);
     const std::pair<QWidget*, const char*> panels[] = {
         {window.ui.move, "move_panel"}, {window.ui.scale, "scale_panel"},

@@ -36,33 +36,6 @@ const QString kSalt = QStringLiteral("TESTSALT0123456");
 // MD5 of kSalt + "1234", worked out outside this program.
 const QByteArray kDigest1234 = "32fd8023f5152687337d532d63cf6861";
 
-// An ASCII STL of an axis-aligned cube of the given edge (mm) with a corner at the origin.
-QString writeCube(const QString& folder, double e) {
-    const QString path = folder + QStringLiteral("/cube.stl");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return QString();
-    const double faces[6][4][3] = {
-        {{0, 0, 0}, {0, e, 0}, {e, e, 0}, {e, 0, 0}}, {{0, 0, e}, {e, 0, e}, {e, e, e}, {0, e, e}},
-        {{0, 0, 0}, {e, 0, 0}, {e, 0, e}, {0, 0, e}}, {{0, e, 0}, {0, e, e}, {e, e, e}, {e, e, 0}},
-        {{0, 0, 0}, {0, 0, e}, {0, e, e}, {0, e, 0}}, {{e, 0, 0}, {e, e, 0}, {e, e, e}, {e, 0, e}},
-    };
-    QByteArray text = "solid cube\n";
-    for (const auto& face : faces) {
-        const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
-        for (const auto& tri : triangles) {
-            text += "  facet normal 0 0 0\n    outer loop\n";
-            for (int corner : tri) {
-                text += "      vertex " + QByteArray::number(face[corner][0]) + ' ' +
-                        QByteArray::number(face[corner][1]) + ' ' +
-                        QByteArray::number(face[corner][2]) + '\n';
-            }
-            text += "    endloop\n  endfacet\n";
-        }
-    }
-    text += "endsolid cube\n";
-    file.write(text);
-    return path;
-}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -118,7 +91,7 @@ protected:
                          materialDisplayName(window->m_SliceProfiles[0].filament_material));
         window->m_PrinterInfo = {"Network", "Lab", "127.0.0.1", "MK310"};
         window->showPrinterName("Lab");
-        cube = writeCube(folders.root(), 20.0);
+        cube = apptest::writeCubeStl(folders.root(), 20.0);
         ASSERT_FALSE(cube.isEmpty());
     }
 
