@@ -30,9 +30,6 @@ public:
     // Drops the temporary file; the target is untouched.
     void cancel();
 
-    // Why the file could not be written (empty while nothing failed).
-    QString errorText() const { return error_; }
-
 private:
     void fail(const QString& reason);
 

@@ -103,10 +103,12 @@ public:
     // The engine settings turn the wipe tower on and, placed beside the models as they stand
     // now, it would not keep the margins inside the bed: the slice command refuses the run.
     bool wipeTowerOffBed();
-    // wipeTowerOffBed() as of the last range check of any model; the view greys every model
-    // while it holds. Kept apart from the models' outOfRange flags: the tower is a question of
-    // the slicing run, not of each model's place (saving a model does not depend on it).
-    bool wipeTowerOutside = false;
+    // wipeTowerOffBed() for the models as they stood at the last range check of any model; the
+    // view greys every model while it holds. Kept apart from the models' outOfRange flags: the
+    // tower is a question of the slicing run, not of each model's place (saving a model does
+    // not depend on it). Worked out once after a run of checks (a push-apart checks every model
+    // it moves), since it walks every model's vertices.
+    bool wipeTowerOutside();
     // Occupancy images, one pixel per millimetre, each model in (index, 0, 255) on black.
     // From above over the whole box (row 0 the rear edge): mode 1 every model but the given
     // one, mode 2 the given one only, any other mode every model.
@@ -169,6 +171,9 @@ public:
     QColor backgroundColour{208, 208, 208, 255};
     QColor editModelColour{230, 240, 50, 255};
     QColor outOfRangeColour{150, 150, 150, 255};
+    // The answer of wipeTowerOutside() and whether a range check came since it was worked out.
+    bool wipeTowerOutsideAnswer = false;
+    bool wipeTowerStale = true;
     QColor outlineFallbackColour{255, 50, 50, 30};
     QColor planeColour{255, 255, 255, 250};
 

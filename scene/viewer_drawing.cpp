@@ -263,11 +263,12 @@ void Viewer::drawVolumes() {
     const bool analysis = mode == Mode::Normal && mainWindow->isShownAnalysisDialog();
     const zelkVolume* analysed = analysis ? mainWindow->analysedVolume() : nullptr;
     glPolygonOffset(0.0f, 0.0f);
+    const bool towerOutside = wipeTowerOutside();
     for (int i = 0; i < models->count(); ++i) {
         zelkVolume* model = models->getVolume(i);
         VboVolume& placement = model->placement;
         // A wipe tower that would leave the bed greys every model: they place it together.
-        const bool grey = placement.outOfRange || wipeTowerOutside;
+        const bool grey = placement.outOfRange || towerOutside;
         if (grey) setColour(outOfRangeColour);
         bool perPart = !grey;
         if (analysis) {

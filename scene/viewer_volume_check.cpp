@@ -101,7 +101,7 @@ int Viewer::checkVolumeInRange(VboVolume* volume) {
         result = buildvolume::kFrontBlock;
     }
     volume->outOfRange = result != buildvolume::kInRange;
-    wipeTowerOutside = wipeTowerOffBed();
+    wipeTowerStale = true;
     return result;
 }
 
@@ -153,6 +153,14 @@ bool Viewer::wipeTowerOffBed() {
     const BedRectangle bed = bedRectangle(first, {bedOffset[0], bedOffset[1]});
     // The skirt or raft goes around the tower as around the models.
     return !insideBed(square, bed, micrometres(static_cast<float>(calculateXmargin(configs))));
+}
+
+bool Viewer::wipeTowerOutside() {
+    if (wipeTowerStale) {
+        wipeTowerOutsideAnswer = wipeTowerOffBed();
+        wipeTowerStale = false;
+    }
+    return wipeTowerOutsideAnswer;
 }
 
 int Viewer::indexOfVolume(const VboVolume* volume) {

@@ -409,7 +409,7 @@ TEST_F(ProfileCommandsTest, TheWipeTowerMustFitBesideTheModels) {
         EXPECT_FALSE(cube.outOfRange);
         EXPECT_EQ(view->wipeTowerOffBed(), c.refused);
         // Greyed on the screen while the tower does not fit, in its colours otherwise.
-        EXPECT_EQ(view->wipeTowerOutside, c.refused);
+        EXPECT_EQ(view->wipeTowerOutside(), c.refused);
         view->camera()->computeProjectionMatrix();
         view->camera()->computeModelViewMatrix();
         const qglviewer::Vec middle = view->camera()->projectedCoordinatesOf(cube.frame.position());
