@@ -33,6 +33,7 @@
 #include "base/utilities.h"
 #include "model/amf_xml.h"
 #include "model/model_io.h"
+#include "model/parallel_mesh.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
 
@@ -421,19 +422,16 @@ void resolvePartColours(zelkVolume& model, const QColor& objectColour,
 void buildVertices(zelkVolume& model, const std::vector<MeshPosition>& positions) {
     model.vertices.clear();
     model.vertices.resize(positions.size());
-    std::vector<std::int32_t> uses(positions.size(), 0);
-    for (const MeshFace& face : model.faces)
-        for (const std::int32_t corner : face.corners) ++uses[static_cast<std::size_t>(corner)];
-    for (std::size_t v = 0; v < positions.size(); ++v) {
-        model.vertices[v].x = positions[v].x;
-        model.vertices[v].y = positions[v].y;
-        model.vertices[v].z = positions[v].z;
-        model.vertices[v].faces.reserve(static_cast<std::size_t>(uses[v]));
+    const auto count = static_cast<std::int64_t>(positions.size());
+#pragma omp parallel for schedule(static)
+    for (std::int64_t v = 0; v < count; ++v) {
+        const MeshPosition& p = positions[static_cast<std::size_t>(v)];
+        MeshVertex& vertex = model.vertices[static_cast<std::size_t>(v)];
+        vertex.x = p.x;
+        vertex.y = p.y;
+        vertex.z = p.z;
     }
-    for (std::size_t f = 0; f < model.faces.size(); ++f)
-        for (const std::int32_t corner : model.faces[f].corners)
-            model.vertices[static_cast<std::size_t>(corner)].faces.push_back(
-                static_cast<std::int32_t>(f));
+    linkFacesToVertices(model);
 }
 
 voidpf openRegularForUnzip(voidpf, const void* name, int mode) {

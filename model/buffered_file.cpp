@@ -1,8 +1,10 @@
 #include "model/buffered_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/file_io.h"
@@ -58,12 +60,34 @@ const unsigned char* BufferedFile::take(std::size_t count) {
 bool BufferedFile::read(void* target, std::size_t count) {
     auto* out = static_cast<unsigned char*>(target);
     while (count > 0) {
+        // A large read with nothing buffered goes straight into the target: one copy less.
+        if (cursor_ == filled_ && count >= buffer_.size() && file_) {
+            consumed_ += static_cast<std::int64_t>(cursor_);
+            cursor_ = filled_ = 0;
+            const std::size_t got = std::fread(out, 1, count, file_);
+            consumed_ += static_cast<std::int64_t>(got);
+            return got == count;
+        }
         if (cursor_ == filled_ && !refill()) return false;
         const std::size_t n = std::min(count, filled_ - cursor_);
         std::memcpy(out, buffer_.data() + cursor_, n);
         cursor_ += n;
         out += n;
         count -= n;
+    }
+    return true;
+}
+
+bool BufferedFile::readAt(void* target, std::size_t count, std::int64_t offset) const {
+    if (!file_) return false;
+    auto* out = static_cast<char*>(target);
+    while (count > 0) {
+        const ssize_t got = pread(fileno(file_), out, count, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        out += got;
+        offset += got;
+        count -= static_cast<std::size_t>(got);
     }
     return true;
 }

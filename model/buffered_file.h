@@ -35,6 +35,9 @@ public:
     // the file ends first. count must not exceed kBufferSize. The bytes stay valid until the
     // next call.
     const unsigned char* take(std::size_t count);
+    // Copies count bytes from the byte offset of the file, leaving the reading position alone;
+    // false when the file ends (or fails) first. Safe to call from several threads at once.
+    bool readAt(void* target, std::size_t count, std::int64_t offset) const;
     // Consumes count bytes; false when the file ends first.
     bool skip(std::uint64_t count);
     // The next byte without consuming it, or -1 at the end.

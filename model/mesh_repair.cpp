@@ -1,10 +1,16 @@
 #include "model/mesh_repair.h"
 
+#include <omp.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
+#include <vector>
 
+#include "base/parallel_guard.h"
+#include "model/parallel_mesh.h"
 #include "model/vertex_merge_table.h"
 #include "platform/numeric_locale.h"
 
@@ -304,14 +310,43 @@ std::int32_t findNeighbour(std::int32_t a, std::int32_t b, std::int32_t f,
 }
 
 void computeNeighbours(zelkVolume& model) {
-    NeighbourSearch search(model);
-    const auto count = static_cast<std::int32_t>(model.faces.size());
-    for (std::int32_t i = 0; i < count; ++i) {
-        search.prefetch(static_cast<std::size_t>(i));
-        MeshFace& face = model.faces[static_cast<std::size_t>(i)];
-        for (int k = 0; k < 3; ++k)
-            face.neighbours[k] = search.find(face.corners[k], face.corners[(k + 1) % 3], i);
+    computeNeighbours(model, [](std::size_t) { return true; });
+}
+
+bool computeNeighbours(zelkVolume& model, const std::function<bool(std::size_t)>& report) {
+    const std::size_t count = model.faces.size();
+    std::atomic<bool> stop{false};
+    ParallelMemoryGuard guard;
+#pragma omp parallel
+    {
+        guard.run([&] {
+            const int thread = omp_get_thread_num();
+            const auto [first, last] = threadRange(count, thread, omp_get_num_threads());
+            // Each face's neighbours are found from corners and face lists that nobody writes
+            // meanwhile; only the face's own neighbour slots are written. The hub tables a
+            // search builds are its own.
+            NeighbourSearch search(model);
+            const double scale =
+                last > first ? static_cast<double>(count) / static_cast<double>(last - first)
+                             : 0.0;
+            for (std::size_t i = first; i < last; ++i) {
+                if (stop.load(std::memory_order_relaxed)) break;
+                search.prefetch(i);
+                MeshFace& face = model.faces[i];
+                const auto f = static_cast<std::int32_t>(i);
+                const auto [c0, c1, c2] = face.corners;
+                face.neighbours[0] = search.find(c0, c1, f);
+                face.neighbours[1] = search.find(c1, c2, f);
+                face.neighbours[2] = search.find(c2, c0, f);
+                // Thread 0 is the caller: its share stands for the whole pass.
+                if (thread == 0 &&
+                    !report(static_cast<std::size_t>(static_cast<double>(i - first) * scale)))
+                    stop.store(true, std::memory_order_relaxed);
+            }
+        });
     }
+    guard.rethrowIfFailed();
+    return !stop.load();
 }
 
 bool hasHole(const zelkVolume& model) {
@@ -321,32 +356,52 @@ bool hasHole(const zelkVolume& model) {
     return false;
 }
 
+namespace {
+
+// Face i's prism under its triangle projected onto the XY plane, signed by the triangle's turn
+// as seen from above; false when rounding leaves the triangle no area, so that it adds nothing.
+bool signedPrism(const zelkVolume& model, std::size_t i, double& prism) {
+    const MeshFace& face = model.faces[i];
+    const MeshVertex& p0 = model.vertices[static_cast<std::size_t>(face.corners[0])];
+    const MeshVertex& p1 = model.vertices[static_cast<std::size_t>(face.corners[1])];
+    const MeshVertex& p2 = model.vertices[static_cast<std::size_t>(face.corners[2])];
+    // Heron's formula; rounding can make the product slightly negative for a sliver.
+    const double a = planarDistance(p0, p1);
+    const double b = planarDistance(p1, p2);
+    const double c = planarDistance(p2, p0);
+    const double s = (a + b + c) / 2.0;
+    const double t = s * (s - a) * (s - b) * (s - c);
+    if (t < 0) return false;
+    prism = std::sqrt(t) * (p0.z + p1.z + p2.z) / 3.0;
+    const double turn = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
+    if (!(turn > 0)) prism = -prism;
+    return true;
+}
+
+}  // namespace
+
 double signedVolume(const zelkVolume& model) {
-    double volume = 0.0;
+    // The prisms are computed on every core a batch at a time; they are added up on the calling
+    // thread in face order, so the sum rounds exactly as one thread's would.
+    constexpr std::size_t kBatch = std::size_t(1) << 16;
     const std::size_t count = model.faces.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // The corners of a face lie anywhere in the vertex list: request them ahead of time.
-        if (i + 16 < count)
-            for (std::int32_t v : model.faces[i + 16].corners)
-                __builtin_prefetch(&model.vertices[static_cast<std::size_t>(v)]);
-        const MeshFace& face = model.faces[i];
-        const MeshVertex& p0 = model.vertices[static_cast<std::size_t>(face.corners[0])];
-        const MeshVertex& p1 = model.vertices[static_cast<std::size_t>(face.corners[1])];
-        const MeshVertex& p2 = model.vertices[static_cast<std::size_t>(face.corners[2])];
-        // Heron's formula on the triangle projected onto the XY plane; rounding can make the
-        // product slightly negative for a sliver, which then adds nothing.
-        const double a = planarDistance(p0, p1);
-        const double b = planarDistance(p1, p2);
-        const double c = planarDistance(p2, p0);
-        const double s = (a + b + c) / 2.0;
-        const double t = s * (s - a) * (s - b) * (s - c);
-        if (t < 0) continue;
-        const double prism = std::sqrt(t) * (p0.z + p1.z + p2.z) / 3.0;
-        const double turn = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
-        if (turn > 0)
-            volume += prism;
-        else
-            volume -= prism;
+    std::vector<double> prisms(std::min(count, kBatch));
+    std::vector<char> counts(prisms.size());
+    double volume = 0.0;
+    for (std::size_t begin = 0; begin < count; begin += kBatch) {
+        const auto size = static_cast<std::int64_t>(std::min(kBatch, count - begin));
+#pragma omp parallel for schedule(static) if (size > 4096)
+        for (std::int64_t k = 0; k < size; ++k) {
+            const std::size_t i = begin + static_cast<std::size_t>(k);
+            // The corners of a face lie anywhere in the vertex list: request them ahead of time.
+            if (i + 16 < count)
+                for (std::int32_t v : model.faces[i + 16].corners)
+                    __builtin_prefetch(&model.vertices[static_cast<std::size_t>(v)]);
+            counts[static_cast<std::size_t>(k)] =
+                signedPrism(model, i, prisms[static_cast<std::size_t>(k)]) ? 1 : 0;
+        }
+        for (std::int64_t k = 0; k < size; ++k)
+            if (counts[static_cast<std::size_t>(k)]) volume += prisms[static_cast<std::size_t>(k)];
     }
     return volume;
 }

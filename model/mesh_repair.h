@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -48,6 +49,11 @@ private:
 
 // Neighbour k of every face: the face across the edge from corner k to corner k + 1.
 void computeNeighbours(zelkVolume& model);
+// The same on every core (each thread with a search of its own over its own range of faces),
+// with progress and cancel: the calling thread reports now and then how far the pass has come,
+// as the number of faces of the whole model that stands for; when report returns false every
+// thread stops and the result is false (the neighbours are then incomplete).
+bool computeNeighbours(zelkVolume& model, const std::function<bool(std::size_t)>& report);
 
 // True when any face has an open edge (neighbour -1).
 bool hasHole(const zelkVolume& model);

@@ -141,21 +141,16 @@ bool ModelIO::postProcess() {
     mergeTable_.clear();
 
     zelkVolume& model = *currentModel_;
-    const auto faceCount = static_cast<std::int32_t>(model.faces.size());
+    const std::size_t faceCount = model.faces.size();
     if (faceCount > 0) {
-        const double step = static_cast<double>(kProgressMaximum - kReadingEnd) / faceCount;
-        NeighbourSearch search(model);
-        for (std::int32_t i = 0; i < faceCount; ++i) {
-            search.prefetch(static_cast<std::size_t>(i));
-            MeshFace& face = model.faces[static_cast<std::size_t>(i)];
-            const auto [c0, c1, c2] = face.corners;
-            face.neighbours[0] = search.find(c0, c1, i);
-            face.neighbours[1] = search.find(c1, c2, i);
-            face.neighbours[2] = search.find(c2, c0, i);
-            currentProgress_ = static_cast<int>(i * step + kReadingEnd);
+        const double step = static_cast<double>(kProgressMaximum - kReadingEnd) /
+                            static_cast<double>(faceCount);
+        const bool done = computeNeighbours(model, [&](std::size_t face) {
+            currentProgress_ = static_cast<int>(static_cast<double>(face) * step + kReadingEnd);
             emitProgress(currentProgress_);
-            if (cancel_) return false;
-        }
+            return !cancel_.load(std::memory_order_relaxed);
+        });
+        if (!done) return false;
     }
 
     emit fileCurrentLocate(kProgressMaximum);

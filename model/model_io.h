@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -80,7 +81,9 @@ private:
 
     VertexMergeTable mergeTable_;
     zelkVolume* currentModel_ = nullptr;
-    bool cancel_ = false;
+    // Set by LoadCancel on the GUI thread (from the progress dialog's events, which the
+    // loading thread 0 pumps), read by every thread of a parallel step.
+    std::atomic<bool> cancel_{false};
     std::int64_t fileSize_ = 0;
     double fileSizeReciprocal_ = 0.0;
     int currentProgress_ = 0;

@@ -14,6 +14,7 @@
 
 #include "model/buffered_file.h"
 #include "model/model_io.h"
+#include "model/parallel_mesh.h"
 #include "platform/numeric_locale.h"
 
 namespace {
@@ -230,19 +231,6 @@ bool addPolygon(const std::vector<std::int64_t>& corners, std::int64_t vertexCou
         model.faces.push_back(face);
     }
     return true;
-}
-
-// Lists every face on its three corner vertices, in face and corner order.
-void linkFacesToVertices(zelkVolume& model) {
-    std::vector<std::int32_t> uses(model.vertices.size(), 0);
-    for (const MeshFace& face : model.faces)
-        for (std::int32_t v : face.corners) ++uses[static_cast<std::size_t>(v)];
-    for (std::size_t v = 0; v < model.vertices.size(); ++v)
-        model.vertices[v].faces.reserve(static_cast<std::size_t>(uses[v]));
-    for (std::size_t f = 0; f < model.faces.size(); ++f)
-        for (std::int32_t v : model.faces[f].corners)
-            model.vertices[static_cast<std::size_t>(v)].faces.push_back(
-                static_cast<std::int32_t>(f));
 }
 
 void setCoordinate(MeshVertex& vertex, const std::string& name, double value) {

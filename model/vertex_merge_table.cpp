@@ -8,10 +8,6 @@
 
 namespace {
 
-// Squared merging distance in mm²: (0.03 µm)², computed exactly as 0.03 * 0.03 * 1e-6 so that
-// the boundary case compares the same everywhere.
-constexpr double kMergeDistanceSquared = 0.03 * 0.03 * 1e-6;
-
 // Cells are 30 µm wide; the +15 centres them on multiples of 30 µm.
 constexpr std::int64_t kCellSize = 30;
 constexpr std::int64_t kCellOffset = 15;

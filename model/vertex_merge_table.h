@@ -9,6 +9,10 @@
 
 #include "model/zelk_volume.h"
 
+// Corners closer than this (squared, in mm²: (0.03 µm)², computed exactly as 0.03 * 0.03 *
+// 1e-6 so that the boundary case compares the same everywhere) become one vertex.
+constexpr double kMergeDistanceSquared = 0.03 * 0.03 * 1e-6;
+
 // A corner position as a model file gives it, in millimetres.
 struct MeshPosition {
     double x = 0.0;
