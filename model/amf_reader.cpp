@@ -32,6 +32,7 @@
 
 #include "base/utilities.h"
 #include "model/amf_xml.h"
+#include "model/huge_pages.h"
 #include "model/model_io.h"
 #include "model/parallel_mesh.h"
 #include "platform/file_io.h"
@@ -214,8 +215,12 @@ Tag tagOf(std::string_view name) {
 // that element's parent and grandparent, so the open elements are kept as a stack.
 class AmfContent final : public XmlContentHandler {
 public:
-    AmfContent(ModelIO::ModelList& models, std::function<bool(std::int64_t)> progress)
-        : models_(models), modelsBefore_(models.size()), progress_(std::move(progress)) {}
+    AmfContent(ModelIO::ModelList& models, std::int64_t documentSize,
+               std::function<bool(std::int64_t)> progress)
+        : models_(models),
+          modelsBefore_(models.size()),
+          documentSize_(documentSize),
+          progress_(std::move(progress)) {}
 
     void startElement(std::string_view name, const std::string_view* firstAttribute) override {
         // A texture's content is passed over whole.
@@ -233,6 +238,7 @@ public:
                 models_.push_back(std::make_unique<zelkVolume>());
                 AmfObject object;
                 object.model = models_.back().get();
+                if (objects.empty()) reserveFor(object);
                 objects.push_back(std::move(object));
                 objectColours.push_back(QColor(255, 255, 255, 0));
                 break;
@@ -347,6 +353,24 @@ private:
         std::uint64_t serial;  // numbers the triangle elements from 1; 0 for others
     };
 
+    // Room for as many positions and triangles as the document could hold at the least bytes
+    // each takes, so that the lists of a large object never regrow on the way (a regrowth copies
+    // the list and touches fresh pages). Only the first object gets it, and only as address
+    // space: pages that are never written cost no memory.
+    void reserveFor(AmfObject& object) const {
+        constexpr std::int64_t kLeastPositionBytes = 68;  // <vertex><coordinates><x>0</x>...
+        constexpr std::int64_t kLeastTriangleBytes = 48;  // <triangle><v1>0</v1>...
+        // Beyond this many entries a list grows as it needs, like any other.
+        constexpr std::int64_t kMostEntries = std::int64_t(1) << 23;
+        if (documentSize_ <= 0) return;
+        object.positions.reserve(static_cast<std::size_t>(
+            std::min(documentSize_ / kLeastPositionBytes, kMostEntries)));
+        object.model->faces.reserve(static_cast<std::size_t>(
+            std::min(documentSize_ / kLeastTriangleBytes, kMostEntries)));
+        adviseHugePages(object.positions);
+        adviseHugePages(object.model->faces);
+    }
+
     // The element `levels` above the one that holds the text, or null.
     const Open* parentOf(std::size_t levels) const {
         return open_.size() > levels ? &open_[open_.size() - 1 - levels] : nullptr;
@@ -372,6 +396,7 @@ private:
 
     ModelIO::ModelList& models_;
     const std::size_t modelsBefore_;
+    const std::int64_t documentSize_;
     std::function<bool(std::int64_t)> progress_;
     // The colour being assembled; opaque black until channels arrive (an "a" is not read).
     QColor current_{0, 0, 0, 255};
@@ -421,6 +446,8 @@ void resolvePartColours(zelkVolume& model, const QColor& objectColour,
 // computes world positions); every face is listed on its three corners.
 void buildVertices(zelkVolume& model, const std::vector<MeshPosition>& positions) {
     model.vertices.clear();
+    model.vertices.reserve(positions.size());
+    adviseHugePages(model.vertices);
     model.vertices.resize(positions.size());
     const auto count = static_cast<std::int64_t>(positions.size());
 #pragma omp parallel for schedule(static)
@@ -556,7 +583,7 @@ bool ModelIO::readAmf(const QString& path, ModelList& models) {
     const std::int64_t documentSize = QFileInfo(documentPath).size();
     const double documentReciprocal =
         documentSize > 0 ? 1.0 / static_cast<double>(documentSize) : 0.0;
-    AmfContent content(models, [&](std::int64_t position) {
+    AmfContent content(models, documentSize, [&](std::int64_t position) {
         updateReadProgress(position, documentReciprocal);
         return !cancel_;
     });
