@@ -413,8 +413,8 @@ bool ModelIO::readBinaryStl(const QString& path) {
         return false;
 
     zelkVolume& model = *currentModel_;
-    BinaryStlMerge merge(file, model, count);
-    const bool merged = merge.run([this](std::int64_t position) {
+    // The merge's lists are given back before the face lists are made.
+    const bool merged = BinaryStlMerge(file, model, count).run([this](std::int64_t position) {
         updateReadProgress(position);
         return !cancel_.load(std::memory_order_relaxed);
     });
