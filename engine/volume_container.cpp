@@ -130,7 +130,11 @@ void update_VBO_to_Volume(VolumeContainer& scene, int index) {
     if (!model) return;
     const std::vector<QVector3D> scaled = model->placement.getScaledVertices();
     model->worldVertices.assign(model->vertices.size(), Point3d());
-    for (std::size_t k = 0; k < scaled.size(); ++k) {
+    // Each vertex on its own: the frame is only read, and every thread writes its own slots.
+    const auto count = static_cast<std::int64_t>(scaled.size());
+#pragma omp parallel for schedule(static) if (count > 16384)
+    for (std::int64_t i = 0; i < count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
         const qglviewer::Vec p = model->placement.placed(scaled[k]);
         model->worldVertices[k] = Point3d{p.x, p.y, p.z};
         // Truncated toward zero: -0.0004 mm is 0 um, not -1. A position beyond the 32-bit range

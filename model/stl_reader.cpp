@@ -101,6 +101,10 @@ public:
     // when cancelled or when the file could not be read; throws std::bad_alloc when memory
     // runs out.
     bool run(const std::function<bool(std::int64_t)>& report) {
+        // Fresh pages cost a fault each: the large lists ask for huge pages before they are
+        // first written.
+        shareOf_.reserve(3 * count_);
+        adviseHugePages(shareOf_);
         shareOf_.resize(3 * count_);
         counts_.assign(threads_ * threads_, 0);
         shares_.resize(threads_);
@@ -207,6 +211,7 @@ private:
             std::size_t total = 0;
             for (std::size_t k = 0; k < threads_; ++k) total += counts_[k * threads_ + s];
             shares_[s].answers.reserve(total);
+            adviseHugePages(shares_[s].answers);
         }
         return true;
     }
@@ -220,6 +225,7 @@ private:
             // positions is twice that, as pages never written cost nothing.
             share.table.reserve(count_ / 2 / threads_ + 3);
             share.made.reserve(count_ / threads_ + 3);
+            adviseHugePages(share.made);
             std::vector<unsigned char> buffer(kReadRecords * kRecordSize);
             // Thread 0 is the caller: its reading stands for everyone's.
             const bool reporter = omp_get_thread_num() == 0;

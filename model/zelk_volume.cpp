@@ -33,32 +33,51 @@ zelkVolume::zelkVolume(zelkVolume&& other) noexcept
 
 zelkVolume::~zelkVolume() = default;
 
-IntPoint3 zelkVolume::minCorner() {
+namespace {
+
+// The smallest (or largest) micrometre position per axis over all vertices; whole numbers, so
+// the threads' partial results combine to the same corner in any order.
+template <bool kLargest>
+IntPoint3 extremeCorner(const std::vector<MeshVertex>& vertices) {
     IntPoint3 result;
-    if (!vertices.empty()) {
-        result = vertices.front().ipos;
-        for (const MeshVertex& v : vertices) {
-            result.x = std::min(result.x, v.ipos.x);
-            result.y = std::min(result.y, v.ipos.y);
-            result.z = std::min(result.z, v.ipos.z);
+    if (vertices.empty()) return result;
+    std::int32_t x = vertices.front().ipos.x;
+    std::int32_t y = vertices.front().ipos.y;
+    std::int32_t z = vertices.front().ipos.z;
+    const auto count = static_cast<std::int64_t>(vertices.size());
+    if (kLargest) {
+#pragma omp parallel for schedule(static) reduction(max : x, y, z) if (count > 65536)
+        for (std::int64_t i = 0; i < count; ++i) {
+            const IntPoint3& p = vertices[static_cast<std::size_t>(i)].ipos;
+            x = std::max(x, p.x);
+            y = std::max(y, p.y);
+            z = std::max(z, p.z);
+        }
+    } else {
+#pragma omp parallel for schedule(static) reduction(min : x, y, z) if (count > 65536)
+        for (std::int64_t i = 0; i < count; ++i) {
+            const IntPoint3& p = vertices[static_cast<std::size_t>(i)].ipos;
+            x = std::min(x, p.x);
+            y = std::min(y, p.y);
+            z = std::min(z, p.z);
         }
     }
-    cornerMin = result;
+    result.x = x;
+    result.y = y;
+    result.z = z;
     return result;
 }
 
+}  // namespace
+
+IntPoint3 zelkVolume::minCorner() {
+    cornerMin = extremeCorner<false>(vertices);
+    return cornerMin;
+}
+
 IntPoint3 zelkVolume::maxCorner() {
-    IntPoint3 result;
-    if (!vertices.empty()) {
-        result = vertices.front().ipos;
-        for (const MeshVertex& v : vertices) {
-            result.x = std::max(result.x, v.ipos.x);
-            result.y = std::max(result.y, v.ipos.y);
-            result.z = std::max(result.z, v.ipos.z);
-        }
-    }
-    cornerMax = result;
-    return result;
+    cornerMax = extremeCorner<true>(vertices);
+    return cornerMax;
 }
 
 void zelkVolume::relink() {

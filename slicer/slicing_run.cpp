@@ -121,8 +121,15 @@ bool placedModelsWithinReach(const VolumeContainer& scene, const MachineProfile&
                value >= -reach && value <= size[axis] + reach;
     };
     for (const zelkVolume* model : scene.models()) {
-        for (const Point3d& p : model->worldVertices)
-            if (!within(p.x, 0) || !within(p.y, 1) || !within(p.z, 2)) return false;
+        const std::vector<Point3d>& world = model->worldVertices;
+        const auto count = static_cast<std::int64_t>(world.size());
+        bool inside = true;
+#pragma omp parallel for schedule(static) reduction(&& : inside) if (count > 65536)
+        for (std::int64_t i = 0; i < count; ++i) {
+            const Point3d& p = world[static_cast<std::size_t>(i)];
+            inside = inside && within(p.x, 0) && within(p.y, 1) && within(p.z, 2);
+        }
+        if (!inside) return false;
     }
     return true;
 }
