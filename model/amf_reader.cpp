@@ -363,10 +363,10 @@ private:
         // Beyond this many entries a list grows as it needs, like any other.
         constexpr std::int64_t kMostEntries = std::int64_t(1) << 23;
         if (documentSize_ <= 0) return;
-        object.positions.reserve(static_cast<std::size_t>(
-            std::min(documentSize_ / kLeastPositionBytes, kMostEntries)));
-        object.model->faces.reserve(static_cast<std::size_t>(
-            std::min(documentSize_ / kLeastTriangleBytes, kMostEntries)));
+        object.positions.reserve(
+            static_cast<std::size_t>(std::min(documentSize_ / kLeastPositionBytes, kMostEntries)));
+        object.model->faces.reserve(
+            static_cast<std::size_t>(std::min(documentSize_ / kLeastTriangleBytes, kMostEntries)));
         adviseHugePages(object.positions);
         adviseHugePages(object.model->faces);
     }

@@ -327,8 +327,7 @@ bool computeNeighbours(zelkVolume& model, const std::function<bool(std::size_t)>
             // search builds are its own.
             NeighbourSearch search(model);
             const double scale =
-                last > first ? static_cast<double>(count) / static_cast<double>(last - first)
-                             : 0.0;
+                last > first ? static_cast<double>(count) / static_cast<double>(last - first) : 0.0;
             for (std::size_t i = first; i < last; ++i) {
                 if (stop.load(std::memory_order_relaxed)) break;
                 search.prefetch(i);

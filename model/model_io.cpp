@@ -143,8 +143,8 @@ bool ModelIO::postProcess() {
     zelkVolume& model = *currentModel_;
     const std::size_t faceCount = model.faces.size();
     if (faceCount > 0) {
-        const double step = static_cast<double>(kProgressMaximum - kReadingEnd) /
-                            static_cast<double>(faceCount);
+        const double step =
+            static_cast<double>(kProgressMaximum - kReadingEnd) / static_cast<double>(faceCount);
         const bool done = computeNeighbours(model, [&](std::size_t face) {
             currentProgress_ = static_cast<int>(static_cast<double>(face) * step + kReadingEnd);
             emitProgress(currentProgress_);

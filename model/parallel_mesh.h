@@ -13,8 +13,7 @@
 #include "model/zelk_volume.h"
 
 // The contiguous share [first, second) of count items that thread `thread` of `threads` takes.
-inline std::pair<std::size_t, std::size_t> threadRange(std::size_t count, int thread,
-                                                        int threads) {
+inline std::pair<std::size_t, std::size_t> threadRange(std::size_t count, int thread, int threads) {
     const auto t = static_cast<std::size_t>(thread);
     const auto n = static_cast<std::size_t>(threads);
     return {count * t / n, count * (t + 1) / n};

@@ -181,8 +181,7 @@ private:
         ParallelMemoryGuard guard;
         const auto n = static_cast<std::int64_t>(threads_);
 #pragma omp parallel for schedule(static, 1) num_threads(static_cast<int>(threads_))
-        for (std::int64_t k = 0; k < n; ++k)
-            guard.run([&] { work(static_cast<std::size_t>(k)); });
+        for (std::int64_t k = 0; k < n; ++k) guard.run([&] { work(static_cast<std::size_t>(k)); });
         guard.rethrowIfFailed();
     }
 
@@ -192,18 +191,19 @@ private:
             std::vector<unsigned char> buffer(kReadRecords * kRecordSize);
             std::size_t* counts = &counts_[k * threads_];
             const auto [first, last] = range(k);
-            const bool read = readRange(first, last, buffer, [&](std::size_t at, std::size_t records,
-                                                                 const unsigned char* bytes) {
-                for (std::size_t r = 0; r < records; ++r) {
-                    for (std::size_t c = 0; c < 3; ++c) {
-                        const std::uint8_t share =
-                            shareOfKey(cornerOf(bytes + r * kRecordSize, c).key, threads_);
-                        shareOf_[3 * (at + r) + c] = share;
-                        ++counts[share];
-                    }
-                }
-                return true;
-            });
+            const bool read =
+                readRange(first, last, buffer,
+                          [&](std::size_t at, std::size_t records, const unsigned char* bytes) {
+                              for (std::size_t r = 0; r < records; ++r) {
+                                  for (std::size_t c = 0; c < 3; ++c) {
+                                      const std::uint8_t share = shareOfKey(
+                                          cornerOf(bytes + r * kRecordSize, c).key, threads_);
+                                      shareOf_[3 * (at + r) + c] = share;
+                                      ++counts[share];
+                                  }
+                              }
+                              return true;
+                          });
             if (!read) failed_.store(true);
         });
         if (failed_.load()) return false;
@@ -230,20 +230,21 @@ private:
             // Thread 0 is the caller: its reading stands for everyone's.
             const bool reporter = omp_get_thread_num() == 0;
             Pending pending;
-            const bool read = readRange(0, count_, buffer, [&](std::size_t at, std::size_t records,
-                                                               const unsigned char* bytes) {
-                if (stop.load(std::memory_order_relaxed)) return false;
-                for (std::size_t c = 3 * at; c < 3 * (at + records); ++c) {
-                    if (shareOf_[c] != s) continue;
-                    pending.corners[pending.size++] =
-                        cornerOf(bytes + (c / 3 - at) * kRecordSize, c % 3);
-                    if (pending.size == Pending::kSize) settle(share, pending);
-                }
-                settle(share, pending);
-                if (reporter && !report(offsetOf(at + records)))
-                    stop.store(true, std::memory_order_relaxed);
-                return true;
-            });
+            const bool read =
+                readRange(0, count_, buffer,
+                          [&](std::size_t at, std::size_t records, const unsigned char* bytes) {
+                              if (stop.load(std::memory_order_relaxed)) return false;
+                              for (std::size_t c = 3 * at; c < 3 * (at + records); ++c) {
+                                  if (shareOf_[c] != s) continue;
+                                  pending.corners[pending.size++] =
+                                      cornerOf(bytes + (c / 3 - at) * kRecordSize, c % 3);
+                                  if (pending.size == Pending::kSize) settle(share, pending);
+                              }
+                              settle(share, pending);
+                              if (reporter && !report(offsetOf(at + records)))
+                                  stop.store(true, std::memory_order_relaxed);
+                              return true;
+                          });
             if (!read && !stop.load()) failed_.store(true);
             // The table is needed no more; its memory goes before the vertices are made.
             share.table.clear();
@@ -384,7 +385,7 @@ private:
     const BufferedFile& file_;
     zelkVolume& model_;
     const std::size_t count_;
-    const std::size_t threads_;  // also the number of shares and of ranges
+    const std::size_t threads_;          // also the number of shares and of ranges
     std::vector<std::uint8_t> shareOf_;  // per corner of the file
     std::vector<std::size_t> counts_;    // [range * threads_ + share]: corners
     std::vector<Share> shares_;

@@ -1,9 +1,8 @@
 // Loading runs its steps on every core; the mesh must come out exactly as one thread builds it
 // and as merging the corners one by one in file order builds it.
 
-#include <omp.h>
-
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -115,8 +114,10 @@ std::vector<Triangle> orderSensitiveSoup() {
     // Cell boundary at x = 59.985 mm (cells are centred on multiples of 30 µm).
     for (int c = 0; c < 50; ++c) {
         const float y = 10.0f + static_cast<float>(c);
-        soup.push_back(Triangle{Point{59.98499f, y, 0.0f}, Point{60.5f, y, 1.0f}, Point{60.0f, y + 0.5f, 2.0f}});
-        soup.push_back(Triangle{Point{59.985f, y, 0.0f}, Point{60.0f, y + 0.5f, 2.0f}, Point{60.5f, y, 1.0f}});
+        soup.push_back(Triangle{Point{59.98499f, y, 0.0f}, Point{60.5f, y, 1.0f},
+                                Point{60.0f, y + 0.5f, 2.0f}});
+        soup.push_back(
+            Triangle{Point{59.985f, y, 0.0f}, Point{60.0f, y + 0.5f, 2.0f}, Point{60.5f, y, 1.0f}});
     }
     // Collapsed triangles and repeats.
     for (int c = 0; c < 30; ++c) {
@@ -220,7 +221,8 @@ TEST_F(ParallelLoadTest, BinaryStlMergesAsOneByOneOnAnyThreadCount) {
 TEST_F(ParallelLoadTest, EveryFormatLoadsTheSameOnOneAndManyThreads) {
     const std::vector<Triangle> soup = orderSensitiveSoup();
     QStringList paths{write("soup.ascii.stl", modelfiles::asciiStl(soup))};
-    for (const char* name : {"bunny.ply", "bunny.amf", "bunny.obj", "pinion.ply", "multi-volume.amf"}) {
+    for (const char* name :
+         {"bunny.ply", "bunny.amf", "bunny.obj", "pinion.ply", "multi-volume.amf"}) {
         const QString shared = QDir(QStringLiteral(VELTA_MODELS_DIR)).absoluteFilePath(name);
         if (QFileInfo::exists(shared)) paths << shared;
     }
@@ -241,7 +243,8 @@ TEST_F(ParallelLoadTest, EveryFormatLoadsTheSameOnOneAndManyThreads) {
             ASSERT_TRUE(loader.LoadModel(path, parallel));
             EXPECT_EQ(::testing::internal::GetCapturedStdout(), serialPrinted);
             ASSERT_EQ(parallel.size(), serial.size());
-            for (std::size_t m = 0; m < serial.size(); ++m) expectSameMesh(*serial[m], *parallel[m]);
+            for (std::size_t m = 0; m < serial.size(); ++m)
+                expectSameMesh(*serial[m], *parallel[m]);
         }
     }
 }
