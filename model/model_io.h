@@ -12,6 +12,8 @@
 #include "model/vertex_merge_table.h"
 #include "model/zelk_volume.h"
 
+class BufferedFile;
+
 // Reads STL (binary or ASCII), PLY (ASCII or binary little-endian), OBJ and AMF (plain or
 // zipped) files, and writes models as AMF or ASCII STL. One object serves one load on the GUI
 // thread: the caller connects the signals to a progress dialog and the dialog's cancel button
@@ -62,6 +64,9 @@ public slots:
 
 private:
     bool readBinaryStl(const QString& path);
+    // The records of a binary STL file merged one by one on the calling thread, as the threads
+    // of readBinaryStl merge them together: the road when there is only one thread.
+    bool mergeBinaryStlOneByOne(BufferedFile& file, std::uint32_t count);
     bool readAsciiStl(const QString& path);
     bool readBinaryPly(const QString& path);
     bool readAsciiPly(const QString& path);

@@ -44,6 +44,12 @@ MeshPosition cornerAt(const unsigned char* p) {
     return {littleEndianFloat(p), littleEndianFloat(p + 4), littleEndianFloat(p + 8)};
 }
 
+// Corner k (0..2) of the record. Bytes 0..11 of a record hold the normal and 48..49 the
+// attribute; neither is used. The corners follow the normal.
+MergeCorner cornerOf(const unsigned char* record, std::size_t k) {
+    return MergeCorner::of(cornerAt(record + 12 + k * 12));
+}
+
 enum class VertexLine {
     None,        // not a vertex line
     Position,    // a vertex line with its position
@@ -148,12 +154,6 @@ private:
             if (!work(at, records, buffer.data())) return false;
         }
         return true;
-    }
-
-    static MergeCorner cornerOf(const unsigned char* record, std::size_t k) {
-        // Bytes 0..11 of a record hold the normal and 48..49 the attribute; neither is used.
-        // The corners follow the normal.
-        return MergeCorner::of(cornerAt(record + 12 + k * 12));
     }
 
     static std::uint8_t shareOfKey(std::uint32_t key, std::size_t shares) {
@@ -420,6 +420,11 @@ bool ModelIO::readBinaryStl(const QString& path) {
         return false;
 
     zelkVolume& model = *currentModel_;
+    if (omp_get_max_threads() == 1) {
+        if (!mergeBinaryStlOneByOne(file, count)) return false;
+        file.close();
+        return postProcess();
+    }
     // The merge's lists are given back before the face lists are made.
     const bool merged = BinaryStlMerge(file, model, count).run([this](std::int64_t position) {
         updateReadProgress(position);
@@ -429,6 +434,42 @@ bool ModelIO::readBinaryStl(const QString& path) {
     file.close();
     linkFacesToVertices(model);
     return postProcess();
+}
+
+bool ModelIO::mergeBinaryStlOneByOne(BufferedFile& file, std::uint32_t count) {
+    zelkVolume& model = *currentModel_;
+    model.faces.reserve(model.faces.size() + count);
+    model.vertices.reserve(model.vertices.size() + count);
+    mergeTable_.reserve(count / 2);
+    adviseHugePages(model.faces);
+    adviseHugePages(model.vertices);
+
+    // Records are taken a block at a time so that the table slots and vertices of a whole
+    // block are requested from memory before the first corner is merged; the faces are still
+    // added one by one in file order.
+    constexpr std::uint32_t kBlockRecords = 64;
+    MergeCorner corners[kBlockRecords * 3];
+    for (std::uint32_t first = 0; first < count; first += kBlockRecords) {
+        const std::uint32_t records = std::min(kBlockRecords, count - first);
+        const unsigned char* block = file.take(std::size_t(records) * kRecordSize);
+        if (!block) return false;
+        const std::uint32_t cornerCount = records * 3;
+        for (std::uint32_t c = 0; c < cornerCount; ++c) {
+            corners[c] = cornerOf(block + (c / 3) * kRecordSize, c % 3);
+            mergeTable_.prefetch(corners[c].key);
+        }
+        for (std::uint32_t c = 0; c < cornerCount; ++c) {
+            const std::int32_t head = mergeTable_.first(corners[c].key);
+            if (head >= 0) __builtin_prefetch(&model.vertices[static_cast<std::size_t>(head)]);
+        }
+        for (std::uint32_t r = 0; r < records; ++r) {
+            addFace(corners[3 * r], corners[3 * r + 1], corners[3 * r + 2], model, mergeTable_);
+            updateReadProgress(std::int64_t(kHeaderSize + 4) +
+                               std::int64_t(first + r + 1) * std::int64_t(kRecordSize));
+            if (cancel_) return false;
+        }
+    }
+    return true;
 }
 
 bool ModelIO::readAsciiStl(const QString& path) {
