@@ -15,3 +15,14 @@ template <typename T>
 void adviseHugePages(const std::vector<T>& storage) {
     adviseHugePages(storage.data(), storage.capacity() * sizeof(T));
 }
+
+// Makes the pages of the range present and writable now, the threads each taking a part, so
+// that the first writes to a large fresh array do not fault page by page on one thread (a fault
+// costs far more than the write). Only a hint: nothing happens where the kernel cannot do it.
+void populateInParallel(const void* data, std::size_t bytes);
+
+// The first count elements' worth of the vector's storage (which must have room for them).
+template <typename T>
+void populateInParallel(const std::vector<T>& storage, std::size_t count) {
+    populateInParallel(storage.data(), count * sizeof(T));
+}

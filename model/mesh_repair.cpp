@@ -382,7 +382,7 @@ bool signedPrism(const zelkVolume& model, std::size_t i, double& prism) {
 double signedVolume(const zelkVolume& model) {
     // The prisms are computed on every core a batch at a time; they are added up on the calling
     // thread in face order, so the sum rounds exactly as one thread's would.
-    constexpr std::size_t kBatch = std::size_t(1) << 20;
+    constexpr std::size_t kBatch = std::size_t(1) << 16;
     const std::size_t count = model.faces.size();
     std::vector<double> prisms(std::min(count, kBatch));
     std::vector<char> counts(prisms.size());

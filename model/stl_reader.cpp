@@ -318,6 +318,7 @@ private:
         // Reserved and advised before the first write, so that the pages come as huge pages.
         model_.vertices.reserve(madeIn.back());
         adviseHugePages(model_.vertices);
+        populateInParallel(model_.vertices, madeIn.back());
         model_.vertices.resize(madeIn.back());
 
         forEach([&](std::size_t k) {
@@ -350,6 +351,7 @@ private:
         const std::size_t faceBase = model_.faces.size();
         model_.faces.reserve(faceBase + count_);
         adviseHugePages(model_.faces);
+        populateInParallel(model_.faces, faceBase + count_);
         model_.faces.resize(faceBase + count_);
         std::vector<std::size_t> keptIn(threads_, 0);
         forEach([&](std::size_t k) {
