@@ -8,6 +8,7 @@
 #include <limits>
 #include <utility>
 
+#include "model/huge_pages.h"
 #include "model/vertex_merge_table.h"
 
 namespace {
@@ -129,6 +130,13 @@ void update_VBO_to_Volume(VolumeContainer& scene, int index) {
     zelkVolume* model = scene.getVolume(index);
     if (!model) return;
     const std::vector<QVector3D> scaled = model->placement.getScaledVertices();
+    // A fresh list of a large model would fault page by page on this thread: all threads make
+    // its pages present first.
+    if (model->worldVertices.capacity() < model->vertices.size()) {
+        std::vector<Point3d>().swap(model->worldVertices);
+        model->worldVertices.reserve(model->vertices.size());
+        populateInParallel(model->worldVertices, model->vertices.size());
+    }
     model->worldVertices.assign(model->vertices.size(), Point3d());
     // Each vertex on its own: the frame is only read, and every thread writes its own slots.
     const auto count = static_cast<std::int64_t>(scaled.size());
