@@ -1,7 +1,10 @@
 // Reads a G-code file into the layer view's toolpath preview as the window's "Open G-code"
 // command does, and draws all its layers. Needs an X display (run under xvfb-run).
 //
-//   gcode-read-bench FILE [--frames N]
+//   gcode-read-bench FILE [--frames N] [--layer N] [--image PNG]
+//
+// --layer draws the layers up to N (from 1) in the timed frames instead of all of them, and
+// --image saves the last frame, to look at or to compare two builds' pictures.
 //
 // Every figure is one "name: value" line on standard output:
 //   read_s         the reader: the file into the preview's per-layer vertex arrays
@@ -21,6 +24,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QOpenGLContext>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -80,11 +84,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::forceCNumericLocale();
     QString path;
+    QString imagePath;
     int frames = 15;
+    int shownLayer = -1;  // all
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument == QLatin1String("--frames") && i + 1 < argc) {
             frames = std::max(1, std::atoi(argv[++i]));
+        } else if (argument == QLatin1String("--layer") && i + 1 < argc) {
+            shownLayer = std::atoi(argv[++i]);
+        } else if (argument == QLatin1String("--image") && i + 1 < argc) {
+            imagePath = QString::fromLocal8Bit(argv[++i]);
         } else if (path.isEmpty() && !argument.startsWith(QLatin1String("--"))) {
             path = argument;
         } else {
@@ -93,7 +103,7 @@ int main(int argc, char** argv) {
         }
     }
     if (path.isEmpty()) {
-        std::fprintf(stderr, "usage: %s FILE [--frames N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FILE [--frames N] [--layer N] [--image PNG]\n", argv[0]);
         return 2;
     }
     setMachineProfileDefaults(currentMachineProfile);
@@ -145,17 +155,22 @@ int main(int argc, char** argv) {
             vertices += layer.segmentCount(code);
         for (const ToolpathLayerBuffers::Strip& strip : layer.strips()) vertices += strip.count;
     }
-    view.SetLayer(layers);
+    view.SetLayer(shownLayer > 0 ? shownLayer : layers);
 
     const Clock::time_point firstStart = Clock::now();
     view.grabFramebuffer();
     const double firstSeconds = secondsSince(firstStart);
 
     std::vector<double> frameTimes;
+    QImage image;
     for (int i = 0; i < frames; ++i) {
         const Clock::time_point start = Clock::now();
-        view.grabFramebuffer();
+        image = view.grabFramebuffer();
         frameTimes.push_back(secondsSince(start) * 1000.0);
+    }
+    if (!imagePath.isEmpty() && !image.save(imagePath)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(imagePath));
+        return 1;
     }
     std::sort(frameTimes.begin(), frameTimes.end());
 
