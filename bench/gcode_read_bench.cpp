@@ -7,13 +7,13 @@
 // --image saves the last frame, to look at or to compare two builds' pictures.
 //
 // Every figure is one "name: value" line on standard output:
-//   read_s         the reader: the file into the preview's per-layer vertex arrays
-//   first_frame_s  the first layer-view frame of all layers, which uploads every layer
+//   read_s         the reader: the file into the preview, most of it uploaded
+//   first_frame_s  the first layer-view frame of all layers, which uploads the rest
 //   total_s        read_s + first_frame_s: the file on the GPU and on the screen
 //   frame_ms       median of N further frames of all layers (1280 x 900, read back included)
 //   empty_frame_ms median of N frames of the layer view before the file was read
 //   base_mb        peak resident memory before the file was read (Qt, the GL context)
-//   read_peak_mb   peak resident memory after the read, before the upload
+//   read_peak_mb   peak resident memory after the read, before the first frame
 //   peak_mb        peak resident memory of the process at the end
 //   layers, vertices, gpu_mb (12 bytes a vertex) and file_mb.
 // Exit status 0 on success, 1 when the file cannot be read or there is no GL context, 2 for
@@ -54,17 +54,17 @@ double secondsSince(Clock::time_point start) {
 }
 
 // The engine's host as the window implements it for the reader: preview layers go to the
-// view's toolpath preview.
+// view's toolpath preview, which uploads them through the view's context.
 class PreviewHost : public HeadlessHost {
 public:
-    explicit PreviewHost(ToolpathPreview& preview) : preview_(preview) {}
+    explicit PreviewHost(Viewer& view) : view_(view) {}
     void addPreviewLayer(const std::vector<PreviewPath>& paths) override {
-        preview_.addLayer(paths);
+        view_.toolpathPreview.addLayer(paths, view_);
     }
-    void clearPreview() override { preview_.clear(); }
+    void clearPreview() override { view_.toolpathPreview.clear(); }
 
 private:
-    ToolpathPreview& preview_;
+    Viewer& view_;
 };
 
 double peakMegabytes() {
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     FakeSceneHost host;
     host.button = SceneHost::ViewButton::Layer;
     Viewer view;
-    PreviewHost engineHost(view.toolpathPreview);
+    PreviewHost engineHost(view);
     host.engine.mainWindow = &engineHost;
     view.mainWindow = &host;
     view.setMachineSize();
