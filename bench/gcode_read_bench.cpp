@@ -35,6 +35,7 @@
 
 #include "engine/volume_container.h"
 #include "platform/numeric_locale.h"
+#include "platform/openmp_wait.h"
 #include "profiles/app_globals.h"
 #include "profiles/cartridge_status.h"
 #include "profiles/machine_profile.h"
@@ -43,7 +44,6 @@
 #include "slicer/headless_host.h"
 #include "slicer/zelk_fff_processor.h"
 #include "tests/scene/fake_scene_host.h"
-#include "platform/openmp_wait.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kVertexBytes = 3 * sizeof(float);
-
 bool isStripCode(std::uint8_t code) {
     return code == kPathSkirt || code == kPathWallInner || code == kPathWallOuter;
 }
@@ -89,17 +87,15 @@ void ToolpathLayerBuffers::build(const std::vector<PreviewPath>& paths, std::siz
             } else {
                 runs_.back().end = strips_.size();
             }
-            for (const PreviewPoint& point : path.points) stripCursor = writePoint(stripCursor, point);
+            for (const PreviewPoint& point : path.points)
+                stripCursor = writePoint(stripCursor, point);
             next += path.points.size();
         }
     }
 }
 
 bool ToolpathLayerBuffers::uploaded() const {
-    const ToolpathPreview::Chunk& chunk = *preview_.chunks_[chunk_];
-    std::size_t end = segments_.back().first + segments_.back().count;
-    if (!strips_.empty()) end = strips_.back().first + strips_.back().count;
-    return !chunk.failed && chunk.buffer.isCreated() && end <= chunk.uploaded;
+    return chunk_ < preview_.chunks_.size() && !preview_.chunks_[chunk_]->failed;
 }
 
 std::size_t ToolpathLayerBuffers::segmentCount(std::uint8_t code) const {
@@ -114,9 +110,8 @@ std::size_t ToolpathLayerBuffers::segmentFirst(std::uint8_t code) const {
 
 std::vector<float> ToolpathLayerBuffers::waitingVertices(std::size_t first,
                                                          std::size_t count) const {
-    const ToolpathPreview::Chunk& chunk = *preview_.chunks_[chunk_];
-    if (count == 0 || first < chunk.uploaded) return {};
-    const auto begin = chunk.waiting.begin() + static_cast<std::ptrdiff_t>(3 * (first - chunk.uploaded));
+    if (count == 0 || chunk_ != preview_.chunks_.size()) return {};
+    const auto begin = preview_.waiting_.begin() + static_cast<std::ptrdiff_t>(3 * first);
     return std::vector<float>(begin, begin + static_cast<std::ptrdiff_t>(3 * count));
 }
 
@@ -153,39 +148,31 @@ void ToolpathPreview::clear() {
     // Without a current context Qt frees the buffers when the view's context is next current.
     for (const std::unique_ptr<Chunk>& chunk : chunks_) chunk->buffer.destroy();
     chunks_.clear();
-    waitingVertices_ = 0;
+    std::vector<float>().swap(waiting_);
 }
 
 void ToolpathPreview::addLayer(const std::vector<PreviewPath>& paths) {
     const std::size_t count = ToolpathLayerBuffers::vertexCount(paths);
-    if (chunks_.empty() || chunks_.back()->used + count > chunks_.back()->capacity) {
-        auto chunk = std::make_unique<Chunk>();
-        chunk->capacity = chunks_.empty()
-                              ? kFirstChunkVertices
-                              : std::min(2 * chunks_.back()->capacity, kLargestChunkVertices);
-        chunk->capacity = std::max(chunk->capacity, count);
-        chunks_.push_back(std::move(chunk));
-    }
-    Chunk& chunk = *chunks_.back();
-    auto layer = std::make_unique<ToolpathLayerBuffers>(*this, chunks_.size() - 1);
-    const std::size_t waitingFloats = chunk.waiting.size();
-    chunk.waiting.resize(waitingFloats + 3 * count);
-    layer->build(paths, chunk.used, chunk.waiting.data() + waitingFloats);
-    chunk.used += count;
-    waitingVertices_ += count;
+    auto layer = std::make_unique<ToolpathLayerBuffers>(*this, chunks_.size());
+    // A batch's room at once: the array is not moved while the batch gathers.
+    if (waiting_.capacity() == 0) waiting_.reserve(3 * kUploadBatch);
+    const std::size_t first = waiting_.size() / 3;
+    waiting_.resize(waiting_.size() + 3 * count);
+    layer->build(paths, first, waiting_.data() + 3 * first);
     layers_.push_back(std::move(layer));
 }
 
 void ToolpathPreview::addLayer(const std::vector<PreviewPath>& paths, QOpenGLWidget& view) {
     addLayer(paths);
-    if (waitingVertices_ < kUploadBatch) return;
+    if (waitingVertices() < kUploadBatch) return;
     // Before its first show the view has no context: the vertices wait for its first draw.
     QOpenGLContext* context = view.context();
     if (!context || !context->isValid()) return;
     QOpenGLContext* previous = QOpenGLContext::currentContext();
     QSurface* previousSurface = previous ? previous->surface() : nullptr;
     if (previous != context) view.makeCurrent();
-    upload();
+    // The next batch gathers in the same memory: no new pages for each one.
+    upload(false);
     if (previous == context) return;
     if (previous) {
         previous->makeCurrent(previousSurface);
@@ -194,41 +181,26 @@ void ToolpathPreview::addLayer(const std::vector<PreviewPath>& paths, QOpenGLWid
     }
 }
 
-bool ToolpathPreview::uploadChunk(Chunk& chunk) {
-    if (chunk.failed) return false;
-    if (!chunk.buffer.isCreated()) {
-        // The buffer takes the whole capacity at once; later layers are written into it.
-        if (chunk.capacity > static_cast<std::size_t>(std::numeric_limits<int>::max()) /
-                                 kVertexBytes ||
-            !chunk.buffer.create()) {
-            chunk.failed = true;
-            return false;
-        }
-        chunk.buffer.setUsagePattern(QOpenGLBuffer::StaticDraw);
-        chunk.buffer.bind();
-        chunk.buffer.allocate(static_cast<int>(chunk.capacity * kVertexBytes));
-    } else if (chunk.waiting.empty()) {
-        return true;
+void ToolpathPreview::upload(bool release) {
+    if (layers_.empty() || layers_.back()->chunk_ != chunks_.size()) return;  // none waiting
+    auto chunk = std::make_unique<Chunk>();
+    const std::size_t bytes = waiting_.size() * sizeof(float);
+    // QOpenGLBuffer takes the size as an int.
+    if (bytes > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        !chunk->buffer.create()) {
+        chunk->failed = true;
     } else {
-        chunk.buffer.bind();
+        chunk->buffer.setUsagePattern(QOpenGLBuffer::StaticDraw);
+        chunk->buffer.bind();
+        chunk->buffer.allocate(waiting_.data(), static_cast<int>(bytes));
+        chunk->buffer.release();
     }
-    if (!chunk.waiting.empty()) {
-        chunk.buffer.write(static_cast<int>(chunk.uploaded * kVertexBytes), chunk.waiting.data(),
-                           static_cast<int>(chunk.waiting.size() * sizeof(float)));
+    chunks_.push_back(std::move(chunk));
+    if (release) {
+        std::vector<float>().swap(waiting_);
+    } else {
+        waiting_.clear();
     }
-    chunk.buffer.release();
-    chunk.uploaded = chunk.used;
-    std::vector<float>().swap(chunk.waiting);
-    return true;
-}
-
-void ToolpathPreview::upload() {
-    if (!QOpenGLContext::currentContext()) return;
-    for (const std::unique_ptr<Chunk>& chunk : chunks_) {
-        if (!chunk->waiting.empty() || !chunk->buffer.isCreated()) uploadChunk(*chunk);
-    }
-    waitingVertices_ = 0;
-    for (const std::unique_ptr<Chunk>& chunk : chunks_) waitingVertices_ += chunk->used - chunk->uploaded;
 }
 
 const ToolpathLayerBuffers* ToolpathPreview::layer(int index) const {
@@ -255,7 +227,7 @@ std::vector<ToolpathPreview::LayerDraw> ToolpathPreview::drawPlan(int n) const {
 void ToolpathPreview::draw(int n) {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context || layers_.empty()) return;
-    upload();
+    upload(true);
     const auto multiDraw =
         reinterpret_cast<MultiDrawArrays>(context->getProcAddress("glMultiDrawArrays"));
 
@@ -283,8 +255,8 @@ void ToolpathPreview::draw(int n) {
     std::size_t sinceFlush = 0;
     for (const LayerDraw& step : drawPlan(n)) {
         const ToolpathLayerBuffers& layer = *layers_[static_cast<std::size_t>(step.layer)];
-        Chunk& chunk = *chunks_[layer.chunk_];
         if (!layer.uploaded()) continue;
+        Chunk& chunk = *chunks_[layer.chunk_];
         if (&chunk != bound) {
             chunk.buffer.bind();
             glVertexPointer(3, GL_FLOAT, 0, nullptr);

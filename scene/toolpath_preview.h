@@ -6,12 +6,12 @@
 //
 // Filled from two sides through the window: the G-code writers hand over each layer's paths
 // right after writing it, and the G-code reader does the same while it reads a file. addLayer
-// turns the paths at once into the vertices the GPU takes and appends them to the preview's
-// open chunk: one vertex buffer shared by many consecutive layers. The chunk's vertices wait on
-// the CPU until a batch of them is uploaded with one call (at once when addLayer is given the
-// view, else at the view's next draw); then the CPU copy is freed. So the CPU holds at most a
-// batch of vertices more than the GPU, never every layer twice, and a frame binds a buffer only
-// when a new chunk begins.
+// turns the paths at once into the vertices the GPU takes and appends them to the waiting
+// vertices on the CPU. Once a batch has gathered (addLayer given the view, whose GL context it
+// makes current for the moment) or at the view's next draw, the waiting layers go to the GPU
+// together: one vertex buffer (a chunk) created and filled with one call, and the CPU copy is
+// dropped. So the CPU holds at most a batch more than the GPU, never every layer twice, and a
+// frame binds a buffer only when a new chunk begins.
 //
 // Vertices are three packed floats x, y, z in millimetres (12 bytes). A layer's vertices lie
 // together in its chunk: first one range per segment type (travel, skin, fill, support, raft,
@@ -69,6 +69,7 @@ public:
     // every non-empty skirt or wall path one strip.
     void build(const std::vector<PreviewPath>& paths, std::size_t first, float* out);
 
+    // The index of its chunk; while the layer waits, the index its chunk will take.
     std::size_t chunk() const { return chunk_; }
     // The layer's vertices are on the GPU.
     bool uploaded() const;
@@ -113,12 +114,9 @@ public:
     // (15 + code); travel is drawn with entry 15.
     static constexpr int kPaletteSize = 30;
     static constexpr int kOlder = 15;
-    // Vertices of the first chunk; each next one takes twice as many up to the largest, unless
-    // one layer needs more. So a small job takes little GPU memory and a large one few buffers.
-    static constexpr std::size_t kFirstChunkVertices = std::size_t{1} << 16;
-    static constexpr std::size_t kLargestChunkVertices = std::size_t{1} << 20;  // 12 MB
-    // Vertices that addLayer with the view collects before it uploads them with one call.
-    static constexpr std::size_t kUploadBatch = std::size_t{1} << 16;
+    // Vertices that addLayer with the view gathers before it uploads them as one chunk
+    // (1.5 MB).
+    static constexpr std::size_t kUploadBatch = std::size_t{1} << 17;
     // Vertices drawn between two flushes. The renderer starts on the frame's first part while
     // the rest is handed over; a software renderer (llvmpipe) otherwise gathers the whole
     // frame's lines in memory first: with bunny's 390,000 vertices that doubled the first
@@ -156,8 +154,9 @@ public:
     const ToolpathColour& colour(int index) const { return palette_[index]; }
     // The layer at index (from 0), or null.
     const ToolpathLayerBuffers* layer(int index) const;
-    // Vertex buffers holding the layers.
+    // Vertex buffers holding the uploaded layers, and the vertices waiting for the upload.
     std::size_t chunkCount() const { return chunks_.size(); }
+    std::size_t waitingVertices() const { return waiting_.size() / 3; }
 
     // The top layer's travel moves are drawn; the window's "MoveLine" check box sets it
     // through the view.
@@ -165,23 +164,19 @@ public:
 
 private:
     friend class ToolpathLayerBuffers;
-    // One vertex buffer of consecutive layers. Its first `uploaded` vertices are on the GPU;
-    // the ones after them wait in `waiting` (three floats a vertex).
+    // The vertex buffer of consecutive layers uploaded together.
     struct Chunk {
         QOpenGLBuffer buffer{QOpenGLBuffer::VertexBuffer};
-        std::size_t capacity = 0;  // vertices
-        std::size_t used = 0;      // vertices of its layers
-        std::size_t uploaded = 0;
-        std::vector<float> waiting;
-        bool failed = false;  // the buffer could not be created: its layers are not drawn
+        bool failed = false;  // the buffer could not be made: its layers are not drawn
     };
-    // Uploads the waiting vertices of every chunk; with the view's context current.
-    void upload();
-    bool uploadChunk(Chunk& chunk);
-    void drawLayer(const ToolpathLayerBuffers& layer, const LayerDraw& step);
+    // Uploads the waiting vertices as the next chunk; with the view's context current. Keeps
+    // the waiting array's memory for the next batch unless `release`.
+    void upload(bool release);
 
     std::array<ToolpathColour, kPaletteSize> palette_;
     std::vector<std::unique_ptr<ToolpathLayerBuffers>> layers_;
     std::vector<std::unique_ptr<Chunk>> chunks_;
-    std::size_t waitingVertices_ = 0;  // of all chunks
+    // The vertices of the layers after the last chunk, three floats each; the first belongs
+    // to vertex index 0 of the next chunk.
+    std::vector<float> waiting_;
 };

@@ -191,18 +191,24 @@ TEST_F(ShownViewer, LayerViewColoursOrderAndRange) {
         line(kPathOverMove0, 80, 120, 116, z0),
     });
     preview.addLayer({line(kPathFill, 80, 100, 120, 0.4)});
-    // Heavy layers: the second one fills a shared buffer, the third starts another; given the
-    // view, the preview uploads them while they are added.
-    preview.addLayer({heavy(kPathFill, 140, 75, 0.6, 50000)}, *view);
+    // Heavy layers, each filling a batch: given the view, the preview uploads the layers
+    // gathered so far as one buffer when a batch is full.
+    const int heavySegments = static_cast<int>(ToolpathPreview::kUploadBatch / 2);
+    preview.addLayer({heavy(kPathFill, 140, 75, 0.6, heavySegments)}, *view);
+    EXPECT_EQ(preview.chunkCount(), 1u);
+    EXPECT_TRUE(preview.layer(0)->uploaded());
     EXPECT_TRUE(preview.layer(2)->uploaded());
     EXPECT_TRUE(preview.layer(2)->segmentVertices(kPathFill).empty());
-    preview.addLayer({heavy(kPathFill, 140, 80, 0.8, 20000), line(kPathFill, 110, 130, 125, 0.8)},
-                     *view);
-    preview.addLayer({line(kPathWallOuter, 80, 100, 115, 1.0, 3),
-                      line(kPathTravel, 80, 120, 112, 1.0)});
+    preview.addLayer(
+        {heavy(kPathFill, 140, 80, 0.8, heavySegments), line(kPathFill, 110, 130, 125, 0.8)},
+        *view);
+    preview.addLayer(
+        {line(kPathWallOuter, 80, 100, 115, 1.0, 3), line(kPathTravel, 80, 120, 112, 1.0)});
     ASSERT_EQ(preview.layerCount(), 5);
-    EXPECT_GE(preview.chunkCount(), 3u);
+    EXPECT_EQ(preview.chunkCount(), 2u);
+    EXPECT_EQ(preview.layer(3)->chunk(), 1u);
     EXPECT_FALSE(preview.layer(4)->uploaded());
+    EXPECT_EQ(preview.waitingVertices(), 4u + 2u);  // the wall strip and the travel
 
     host.button = SceneHost::ViewButton::Layer;
     view->setPreviewOffset();
@@ -242,7 +248,9 @@ TEST_F(ShownViewer, LayerViewColoursOrderAndRange) {
     EXPECT_FALSE(colourAround(first, screenOf(90, 120, 0.4), QColor(0, 204, 0), 3));
     EXPECT_FALSE(colourAround(first, screenOf(120, 125, 0.8), QColor(0, 255, 0), 3));
     EXPECT_FALSE(colourAround(first, screenOf(90, 115, 1.0), kWallCurrent, 3));
-    // The preview uploaded the waiting layers and dropped their CPU copies.
+    // The preview uploaded the waiting layer and dropped its CPU copy.
+    EXPECT_EQ(preview.chunkCount(), 3u);
+    EXPECT_EQ(preview.waitingVertices(), 0u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(preview.layer(i)->uploaded()) << i;
         EXPECT_TRUE(preview.layer(i)->segmentVertices(kPathFill).empty()) << i;

@@ -107,8 +107,8 @@ TEST(ToolpathPreview, LayerBuildsSegmentsAndStrips) {
 
     // One range per segment type in buffer order, then the strips: 2 travel, 6 fill, 2 wipe
     // tower, 3 + 1 strip vertices.
-    EXPECT_EQ(ToolpathLayerBuffers::vertexCount({path(kPathFill, {{0, 0, 0}, {1, 0, 0}}),
-                                                 path(kPathWallInner, {{0, 0, 0}})}),
+    EXPECT_EQ(ToolpathLayerBuffers::vertexCount(
+                  {path(kPathFill, {{0, 0, 0}, {1, 0, 0}}), path(kPathWallInner, {{0, 0, 0}})}),
               3u);
     EXPECT_EQ(layer.segmentFirst(kPathTravel), 0u);
     EXPECT_EQ(layer.segmentFirst(kPathFill), 2u);
@@ -117,40 +117,38 @@ TEST(ToolpathPreview, LayerBuildsSegmentsAndStrips) {
     EXPECT_EQ(layer.strips()[1].first, 13u);
 }
 
-// Layers share a buffer in the order they come; when one does not fit any more, the next buffer
-// takes twice as many vertices (or the whole layer, when that is larger).
-TEST(ToolpathPreview, LayersFillChunksInOrder) {
+// Without a GL context the layers wait one after the other for their common chunk, and each
+// reads back its own vertices.
+TEST(ToolpathPreview, WaitingLayersLieInOrder) {
     ToolpathPreview preview;
     const auto fills = [](std::size_t segments, double z) {
         std::vector<PreviewPoint> points;
         for (std::size_t i = 0; i <= segments; ++i) points.push_back({double(i), 0.0, z});
         return std::vector<PreviewPath>{path(kPathFill, points)};
     };
-    const std::size_t first = ToolpathPreview::kFirstChunkVertices;
-    preview.addLayer(fills(first / 4, 0.2));  // half the first chunk
-    preview.addLayer(fills(first / 8, 0.4));  // a quarter
-    preview.addLayer(fills(first / 4, 0.6));  // half: into the second chunk
-    preview.addLayer(fills(3 * first, 0.8));  // 6 chunks' worth: a chunk of its own size
+    const std::size_t batch = ToolpathPreview::kUploadBatch;
+    preview.addLayer(fills(batch / 4, 0.2));  // half a batch
+    preview.addLayer(fills(batch / 8, 0.4));  // a quarter
+    preview.addLayer(fills(batch, 0.6));      // two batches: no upload without the view
     preview.addLayer({});
-    ASSERT_EQ(preview.layerCount(), 5);
-    EXPECT_EQ(preview.chunkCount(), 3u);
-    const std::size_t chunks[] = {0, 0, 1, 2, 2};
-    const std::size_t firsts[] = {0, first / 2, 0, 0, 6 * first};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(preview.layer(i)->chunk(), chunks[i]) << i;
+    ASSERT_EQ(preview.layerCount(), 4);
+    EXPECT_EQ(preview.chunkCount(), 0u);
+    EXPECT_EQ(preview.waitingVertices(), 2 * batch + 3 * batch / 4);
+    const std::size_t firsts[] = {0, batch / 2, 3 * batch / 4, 3 * batch / 4 + 2 * batch};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(preview.layer(i)->chunk(), 0u) << i;
         EXPECT_EQ(preview.layer(i)->segmentFirst(kPathFill), firsts[i]) << i;
         EXPECT_FALSE(preview.layer(i)->uploaded()) << i;
     }
-    // Each layer reads back its own vertices while they wait.
     const std::vector<float> second = preview.layer(1)->segmentVertices(kPathFill);
-    ASSERT_EQ(second.size(), 3 * first / 4);
+    ASSERT_EQ(second.size(), 3 * batch / 4);
     EXPECT_EQ(second[2], 0.4f);
-    EXPECT_EQ(second[second.size() - 3], static_cast<float>(first / 8));
-    EXPECT_EQ(preview.layer(3)->segmentVertices(kPathFill).size(), 3 * 6 * first);
-    EXPECT_EQ(preview.layer(3)->segmentVertices(kPathFill)[2], 0.8f);
+    EXPECT_EQ(second[second.size() - 3], static_cast<float>(batch / 8));
+    EXPECT_EQ(preview.layer(2)->segmentVertices(kPathFill).size(), 6 * batch);
+    EXPECT_EQ(preview.layer(2)->segmentVertices(kPathFill)[2], 0.6f);
 
     preview.clear();
-    EXPECT_EQ(preview.chunkCount(), 0u);
+    EXPECT_EQ(preview.waitingVertices(), 0u);
 }
 
 TEST(ToolpathPreview, DrawShowsTopThreeCurrentAndTravelOnTop) {
