@@ -119,8 +119,8 @@ public:
     static constexpr std::size_t kUploadBatch = std::size_t{1} << 17;
     // Vertices drawn between two flushes. The renderer starts on the frame's first part while
     // the rest is handed over; a software renderer (llvmpipe) otherwise gathers the whole
-    // frame's lines in memory first: with bunny's 390,000 vertices that doubled the first
-    // frame's time and took 40 MB more.
+    // frame's lines in fresh memory first: with bunny's 390,000 vertices that doubled the first
+    // frame's time and took 40 MB more. Later frames pay a little for the smaller parts.
     static constexpr std::size_t kFlushVertices = 4096;
 
     // How draw shows one layer.
