@@ -1,16 +1,19 @@
 // Reads a G-code file into the layer view's toolpath preview as the window's "Open G-code"
 // command does, and draws all its layers. Needs an X display (run under xvfb-run).
 //
-//   gcode-read-bench FILE [--frames N]
+//   gcode-read-bench FILE [--frames N] [--layer N] [--image PNG]
+//
+// --layer draws the layers up to N (from 1) in the timed frames instead of all of them, and
+// --image saves the last frame, to look at or to compare two builds' pictures.
 //
 // Every figure is one "name: value" line on standard output:
-//   read_s         the reader: the file into the preview's per-layer vertex arrays
-//   first_frame_s  the first layer-view frame of all layers, which uploads every layer
+//   read_s         the reader: the file into the preview, most of it uploaded
+//   first_frame_s  the first layer-view frame of all layers, which uploads the rest
 //   total_s        read_s + first_frame_s: the file on the GPU and on the screen
 //   frame_ms       median of N further frames of all layers (1280 x 900, read back included)
 //   empty_frame_ms median of N frames of the layer view before the file was read
 //   base_mb        peak resident memory before the file was read (Qt, the GL context)
-//   read_peak_mb   peak resident memory after the read, before the upload
+//   read_peak_mb   peak resident memory after the read, before the first frame
 //   peak_mb        peak resident memory of the process at the end
 //   layers, vertices, gpu_mb (12 bytes a vertex) and file_mb.
 // Exit status 0 on success, 1 when the file cannot be read or there is no GL context, 2 for
@@ -21,6 +24,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QOpenGLContext>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -31,6 +35,7 @@
 
 #include "engine/volume_container.h"
 #include "platform/numeric_locale.h"
+#include "platform/openmp_wait.h"
 #include "profiles/app_globals.h"
 #include "profiles/cartridge_status.h"
 #include "profiles/machine_profile.h"
@@ -39,7 +44,6 @@
 #include "slicer/headless_host.h"
 #include "slicer/zelk_fff_processor.h"
 #include "tests/scene/fake_scene_host.h"
-#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -50,17 +54,17 @@ double secondsSince(Clock::time_point start) {
 }
 
 // The engine's host as the window implements it for the reader: preview layers go to the
-// view's toolpath preview.
+// view's toolpath preview, which uploads them through the view's context.
 class PreviewHost : public HeadlessHost {
 public:
-    explicit PreviewHost(ToolpathPreview& preview) : preview_(preview) {}
+    explicit PreviewHost(Viewer& view) : view_(view) {}
     void addPreviewLayer(const std::vector<PreviewPath>& paths) override {
-        preview_.addLayer(paths);
+        view_.toolpathPreview.addLayer(paths, view_);
     }
-    void clearPreview() override { preview_.clear(); }
+    void clearPreview() override { view_.toolpathPreview.clear(); }
 
 private:
-    ToolpathPreview& preview_;
+    Viewer& view_;
 };
 
 double peakMegabytes() {
@@ -80,11 +84,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::forceCNumericLocale();
     QString path;
+    QString imagePath;
     int frames = 15;
+    int shownLayer = -1;  // all
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument == QLatin1String("--frames") && i + 1 < argc) {
             frames = std::max(1, std::atoi(argv[++i]));
+        } else if (argument == QLatin1String("--layer") && i + 1 < argc) {
+            shownLayer = std::atoi(argv[++i]);
+        } else if (argument == QLatin1String("--image") && i + 1 < argc) {
+            imagePath = QString::fromLocal8Bit(argv[++i]);
         } else if (path.isEmpty() && !argument.startsWith(QLatin1String("--"))) {
             path = argument;
         } else {
@@ -93,7 +103,7 @@ int main(int argc, char** argv) {
         }
     }
     if (path.isEmpty()) {
-        std::fprintf(stderr, "usage: %s FILE [--frames N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FILE [--frames N] [--layer N] [--image PNG]\n", argv[0]);
         return 2;
     }
     setMachineProfileDefaults(currentMachineProfile);
@@ -104,7 +114,7 @@ int main(int argc, char** argv) {
     FakeSceneHost host;
     host.button = SceneHost::ViewButton::Layer;
     Viewer view;
-    PreviewHost engineHost(view.toolpathPreview);
+    PreviewHost engineHost(view);
     host.engine.mainWindow = &engineHost;
     view.mainWindow = &host;
     view.setMachineSize();
@@ -145,17 +155,22 @@ int main(int argc, char** argv) {
             vertices += layer.segmentCount(code);
         for (const ToolpathLayerBuffers::Strip& strip : layer.strips()) vertices += strip.count;
     }
-    view.SetLayer(layers);
+    view.SetLayer(shownLayer > 0 ? shownLayer : layers);
 
     const Clock::time_point firstStart = Clock::now();
     view.grabFramebuffer();
     const double firstSeconds = secondsSince(firstStart);
 
     std::vector<double> frameTimes;
+    QImage image;
     for (int i = 0; i < frames; ++i) {
         const Clock::time_point start = Clock::now();
-        view.grabFramebuffer();
+        image = view.grabFramebuffer();
         frameTimes.push_back(secondsSince(start) * 1000.0);
+    }
+    if (!imagePath.isEmpty() && !image.save(imagePath)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(imagePath));
+        return 1;
     }
     std::sort(frameTimes.begin(), frameTimes.end());
 

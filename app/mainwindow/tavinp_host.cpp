@@ -71,10 +71,11 @@ SceneBox tavinP::sceneBox() const {
     return box;
 }
 
-// The preview builds its arrays on the CPU; they reach the GPU at the view's next draw, so no
-// context is needed here.
+// The preview turns the layer into vertices at once and, through the view's context, uploads
+// them in batches while the run or the read goes on: no second copy of all layers waits for
+// the first frame.
 void tavinP::addPreviewLayer(const std::vector<PreviewPath>& paths) {
-    ui.viewer->toolpathPreview.addLayer(paths);
+    ui.viewer->toolpathPreview.addLayer(paths, *ui.viewer);
 }
 
 void tavinP::clearPreview() { ui.viewer->toolpathPreview.clear(); }

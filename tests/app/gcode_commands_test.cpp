@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
+#include <QOpenGLContext>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QTest>
@@ -296,6 +297,38 @@ TEST_F(GcodeCommandsTest, CopyThatCannotWriteShowsTheFailure) {
     EXPECT_NE(messages[1], "MainMsg_SaveGcode_Fail");
     // The layer view that was shown before stays.
     EXPECT_TRUE(window->ui.layerViewer->isChecked());
+}
+
+// The layers a slicing run hands over go to the GPU in batches while the run goes on, through
+// the view's context, before the layer view draws a frame: no CPU copy of all layers waits for
+// it. What is left of the last batch goes at the first frame.
+TEST_F(GcodeCommandsTest, HandedOverLayersReachTheGpuBeforeTheFirstFrame) {
+    open("MK310");
+    ToolpathPreview& preview = window->ui.viewer->toolpathPreview;
+    window->clearPreview();
+    PreviewPath fill;
+    fill.pathType = kPathFill;
+    for (std::size_t i = 0; i <= ToolpathPreview::kUploadBatch / 2; ++i)
+        fill.points.push_back({100.0 + (i % 20), 100.0 + (i % 2), 0.2});
+    PreviewPath wall;
+    wall.pathType = kPathWallOuter;
+    wall.points = {{95.0, 95.0, 0.4}, {115.0, 95.0, 0.4}, {115.0, 115.0, 0.4}};
+
+    QOpenGLContext* before = QOpenGLContext::currentContext();
+    window->addPreviewLayer({fill});
+    window->addPreviewLayer({wall});
+    EXPECT_EQ(QOpenGLContext::currentContext(), before);
+    ASSERT_EQ(preview.layerCount(), 2);
+    EXPECT_TRUE(preview.layer(0)->uploaded());
+    EXPECT_TRUE(preview.layer(0)->segmentVertices(kPathFill).empty());
+    EXPECT_FALSE(preview.layer(1)->uploaded());
+    EXPECT_EQ(preview.layer(1)->stripVertices(0).size(), 9u);
+
+    window->setLayerViewerMode();
+    window->ui.viewer->SetLayer(2);
+    window->ui.viewer->grabFramebuffer();
+    EXPECT_TRUE(preview.layer(1)->uploaded());
+    EXPECT_TRUE(preview.layer(1)->stripVertices(0).empty());
 }
 
 TEST_F(GcodeCommandsTest, CopyFileOfAnEmptyAndOfAMissingSource) {

@@ -1,5 +1,5 @@
-// The toolpath preview without a GL context: the vertex arrays each layer builds, which layers
-// draw shows and how, and the palette.
+// The toolpath preview without a GL context: the vertices each layer builds and where they lie
+// in the shared buffers, which layers draw shows and how, and the palette.
 
 #include "scene/toolpath_preview.h"
 
@@ -100,10 +100,55 @@ TEST(ToolpathPreview, LayerBuildsSegmentsAndStrips) {
     ASSERT_EQ(layer.strips().size(), 2u);
     EXPECT_EQ(layer.strips()[0].code, kPathWallOuter);
     EXPECT_EQ(layer.strips()[0].count, 3u);
-    EXPECT_EQ(layer.strips()[0].vertices, floats({{5, 5, 0.2}, {6, 5, 0.2}, {6, 6, 0.2}}));
+    EXPECT_EQ(layer.stripVertices(0), floats({{5, 5, 0.2}, {6, 5, 0.2}, {6, 6, 0.2}}));
     EXPECT_EQ(layer.strips()[1].code, kPathSkirt);
     EXPECT_EQ(layer.strips()[1].count, 1u);
-    EXPECT_EQ(layer.strips()[1].vertices, floats({{7, 7, 0.2}}));
+    EXPECT_EQ(layer.stripVertices(1), floats({{7, 7, 0.2}}));
+
+    // One range per segment type in buffer order, then the strips: 2 travel, 6 fill, 2 wipe
+    // tower, 3 + 1 strip vertices.
+    EXPECT_EQ(ToolpathLayerBuffers::vertexCount(
+                  {path(kPathFill, {{0, 0, 0}, {1, 0, 0}}), path(kPathWallInner, {{0, 0, 0}})}),
+              3u);
+    EXPECT_EQ(layer.segmentFirst(kPathTravel), 0u);
+    EXPECT_EQ(layer.segmentFirst(kPathFill), 2u);
+    EXPECT_EQ(layer.segmentFirst(kPathWipeTower), 8u);
+    EXPECT_EQ(layer.strips()[0].first, 10u);
+    EXPECT_EQ(layer.strips()[1].first, 13u);
+}
+
+// Without a GL context the layers wait one after the other for their common chunk, and each
+// reads back its own vertices.
+TEST(ToolpathPreview, WaitingLayersLieInOrder) {
+    ToolpathPreview preview;
+    const auto fills = [](std::size_t segments, double z) {
+        std::vector<PreviewPoint> points;
+        for (std::size_t i = 0; i <= segments; ++i) points.push_back({double(i), 0.0, z});
+        return std::vector<PreviewPath>{path(kPathFill, points)};
+    };
+    const std::size_t batch = ToolpathPreview::kUploadBatch;
+    preview.addLayer(fills(batch / 4, 0.2));  // half a batch
+    preview.addLayer(fills(batch / 8, 0.4));  // a quarter
+    preview.addLayer(fills(batch, 0.6));      // two batches: no upload without the view
+    preview.addLayer({});
+    ASSERT_EQ(preview.layerCount(), 4);
+    EXPECT_EQ(preview.chunkCount(), 0u);
+    EXPECT_EQ(preview.waitingVertices(), 2 * batch + 3 * batch / 4);
+    const std::size_t firsts[] = {0, batch / 2, 3 * batch / 4, 3 * batch / 4 + 2 * batch};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(preview.layer(i)->chunk(), 0u) << i;
+        EXPECT_EQ(preview.layer(i)->segmentFirst(kPathFill), firsts[i]) << i;
+        EXPECT_FALSE(preview.layer(i)->uploaded()) << i;
+    }
+    const std::vector<float> second = preview.layer(1)->segmentVertices(kPathFill);
+    ASSERT_EQ(second.size(), 3 * batch / 4);
+    EXPECT_EQ(second[2], 0.4f);
+    EXPECT_EQ(second[second.size() - 3], static_cast<float>(batch / 8));
+    EXPECT_EQ(preview.layer(2)->segmentVertices(kPathFill).size(), 6 * batch);
+    EXPECT_EQ(preview.layer(2)->segmentVertices(kPathFill)[2], 0.6f);
+
+    preview.clear();
+    EXPECT_EQ(preview.waitingVertices(), 0u);
 }
 
 TEST(ToolpathPreview, DrawShowsTopThreeCurrentAndTravelOnTop) {
