@@ -23,6 +23,8 @@ namespace {
 constexpr int kFixUnionBits = 0x1 | 0x2 | 0x8;
 constexpr int kFixExtensiveStitching = 0x4;
 constexpr int kFixKeepOpen = 0x10;
+// Vertices from which placing them is spread over the threads.
+constexpr int kParallelVertices = 100000;
 
 // Candidate i: a turn by kAngles[i] degrees about world axis kAxes[i].
 constexpr double kAngles[PrintDirectionOptimizer::kCandidates] = {0, 180, 90, -90, 90, -90};
@@ -83,9 +85,11 @@ void PrintDirectionOptimizer::updateWorldCoordinates(zelkVolume& model) {
     const std::vector<QVector3D> scaled = model.placement.getScaledVertices();
     const int count = static_cast<int>(std::min(scaled.size(), model.vertices.size()));
     // The search starts at 999: a model standing higher is lowered by 999 µm only. Each vertex
-    // writes only its own entry, and the smallest z does not depend on the order.
+    // writes only its own entry, and the smallest z does not depend on the order. Small meshes
+    // stay on one thread: waking the team costs more than their placing on a loaded machine.
     std::int32_t zmin = 999;
-#pragma omp parallel for schedule(static) reduction(min : zmin)
+    const bool parallel = count >= kParallelVertices;
+#pragma omp parallel for schedule(static) reduction(min : zmin) if (parallel)
     for (int k = 0; k < count; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
         const qglviewer::Vec p = model.placement.placed(scaled[i]);
@@ -97,7 +101,7 @@ void PrintDirectionOptimizer::updateWorldCoordinates(zelkVolume& model) {
     }
     if (zmin != 0) {
         printLine("auto On Platform");
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (parallel)
         for (int k = 0; k < count; ++k) model.vertices[static_cast<std::size_t>(k)].ipos.z -= zmin;
     }
     model.minCorner();

@@ -114,7 +114,9 @@ void rasteriseFace(const RasterFace& face, const SupportGrid& grid, AddHit&& add
 void rasteriseModel(const zelkVolume& model, SupportGrid& grid) {
     const std::size_t cellCount = static_cast<std::size_t>(grid.cellCount());
     const int faceCount = static_cast<int>(model.faces.size());
-    const int chunks = std::max(1, std::min(omp_get_max_threads(), 16));
+    // One chunk per thread, at most 16 (each holds a count per cell); a small mesh is one chunk,
+    // since waking the team would cost more than its raster.
+    const int chunks = faceCount < 100000 ? 1 : std::max(1, std::min(omp_get_max_threads(), 16));
     const auto chunkBegin = [faceCount, chunks](int chunk) {
         return static_cast<int>(static_cast<std::int64_t>(faceCount) * chunk / chunks);
     };
@@ -122,7 +124,7 @@ void rasteriseModel(const zelkVolume& model, SupportGrid& grid) {
     std::vector<std::vector<std::uint32_t>> counts(static_cast<std::size_t>(chunks));
     const std::int64_t originX = grid.originX;
     const std::int64_t originY = grid.originY;
-#pragma omp parallel for schedule(static, 1)
+#pragma omp parallel for schedule(static, 1) if (chunks > 1)
     for (int chunk = 0; chunk < chunks; ++chunk) {
         std::vector<std::uint32_t>& count = counts[static_cast<std::size_t>(chunk)];
         count.assign(cellCount, 0);
@@ -150,7 +152,7 @@ void rasteriseModel(const zelkVolume& model, SupportGrid& grid) {
     grid.firstHit[cellCount] = total;
     grid.hits.resize(total);
     SupportHit* const hits = grid.hits.data();
-#pragma omp parallel for schedule(static, 1)
+#pragma omp parallel for schedule(static, 1) if (chunks > 1)
     for (int chunk = 0; chunk < chunks; ++chunk) {
         std::vector<std::uint32_t>& next = counts[static_cast<std::size_t>(chunk)];
         RasterFace face;
@@ -165,7 +167,7 @@ void rasteriseModel(const zelkVolume& model, SupportGrid& grid) {
         }
     }
     const int cells = static_cast<int>(cellCount);
-#pragma omp parallel for schedule(dynamic, 256)
+#pragma omp parallel for schedule(dynamic, 256) if (chunks > 1)
     for (int cell = 0; cell < cells; ++cell) {
         std::sort(hits + grid.hitBegin(cell), hits + grid.hitEnd(cell),
                   [](const SupportHit& a, const SupportHit& b) { return a.z < b.z; });

@@ -168,10 +168,11 @@ TEST(SupportEstimate, TheDropPutsTheLowestPointExactlyOnThePlate) {
 }
 
 TEST(SupportEstimate, AnyThreadCountFillsTheSameGridAndCosts) {
-    // A real mesh: many faces per cell, and the many equal heights of its flat bottom, whose
-    // order in a cell decides which hit counts at an even place.
+    // A real mesh large enough to be rastered in parallel: many faces per cell, and the many
+    // equal heights of its flat bottom, whose order in a cell decides which hit counts at an
+    // even place.
     VolumeContainer scene;
-    zelkVolume* bunny = analysismodels::addFile(scene, QStringLiteral("bunny.stl"), 50, 50);
+    zelkVolume* bunny = analysismodels::addFile(scene, QStringLiteral("bunny-300k.stl"), 50, 50);
     ASSERT_TRUE(bunny);
     PrintDirectionOptimizer::updateWorldCoordinates(*bunny);
     SupportGrid grids[3];
