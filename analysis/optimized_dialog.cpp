@@ -286,10 +286,10 @@ void OptimizedDialog::optimizedStart() {
         }
         // Drawn at the label's size; a picture of another size (a label resized since) is
         // stretched to it with fast scaling.
-        QPixmap pixmap = QPixmap::fromImage(
-            image.size() == pixels
-                ? image
-                : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QPixmap pixmap =
+            QPixmap::fromImage(image.size() == pixels ? image
+                                                      : image.scaled(pixels, Qt::IgnoreAspectRatio,
+                                                                     Qt::FastTransformation));
         pixmap.setDevicePixelRatio(ratio);
         thumbnail->setPixmap(pixmap);
     }

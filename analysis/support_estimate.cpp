@@ -1,12 +1,12 @@
 #include "analysis/support_estimate.h"
 
+#include <omp.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-#include <omp.h>
 
 #include "engine/support_grid.h"
 #include "model/zelk_volume.h"
@@ -134,9 +134,8 @@ void rasteriseModel(const zelkVolume& model, SupportGrid& grid) {
                              face)) {
                 continue;
             }
-            rasteriseFace(face, grid, [&count](std::size_t cell, const SupportHit&) {
-                ++count[cell];
-            });
+            rasteriseFace(face, grid,
+                          [&count](std::size_t cell, const SupportHit&) { ++count[cell]; });
         }
     }
     grid.firstHit.assign(cellCount + 1, 0);

@@ -6,8 +6,8 @@
 // and drop with the build-volume check, whole-micrometre positions, support estimate, slicing,
 // thin-region cost, thumbnail at the dialog's 200 x 200), and the costs of every candidate. The
 // model is drawn in the view once before the runs, as it is on screen when the user starts the
-// optimiser. The progress box and the view are widgets, so this needs an X
-// display (run under xvfb-run).
+// optimiser. The progress box and the view are widgets, so this needs an X display (run under
+// xvfb-run).
 //
 //   analysis-bench [--runs N] FILE...
 //

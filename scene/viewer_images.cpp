@@ -34,8 +34,8 @@ void placedBounds(const VboVolume& placement, QVector3D& min, QVector3D& max) {
                      std::numeric_limits<double>::infinity()};
     double high[3] = {-low[0], -low[1], -low[2]};
     // Small meshes stay on one thread: waking the team costs more than their placing.
-#pragma omp parallel for schedule(static) reduction(min : low[:3]) reduction(max : high[:3]) \
-    if (count >= 100000)
+    const bool parallel = count >= 100000;
+#pragma omp parallel for reduction(min : low[:3]) reduction(max : high[:3]) if (parallel)
     for (int k = 0; k < count; ++k) {
         const qglviewer::Vec p = placement.placed(scaled[static_cast<std::size_t>(k)]);
         for (int axis = 0; axis < 3; ++axis) {

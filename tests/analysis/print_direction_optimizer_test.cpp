@@ -1,7 +1,8 @@
 // The print-direction optimiser on a shown view: six candidates measured and the model put back
 // exactly (orientation, position, positions, change flags, range flag, the scene's support
-// grid), thumbnails at the size they are shown at, Cancel during the first candidate, the same costs on 1 and 8 threads, applying a
-// candidate; and the thin-region cost of sliced walls, headless.
+// grid), thumbnails at the size they are shown at, Cancel during the first candidate, the same
+// costs on 1 and 8 threads, applying a candidate; and the thin-region cost of sliced walls,
+// headless.
 
 #include "analysis/print_direction_optimizer.h"
 
@@ -151,9 +152,9 @@ TEST_F(Optimizer, ThumbnailsAreDrawnAtTheSizeTheyAreShownAtAndShowTheModel) {
             const QRgb middle = image.pixel(size.width() / 2, size.height() / 2);
             EXPECT_EQ(qAlpha(middle), 255) << i;
             EXPECT_GT(qRed(middle) + qGreen(middle) + qBlue(middle), 150) << i;
-            for (const QPoint corner : {QPoint(0, 0), QPoint(size.width() - 1, 0),
-                                        QPoint(0, size.height() - 1),
-                                        QPoint(size.width() - 1, size.height() - 1)}) {
+            for (const QPoint corner :
+                 {QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(0, size.height() - 1),
+                  QPoint(size.width() - 1, size.height() - 1)}) {
                 EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << i;
             }
         }

@@ -180,8 +180,8 @@ TEST(SupportEstimate, AnyThreadCountFillsTheSameGridAndCosts) {
     const int threads[3] = {1, 3, 8};
     for (int t = 0; t < 3; ++t) {
         omp_set_num_threads(threads[t]);
-        costs[t].support = estimateSupportAndOverhang(grids[t], *bunny, 60, true, 100, 150, 0,
-                                                      costs[t].overhang);
+        costs[t].support =
+            estimateSupportAndOverhang(grids[t], *bunny, 60, true, 100, 150, 0, costs[t].overhang);
     }
     omp_set_num_threads(omp_get_num_procs());
     ASSERT_GT(grids[0].hits.size(), 10000u);
