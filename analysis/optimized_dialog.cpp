@@ -266,6 +266,12 @@ void OptimizedDialog::optimizedStart() {
     if (mainWindow->analysisScene().count() == 0) return;
     Viewer* view = mainWindow->analysisViewer();
     if (!view) return;
+    // Every thumbnail label has the same fixed size: the pictures are drawn at it, in device
+    // pixels.
+    const QLabel* shown = ui.thumbnailImage[0];
+    const qreal ratio = shown->devicePixelRatioF();
+    const QSize pixels(qRound(shown->width() * ratio), qRound(shown->height() * ratio));
+    directions.setThumbnailSize(pixels);
     // A cancelled run has put the model back where it stood; the earlier results stay.
     if (!directions.run(mainWindow, view->selectedIndex,
                         mainWindow->analysisCommonProfile().support_angle.value)) {
@@ -274,10 +280,18 @@ void OptimizedDialog::optimizedStart() {
     for (int i = 0; i < kCandidates; ++i) {
         QLabel* thumbnail = ui.thumbnailImage[static_cast<std::size_t>(i)];
         const QImage& image = directions.thumbnails()[static_cast<std::size_t>(i)];
-        thumbnail->setPixmap(image.isNull() ? QPixmap()
-                                            : QPixmap::fromImage(image.scaled(
-                                                  thumbnail->width(), thumbnail->height(),
-                                                  Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        if (image.isNull()) {
+            thumbnail->setPixmap(QPixmap());
+            continue;
+        }
+        // Drawn at the label's size; a picture of another size (a label resized since) is
+        // stretched to it with fast scaling.
+        QPixmap pixmap =
+            QPixmap::fromImage(image.size() == pixels ? image
+                                                      : image.scaled(pixels, Qt::IgnoreAspectRatio,
+                                                                     Qt::FastTransformation));
+        pixmap.setDevicePixelRatio(ratio);
+        thumbnail->setPixmap(pixmap);
     }
     thinCosts = directions.thinRegionCosts();
     overhangCosts = directions.overhangCosts();

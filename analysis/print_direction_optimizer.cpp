@@ -23,6 +23,8 @@ namespace {
 constexpr int kFixUnionBits = 0x1 | 0x2 | 0x8;
 constexpr int kFixExtensiveStitching = 0x4;
 constexpr int kFixKeepOpen = 0x10;
+// Vertices from which placing them is spread over the threads.
+constexpr int kParallelVertices = 100000;
 
 // Candidate i: a turn by kAngles[i] degrees about world axis kAxes[i].
 constexpr double kAngles[PrintDirectionOptimizer::kCandidates] = {0, 180, 90, -90, 90, -90};
@@ -81,12 +83,17 @@ double PrintDirectionOptimizer::effectiveSupportAngle(double degrees) {
 
 void PrintDirectionOptimizer::updateWorldCoordinates(zelkVolume& model) {
     const std::vector<QVector3D> scaled = model.placement.getScaledVertices();
-    const std::size_t count = std::min(scaled.size(), model.vertices.size());
-    // The search starts at 999: a model standing higher is lowered by 999 µm only.
+    const int count = static_cast<int>(std::min(scaled.size(), model.vertices.size()));
+    // The search starts at 999: a model standing higher is lowered by 999 µm only. Each vertex
+    // writes only its own entry, and the smallest z does not depend on the order. Small meshes
+    // stay on one thread: waking the team costs more than their placing on a loaded machine.
     std::int32_t zmin = 999;
-    for (std::size_t k = 0; k < count; ++k) {
-        const qglviewer::Vec p = model.placement.placed(scaled[k]);
-        IntPoint3& micrometres = model.vertices[k].ipos;
+    const bool parallel = count >= kParallelVertices;
+#pragma omp parallel for schedule(static) reduction(min : zmin) if (parallel)
+    for (int k = 0; k < count; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        const qglviewer::Vec p = model.placement.placed(scaled[i]);
+        IntPoint3& micrometres = model.vertices[i].ipos;
         micrometres.x = VertexMergeTable::toMicrometres(p.x);
         micrometres.y = VertexMergeTable::toMicrometres(p.y);
         micrometres.z = VertexMergeTable::toMicrometres(p.z);
@@ -94,7 +101,8 @@ void PrintDirectionOptimizer::updateWorldCoordinates(zelkVolume& model) {
     }
     if (zmin != 0) {
         printLine("auto On Platform");
-        for (std::size_t k = 0; k < count; ++k) model.vertices[k].ipos.z -= zmin;
+#pragma omp parallel for schedule(static) if (parallel)
+        for (int k = 0; k < count; ++k) model.vertices[static_cast<std::size_t>(k)].ipos.z -= zmin;
     }
     model.minCorner();
     model.maxCorner();
@@ -244,7 +252,7 @@ bool PrintDirectionOptimizer::run(AnalysisHost* host, int index, double supportA
         supportCost[slot] = support;
         overhangCost[slot] = overhang;
         thinCost[slot] = thin;
-        images[slot] = view->renderSelectedVolumeImage();
+        images[slot] = view->renderSelectedVolumeImage(thumbnailSize);
         progress.setValue(i + 1);
     }
     std::printf("PRINT OPTIMUM DURATION: %lf\n", static_cast<double>(timer.elapsed()) / 1000.0);

@@ -14,6 +14,7 @@
 // their layers in parallel.
 
 #include <QImage>
+#include <QSize>
 #include <QVector3D>
 #include <memory>
 #include <vector>
@@ -62,6 +63,9 @@ public:
     const std::vector<double>& overhangCosts() const { return overhangCost; }
     const std::vector<double>& thinRegionCosts() const { return thinCost; }
     const std::vector<QImage>& thumbnails() const { return images; }
+    // The size the thumbnails are drawn at, in device pixels: the size they are shown at, so
+    // that no picture is drawn larger and scaled down. 250 x 250 until set.
+    void setThumbnailSize(const QSize& size) { thumbnailSize = size; }
     static double candidateAngle(int candidate);
     static QVector3D candidateAxis(int candidate);
 
@@ -81,4 +85,5 @@ private:
     std::vector<double> overhangCost;
     std::vector<double> thinCost;
     std::vector<QImage> images;
+    QSize thumbnailSize{250, 250};
 };

@@ -1,5 +1,7 @@
 #include "analysis/support_estimate.h"
 
+#include <omp.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -30,16 +32,52 @@ void edgeAt(const CellCorner& e, const CellCorner& f, std::int64_t x, std::int64
     z = (x - e.x) * (f.z - e.z) / span + e.z;
 }
 
-// Adds the face's hits to the cells it covers; the columns are half-open, and so are the rows
-// between the two edges, so faces sharing an edge never hit a cell twice.
-void rasteriseFace(const std::array<CellCorner, 3>& corners, double normalZ,
-                   const SupportGrid& grid, std::vector<std::vector<SupportHit>>& cells) {
-    std::array<CellCorner, 3> sorted = corners;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const CellCorner& a, const CellCorner& b) { return a.x < b.x; });
-    const CellCorner& a = sorted[0];
-    const CellCorner& b = sorted[1];
-    const CellCorner& c = sorted[2];
+// A face ready for the raster: its corners in cells with heights, in ascending cell x (ties
+// in face order), and the z of its unit normal.
+struct RasterFace {
+    std::array<CellCorner, 3> corners;
+    double normalZ = 0.0;
+};
+
+// False for a face without area: it has no normal and adds no hit.
+bool prepareFace(const zelkVolume& model, const MeshFace& face, std::int64_t originX,
+                 std::int64_t originY, RasterFace& out) {
+    std::array<IntPoint3, 3> p;
+    for (int k = 0; k < 3; ++k) {
+        p[k] = model.vertices[static_cast<std::size_t>(face.corners[k])].ipos;
+        out.corners[k].x = (static_cast<std::int64_t>(p[k].x) - originX) / kCell;
+        out.corners[k].row = (static_cast<std::int64_t>(p[k].y) - originY) / kCell;
+        out.corners[k].z = p[k].z;
+    }
+    const double ux = static_cast<double>(p[1].x) - p[0].x;
+    const double uy = static_cast<double>(p[1].y) - p[0].y;
+    const double uz = static_cast<double>(p[1].z) - p[0].z;
+    const double vx = static_cast<double>(p[2].x) - p[0].x;
+    const double vy = static_cast<double>(p[2].y) - p[0].y;
+    const double vz = static_cast<double>(p[2].z) - p[0].z;
+    const double nx = uy * vz - uz * vy;
+    const double ny = uz * vx - ux * vz;
+    const double nz = ux * vy - uy * vx;
+    const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (!(length > 0.0)) return false;
+    out.normalZ = nz / length;
+    // A stable insertion sort by cell x: corners of equal x keep the face's order.
+    std::array<CellCorner, 3>& c = out.corners;
+    if (c[1].x < c[0].x) std::swap(c[0], c[1]);
+    if (c[2].x < c[1].x) {
+        std::swap(c[1], c[2]);
+        if (c[1].x < c[0].x) std::swap(c[0], c[1]);
+    }
+    return true;
+}
+
+// Hands the face's hits, with their cell indices, to addHit; the columns are half-open, and so
+// are the rows between the two edges, so faces sharing an edge never hit a cell twice.
+template <typename AddHit>
+void rasteriseFace(const RasterFace& face, const SupportGrid& grid, AddHit&& addHit) {
+    const CellCorner& a = face.corners[0];
+    const CellCorner& b = face.corners[1];
+    const CellCorner& c = face.corners[2];
     for (std::int64_t x = a.x; x < c.x; ++x) {
         std::int64_t row1 = 0;
         std::int64_t z1 = 0;
@@ -62,11 +100,76 @@ void rasteriseFace(const std::array<CellCorner, 3>& corners, double normalZ,
             SupportHit hit;
             hit.z = static_cast<std::int32_t>(static_cast<double>(z1) +
                                               t * static_cast<double>(z2 - z1));
-            hit.nz = normalZ;
-            cells[static_cast<std::size_t>(
-                      grid.cellIndex(static_cast<int>(x), static_cast<int>(j)))]
-                .push_back(hit);
+            hit.nz = face.normalZ;
+            const int cell = grid.cellIndex(static_cast<int>(x), static_cast<int>(j));
+            addHit(static_cast<std::size_t>(cell), hit);
         }
+    }
+}
+
+// Fills the grid's hit list: per cell its hits in face order, then sorted by z. The faces are
+// rastered twice in chunks, once to count each chunk's hits per cell and once to write them at
+// their places, so every cell receives its hits in face order whatever the thread count, and
+// the unstable sort by z then orders equal heights the same way on every run.
+void rasteriseModel(const zelkVolume& model, SupportGrid& grid) {
+    const std::size_t cellCount = static_cast<std::size_t>(grid.cellCount());
+    const int faceCount = static_cast<int>(model.faces.size());
+    // One chunk per thread, at most 16 (each holds a count per cell); a small mesh is one chunk,
+    // since waking the team would cost more than its raster.
+    const int chunks = faceCount < 100000 ? 1 : std::max(1, std::min(omp_get_max_threads(), 16));
+    const auto chunkBegin = [faceCount, chunks](int chunk) {
+        return static_cast<int>(static_cast<std::int64_t>(faceCount) * chunk / chunks);
+    };
+    // counts[chunk][cell]: first the chunk's hits in the cell, then where the next one goes.
+    std::vector<std::vector<std::uint32_t>> counts(static_cast<std::size_t>(chunks));
+    const std::int64_t originX = grid.originX;
+    const std::int64_t originY = grid.originY;
+#pragma omp parallel for schedule(static, 1) if (chunks > 1)
+    for (int chunk = 0; chunk < chunks; ++chunk) {
+        std::vector<std::uint32_t>& count = counts[static_cast<std::size_t>(chunk)];
+        count.assign(cellCount, 0);
+        RasterFace face;
+        for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
+            if (!prepareFace(model, model.faces[static_cast<std::size_t>(f)], originX, originY,
+                             face)) {
+                continue;
+            }
+            rasteriseFace(face, grid,
+                          [&count](std::size_t cell, const SupportHit&) { ++count[cell]; });
+        }
+    }
+    grid.firstHit.assign(cellCount + 1, 0);
+    std::uint32_t total = 0;
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        grid.firstHit[cell] = total;
+        for (std::vector<std::uint32_t>& count : counts) {
+            const std::uint32_t n = count[cell];
+            count[cell] = total;
+            total += n;
+        }
+    }
+    grid.firstHit[cellCount] = total;
+    grid.hits.resize(total);
+    SupportHit* const hits = grid.hits.data();
+#pragma omp parallel for schedule(static, 1) if (chunks > 1)
+    for (int chunk = 0; chunk < chunks; ++chunk) {
+        std::vector<std::uint32_t>& next = counts[static_cast<std::size_t>(chunk)];
+        RasterFace face;
+        for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
+            if (!prepareFace(model, model.faces[static_cast<std::size_t>(f)], originX, originY,
+                             face)) {
+                continue;
+            }
+            rasteriseFace(face, grid, [&next, hits](std::size_t cell, const SupportHit& hit) {
+                hits[next[cell]++] = hit;
+            });
+        }
+    }
+    const int cells = static_cast<int>(cellCount);
+#pragma omp parallel for schedule(dynamic, 256) if (chunks > 1)
+    for (int cell = 0; cell < cells; ++cell) {
+        std::sort(hits + grid.hitBegin(cell), hits + grid.hitEnd(cell),
+                  [](const SupportHit& a, const SupportHit& b) { return a.z < b.z; });
     }
 }
 
@@ -102,46 +205,8 @@ double estimateSupportAndOverhang(SupportGrid& grid, const zelkVolume& model, in
     grid.rows = static_cast<int>(
         (static_cast<std::int64_t>(model.cornerMax.y) - model.cornerMin.y) / kCell + 1);
 
-    std::vector<std::vector<SupportHit>> cells(static_cast<std::size_t>(grid.cellCount()));
-    for (const MeshFace& face : model.faces) {
-        std::array<CellCorner, 3> corners;
-        std::array<IntPoint3, 3> p;
-        for (int k = 0; k < 3; ++k) {
-            p[k] = model.vertices[static_cast<std::size_t>(face.corners[k])].ipos;
-            corners[k].x = (static_cast<std::int64_t>(p[k].x) - grid.originX) / kCell;
-            corners[k].row = (static_cast<std::int64_t>(p[k].y) - grid.originY) / kCell;
-            corners[k].z = p[k].z;
-        }
-        const double ux = static_cast<double>(p[1].x) - p[0].x;
-        const double uy = static_cast<double>(p[1].y) - p[0].y;
-        const double uz = static_cast<double>(p[1].z) - p[0].z;
-        const double vx = static_cast<double>(p[2].x) - p[0].x;
-        const double vy = static_cast<double>(p[2].y) - p[0].y;
-        const double vz = static_cast<double>(p[2].z) - p[0].z;
-        const double nx = uy * vz - uz * vy;
-        const double ny = uz * vx - ux * vz;
-        const double nz = ux * vy - uy * vx;
-        const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
-        if (!(length > 0.0)) continue;  // no area, no normal
-        rasteriseFace(corners, nz / length, grid, cells);
-    }
-
-    // The grid keeps the hits sorted per cell, with an unset mark each.
-    grid.firstHit.assign(cells.size() + 1, 0);
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        std::sort(cells[i].begin(), cells[i].end(),
-                  [](const SupportHit& a, const SupportHit& b) { return a.z < b.z; });
-        grid.firstHit[i] = static_cast<std::uint32_t>(total);
-        total += cells[i].size();
-    }
-    grid.firstHit[cells.size()] = static_cast<std::uint32_t>(total);
-    grid.hits.reserve(total);
-    for (std::vector<SupportHit>& cell : cells) {
-        grid.hits.insert(grid.hits.end(), cell.begin(), cell.end());
-        std::vector<SupportHit>().swap(cell);
-    }
-    grid.needSupport.assign(total, 0);
+    rasteriseModel(model, grid);
+    grid.needSupport.assign(grid.hits.size(), 0);
 
     const double s = std::sin(supportAngle / 180.0 * 3.141592653589793);
     double support = 0.0;

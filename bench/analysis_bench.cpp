@@ -4,8 +4,10 @@
 // degrees), each as the median of a few runs. Then the print-direction optimiser on a shown 3D
 // view: a whole run of the six candidates, and its steps summed over the six candidates (turn
 // and drop with the build-volume check, whole-micrometre positions, support estimate, slicing,
-// thin-region cost, thumbnail). The progress box and the view are widgets, so this needs an X
-// display (run under xvfb-run).
+// thin-region cost, thumbnail at the dialog's 200 x 200), and the costs of every candidate. The
+// model is drawn in the view once before the runs, as it is on screen when the user starts the
+// optimiser. The progress box and the view are widgets, so this needs an X display (run under
+// xvfb-run).
 //
 //   analysis-bench [--runs N] FILE...
 //
@@ -189,8 +191,14 @@ bool benchOptimizer(const QString& path, int runs) {
     model->placement.translate(105.0 - (low.x() + high.x()) / 2.0,
                                100.0 - (low.y() + high.y()) / 2.0, -low.z());
     view.selectVolume(0);
+    // The user starts the optimiser on a model the view already shows: its display buffers are
+    // on the GPU. Their upload is the view's first frame, timed apart.
+    const Clock::time_point drawn = Clock::now();
+    view.grabFramebuffer();
+    const double firstFrame = millisecondsSince(drawn);
 
     PrintDirectionOptimizer optimizer;
+    optimizer.setThumbnailSize(QSize(200, 200));
     std::vector<double> whole;
     for (int run = 0; run < runs; ++run) {
         const Clock::time_point start = Clock::now();
@@ -238,18 +246,26 @@ bool benchOptimizer(const QString& path, int runs) {
         PrintDirectionOptimizer::thinRegionCost(*model);
         thin += millisecondsSince(t);
         t = Clock::now();
-        view.renderSelectedVolumeImage();
+        view.renderSelectedVolumeImage(QSize(200, 200));
         thumbnail += millisecondsSince(t);
     }
     placement.rememberedOrientation = start;
     placement.restoreOrientation();
     std::printf("%s: optimiser, %zu faces, %d threads\n", qPrintable(path), model->faces.size(),
                 omp_get_max_threads());
+    std::printf("  first_frame_ms: %.1f (the view's upload, before the runs)\n", firstFrame);
     std::printf("  whole_run_ms: %.1f\n", median(whole));
     std::printf(
         "  per step over 6 candidates: turn_drop_ms %.1f, world_ms %.1f, support_ms %.1f, "
         "slice_ms %.1f, thin_ms %.1f, thumbnail_ms %.1f\n",
         turn, world, support, slice, thin, thumbnail);
+    // The results in full, to compare builds: they must not change with the speed.
+    for (int i = 0; i < PrintDirectionOptimizer::kCandidates; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        std::printf("  candidate %d: support %.17g overhang %.17g thin %.17g\n", i,
+                    optimizer.supportCosts()[k], optimizer.overhangCosts()[k],
+                    optimizer.thinRegionCosts()[k]);
+    }
     std::fflush(stdout);
     return true;
 }

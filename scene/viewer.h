@@ -84,8 +84,9 @@ public:
     // Offscreen images (viewer_images.cpp).
     // Renders every model into "thumbnail_image.png" in the program's temporary folder.
     void makeThumbnailImage(int width, int height);
-    // The selected model alone, 250 x 250; a null image without a valid selection.
-    QImage renderSelectedVolumeImage();
+    // The selected model alone at size (device pixels; 250 x 250 unless its user shows it at
+    // another size); a null image without a valid selection.
+    QImage renderSelectedVolumeImage(const QSize& size = QSize(250, 250));
 
     // Build-volume check (viewer_volume_check.cpp). Margins in millimetres from the engine
     // settings list (one per cartridge): the first cartridge's lengths, the support

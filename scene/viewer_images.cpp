@@ -7,6 +7,8 @@
 #include <QMatrix4x4>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <algorithm>
+#include <limits>
 
 #include "base/utilities.h"
 #include "engine/volume_container.h"
@@ -14,6 +16,40 @@
 #include "scene/view_geometry.h"
 #include "scene/viewer.h"
 #include "scene/volume_display.h"
+
+namespace {
+
+// The same box as VboVolume::worldBounds (the same float scaled vertices placed by the same
+// frame, so the fixed camera does not move by a bit), with the vertices placed in parallel:
+// a minimum and a maximum do not depend on the order.
+void placedBounds(const VboVolume& placement, QVector3D& min, QVector3D& max) {
+    const std::vector<QVector3D> scaled = placement.getScaledVertices();
+    if (scaled.empty()) {
+        placement.worldBounds(min, max);
+        return;
+    }
+    const int count = static_cast<int>(scaled.size());
+    double low[3] = {std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::infinity()};
+    double high[3] = {-low[0], -low[1], -low[2]};
+    // Small meshes stay on one thread: waking the team costs more than their placing.
+    const bool parallel = count >= 100000;
+#pragma omp parallel for reduction(min : low[:3]) reduction(max : high[:3]) if (parallel)
+    for (int k = 0; k < count; ++k) {
+        const qglviewer::Vec p = placement.placed(scaled[static_cast<std::size_t>(k)]);
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], p[axis]);
+            high[axis] = std::max(high[axis], p[axis]);
+        }
+    }
+    min = QVector3D(static_cast<float>(low[0]), static_cast<float>(low[1]),
+                    static_cast<float>(low[2]));
+    max = QVector3D(static_cast<float>(high[0]), static_cast<float>(high[1]),
+                    static_cast<float>(high[2]));
+}
+
+}  // namespace
 
 QImage Viewer::renderModels(int width, int height, const std::vector<VboVolume*>& models,
                             bool singleModel) {
@@ -23,11 +59,11 @@ QImage Viewer::renderModels(int width, int height, const std::vector<VboVolume*>
     // Each model's bounds once: they go through every vertex of the model.
     QVector3D low;
     QVector3D high;
-    models.front()->worldBounds(low, high);
+    placedBounds(*models.front(), low, high);
     for (std::size_t i = 1; i < models.size(); ++i) {
         QVector3D min;
         QVector3D max;
-        models[i]->worldBounds(min, max);
+        placedBounds(*models[i], min, max);
         for (int axis = 0; axis < 3; ++axis) {
             low[axis] = std::min(low[axis], min[axis]);
             high[axis] = std::max(high[axis], max[axis]);
@@ -45,6 +81,11 @@ QImage Viewer::renderModels(int width, int height, const std::vector<VboVolume*>
         glDisable(GL_BLEND);
         glDisable(GL_CLIP_PLANE0);
         glDisable(GL_CLIP_PLANE1);
+        // The view's frame keeps polygon offset on for its overlays; here nothing is drawn over
+        // the model, and the offset sends every triangle down Mesa's slow path (on llvmpipe it
+        // took three fifths of a 1.2 M-triangle picture).
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_POLYGON_OFFSET_LINE);
         glEnable(GL_DEPTH_TEST);
         glViewport(0, 0, width, height);
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
@@ -118,8 +159,8 @@ void Viewer::makeThumbnailImage(int width, int height) {
     if (image.isNull() || !image.save(path)) QFile::remove(path);
 }
 
-QImage Viewer::renderSelectedVolumeImage() {
+QImage Viewer::renderSelectedVolumeImage(const QSize& size) {
     VboVolume* selected = getSelectedVolume();
     if (!selected) return QImage();
-    return renderModels(250, 250, {selected}, true);
+    return renderModels(size.width(), size.height(), {selected}, true);
 }

@@ -1,7 +1,8 @@
 // The print-direction optimiser on a shown view: six candidates measured and the model put back
 // exactly (orientation, position, positions, change flags, range flag, the scene's support
-// grid), Cancel during the first candidate, the same costs on 1 and 8 threads, applying a
-// candidate; and the thin-region cost of sliced walls, headless.
+// grid), thumbnails at the size they are shown at, Cancel during the first candidate, the same
+// costs on 1 and 8 threads, applying a candidate; and the thin-region cost of sliced walls,
+// headless.
 
 #include "analysis/print_direction_optimizer.h"
 
@@ -9,6 +10,7 @@
 #include <omp.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -130,6 +132,33 @@ TEST_F(Optimizer, ARunMeasuresSixCandidatesAndLeavesTheModelAsItStood) {
     // The +X and -X sides down are mirror images.
     EXPECT_NEAR(optimizer.supportCosts()[4], optimizer.supportCosts()[5],
                 1e-6 * optimizer.supportCosts()[4] + 1e-9);
+}
+
+TEST_F(Optimizer, ThumbnailsAreDrawnAtTheSizeTheyAreShownAtAndShowTheModel) {
+    settle(analysismodels::addBox(host.models, 80.0, 80.0, 10.0, 20.0, 30.0));
+    const QDir images(QStringLiteral(VELTA_SCENE_IMAGES_DIR));
+    images.mkpath(QStringLiteral("."));
+    // The dialog's 200 x 200 labels, and another size: the pictures follow the setting.
+    for (const QSize size : {QSize(200, 200), QSize(120, 90)}) {
+        optimizer.setThumbnailSize(size);
+        ASSERT_TRUE(run());
+        for (int i = 0; i < PrintDirectionOptimizer::kCandidates; ++i) {
+            const QImage& image = optimizer.thumbnails()[static_cast<std::size_t>(i)];
+            ASSERT_EQ(image.size(), size) << i;
+            if (size == QSize(200, 200)) {
+                image.save(images.filePath(QStringLiteral("optimizer_thumbnail_%1.png").arg(i)));
+            }
+            // The model fills the middle, lit (not black), on a transparent background.
+            const QRgb middle = image.pixel(size.width() / 2, size.height() / 2);
+            EXPECT_EQ(qAlpha(middle), 255) << i;
+            EXPECT_GT(qRed(middle) + qGreen(middle) + qBlue(middle), 150) << i;
+            for (const QPoint corner :
+                 {QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(0, size.height() - 1),
+                  QPoint(size.width() - 1, size.height() - 1)}) {
+                EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << i;
+            }
+        }
+    }
 }
 
 TEST_F(Optimizer, CancelDuringTheFirstCandidateKeepsModelCostsAndGrid) {

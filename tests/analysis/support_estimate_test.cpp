@@ -1,9 +1,11 @@
 // The optimiser's support estimate and drop, headless: a bridge's gap, stacked boxes, a flat
-// bottom, the angle rule, faces of zero area, and the whole-micrometre drop onto the plate.
+// bottom, the angle rule, faces of zero area, the whole-micrometre drop onto the plate, and the
+// same grid and costs on any thread count.
 
 #include "analysis/support_estimate.h"
 
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include "analysis/print_direction_optimizer.h"
 #include "engine/support_grid.h"
@@ -162,5 +164,38 @@ TEST(SupportEstimate, TheDropPutsTheLowestPointExactlyOnThePlate) {
         EXPECT_EQ(model.cornerMax.z - model.cornerMin.z, 10000) << c.liftMm;
         EXPECT_EQ(out, c.printed ? "auto On Platform\n" : "") << c.liftMm;
         EXPECT_EQ(model.cornerMin.x, 50000);
+    }
+}
+
+TEST(SupportEstimate, AnyThreadCountFillsTheSameGridAndCosts) {
+    // A real mesh large enough to be rastered in parallel: many faces per cell, and the many
+    // equal heights of its flat bottom, whose order in a cell decides which hit counts at an
+    // even place.
+    VolumeContainer scene;
+    zelkVolume* bunny = analysismodels::addFile(scene, QStringLiteral("bunny-300k.stl"), 50, 50);
+    ASSERT_TRUE(bunny);
+    PrintDirectionOptimizer::updateWorldCoordinates(*bunny);
+    SupportGrid grids[3];
+    Costs costs[3];
+    const int threads[3] = {1, 3, 8};
+    for (int t = 0; t < 3; ++t) {
+        omp_set_num_threads(threads[t]);
+        costs[t].support =
+            estimateSupportAndOverhang(grids[t], *bunny, 60, true, 100, 150, 0, costs[t].overhang);
+    }
+    omp_set_num_threads(omp_get_num_procs());
+    ASSERT_GT(grids[0].hits.size(), 10000u);
+    EXPECT_GT(costs[0].support, 0.0);
+    for (int t = 1; t < 3; ++t) {
+        EXPECT_EQ(grids[t].firstHit, grids[0].firstHit) << threads[t];
+        ASSERT_EQ(grids[t].hits.size(), grids[0].hits.size()) << threads[t];
+        std::size_t differing = 0;
+        for (std::size_t k = 0; k < grids[0].hits.size(); ++k) {
+            differing += grids[t].hits[k].z != grids[0].hits[k].z ||
+                         grids[t].hits[k].nz != grids[0].hits[k].nz;
+        }
+        EXPECT_EQ(differing, 0u) << threads[t];
+        EXPECT_EQ(costs[t].support, costs[0].support) << threads[t];
+        EXPECT_EQ(costs[t].overhang, costs[0].overhang) << threads[t];
     }
 }

@@ -97,6 +97,11 @@ TEST_F(OptimizerCommand, AnalyzeFillsTheSixCandidatesAndSelectAppliesOne) {
         const QPixmap thumbnail = dialog->ui.thumbnailImage[s]->pixmap(Qt::ReturnByValue);
         ASSERT_FALSE(thumbnail.isNull()) << i;
         EXPECT_EQ(thumbnail.size(), QSize(200, 200));
+        // Drawn at the size it is shown at, not drawn larger and scaled down.
+        const qreal ratio = dialog->ui.thumbnailImage[s]->devicePixelRatioF();
+        EXPECT_EQ(dialog->optimizer().thumbnails()[s].size(),
+                  QSize(qRound(200 * ratio), qRound(200 * ratio)))
+            << i;
         EXPECT_TRUE(dialog->ui.pushButton_select[s]->isVisible()) << i;
         const int rank = ranking.rank[s];
         EXPECT_EQ(dialog->ui.label_eindex[s]->text(), QStringLiteral("Rank %1").arg(rank));
