@@ -115,6 +115,7 @@ bool GcodeEmitter::openOutput(const QString& path) {
 void GcodeEmitter::resetState() {
     // A file still open here was never closed by its run; close it rather than leak it.
     finishBodyFile();
+    capture = nullptr;
     sink = Sink::StandardOutput;
     outputFailed = false;
     outputBytes = 0;
@@ -499,7 +500,7 @@ bool GcodeEmitter::finishBodyFile() {
     return bodyFile.close();
 }
 
-void GcodeEmitter::put(const char* text, std::size_t size) {
+void GcodeEmitter::deliver(const char* text, std::size_t size) {
     switch (sink) {
         case Sink::Nowhere:
             return;  // the body file failed to open: write nothing anywhere

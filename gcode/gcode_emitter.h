@@ -10,9 +10,12 @@
 // speeds in whole mm/s (every F word carries speed x 60, mm/min), times in seconds.
 //
 // Every byte of the body goes through this class (writeText for lines built elsewhere), so the
-// size report and the write-error check see all of it. The emitter runs on the GUI thread only;
-// the body file itself is written by the BodyFileWriter's own thread from the buffers handed
-// over to it.
+// size report and the write-error check see all of it. The body file itself is written by the
+// BodyFileWriter's own thread from the buffers handed over to it.
+//
+// Threads: one thread at a time uses the emitter. While the G-code body runs, its writing
+// thread captures each layer's text (captureInto) and the calling thread passes the captured
+// texts on in layer order (commitText); these two touch disjoint members.
 
 #include <QString>
 #include <array>
@@ -86,6 +89,12 @@ public:
     void writeComment(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void writeText(const std::string& text);
     void writeNewline();
+    // Collects everything written from now on into text instead of the output (null: back to
+    // the output). The thread that writes sets it.
+    void captureInto(std::string* text) { capture = text; }
+    // Passes captured text on to the output as it would have gone there when written. Only the
+    // thread that owns the output calls it.
+    void commitText(const std::string& text) { deliver(text.data(), text.size()); }
     IntPoint currentXY() const;
     IntPoint startXY() const;
     void clearStartXY();
@@ -201,7 +210,13 @@ private:
                         double speed);
     void emitLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void put(const std::string& text) { put(text.data(), text.size()); }
-    void put(const char* text, std::size_t size);
+    void put(const char* text, std::size_t size) {
+        if (capture)
+            capture->append(text, size);
+        else
+            deliver(text, size);
+    }
+    void deliver(const char* text, std::size_t size);
     // Hands the gathered text to the body file and closes it; true without a body file open.
     // Afterwards the body goes to standard output until the next openOutput.
     bool finishBodyFile();
@@ -212,6 +227,7 @@ private:
     // Body text gathered for the file writer; handed over once it holds this many bytes.
     static constexpr std::size_t kHandOverBytes = 256 * 1024;
 
+    std::string* capture = nullptr;   // where the text goes while captured; not owned
     Sink sink = Sink::StandardOutput;
     BodyFileWriter bodyFile;
     std::string pending;              // body text not yet handed to bodyFile

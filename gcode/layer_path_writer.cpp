@@ -356,3 +356,21 @@ void LayerPathBuffer::writeSmallLayerLift(bool liftHead) {
     e.writeText(platform::formatC("G4 P%d\n", static_cast<int>(extraDelay * 1000)));
     e.printTime += extraDelay;
 }
+
+LayerStart LayerPathBuffer::endAfterWriting(bool liftHead) const {
+    // Every path is written through to its last point (merged runs and spirals end there too);
+    // a layer without paths leaves the head and the cartridge where they were.
+    LayerStart end = start;
+    for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
+        if (path->points.empty()) continue;
+        end.position = path->points.back();
+        end.lastMove = end.position;
+        break;
+    }
+    if (!paths.empty()) end.tool = paths.back().extruder;
+    if (liftHead && extraDelay > 0.0) {
+        end.position = IntPoint(end.position.X + kSmallLayerSideStep, end.position.Y);
+        end.lastMove = end.position;
+    }
+    return end;
+}
