@@ -19,6 +19,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -27,6 +28,7 @@
 #include "base/polygon.h"
 #include "gcode/body_file_writer.h"
 #include "gcode/motion_time_estimator.h"
+#include "gcode/motion_time_record.h"
 #include "gcode/preview_path.h"
 
 // The code of a path style name ("travel", "SKIRT", ... "WIPE_TOWER"); a name outside the table
@@ -87,6 +89,10 @@ public:
     void resetExtrusionValue();
     void emitFan(int cartridge, double percent);
     void writeComment(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The line writeComment would write, without writing it. Reads only the flavor, so another
+    // thread may format comments while the emitter writes.
+    std::string formatComment(const char* format, ...) const
+        __attribute__((format(printf, 2, 3)));
     void writeText(const std::string& text);
     void writeNewline();
     // Collects everything written from now on into text instead of the output (null: back to
@@ -101,6 +107,15 @@ public:
     double filamentLengthOf(int cartridge) const;
     double printSeconds() const;
     void clearTimeEstimate();
+    // The print-time estimate of the moves: a block towards a position (mm, E in mm of
+    // filament, speed mm/s), the estimator's E position after a reset or a declared E value,
+    // the estimate of the blocks so far added to the print time, and seconds added directly.
+    // With a recorder they are noted in it instead (the estimator and the print time stay as
+    // they are, for the recorder's owner to work out).
+    void planMotion(double x, double y, double z, double e, double speed);
+    void setMotionE(double e);
+    void addEstimatedTime();
+    void addPrintSeconds(double seconds);
     void reportFileSize();
     // Closes the body file and prints the totals to standard output. False when the file could
     // not be opened or a write or the close failed.
@@ -183,6 +198,9 @@ public:
     std::vector<double> toolTimesCopy;
     MotionTimeEstimator moveEstimator;
     MotionTimeEstimator dryRunEstimator;
+    // Where the moves' time estimate goes instead of moveEstimator and printTime; not owned.
+    // Set by the body's writing thread while it writes the layers.
+    MotionTimeRecorder* timeRecorder = nullptr;
     // Settings the processor hands over with the others and the writers read; resetState
     // leaves them alone.
     std::array<std::string, kMaxCartridges> layerUpCode{};
@@ -209,6 +227,7 @@ private:
     void planAtPosition(MotionTimeEstimator& estimator, const NozzlePosition& at, double e,
                         double speed);
     void emitLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    std::string commentLine(const char* format, va_list args) const;
     void put(const std::string& text) { put(text.data(), text.size()); }
     void put(const char* text, std::size_t size) {
         if (capture)

@@ -4,8 +4,11 @@
 #include <new>
 #include <utility>
 
-BodyWriting::BodyWriting(int capacity, std::function<void(BodyLayerWork&)> write)
-    : write_(std::move(write)), slots_(static_cast<std::size_t>(std::max(1, capacity))) {}
+BodyWriting::BodyWriting(int capacity, std::function<void(BodyLayerWork&)> write,
+                         std::function<void(BodyLayerWork&)> time)
+    : write_(std::move(write)),
+      time_(std::move(time)),
+      slots_(static_cast<std::size_t>(std::max(1, capacity))) {}
 
 int BodyWriting::inFlight() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -19,13 +22,15 @@ void BodyWriting::submit(BodyLayerWork work) {
         index = submitted_;
     }
     // The slot was taken back (room was checked), so nobody else touches it now.
-    BodyLayerWork& slot = slots_[static_cast<std::size_t>(index) % slots_.size()];
-    slot = std::move(work);
-    if (!writingThread_) {
-        write_(slot);
+    BodyLayerWork& next = slot(index);
+    next = std::move(work);
+    if (helpers_ == 0) {
+        write_(next);
+        time_(next);
         std::lock_guard<std::mutex> lock(mutex_);
         ++submitted_;
         ++written_;
+        ++timed_;
         return;
     }
     {
@@ -40,12 +45,12 @@ bool BodyWriting::take(BodyLayerWork& out, bool wait) {
     {
         std::unique_lock<std::mutex> lock(mutex_);
         if (taken_ == submitted_) return false;
-        if (wait) changed_.wait(lock, [&] { return written_ > taken_ || outOfMemory_; });
+        if (wait) changed_.wait(lock, [&] { return timed_ > taken_ || outOfMemory_; });
         if (outOfMemory_) throw std::bad_alloc();
-        if (written_ == taken_) return false;
+        if (timed_ == taken_) return false;
         index = taken_;
     }
-    out = std::move(slots_[static_cast<std::size_t>(index) % slots_.size()]);
+    out = std::move(slot(index));
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ++taken_;
@@ -53,17 +58,27 @@ bool BodyWriting::take(BodyLayerWork& out, bool wait) {
     return true;
 }
 
-void BodyWriting::work() {
+void BodyWriting::work(Step step) {
+    // A writing thread without a timing thread beside it times each layer it wrote.
+    const bool alsoTime = step == Step::Write && helpers_ < 2;
     for (;;) {
         long index = 0;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            changed_.wait(lock, [&] { return stopped_ || written_ < submitted_; });
+            if (step == Step::Write)
+                changed_.wait(lock, [&] { return stopped_ || written_ < submitted_; });
+            else
+                changed_.wait(lock, [&] { return stopped_ || timed_ < written_; });
             if (stopped_) return;
-            index = written_;
+            index = step == Step::Write ? written_ : timed_;
         }
         try {
-            write_(slots_[static_cast<std::size_t>(index) % slots_.size()]);
+            if (step == Step::Write) {
+                write_(slot(index));
+                if (alsoTime) time_(slot(index));
+            } else {
+                time_(slot(index));
+            }
         } catch (const std::bad_alloc&) {
             // The calling thread raises it again when it next takes a layer.
             {
@@ -76,7 +91,12 @@ void BodyWriting::work() {
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            ++written_;
+            if (step == Step::Write) {
+                ++written_;
+                if (alsoTime) ++timed_;
+            } else {
+                ++timed_;
+            }
         }
         changed_.notify_all();
     }

@@ -1,19 +1,21 @@
 #pragma once
 
-// The hand-over of the G-code body's layers between its two serial steps. Planning a layer
-// (path order, combing, retraction, the minimal layer time) follows the head from layer to
-// layer, and so does writing it (extrusion values, feed rates, retraction state, time
-// estimate, the G-code text); but a layer can be planned as soon as the plan of the layer
-// before it shows where the head will stand, without waiting for that layer's text. So the
-// calling thread plans layer after layer while a writing thread turns the planned layers into
-// text through the emitter, and the calling thread passes the written layers on, in order, to
-// the body file and the host.
+// The hand-over of the G-code body's layers between its serial steps. Planning a layer (path
+// order, combing, retraction, the minimal layer time) follows the head from layer to layer, and
+// so does writing it (extrusion values, feed rates, retraction state, the G-code text) and
+// summing its print time; but a layer can be planned as soon as the plan of the layer before
+// it shows where the head will stand, written as soon as that layer is written, and timed from
+// the steps its writing recorded. So the calling thread plans layer after layer, a writing
+// thread turns the planned layers into text through the emitter, a timing thread works out
+// their print times and lap-time comments, and the calling thread passes the finished layers
+// on, in order, to the body file and the host.
 //
 // Threads: submit, take and inFlight are called by the calling thread (the only one that
-// talks to the host), work by the one writing thread; stop by either. A layer belongs to the
-// calling thread until it is submitted, to the writing thread until it is written, and to the
-// calling thread again once taken; the hand-overs go through the lock. Without a writing thread
-// (one thread in all) submit writes the layer on the spot.
+// talks to the host), work by the writing and the timing thread; stop by any. A layer belongs
+// to the calling thread until it is submitted, then to the writing thread, then to the timing
+// thread, and to the calling thread again once taken; every hand-over goes through the lock.
+// With fewer helper threads the steps without a thread of their own run on the thread of the
+// step before (with none, submit does everything on the spot).
 
 #include <condition_variable>
 #include <cstddef>
@@ -24,52 +26,60 @@
 #include <vector>
 
 #include "gcode/layer_path_buffer.h"
+#include "gcode/motion_time_record.h"
 #include "gcode/preview_path.h"
 
-// One layer on its way: planned, then written, then passed on.
+// One layer on its way: planned, written, timed, passed on.
 struct BodyLayerWork {
     int layer = 0;
     std::unique_ptr<LayerPathBuffer> buffer;  // the planned paths; freed once written
     std::string text;                         // the layer's G-code as written
+    MotionTimeRecord time;                    // the steps of its print-time estimate
     std::string lapTimes;  // its lap-time comments, apart: a cancel after the layer drops them
-    std::vector<PreviewPath> preview;    // the moves for the host's layer preview
-    std::size_t firstUseCount = 0;       // entries of the first-use list once it is written
+    std::vector<PreviewPath> preview;  // the moves for the host's layer preview
+    std::size_t firstUseCount = 0;     // entries of the first-use list once it is written
 };
 
 class BodyWriting {
 public:
-    // write turns one planned layer into its text, preview and lap times; it is called once
-    // per layer, in layer order. capacity (at least 1) bounds the layers submitted and not yet
-    // taken back, which bounds the memory of planned paths and written text.
-    BodyWriting(int capacity, std::function<void(BodyLayerWork&)> write);
+    enum class Step { Write, Time };
 
-    // Calling thread, before the first submit: whether a writing thread runs work().
-    void setWritingThread(bool present) { writingThread_ = present; }
+    // write and time are called once per layer each, in layer order (time after write).
+    // capacity (at least 1) bounds the layers submitted and not yet taken back, which bounds
+    // the memory of planned paths and written text.
+    BodyWriting(int capacity, std::function<void(BodyLayerWork&)> write,
+                std::function<void(BodyLayerWork&)> time);
+
+    // Calling thread, before the first submit: how many helper threads run work() (0, 1 for
+    // a writing thread that also times, 2 for a writing and a timing thread).
+    void setHelpers(int helpers) { helpers_ = helpers; }
     int capacity() const { return static_cast<int>(slots_.size()); }
     // Calling thread: layers submitted and not yet taken back.
     int inFlight();
     // Calling thread: hands the next layer over; there must be room (inFlight() < capacity).
-    // Without a writing thread the layer is written here.
     void submit(BodyLayerWork work);
-    // Calling thread: the oldest layer in flight, once written. With wait false it returns
-    // false at once when that layer is not written yet; either way false when nothing is in
-    // flight. Throws std::bad_alloc once the writing thread ran out of memory (it has then
-    // stopped).
+    // Calling thread: the oldest layer in flight, once timed. With wait false it returns false
+    // at once when that layer is not ready; either way false when nothing is in flight. Throws
+    // std::bad_alloc once a helper ran out of memory (the helpers have then stopped).
     bool take(BodyLayerWork& out, bool wait);
-    // Writing thread: writes the submitted layers in order until stopped.
-    void work();
-    // No further layer is wanted: the writing thread finishes the layer in hand and returns.
+    // Helper threads: do the step for the layers in order until stopped.
+    void work(Step step);
+    // No further layer is wanted: the helpers finish the layer in hand and return.
     void stop();
 
 private:
+    BodyLayerWork& slot(long index) { return slots_[static_cast<std::size_t>(index) % slots_.size()]; }
+
     std::function<void(BodyLayerWork&)> write_;
+    std::function<void(BodyLayerWork&)> time_;
     std::vector<BodyLayerWork> slots_;  // layer n in slot n % capacity
     std::mutex mutex_;
     std::condition_variable changed_;
-    long submitted_ = 0;         // guarded by mutex_
-    long written_ = 0;           // guarded by mutex_
-    long taken_ = 0;             // guarded by mutex_
-    bool stopped_ = false;       // guarded by mutex_
-    bool outOfMemory_ = false;   // guarded by mutex_
-    bool writingThread_ = false; // calling thread only
+    long submitted_ = 0;          // guarded by mutex_
+    long written_ = 0;            // guarded by mutex_
+    long timed_ = 0;              // guarded by mutex_
+    long taken_ = 0;              // guarded by mutex_
+    bool stopped_ = false;        // guarded by mutex_
+    bool outOfMemory_ = false;    // guarded by mutex_
+    int helpers_ = 0;             // set before the first submit
 };

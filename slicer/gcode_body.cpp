@@ -117,9 +117,16 @@ struct ZELKfffProcessor::BodyRun {
     const std::vector<ModelOrderEntry>* order = nullptr;
     std::size_t firstUsePassedOn = 0;
     // The writing thread's: the first-use list of the layers written (the host's list copied
-    // at the start, stored back at the end) and the print time after the last layer written.
+    // at the start, stored back at the end) and the recorder of their print-time steps.
     std::vector<int> firstUse;
+    std::unique_ptr<MotionTimeRecorder> timeSteps;
+    // The timing thread's: the print time after the last layer timed and before it, and the
+    // time estimator as that layer's steps left it.
+    double printTime = 0.0;
     double previousTime = 0.0;
+    MotionTimeEstimator estimator;
+    int layersTimed = 0;
+    std::vector<double> additions;  // kept for its storage
 };
 
 bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
@@ -139,15 +146,18 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
     BodyPreparation preparation(
         maxLayerCount, kLookaheadPerThread * std::max(1, omp_get_max_threads()),
         [this, &input](int layer, PreparedLayer& slot) { prepareLayer(input, layer, slot); });
-    BodyWriting writing(kLayersInFlight,
-                        [this, &run](BodyLayerWork& work) { writeBodyLayer(run, work); });
+    BodyWriting writing(
+        kLayersInFlight, [this, &run](BodyLayerWork& work) { writeBodyLayer(run, work); },
+        [this, &run](BodyLayerWork& work) { timeBodyLayer(run, work); });
+    // The writing thread records the moves' time steps; the timing thread works them out.
+    emitter.timeRecorder = run.timeSteps.get();
     BodyOutcome outcome = BodyOutcome::Written;
     ParallelMemoryGuard memory;
 #pragma omp parallel
     {
         const int thread = omp_get_thread_num();
         if (thread == 0) {
-            writing.setWritingThread(omp_get_num_threads() > 1);
+            writing.setHelpers(std::min(2, omp_get_num_threads() - 1));
             memory.run([&] { outcome = planBodyLayers(scene, run, preparation, writing); });
             // No layer will be taken any more: the helpers must not wait for that.
             if (memory.failed()) {
@@ -155,13 +165,16 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
                 writing.stop();
             }
         } else if (thread == 1) {
-            writing.work();
+            writing.work(BodyWriting::Step::Write);
+        } else if (thread == 2) {
+            writing.work(BodyWriting::Step::Time);
         } else {
             preparation.work();
         }
     }
     // A writing thread that ran out of memory may have left a layer's text half captured.
     emitter.captureInto(nullptr);
+    emitter.timeRecorder = nullptr;
     // What the layers written and passed on added to the host's first-use list.
     std::vector<int>& firstUse = host.firstUseList();
     firstUse.assign(run.firstUse.begin(),
@@ -177,6 +190,9 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
         return false;
     }
 
+    // The print time and the estimator as writing the layers in place would have left them.
+    emitter.printTime = run.printTime;
+    if (run.layersTimed > 0) emitter.moveEstimator = run.estimator;
     host.closeProgress();
     qCDebug(gcodeBodyLog, "writeGcode 6");
     finishBody(scene, host);
@@ -290,7 +306,9 @@ ZELKfffProcessor::BodyRun ZELKfffProcessor::prepareBodyRun(EngineHost& host) {
     run.order = &modelOrderA;
     run.firstUse = host.firstUseList();
     run.firstUsePassedOn = run.firstUse.size();
-    run.previousTime = emitter.printSeconds();
+    run.timeSteps = std::make_unique<MotionTimeRecorder>(emitter.moveEstimator);
+    run.printTime = emitter.printSeconds();
+    run.previousTime = run.printTime;
     return run;
 }
 
@@ -379,6 +397,7 @@ void ZELKfffProcessor::writeBodyLayer(BodyRun& run, BodyLayerWork& work) {
     const int thickness = layer == 0 ? first.initialLayerThickness : first.layerThickness;
 
     emitter.captureInto(&work.text);
+    run.timeSteps->begin(work.time);
     emitter.configureFlow(thickness, first.filamentDiameter, run.flows, first.wipeTowerFlow);
     placeLayer(run, layer);
     // The fan lines the tower asked for while the layer was planned come before its header.
@@ -396,12 +415,19 @@ void ZELKfffProcessor::writeBodyLayer(BodyRun& run, BodyLayerWork& work) {
     work.preview = std::move(emitter.previewPaths);
     emitter.previewPaths.clear();
     work.firstUseCount = run.firstUse.size();
-
-    emitter.captureInto(&work.lapTimes);
-    emitter.writeComment("- print lap time : %f", emitter.printSeconds() - run.previousTime);
-    emitter.writeComment("- print accumulated time : %f", emitter.printSeconds());
-    run.previousTime = emitter.printSeconds();
     emitter.captureInto(nullptr);
+}
+
+void ZELKfffProcessor::timeBodyLayer(BodyRun& run, BodyLayerWork& work) {
+    // The additions in the order the emitter made them, so the sum is the same to the bit.
+    run.additions.clear();
+    work.time.workOut(run.additions, run.estimator);
+    work.time = MotionTimeRecord();
+    for (const double seconds : run.additions) run.printTime += seconds;
+    ++run.layersTimed;
+    work.lapTimes = emitter.formatComment("- print lap time : %f", run.printTime - run.previousTime);
+    work.lapTimes += emitter.formatComment("- print accumulated time : %f", run.printTime);
+    run.previousTime = run.printTime;
 }
 
 ZELKfffProcessor::PassedOn ZELKfffProcessor::passOnWrittenLayer(BodyRun& run,

@@ -249,9 +249,12 @@ private:
     // processor's styles and the buffer, never the emitter.
     std::unique_ptr<LayerPathBuffer> planBodyLayer(VolumeContainer& scene, BodyRun& run,
                                                    int layer, const LayerStart& start);
-    // Writing thread: writes one planned layer through the emitter into the work's text,
-    // preview and lap times. Touches the emitter and the writing thread's part of run only.
+    // Writing thread: writes one planned layer through the emitter into the work's text and
+    // preview, recording the steps of its print time. Touches the emitter and the writing thread's part of run only.
     void writeBodyLayer(BodyRun& run, BodyLayerWork& work);
+    // Timing thread: works out the print time of one written layer and its lap-time comments.
+    // Touches the timing thread's part of run only, and reads the emitter's flavor.
+    void timeBodyLayer(BodyRun& run, BodyLayerWork& work);
     // Calling thread: the oldest written layer to the body file and the host's preview, then
     // the cancel test, the progress and its lap times. wait: wait until it is written.
     PassedOn passOnWrittenLayer(BodyRun& run, BodyWriting& writing, bool wait);
