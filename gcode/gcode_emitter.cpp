@@ -545,7 +545,7 @@ bool GcodeEmitter::finishBodyFile() {
     return bodyFile.close();
 }
 
-void GcodeEmitter::deliver(const char* text, std::size_t size) {
+void GcodeEmitter::deliver(const char* text, std::size_t size, std::size_t lineFeeds) {
     switch (sink) {
         case Sink::Nowhere:
             return;  // the body file failed to open: write nothing anywhere
@@ -556,7 +556,9 @@ void GcodeEmitter::deliver(const char* text, std::size_t size) {
         case Sink::BodyFile:
             pending.append(text, size);
             // The file stores every line feed as CR LF.
-            outputBytes += static_cast<std::int64_t>(size + std::count(text, text + size, '\n'));
+            if (lineFeeds == kCountLineFeeds)
+                lineFeeds = static_cast<std::size_t>(std::count(text, text + size, '\n'));
+            outputBytes += static_cast<std::int64_t>(size + lineFeeds);
             if (pending.size() >= kHandOverBytes) bodyFile.hand(pending);
             return;
     }

@@ -98,9 +98,11 @@ public:
     // Collects everything written from now on into text instead of the output (null: back to
     // the output). The thread that writes sets it.
     void captureInto(std::string* text) { capture = text; }
-    // Passes captured text on to the output as it would have gone there when written. Only the
-    // thread that owns the output calls it.
-    void commitText(const std::string& text) { deliver(text.data(), text.size()); }
+    // Passes captured text, holding lineFeeds "\n" characters, on to the output as it would
+    // have gone there when written. Only the thread that owns the output calls it.
+    void commitText(const std::string& text, std::size_t lineFeeds) {
+        deliver(text.data(), text.size(), lineFeeds);
+    }
     IntPoint currentXY() const;
     IntPoint startXY() const;
     void clearStartXY();
@@ -233,9 +235,11 @@ private:
         if (capture)
             capture->append(text, size);
         else
-            deliver(text, size);
+            deliver(text, size, kCountLineFeeds);
     }
-    void deliver(const char* text, std::size_t size);
+    // lineFeeds: the "\n" characters in the text, or kCountLineFeeds to count them here.
+    static constexpr std::size_t kCountLineFeeds = static_cast<std::size_t>(-1);
+    void deliver(const char* text, std::size_t size, std::size_t lineFeeds);
     // Hands the gathered text to the body file and closes it; true without a body file open.
     // Afterwards the body goes to standard output until the next openOutput.
     bool finishBodyFile();

@@ -27,7 +27,29 @@ MotionTimeRecorder::MotionTimeRecorder(const MotionTimeEstimator& estimator)
 void MotionTimeRecorder::begin(MotionTimeRecord& record) {
     record_ = &record;
     record.start = carried_;
+    record.steps.reserve(carriedSteps_.size() + lastSize_ + lastSize_ / 8);
     record.steps = carriedSteps_;
+    estimated_ = 0;
+}
+
+void MotionTimeRecorder::end() {
+    if (!record_) return;
+    const std::vector<MotionTimeStep>& steps = record_->steps;
+    lastSize_ = steps.size();
+    if (estimated_ > 0) {
+        // No block is pending after an estimate: the next steps start from the position alone
+        // (the speeds of the last block matter only while a block is pending).
+        carried_.reset();
+        carried_.position = positionAtEstimate_;
+    }
+    // Without an estimate in this record everything since the carried state still counts.
+    carriedSteps_.clear();
+    for (std::size_t k = estimated_; k < steps.size(); ++k) {
+        if (steps[k].kind == MotionTimeStep::Kind::Plan ||
+            steps[k].kind == MotionTimeStep::Kind::SetE)
+            carriedSteps_.push_back(steps[k]);
+    }
+    record_ = nullptr;
 }
 
 void MotionTimeRecorder::add(const MotionTimeStep& step) {
@@ -43,7 +65,6 @@ void MotionTimeRecorder::plan(double x, double y, double z, double e, double spe
     step.e = e;
     step.speed = speed;
     add(step);
-    carriedSteps_.push_back(step);
     const std::array<double, 4> target{x, y, z, e};
     if (MotionTimeEstimator::moves(position_, target)) position_ = target;
 }
@@ -53,7 +74,6 @@ void MotionTimeRecorder::setE(double e) {
     step.kind = MotionTimeStep::Kind::SetE;
     step.x = e;
     add(step);
-    carriedSteps_.push_back(step);
     position_[MotionTimeEstimator::E] = e;
 }
 
@@ -61,11 +81,8 @@ void MotionTimeRecorder::calculate() {
     MotionTimeStep step;
     step.kind = MotionTimeStep::Kind::Calculate;
     add(step);
-    // No block is pending after an estimate: the next steps start from the position alone
-    // (the speeds of the last block matter only while a block is pending).
-    carried_.reset();
-    carried_.position = position_;
-    carriedSteps_.clear();
+    if (record_) estimated_ = record_->steps.size();
+    positionAtEstimate_ = position_;
 }
 
 void MotionTimeRecorder::addSeconds(double seconds) {

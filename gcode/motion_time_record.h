@@ -12,6 +12,7 @@
 // Units as in MotionTimeEstimator: mm, mm/s, seconds.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,8 +43,11 @@ public:
     // Records from the estimator's present state on (limits, position, pending blocks).
     explicit MotionTimeRecorder(const MotionTimeEstimator& estimator);
 
-    // Starts the record of the next layer; the steps go there until the next begin.
+    // Starts the record of the next layer (with the steps carried over from the last one);
+    // the steps go there until end, which notes what the next record carries over. The record
+    // is not touched after end.
     void begin(MotionTimeRecord& record);
+    void end();
     void plan(double x, double y, double z, double e, double speed);
     void setE(double e);
     // The estimate of the blocks planned so far is added to the print time; they are dropped.
@@ -54,9 +58,14 @@ private:
     void add(const MotionTimeStep& step);
 
     MotionTimeRecord* record_ = nullptr;
-    // The state after the last estimate was added and the steps planned since.
+    // The state after the last estimate was added and the steps planned since (no seconds
+    // added directly: those count in the record that made them).
     MotionTimeEstimator carried_;
     std::vector<MotionTimeStep> carriedSteps_;
-    // The estimator's position after the steps so far.
+    // The estimator's position after the steps so far, and after the record's last estimate.
     std::array<double, 4> position_{};
+    std::array<double, 4> positionAtEstimate_{};
+    // Steps of the record up to and including its last estimate; 0 while it has none.
+    std::size_t estimated_ = 0;
+    std::size_t lastSize_ = 0;  // steps of the last record, to reserve the next
 };

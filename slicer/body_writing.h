@@ -34,8 +34,10 @@ struct BodyLayerWork {
     int layer = 0;
     std::unique_ptr<LayerPathBuffer> buffer;  // the planned paths; freed once written
     std::string text;                         // the layer's G-code as written
+    std::size_t textLineFeeds = 0;            // its "\n" characters, counted by the timing
     MotionTimeRecord time;                    // the steps of its print-time estimate
     std::string lapTimes;  // its lap-time comments, apart: a cancel after the layer drops them
+    std::size_t lapTimeLineFeeds = 0;
     std::vector<PreviewPath> preview;  // the moves for the host's layer preview
     std::size_t firstUseCount = 0;     // entries of the first-use list once it is written
 };

@@ -116,6 +116,7 @@ struct ZELKfffProcessor::BodyRun {
     // of the first-use list that belong to the layers passed on.
     const std::vector<ModelOrderEntry>* order = nullptr;
     std::size_t firstUsePassedOn = 0;
+    std::size_t lastPathCount = 0;  // paths of the layer planned last, to reserve the next
     // The writing thread's: the first-use list of the layers written (the host's list copied
     // at the start, stored back at the end) and the recorder of their print-time steps.
     std::vector<int> firstUse;
@@ -369,6 +370,9 @@ std::unique_ptr<LayerPathBuffer> ZELKfffProcessor::planBodyLayer(VolumeContainer
     updatePathStyles(run, layer);
     auto buffer = std::make_unique<LayerPathBuffer>(emitter, start, run.travelSpeeds,
                                                     run.retractionDistances, run.spiralize);
+    // Neighbouring layers hold about as many paths: growing the list step by step would move
+    // every path several times.
+    buffer->paths.reserve(run.lastPathCount + run.lastPathCount / 4);
 
     WipeTowerRegionList regions(static_cast<std::size_t>(std::max(0, run.cartridges)), {0, 0});
     if (run.cartridges > 1 && first.wipeTowerEnabled) {
@@ -384,6 +388,7 @@ std::unique_ptr<LayerPathBuffer> ZELKfffProcessor::planBodyLayer(VolumeContainer
         writeMeshLayer(*buffer, entry.second, layer, regions);
     }
     if (layer == 0 && !firstLayerCarriesPrint(*buffer)) return nullptr;
+    run.lastPathCount = buffer->paths.size();
     buffer->forceMinimalLayerTime(run.minimalLayerTimes, run.minimalFeedrates);
     // The next layer's planning changes the styles; the written layer keeps these.
     buffer->adoptStyles();
@@ -415,6 +420,7 @@ void ZELKfffProcessor::writeBodyLayer(BodyRun& run, BodyLayerWork& work) {
     work.preview = std::move(emitter.previewPaths);
     emitter.previewPaths.clear();
     work.firstUseCount = run.firstUse.size();
+    run.timeSteps->end();
     emitter.captureInto(nullptr);
 }
 
@@ -425,9 +431,13 @@ void ZELKfffProcessor::timeBodyLayer(BodyRun& run, BodyLayerWork& work) {
     work.time = MotionTimeRecord();
     for (const double seconds : run.additions) run.printTime += seconds;
     ++run.layersTimed;
+    // The file stores each line feed as CR LF; the count keeps the size report right.
+    work.textLineFeeds = static_cast<std::size_t>(std::count(work.text.begin(), work.text.end(), '\n'));
     work.lapTimes = emitter.formatComment("- print lap time : %f", run.printTime - run.previousTime);
     work.lapTimes += emitter.formatComment("- print accumulated time : %f", run.printTime);
     run.previousTime = run.printTime;
+    work.lapTimeLineFeeds =
+        static_cast<std::size_t>(std::count(work.lapTimes.begin(), work.lapTimes.end(), '\n'));
 }
 
 ZELKfffProcessor::PassedOn ZELKfffProcessor::passOnWrittenLayer(BodyRun& run,
@@ -435,13 +445,13 @@ ZELKfffProcessor::PassedOn ZELKfffProcessor::passOnWrittenLayer(BodyRun& run,
     BodyLayerWork work;
     if (!writing.take(work, wait)) return PassedOn::Nothing;
     EngineHost& host = *mainWindow;
-    emitter.commitText(work.text);
+    emitter.commitText(work.text, work.textLineFeeds);
     run.firstUsePassedOn = work.firstUseCount;
     host.addPreviewLayer(work.preview);
     // A cancel is seen once the layer is in the file and shown; its lap times are left out.
     if (host.progressCanceled()) return PassedOn::Cancelled;
     emit updateProgressValue(work.layer);
-    emitter.commitText(work.lapTimes);
+    emitter.commitText(work.lapTimes, work.lapTimeLineFeeds);
     return PassedOn::Layer;
 }
 
