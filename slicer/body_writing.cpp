@@ -33,11 +33,13 @@ void BodyWriting::submit(BodyLayerWork work) {
         ++timed_;
         return;
     }
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ++submitted_;
+        wake = writerWaiting_ && submitted_ - written_ >= kWakeBatch;
     }
-    changed_.notify_all();
+    if (wake) writerReady_.notify_one();
 }
 
 bool BodyWriting::take(BodyLayerWork& out, bool wait) {
@@ -45,35 +47,45 @@ bool BodyWriting::take(BodyLayerWork& out, bool wait) {
     {
         std::unique_lock<std::mutex> lock(mutex_);
         if (taken_ == submitted_) return false;
-        if (wait) changed_.wait(lock, [&] { return timed_ > taken_ || outOfMemory_; });
+        if (wait && timed_ == taken_ && !outOfMemory_) {
+            // Helpers left asleep until a batch gathered must go on now.
+            if (writerWaiting_) writerReady_.notify_one();
+            if (timerWaiting_) timerReady_.notify_one();
+            takerWaiting_ = true;
+            takerReady_.wait(lock, [&] { return timed_ > taken_ || outOfMemory_; });
+            takerWaiting_ = false;
+        }
         if (outOfMemory_) throw std::bad_alloc();
         if (timed_ == taken_) return false;
         index = taken_;
     }
     out = std::move(slot(index));
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++taken_;
-    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++taken_;
     return true;
 }
 
 void BodyWriting::work(Step step) {
+    const bool writing = step == Step::Write;
     // A writing thread without a timing thread beside it times each layer it wrote.
-    const bool alsoTime = step == Step::Write && helpers_ < 2;
+    const bool alsoTime = writing && helpers_ < 2;
+    std::condition_variable& ready = writing ? writerReady_ : timerReady_;
+    bool& waiting = writing ? writerWaiting_ : timerWaiting_;
     for (;;) {
         long index = 0;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            if (step == Step::Write)
-                changed_.wait(lock, [&] { return stopped_ || written_ < submitted_; });
-            else
-                changed_.wait(lock, [&] { return stopped_ || timed_ < written_; });
+            auto hasWork = [&] { return stopped_ || (writing ? written_ < submitted_ : timed_ < written_); };
+            if (!hasWork()) {
+                waiting = true;
+                ready.wait(lock, hasWork);
+                waiting = false;
+            }
             if (stopped_) return;
-            index = step == Step::Write ? written_ : timed_;
+            index = writing ? written_ : timed_;
         }
         try {
-            if (step == Step::Write) {
+            if (writing) {
                 write_(slot(index));
                 if (alsoTime) time_(slot(index));
             } else {
@@ -86,19 +98,25 @@ void BodyWriting::work(Step step) {
                 outOfMemory_ = true;
                 stopped_ = true;
             }
-            changed_.notify_all();
+            wakeAll();
             return;
         }
+        bool wakeTimer = false;
+        bool wakeTaker = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (step == Step::Write) {
+            if (writing) {
                 ++written_;
                 if (alsoTime) ++timed_;
             } else {
                 ++timed_;
             }
+            wakeTimer = writing && !alsoTime && timerWaiting_ &&
+                        (written_ - timed_ >= kWakeBatch || takerWaiting_);
+            wakeTaker = (!writing || alsoTime) && takerWaiting_;
         }
-        changed_.notify_all();
+        if (wakeTimer) timerReady_.notify_one();
+        if (wakeTaker) takerReady_.notify_one();
     }
 }
 
@@ -107,5 +125,11 @@ void BodyWriting::stop() {
         std::lock_guard<std::mutex> lock(mutex_);
         stopped_ = true;
     }
-    changed_.notify_all();
+    wakeAll();
+}
+
+void BodyWriting::wakeAll() {
+    writerReady_.notify_all();
+    timerReady_.notify_all();
+    takerReady_.notify_all();
 }

@@ -32,13 +32,15 @@
 // One layer on its way: planned, written, timed, passed on.
 struct BodyLayerWork {
     int layer = 0;
-    std::unique_ptr<LayerPathBuffer> buffer;  // the planned paths; freed once written
+    std::unique_ptr<LayerPathBuffer> buffer;  // the planned paths; written, then freed
     std::string text;                         // the layer's G-code as written
     std::size_t textLineFeeds = 0;            // its "\n" characters, counted by the timing
     MotionTimeRecord time;                    // the steps of its print-time estimate
     std::string lapTimes;  // its lap-time comments, apart: a cancel after the layer drops them
     std::size_t lapTimeLineFeeds = 0;
     std::vector<PreviewPath> preview;  // the moves for the host's layer preview
+    // An earlier layer's preview, already handed to the host, for the writing thread to free.
+    std::vector<PreviewPath> spentPreview;
     std::size_t firstUseCount = 0;     // entries of the first-use list once it is written
 };
 
@@ -75,8 +77,21 @@ private:
     std::function<void(BodyLayerWork&)> write_;
     std::function<void(BodyLayerWork&)> time_;
     std::vector<BodyLayerWork> slots_;  // layer n in slot n % capacity
+    void wakeAll();
+
+    // A sleeping helper is woken once this many layers wait for it (or the calling thread
+    // waits for it): every wake-up costs a switch of threads, and may take the processor from
+    // the calling thread, whose planning sets the pace.
+    static constexpr long kWakeBatch = 3;
+
     std::mutex mutex_;
-    std::condition_variable changed_;
+    // One condition per waiting thread, each notified only while that thread sleeps.
+    std::condition_variable writerReady_;  // a layer was submitted, or stop
+    std::condition_variable timerReady_;   // a layer was written, or stop
+    std::condition_variable takerReady_;   // a layer was timed, or out of memory
+    bool writerWaiting_ = false;           // guarded by mutex_
+    bool timerWaiting_ = false;            // guarded by mutex_
+    bool takerWaiting_ = false;            // guarded by mutex_
     long submitted_ = 0;          // guarded by mutex_
     long written_ = 0;            // guarded by mutex_
     long timed_ = 0;              // guarded by mutex_

@@ -117,6 +117,10 @@ struct ZELKfffProcessor::BodyRun {
     const std::vector<ModelOrderEntry>* order = nullptr;
     std::size_t firstUsePassedOn = 0;
     std::size_t lastPathCount = 0;  // paths of the layer planned last, to reserve the next
+    // Layers passed on, their paths freed: their text, time steps and preview go back to the
+    // writing thread with a later layer, to be filled again or freed there. Storage made by
+    // one thread and freed by another makes the threads wait for each other's allocator.
+    std::vector<BodyLayerWork> spares;
     // The writing thread's: the first-use list of the layers written (the host's list copied
     // at the start, stored back at the end) and the recorder of their print-time steps.
     std::vector<int> firstUse;
@@ -343,6 +347,13 @@ ZELKfffProcessor::BodyOutcome ZELKfffProcessor::planBodyLayers(VolumeContainer& 
             BodyLayerWork work;
             work.layer = layer;
             work.buffer = std::move(buffer);
+            if (!run.spares.empty()) {
+                BodyLayerWork& spare = run.spares.back();
+                work.text = std::move(spare.text);
+                work.time = std::move(spare.time);
+                work.spentPreview = std::move(spare.preview);
+                run.spares.pop_back();
+            }
             writing.submit(std::move(work));
             // Whatever is written by now goes on without waiting.
             do {
@@ -401,6 +412,9 @@ void ZELKfffProcessor::writeBodyLayer(BodyRun& run, BodyLayerWork& work) {
     const int layer = work.layer;
     const int thickness = layer == 0 ? first.initialLayerThickness : first.layerThickness;
 
+    // The preview of an earlier layer, back from the host's hand-over: freed where it was made.
+    work.spentPreview.clear();
+    emitter.previewPaths = std::move(work.spentPreview);
     emitter.captureInto(&work.text);
     run.timeSteps->begin(work.time);
     emitter.configureFlow(thickness, first.filamentDiameter, run.flows, first.wipeTowerFlow);
@@ -416,7 +430,6 @@ void ZELKfffProcessor::writeBodyLayer(BodyRun& run, BodyLayerWork& work) {
     buffer.writeLayer(run.liftHead, thickness, layer, run.firstUse, pathTimes, preheatStarts,
                       false);
     emitter.firstLayerOverRaft = false;
-    work.buffer.reset();
     work.preview = std::move(emitter.previewPaths);
     emitter.previewPaths.clear();
     work.firstUseCount = run.firstUse.size();
@@ -428,7 +441,6 @@ void ZELKfffProcessor::timeBodyLayer(BodyRun& run, BodyLayerWork& work) {
     // The additions in the order the emitter made them, so the sum is the same to the bit.
     run.additions.clear();
     work.time.workOut(run.additions, run.estimator);
-    work.time = MotionTimeRecord();
     for (const double seconds : run.additions) run.printTime += seconds;
     ++run.layersTimed;
     // The file stores each line feed as CR LF; the count keeps the size report right.
@@ -452,6 +464,10 @@ ZELKfffProcessor::PassedOn ZELKfffProcessor::passOnWrittenLayer(BodyRun& run,
     if (host.progressCanceled()) return PassedOn::Cancelled;
     emit updateProgressValue(work.layer);
     emitter.commitText(work.lapTimes, work.lapTimeLineFeeds);
+    // The planned paths are freed here, by the thread whose allocator made them.
+    work.buffer.reset();
+    work.text.clear();
+    run.spares.push_back(std::move(work));
     return PassedOn::Layer;
 }
 
