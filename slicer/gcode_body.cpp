@@ -125,6 +125,7 @@ struct ZELKfffProcessor::BodyRun {
     // at the start, stored back at the end) and the recorder of their print-time steps.
     std::vector<int> firstUse;
     std::unique_ptr<MotionTimeRecorder> timeSteps;
+    int startMisses = 0;
     // The timing thread's: the print time after the last layer timed and before it, and the
     // time estimator as that layer's steps left it.
     double printTime = 0.0;
@@ -177,6 +178,7 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
             preparation.work();
         }
     }
+    plannedStartMisses = run.startMisses;
     // A writing thread that ran out of memory may have left a layer's text half captured.
     emitter.captureInto(nullptr);
     emitter.timeRecorder = nullptr;
@@ -412,6 +414,9 @@ void ZELKfffProcessor::writeBodyLayer(BodyRun& run, BodyLayerWork& work) {
     const int layer = work.layer;
     const int thickness = layer == 0 ? first.initialLayerThickness : first.layerThickness;
 
+    // The layer was planned for the head where the layers before it leave it.
+    if (emitter.currentXY() != buffer.start.position || emitter.currentTool != buffer.start.tool)
+        ++run.startMisses;
     // The preview of an earlier layer, back from the host's hand-over: freed where it was made.
     work.spentPreview.clear();
     emitter.previewPaths = std::move(work.spentPreview);

@@ -179,6 +179,9 @@ public:
     bool cartridgeFormat = false;
     bool singleFormat = false;
     bool firstLayerEmpty = false;          // the last body was refused: nothing on the plate
+    // Layers of the last body that were planned for another head position or cartridge than
+    // the layers before them left: a self-check of planning ahead of writing, always 0.
+    int plannedStartMisses = 0;
     QString finalTempPath;                 // the finished G-code file (".tempGcodeF")
     QString bodyTempPath;                  // the G-code body being written (".tempGcodeI")
     std::vector<double> cartridgeTotals;   // mm of filament per machine cartridge
