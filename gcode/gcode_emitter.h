@@ -91,8 +91,7 @@ public:
     void writeComment(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // The line writeComment would write, without writing it. Reads only the flavor, so another
     // thread may format comments while the emitter writes.
-    std::string formatComment(const char* format, ...) const
-        __attribute__((format(printf, 2, 3)));
+    std::string formatComment(const char* format, ...) const __attribute__((format(printf, 2, 3)));
     void writeText(const std::string& text);
     void writeNewline();
     // Collects everything written from now on into text instead of the output (null: back to
@@ -250,7 +249,7 @@ private:
     // Body text gathered for the file writer; handed over once it holds this many bytes.
     static constexpr std::size_t kHandOverBytes = 256 * 1024;
 
-    std::string* capture = nullptr;   // where the text goes while captured; not owned
+    std::string* capture = nullptr;  // where the text goes while captured; not owned
     Sink sink = Sink::StandardOutput;
     BodyFileWriter bodyFile;
     std::string pending;              // body text not yet handed to bodyFile

@@ -167,9 +167,8 @@ void LayerPathBuffer::adoptStyles() {
             path.style = lastCopy;
             continue;
         }
-        const bool own =
-            std::any_of(travelStyles.begin(), travelStyles.end(),
-                        [style](const PathStyle& travel) { return &travel == style; });
+        const bool own = std::any_of(travelStyles.begin(), travelStyles.end(),
+                                     [style](const PathStyle& travel) { return &travel == style; });
         const PathStyle* copy = style;
         if (!own) {
             const auto found =

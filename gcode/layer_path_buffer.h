@@ -23,10 +23,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/polygon.h"
 #include "engine/path_style.h"
 #include "engine/travel_combing.h"
 #include "gcode/gcode_emitter.h"
-#include "base/polygon.h"
 
 // The dry-run timing of one path for the preheat planning.
 struct PathTimeRecord {

@@ -75,7 +75,9 @@ void BodyWriting::work(Step step) {
         long index = 0;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            auto hasWork = [&] { return stopped_ || (writing ? written_ < submitted_ : timed_ < written_); };
+            auto hasWork = [&] {
+                return stopped_ || (writing ? written_ < submitted_ : timed_ < written_);
+            };
             if (!hasWork()) {
                 waiting = true;
                 ready.wait(lock, hasWork);

@@ -41,7 +41,7 @@ struct BodyLayerWork {
     std::vector<PreviewPath> preview;  // the moves for the host's layer preview
     // An earlier layer's preview, already handed to the host, for the writing thread to free.
     std::vector<PreviewPath> spentPreview;
-    std::size_t firstUseCount = 0;     // entries of the first-use list once it is written
+    std::size_t firstUseCount = 0;  // entries of the first-use list once it is written
 };
 
 class BodyWriting {
@@ -72,7 +72,9 @@ public:
     void stop();
 
 private:
-    BodyLayerWork& slot(long index) { return slots_[static_cast<std::size_t>(index) % slots_.size()]; }
+    BodyLayerWork& slot(long index) {
+        return slots_[static_cast<std::size_t>(index) % slots_.size()];
+    }
 
     std::function<void(BodyLayerWork&)> write_;
     std::function<void(BodyLayerWork&)> time_;
@@ -92,11 +94,11 @@ private:
     bool writerWaiting_ = false;           // guarded by mutex_
     bool timerWaiting_ = false;            // guarded by mutex_
     bool takerWaiting_ = false;            // guarded by mutex_
-    long submitted_ = 0;          // guarded by mutex_
-    long written_ = 0;            // guarded by mutex_
-    long timed_ = 0;              // guarded by mutex_
-    long taken_ = 0;              // guarded by mutex_
-    bool stopped_ = false;        // guarded by mutex_
-    bool outOfMemory_ = false;    // guarded by mutex_
-    int helpers_ = 0;             // set before the first submit
+    long submitted_ = 0;                   // guarded by mutex_
+    long written_ = 0;                     // guarded by mutex_
+    long timed_ = 0;                       // guarded by mutex_
+    long taken_ = 0;                       // guarded by mutex_
+    bool stopped_ = false;                 // guarded by mutex_
+    bool outOfMemory_ = false;             // guarded by mutex_
+    int helpers_ = 0;                      // set before the first submit
 };

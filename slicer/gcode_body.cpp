@@ -309,7 +309,8 @@ ZELKfffProcessor::BodyRun ZELKfffProcessor::prepareBodyRun(EngineHost& host) {
     run.replication = host.replicationPrint();
     run.pauses = host.pauseLayers();
     // Each layer starts with the last move's XY cleared (placeLayer).
-    run.start = LayerStart{emitter.currentXY(), IntPoint(INT32_MIN, INT32_MIN), emitter.currentTool};
+    run.start =
+        LayerStart{emitter.currentXY(), IntPoint(INT32_MIN, INT32_MIN), emitter.currentTool};
     run.order = &modelOrderA;
     run.firstUse = host.firstUseList();
     run.firstUsePassedOn = run.firstUse.size();
@@ -319,8 +320,7 @@ ZELKfffProcessor::BodyRun ZELKfffProcessor::prepareBodyRun(EngineHost& host) {
     return run;
 }
 
-ZELKfffProcessor::BodyOutcome ZELKfffProcessor::planBodyLayers(VolumeContainer& scene,
-                                                               BodyRun& run,
+ZELKfffProcessor::BodyOutcome ZELKfffProcessor::planBodyLayers(VolumeContainer& scene, BodyRun& run,
                                                                BodyPreparation& preparation,
                                                                BodyWriting& writing) {
     BodyOutcome outcome = BodyOutcome::Written;
@@ -449,16 +449,18 @@ void ZELKfffProcessor::timeBodyLayer(BodyRun& run, BodyLayerWork& work) {
     for (const double seconds : run.additions) run.printTime += seconds;
     ++run.layersTimed;
     // The file stores each line feed as CR LF; the count keeps the size report right.
-    work.textLineFeeds = static_cast<std::size_t>(std::count(work.text.begin(), work.text.end(), '\n'));
-    work.lapTimes = emitter.formatComment("- print lap time : %f", run.printTime - run.previousTime);
+    work.textLineFeeds =
+        static_cast<std::size_t>(std::count(work.text.begin(), work.text.end(), '\n'));
+    work.lapTimes =
+        emitter.formatComment("- print lap time : %f", run.printTime - run.previousTime);
     work.lapTimes += emitter.formatComment("- print accumulated time : %f", run.printTime);
     run.previousTime = run.printTime;
     work.lapTimeLineFeeds =
         static_cast<std::size_t>(std::count(work.lapTimes.begin(), work.lapTimes.end(), '\n'));
 }
 
-ZELKfffProcessor::PassedOn ZELKfffProcessor::passOnWrittenLayer(BodyRun& run,
-                                                                BodyWriting& writing, bool wait) {
+ZELKfffProcessor::PassedOn ZELKfffProcessor::passOnWrittenLayer(BodyRun& run, BodyWriting& writing,
+                                                                bool wait) {
     BodyLayerWork work;
     if (!writing.take(work, wait)) return PassedOn::Nothing;
     EngineHost& host = *mainWindow;
@@ -628,8 +630,7 @@ void ZELKfffProcessor::writeLayerFans(const BodyRun& run, int layer, int speedFa
         if (percent >= 0) emitter.emitFan(configs[0].adhesionExtruder, percent);
         return;
     }
-    const int fanned =
-        run.replication ? std::min(1, run.cartridges) : run.cartridges;
+    const int fanned = run.replication ? std::min(1, run.cartridges) : run.cartridges;
     for (int i = 0; i < fanned; ++i) {
         int value = fanForSpeedFactor(configs[i], speedFactor);
         const int fullOn = configs[i].fanFullOnLayerNr;

@@ -178,7 +178,7 @@ public:
     bool ownFile = false;
     bool cartridgeFormat = false;
     bool singleFormat = false;
-    bool firstLayerEmpty = false;          // the last body was refused: nothing on the plate
+    bool firstLayerEmpty = false;  // the last body was refused: nothing on the plate
     // Layers of the last body that were planned for another head position or cartridge than
     // the layers before them left: a self-check of planning ahead of writing, always 0.
     int plannedStartMisses = 0;
@@ -250,10 +250,11 @@ private:
     // Calling thread: plans one layer (its prepared fills set in bodyLayer) for a head that
     // stands at start when it begins; null when the first layer carries nothing. Touches the
     // processor's styles and the buffer, never the emitter.
-    std::unique_ptr<LayerPathBuffer> planBodyLayer(VolumeContainer& scene, BodyRun& run,
-                                                   int layer, const LayerStart& start);
+    std::unique_ptr<LayerPathBuffer> planBodyLayer(VolumeContainer& scene, BodyRun& run, int layer,
+                                                   const LayerStart& start);
     // Writing thread: writes one planned layer through the emitter into the work's text and
-    // preview, recording the steps of its print time. Touches the emitter and the writing thread's part of run only.
+    // preview, recording the steps of its print time. Touches the emitter and the writing thread's
+    // part of run only.
     void writeBodyLayer(BodyRun& run, BodyLayerWork& work);
     // Timing thread: works out the print time of one written layer and its lap-time comments.
     // Touches the timing thread's part of run only, and reads the emitter's flavor.
