@@ -4,12 +4,15 @@
 // written with its header, pause, standby-planning comments and fan commands, handed to the
 // preview and followed by its lap times.
 //
-// Threads: the calling (GUI) thread plans the layers in order and passes the written ones on,
+// Threads: the calling (GUI) thread plans the layers in order and passes the finished ones on,
 // in order, to the body file and the host; only it talks to the host and emits the progress.
-// Thread 1 of the parallel runtime writes the planned layers through the emitter (BodyWriting),
-// the threads after it prepare the fills of the layers ahead (BodyPreparation). Planning a
-// layer never waits for the text of the one before: where that layer leaves the head follows
-// from its plan. The helpers stop when the calling thread stops them, for any reason.
+// Thread 1 of the parallel runtime writes the planned layers through the emitter, thread 2
+// works out their print times and lap-time comments (BodyWriting; with fewer threads these
+// steps move to the thread before), the threads after them prepare the fills of the layers
+// ahead (BodyPreparation). Planning a layer never waits for the text of the one before: where
+// that layer leaves the head follows from its plan. While the body runs the emitter belongs to
+// the writing thread; the calling thread only passes captured text on to the file. The helpers
+// stop when the calling thread stops them, for any reason.
 
 #include <omp.h>
 
