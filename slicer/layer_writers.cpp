@@ -7,8 +7,8 @@
 // threads for the layer being written, or here on the spot when a writer is called alone.
 //
 // All geometry is in micrometres. Everything runs on the GUI thread, once per layer, while the
-// G-code body is planned; a buffer planned ahead of its writing is never written to here (the
-// emitter may be busy writing an earlier layer on another thread), only the buffer is.
+// G-code body is planned. For a buffer planned ahead of its writing the writers touch only the
+// buffer, never the emitter, which may be writing an earlier layer on another thread then.
 
 #include <algorithm>
 #include <cfloat>
