@@ -115,6 +115,8 @@ bool GcodeEmitter::openOutput(const QString& path) {
 void GcodeEmitter::resetState() {
     // A file still open here was never closed by its run; close it rather than leak it.
     finishBodyFile();
+    capture = nullptr;
+    timeRecorder = nullptr;
     sink = Sink::StandardOutput;
     outputFailed = false;
     outputBytes = 0;
@@ -228,8 +230,7 @@ double GcodeEmitter::moveImpl(const IntPoint& target, int speed, int lineWidth, 
     positionWritten = true;
     startX = position.x;
     startY = position.y;
-    moveEstimator.plan(target.X / 1000.0, target.Y / 1000.0, targetZ / 1000.0, extrusionValue,
-                       speed);
+    planMotion(target.X / 1000.0, target.Y / 1000.0, targetZ / 1000.0, extrusionValue, speed);
     return lineWidth != 0 ? length : 0.0;
 }
 
@@ -247,7 +248,8 @@ void GcodeEmitter::unretract(double extrusionBefore, bool& supportCounted) {
         const int speed = settingOf(retractionSpeed, currentTool);
         emitLine("G1 F%i %c%0.5f\n", speed * 60, extrusionLetter, extrusionValue);
         currentFeed = speed;
-        planAtPosition(moveEstimator, position, extrusionValue, speed);
+        planMotion(position.x / 1000.0, position.y / 1000.0, position.z / 1000.0, extrusionValue,
+                   speed);
     }
     // The reset happens only here, right after an un-retraction, never within plain extrusion.
     if (extrusionValue > kExtrusionResetLimit) {
@@ -272,7 +274,8 @@ void GcodeEmitter::writeRetraction(bool force) {
     const int speed = settingOf(retractionSpeed, currentTool);
     emitLine("G1 F%i %c%0.5f\n", speed * 60, extrusionLetter, extrusionValue - amount);
     currentFeed = speed;
-    planAtPosition(moveEstimator, position, extrusionValue - amount, speed);
+    planMotion(position.x / 1000.0, position.y / 1000.0, position.z / 1000.0,
+               extrusionValue - amount, speed);
     if (wipeTowerMode && zHop[0] == 0 && zHop[1] == 0) {
         emitHeadLift(static_cast<double>(position.z) + layerThickness);
         headLifted = true;
@@ -318,11 +321,11 @@ void GcodeEmitter::switchExtruder(int newTool) {
     emitLine("\n");
 
     if (!settingOf(standbyEnabled, newTool))
-        printTime += 8.5;
+        addPrintSeconds(8.5);
     else if (settingOf(preheatEnabled, newTool))
-        printTime += 30.0;
+        addPrintSeconds(30.0);
     else
-        printTime += 85.0;
+        addPrintSeconds(85.0);
 }
 
 void GcodeEmitter::resetExtrusionValue() {
@@ -333,7 +336,7 @@ void GcodeEmitter::resetExtrusionValue() {
     lastRetractionE -= extrusionValue;
     extrusionValue = 0.0;
     // The printer's E axis now reads 0: the estimator must not take the reset for a move.
-    moveEstimator.position[3] = 0.0;
+    setMotionE(0.0);
 }
 
 void GcodeEmitter::emitFan(int cartridge, double percent) {
@@ -350,12 +353,25 @@ void GcodeEmitter::emitFan(int cartridge, double percent) {
 void GcodeEmitter::writeComment(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string line = ";" + platform::vformatC(format, args);
+    const std::string line = commentLine(format, args);
     va_end(args);
+    put(line);
+}
+
+std::string GcodeEmitter::formatComment(const char* format, ...) const {
+    va_list args;
+    va_start(args, format);
+    std::string line = commentLine(format, args);
+    va_end(args);
+    return line;
+}
+
+std::string GcodeEmitter::commentLine(const char* format, va_list args) const {
+    std::string line = ";" + platform::vformatC(format, args);
     // Flavor 3 ends comments with its own CR before the line feed; the text stream still turns
     // that line feed into CR LF, so such a comment ends in CR CR LF.
     line += flavor == 3 ? "\r\n" : "\n";
-    put(line);
+    return line;
 }
 
 void GcodeEmitter::writeText(const std::string& text) { put(text); }
@@ -381,6 +397,36 @@ double GcodeEmitter::filamentLengthOf(int cartridge) const {
 double GcodeEmitter::printSeconds() const { return printTime; }
 
 void GcodeEmitter::clearTimeEstimate() { moveEstimator.clearBlocks(); }
+
+void GcodeEmitter::planMotion(double x, double y, double z, double e, double speed) {
+    if (timeRecorder)
+        timeRecorder->plan(x, y, z, e, speed);
+    else
+        moveEstimator.plan(x, y, z, e, speed);
+}
+
+void GcodeEmitter::setMotionE(double e) {
+    if (timeRecorder)
+        timeRecorder->setE(e);
+    else
+        moveEstimator.position[MotionTimeEstimator::E] = e;
+}
+
+void GcodeEmitter::addEstimatedTime() {
+    if (timeRecorder) {
+        timeRecorder->calculate();
+        return;
+    }
+    printTime += moveEstimator.calculate();
+    moveEstimator.clearBlocks();
+}
+
+void GcodeEmitter::addPrintSeconds(double seconds) {
+    if (timeRecorder)
+        timeRecorder->addSeconds(seconds);
+    else
+        printTime += seconds;
+}
 
 void GcodeEmitter::reportFileSize() {
     float size = static_cast<float>(outputBytes);
@@ -499,7 +545,7 @@ bool GcodeEmitter::finishBodyFile() {
     return bodyFile.close();
 }
 
-void GcodeEmitter::put(const char* text, std::size_t size) {
+void GcodeEmitter::deliver(const char* text, std::size_t size, std::size_t lineFeeds) {
     switch (sink) {
         case Sink::Nowhere:
             return;  // the body file failed to open: write nothing anywhere
@@ -510,7 +556,9 @@ void GcodeEmitter::put(const char* text, std::size_t size) {
         case Sink::BodyFile:
             pending.append(text, size);
             // The file stores every line feed as CR LF.
-            outputBytes += static_cast<std::int64_t>(size + std::count(text, text + size, '\n'));
+            if (lineFeeds == kCountLineFeeds)
+                lineFeeds = static_cast<std::size_t>(std::count(text, text + size, '\n'));
+            outputBytes += static_cast<std::int64_t>(size + lineFeeds);
             if (pending.size() >= kHandOverBytes) bodyFile.hand(pending);
             return;
     }

@@ -10,12 +10,16 @@
 // speeds in whole mm/s (every F word carries speed x 60, mm/min), times in seconds.
 //
 // Every byte of the body goes through this class (writeText for lines built elsewhere), so the
-// size report and the write-error check see all of it. The emitter runs on the GUI thread only;
-// the body file itself is written by the BodyFileWriter's own thread from the buffers handed
-// over to it.
+// size report and the write-error check see all of it. The body file itself is written by the
+// BodyFileWriter's own thread from the buffers handed over to it.
+//
+// Threads: one thread at a time uses the emitter. While the G-code body runs, its writing
+// thread captures each layer's text (captureInto) and the calling thread passes the captured
+// texts on in layer order (commitText); these two touch disjoint members.
 
 #include <QString>
 #include <array>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -24,6 +28,7 @@
 #include "base/polygon.h"
 #include "gcode/body_file_writer.h"
 #include "gcode/motion_time_estimator.h"
+#include "gcode/motion_time_record.h"
 #include "gcode/preview_path.h"
 
 // The code of a path style name ("travel", "SKIRT", ... "WIPE_TOWER"); a name outside the table
@@ -84,14 +89,34 @@ public:
     void resetExtrusionValue();
     void emitFan(int cartridge, double percent);
     void writeComment(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The line writeComment would write, without writing it. Reads only the flavor, so another
+    // thread may format comments while the emitter writes.
+    std::string formatComment(const char* format, ...) const __attribute__((format(printf, 2, 3)));
     void writeText(const std::string& text);
     void writeNewline();
+    // Collects everything written from now on into text instead of the output (null: back to
+    // the output). The thread that writes sets it.
+    void captureInto(std::string* text) { capture = text; }
+    // Passes captured text, holding lineFeeds "\n" characters, on to the output as it would
+    // have gone there when written. Only the thread that owns the output calls it.
+    void commitText(const std::string& text, std::size_t lineFeeds) {
+        deliver(text.data(), text.size(), lineFeeds);
+    }
     IntPoint currentXY() const;
     IntPoint startXY() const;
     void clearStartXY();
     double filamentLengthOf(int cartridge) const;
     double printSeconds() const;
     void clearTimeEstimate();
+    // The print-time estimate of the moves: a block towards a position (mm, E in mm of
+    // filament, speed mm/s), the estimator's E position after a reset or a declared E value,
+    // the estimate of the blocks so far added to the print time, and seconds added directly.
+    // With a recorder they are noted in it instead (the estimator and the print time stay as
+    // they are, for the recorder's owner to work out).
+    void planMotion(double x, double y, double z, double e, double speed);
+    void setMotionE(double e);
+    void addEstimatedTime();
+    void addPrintSeconds(double seconds);
     void reportFileSize();
     // Closes the body file and prints the totals to standard output. False when the file could
     // not be opened or a write or the close failed.
@@ -174,6 +199,9 @@ public:
     std::vector<double> toolTimesCopy;
     MotionTimeEstimator moveEstimator;
     MotionTimeEstimator dryRunEstimator;
+    // Where the moves' time estimate goes instead of moveEstimator and printTime; not owned.
+    // Set by the body's writing thread while it writes the layers.
+    MotionTimeRecorder* timeRecorder = nullptr;
     // Settings the processor hands over with the others and the writers read; resetState
     // leaves them alone.
     std::array<std::string, kMaxCartridges> layerUpCode{};
@@ -200,8 +228,17 @@ private:
     void planAtPosition(MotionTimeEstimator& estimator, const NozzlePosition& at, double e,
                         double speed);
     void emitLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    std::string commentLine(const char* format, va_list args) const;
     void put(const std::string& text) { put(text.data(), text.size()); }
-    void put(const char* text, std::size_t size);
+    void put(const char* text, std::size_t size) {
+        if (capture)
+            capture->append(text, size);
+        else
+            deliver(text, size, kCountLineFeeds);
+    }
+    // lineFeeds: the "\n" characters in the text, or kCountLineFeeds to count them here.
+    static constexpr std::size_t kCountLineFeeds = static_cast<std::size_t>(-1);
+    void deliver(const char* text, std::size_t size, std::size_t lineFeeds);
     // Hands the gathered text to the body file and closes it; true without a body file open.
     // Afterwards the body goes to standard output until the next openOutput.
     bool finishBodyFile();
@@ -212,6 +249,7 @@ private:
     // Body text gathered for the file writer; handed over once it holds this many bytes.
     static constexpr std::size_t kHandOverBytes = 256 * 1024;
 
+    std::string* capture = nullptr;  // where the text goes while captured; not owned
     Sink sink = Sink::StandardOutput;
     BodyFileWriter bodyFile;
     std::string pending;              // body text not yet handed to bodyFile

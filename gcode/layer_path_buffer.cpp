@@ -23,7 +23,20 @@ T valueOr(const std::vector<T>& values, size_t index, T fallback) {
 
 LayerPathBuffer::LayerPathBuffer(GcodeEmitter& emitter, const std::vector<int>& travelSpeeds,
                                  const std::vector<int>& retractionMinimalDistances, bool spiralize)
-    : emitter(emitter), currentPosition(emitter.currentXY()), extruder(emitter.currentTool) {
+    : LayerPathBuffer(emitter,
+                      LayerStart{emitter.currentXY(), emitter.startXY(), emitter.currentTool},
+                      travelSpeeds, retractionMinimalDistances, spiralize) {
+    plannedAhead = false;
+}
+
+LayerPathBuffer::LayerPathBuffer(GcodeEmitter& emitter, const LayerStart& start,
+                                 const std::vector<int>& travelSpeeds,
+                                 const std::vector<int>& retractionMinimalDistances, bool spiralize)
+    : emitter(emitter),
+      start(start),
+      currentPosition(start.position),
+      extruder(start.tool),
+      plannedAhead(true) {
     // Every cartridge has a travel style and a minimal distance, even when a caller passed
     // fewer values than travel speeds.
     const size_t count = std::max<size_t>(1, travelSpeeds.size());
@@ -130,13 +143,58 @@ void LayerPathBuffer::moveInsideBoundary(int distance) {
     }
 }
 
+void LayerPathBuffer::emitFan(int cartridge, double percent) {
+    if (plannedAhead)
+        plannedFans.emplace_back(cartridge, percent);
+    else
+        emitter.emitFan(cartridge, percent);
+}
+
+void LayerPathBuffer::writePlannedFans() {
+    for (const std::pair<int, double>& fan : plannedFans) emitter.emitFan(fan.first, fan.second);
+    plannedFans.clear();
+}
+
+void LayerPathBuffer::adoptStyles() {
+    // Few distinct styles per layer, and consecutive paths mostly share one: a short list of
+    // (original, copy) pairs with the last match remembered is enough.
+    std::vector<std::pair<const PathStyle*, const PathStyle*>> copies;
+    const PathStyle* lastOriginal = nullptr;
+    const PathStyle* lastCopy = nullptr;
+    for (PlannedPath& path : paths) {
+        const PathStyle* style = path.style;
+        if (style == lastOriginal) {
+            path.style = lastCopy;
+            continue;
+        }
+        const bool own = std::any_of(travelStyles.begin(), travelStyles.end(),
+                                     [style](const PathStyle& travel) { return &travel == style; });
+        const PathStyle* copy = style;
+        if (!own) {
+            const auto found =
+                std::find_if(copies.begin(), copies.end(),
+                             [style](const auto& entry) { return entry.first == style; });
+            if (found != copies.end()) {
+                copy = found->second;
+            } else {
+                adoptedStyles.push_back(*style);
+                copy = &adoptedStyles.back();
+                copies.emplace_back(style, copy);
+            }
+        }
+        lastOriginal = style;
+        lastCopy = copy;
+        path.style = copy;
+    }
+}
+
 void LayerPathBuffer::forceMinimalLayerTime(const std::vector<double>& minimalLayerTimes,
                                             const std::vector<int>& minimalFeedrates) {
     // Times at the unscaled style speeds. A style without a speed cannot be timed and would
     // make the whole layer endless; it is left out.
     double extrusionTime = 0.0;
     double travelTime = 0.0;
-    IntPoint previous = emitter.currentXY();
+    IntPoint previous = start.position;
     for (const PlannedPath& path : paths) {
         const PathStyle& style = *path.style;
         for (const IntPoint& point : path.points) {

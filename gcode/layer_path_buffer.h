@@ -9,17 +9,24 @@
 // move of the print, preheat lines and the small-layer lift and dwell.
 //
 // Positions are micrometres, speeds whole mm/s, speed factors whole percent. One buffer lives
-// for one layer, on the GUI thread only. The path styles handed in are kept by pointer: they
-// must stay in place until the layer is written.
+// for one layer. The path styles handed in are kept by pointer: they must stay in place until
+// the layer is written, or be adopted by the buffer (adoptStyles).
+//
+// Threads: a buffer made from the emitter plans and writes on the emitter's thread. A buffer
+// planned ahead (made from a LayerStart) never touches the emitter while it is planned, so one
+// thread may plan it while another writes earlier layers through the emitter; it is then
+// handed over and written on the emitter's thread.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "base/polygon.h"
 #include "engine/path_style.h"
 #include "engine/travel_combing.h"
 #include "gcode/gcode_emitter.h"
-#include "base/polygon.h"
 
 // The dry-run timing of one path for the preheat planning.
 struct PathTimeRecord {
@@ -37,11 +44,26 @@ struct PlannedPath {
     bool done = false;  // the next move starts a new path even with the same style
 };
 
+// Where the head stands when a layer starts, as the emitter will have it: the nozzle XY, the
+// XY of the last written move (INT32_MIN for both once cleared) and the cartridge selected.
+struct LayerStart {
+    IntPoint position;
+    IntPoint lastMove;
+    std::int32_t tool = 0;
+};
+
 class LayerPathBuffer {
 public:
     // One travel speed (mm/s) and one shortest retracting travel (µm) per cartridge; the
-    // spiralize flag is the first cartridge's and marks the travel styles.
+    // spiralize flag is the first cartridge's and marks the travel styles. The layer starts
+    // where the emitter stands now.
     LayerPathBuffer(GcodeEmitter& emitter, const std::vector<int>& travelSpeeds,
+                    const std::vector<int>& retractionMinimalDistances, bool spiralize);
+    // A layer planned ahead of its writing: it starts where start says the emitter will stand
+    // once the layers before it are written. Fan commands asked for while planning wait in
+    // plannedFans until writePlannedFans.
+    LayerPathBuffer(GcodeEmitter& emitter, const LayerStart& start,
+                    const std::vector<int>& travelSpeeds,
                     const std::vector<int>& retractionMinimalDistances, bool spiralize);
     ~LayerPathBuffer();
     LayerPathBuffer(const LayerPathBuffer&) = delete;
@@ -61,6 +83,22 @@ public:
     void forceNewPathStart();
     // Brings the head back inside the combing boundary when it ended outside it.
     void moveInsideBoundary(int distance);
+    // A fan command the planning asks for (the emitter's emitFan): written at once, or kept for
+    // writePlannedFans by a buffer planned ahead.
+    void emitFan(int cartridge, double percent);
+    // Emitter thread: writes the fan commands kept while planning, in the order asked.
+    void writePlannedFans();
+    // True for a buffer planned ahead of its writing, whose planning must leave the emitter
+    // alone.
+    bool plannedAheadOfWriting() const { return plannedAhead; }
+    // Copies every style the paths point to (other than the buffer's own travel styles) into
+    // the buffer and points the paths at the copies, one copy per style, so the layer can be
+    // written after the planner went on to change its styles for the next layer.
+    void adoptStyles();
+    // Where writing this buffer's layer leaves the head: the last point planned (the small-layer
+    // lift steps aside from it) and the cartridge of the last path.
+    LayerStart endAfterWriting(bool liftHead) const;
+
     // Slows the extrusion paths down (never below the cartridge's minimal speed) so the layer
     // takes the cartridge's minimal layer time; what is still missing becomes extraDelay.
     // One value per cartridge: times in s, speeds in mm/s.
@@ -91,6 +129,8 @@ public:
     std::vector<double> computePreheatStarts();
 
     GcodeEmitter& emitter;  // not owned
+    // Where the head stands before the layer's first path.
+    LayerStart start;
     IntPoint currentPosition;
     // With a combing boundary every travel retracts, combed or not.
     bool alwaysRetract = false;
@@ -112,6 +152,8 @@ public:
     // layer, however many writers prime on it, so the nozzle never lays a second solid layer
     // into the same square at the same height.
     std::vector<int> plannedTowerRegions;
+    // Fan commands (cartridge, percent) of a buffer planned ahead, not yet written.
+    std::vector<std::pair<int, double>> plannedFans;
 
 private:
     enum class WriteMode { Layer, RaftLayer, RaftBaseMeasured };
@@ -136,4 +178,8 @@ private:
 
     // Route of the travel being planned, kept to reuse its storage.
     std::vector<IntPoint> route;
+    // Planned ahead of its writing: the emitter is not touched until the layer is written.
+    bool plannedAhead = false;
+    // The styles adopted from the planner; a deque, so the paths' pointers stay valid.
+    std::deque<PathStyle> adoptedStyles;
 };

@@ -124,7 +124,7 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
             if (modelLayer && firstToolChange) {
                 e.writeComment("first toolchange setting");
                 e.writeText(platform::formatC("G92 %c%0.5f\n", e.extrusionLetter, kFirstUsePrimeE));
-                e.moveEstimator.position[3] = kFirstUsePrimeE;
+                e.setMotionE(kFirstUsePrimeE);
                 e.writeNewline();
             }
             if (!measured) toolSwitched = true;
@@ -206,8 +206,7 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
         ++n;
     }
 
-    e.printTime += e.moveEstimator.calculate();
-    e.moveEstimator.clearBlocks();
+    e.addEstimatedTime();
     writeSmallLayerLift(liftHead);
     return measuredLength;
 }
@@ -262,7 +261,7 @@ void LayerPathBuffer::writeRestartLines(bool firstToolChange) {
     if (!firstToolChange && !e.previousToolWas100) {
         const double value = -ofTool(e.toolChangeRetraction, tool);
         e.writeText(platform::formatC("G92 %c%0.5f\n", e.extrusionLetter, value));
-        e.moveEstimator.position[3] = value;
+        e.setMotionE(value);
     }
     const double extraRestart = ofTool(e.toolChangeExtraRestart, tool);
     if (extraRestart != 0.0) {
@@ -273,7 +272,7 @@ void LayerPathBuffer::writeRestartLines(bool firstToolChange) {
             e.currentFeed = speed;
         }
         e.writeText("G92 E0\n");
-        e.moveEstimator.position[3] = 0.0;
+        e.setMotionE(0.0);
     }
     // The switch left the head lifted; bring it back to the layer.
     if (e.toolSwitchLiftZ != e.position.z) {
@@ -354,5 +353,23 @@ void LayerPathBuffer::writeSmallLayerLift(bool liftHead) {
     e.writeMove(e.currentXY(), speed, 0);
     e.writeMove(IntPoint(e.position.x + kSmallLayerSideStep, e.position.y), speed, 0);
     e.writeText(platform::formatC("G4 P%d\n", static_cast<int>(extraDelay * 1000)));
-    e.printTime += extraDelay;
+    e.addPrintSeconds(extraDelay);
+}
+
+LayerStart LayerPathBuffer::endAfterWriting(bool liftHead) const {
+    // Every path is written through to its last point (merged runs and spirals end there too);
+    // a layer without paths leaves the head and the cartridge where they were.
+    LayerStart end = start;
+    for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
+        if (path->points.empty()) continue;
+        end.position = path->points.back();
+        end.lastMove = end.position;
+        break;
+    }
+    if (!paths.empty()) end.tool = paths.back().extruder;
+    if (liftHead && extraDelay > 0.0) {
+        end.position = IntPoint(end.position.X + kSmallLayerSideStep, end.position.Y);
+        end.lastMove = end.position;
+    }
+    return end;
 }

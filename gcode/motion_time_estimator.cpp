@@ -70,6 +70,13 @@ void MotionTimeEstimator::setLimits(const std::array<double, kLimitCount>& limit
     maxEJerk = limits[12];
 }
 
+bool MotionTimeEstimator::moves(const std::array<double, 4>& from,
+                                const std::array<double, 4>& to) {
+    double maxDelta = 0.0;
+    for (int i = 0; i < 4; ++i) maxDelta = std::max(maxDelta, std::fabs(to[i] - from[i]));
+    return maxDelta > 0.0;
+}
+
 void MotionTimeEstimator::plan(double x, double y, double z, double e, double speed) {
     const std::array<double, 4> target{x, y, z, e};
     MotionBlock block;

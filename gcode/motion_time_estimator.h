@@ -42,6 +42,9 @@ public:
     // Appends one block towards (x, y, z, e) at the requested speed; nothing when no axis
     // moves.
     void plan(double x, double y, double z, double e, double speed);
+    // Whether plan would take a move from one position to the other as a block (some axis
+    // moves).
+    static bool moves(const std::array<double, 4>& from, const std::array<double, 4>& to);
     // Runs the backward and forward passes and the profile update; returns the time of every
     // block in the list. The blocks stay.
     double calculate();

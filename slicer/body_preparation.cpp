@@ -15,28 +15,48 @@ void BodyPreparation::work() {
     const int count = static_cast<int>(slots_.size());
     for (;;) {
         int layer = 0;
+        int freeFrom = 0;
+        int freeTo = 0;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            changed_.wait(lock, [&] {
+            auto claimable = [&] {
                 return stopped_ || nextClaim_ >= count || nextClaim_ < released_ + lookahead_;
-            });
+            };
+            if (!claimable()) {
+                ++workersWaiting_;
+                roomReady_.wait(lock, claimable);
+                --workersWaiting_;
+            }
             if (stopped_ || nextClaim_ >= count) return;
             layer = nextClaim_++;
             states_[layer] = State::Preparing;
+            freeFrom = freed_;
+            freeTo = released_;
+            freed_ = released_;
         }
+        // The planned layers' fills were made on the workers: they are freed here, not on the
+        // planning thread, whose frees would wait for the workers' allocator.
+        for (int k = freeFrom; k < freeTo; ++k) slots_[k] = PreparedLayer();
         try {
             prepare_(layer, slots_[layer]);
         } catch (const std::bad_alloc&) {
-            // The writing thread raises it again when it next waits; nobody prepares further.
-            std::lock_guard<std::mutex> lock(mutex_);
-            outOfMemory_ = true;
-            stopped_ = true;
+            // The planning thread raises it again when it next waits; nobody prepares further.
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                outOfMemory_ = true;
+                stopped_ = true;
+            }
+            roomReady_.notify_all();
+            layerReady_.notify_all();
+            return;
         }
+        bool wake = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             states_[layer] = State::Ready;
+            wake = awaited_ == layer;
         }
-        changed_.notify_all();
+        if (wake) layerReady_.notify_one();
     }
 }
 
@@ -51,21 +71,37 @@ const PreparedLayer& BodyPreparation::acquire(int layer) {
         prepare_(layer, slots_[layer]);
         lock.lock();
         states_[layer] = State::Ready;
-    } else {
-        changed_.wait(lock, [&] { return states_[layer] == State::Ready || outOfMemory_; });
+    } else if (states_[layer] != State::Ready && !outOfMemory_) {
+        awaited_ = layer;
+        layerReady_.wait(lock, [&] { return states_[layer] == State::Ready || outOfMemory_; });
+        awaited_ = -1;
     }
     if (outOfMemory_) throw std::bad_alloc();
     return slots_[layer];
 }
 
 void BodyPreparation::release(int layer) {
-    slots_[layer] = PreparedLayer();
+    bool wake = false;
+    int freeFrom = 0;
+    int freeTo = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         states_[layer] = State::Released;
         released_ = std::max(released_, layer + 1);
+        // Without workers to free them (none, or all busy for long) the planned layers' fills
+        // are freed here once more than the look-ahead of them wait.
+        if (released_ - freed_ > lookahead_) {
+            freeFrom = freed_;
+            freeTo = released_;
+            freed_ = released_;
+        }
+        wake = workersWaiting_ > 0 &&
+               (nextClaim_ + kWakeBatch <= released_ + lookahead_ || lookahead_ < kWakeBatch);
     }
-    changed_.notify_all();
+    for (int k = freeFrom; k < freeTo; ++k) slots_[k] = PreparedLayer();
+    // One worker for a few layers: it claims them one after the other without waiting, and
+    // every wake-up may take the processor from the planning thread.
+    if (wake) roomReady_.notify_one();
 }
 
 void BodyPreparation::stop() {
@@ -73,5 +109,6 @@ void BodyPreparation::stop() {
         std::lock_guard<std::mutex> lock(mutex_);
         stopped_ = true;
     }
-    changed_.notify_all();
+    roomReady_.notify_all();
+    layerReady_.notify_all();
 }

@@ -1,18 +1,20 @@
 #pragma once
 
 // The part of each body layer that does not depend on where the head stands, computed ahead of
-// writing on the worker threads of the parallel runtime, and the hand-over of those layers to
-// the writing thread.
+// planning on worker threads of the parallel runtime, and the hand-over of those layers to the
+// planning thread.
 //
-// Writing stays sequential in layer order: path order, combing, retraction and the G-code text
-// follow the head from layer to layer. What the layer writers print inside each island (fill
-// lines, skin lines, support patterns, tower fills) depends only on the layer's geometry and
-// settings, so it is prepared for later layers while earlier ones are written.
+// Planning stays sequential in layer order: path order, combing and retraction follow the head
+// from layer to layer. What the layer writers print inside each island (fill lines, skin lines,
+// support patterns, tower fills) depends only on the layer's geometry and settings, so it is
+// prepared for later layers while earlier ones are planned.
 //
-// Threads: the writing thread (the caller, thread 0 of the parallel region, which alone talks to
-// the host) acquires and releases the layers in order; the other threads call work(). Every
-// layer is prepared by exactly one thread into its own slot; a slot is read only by the writing
-// thread after it was handed over under the lock, and freed once written.
+// Threads: the planning thread (the caller, thread 0 of the parallel region, which alone talks
+// to the host) acquires and releases the layers in order; the worker threads call work(). Every
+// layer is prepared by exactly one thread into its own slot; a slot is read only by the
+// planning thread after it was handed over under the lock, and freed once planned (by a worker
+// where there is one, so that the allocator that made it frees it). At most twice the
+// look-ahead of slots hold fills at a time.
 
 #include <array>
 #include <condition_variable>
@@ -49,7 +51,7 @@ struct PreparedLayer {
     std::vector<std::array<PolygonSet, 2>> tower;
 };
 
-// The host's values that the preparation reads, taken on the writing thread before the worker
+// The host's values that the preparation reads, taken on the planning thread before the worker
 // threads start: the host is never called from them.
 struct LayerPreparationInput {
     bool colourByLayer = false;
@@ -66,15 +68,16 @@ public:
                     std::function<void(int layer, PreparedLayer& slot)> prepare);
 
     // Worker threads: prepare the next unclaimed layer, in layer order, until every layer is
-    // claimed or the writing stopped.
+    // claimed or the planning stopped.
     void work();
-    // Writing thread, layers in order: the layer's prepared slot, waiting while a worker still
+    // Planning thread, layers in order: the layer's prepared slot, waiting while a worker still
     // prepares it, and preparing it here when no worker has claimed it yet. Throws
     // std::bad_alloc once a worker ran out of memory (the workers have then stopped).
     const PreparedLayer& acquire(int layer);
-    // Writing thread: the layer is written; its slot is freed.
+    // Planning thread: the layer is planned; its slot is freed soon after (by a worker where
+    // there is one).
     void release(int layer);
-    // Writing thread: no further layer is wanted (all written, cancelled or refused). Workers
+    // Planning thread: no further layer is wanted (all planned, cancelled or refused). Workers
     // finish the layer in hand and return.
     void stop();
 
@@ -83,11 +86,19 @@ private:
 
     std::function<void(int, PreparedLayer&)> prepare_;
     std::vector<PreparedLayer> slots_;
+    static constexpr int kWakeBatch = 4;
+
     std::mutex mutex_;
-    std::condition_variable changed_;
+    // Workers wait for room to claim a layer, the planning thread for the layer it needs; each
+    // is notified only while someone waits.
+    std::condition_variable roomReady_;
+    std::condition_variable layerReady_;
+    int workersWaiting_ = 0;     // guarded by mutex_
+    int awaited_ = -1;           // the layer the planning thread waits for; guarded by mutex_
     std::vector<State> states_;  // guarded by mutex_
     int nextClaim_ = 0;          // guarded by mutex_
-    int released_ = 0;           // layers written and freed; guarded by mutex_
+    int released_ = 0;           // layers planned; guarded by mutex_
+    int freed_ = 0;              // layers whose slot was emptied; guarded by mutex_
     int lookahead_;
     bool stopped_ = false;      // guarded by mutex_
     bool outOfMemory_ = false;  // a worker's preparation failed; guarded by mutex_

@@ -4,20 +4,29 @@
 // written with its header, pause, standby-planning comments and fan commands, handed to the
 // preview and followed by its lap times.
 //
-// Threads: the layers are written on the calling (GUI) thread, in order, and only it talks to
-// the host and emits the progress; meanwhile the other threads of the parallel runtime prepare
-// the fills of the layers ahead (BodyPreparation). They share one stop flag, set when the
-// writing ends for any reason.
+// Threads: the calling (GUI) thread plans the layers in order and passes the finished ones on,
+// in order, to the body file and the host; only it talks to the host and emits the progress.
+// Thread 1 of the parallel runtime writes the planned layers through the emitter, thread 2
+// works out their print times and lap-time comments (BodyWriting; with fewer threads these
+// steps move to the thread before), the threads after them prepare the fills of the layers
+// ahead (BodyPreparation). Planning a layer never waits for the text of the one before: where
+// that layer leaves the head follows from its plan. While the body runs the emitter belongs to
+// the writing thread; the calling thread only passes captured text on to the file. The helpers
+// stop when the calling thread stops them, for any reason.
 
 #include <omp.h>
 
 #include <QLoggingCategory>
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/parallel_guard.h"
@@ -27,6 +36,7 @@
 #include "gcode/layer_path_buffer.h"
 #include "model/zelk_volume.h"
 #include "profiles/machine_profile.h"
+#include "slicer/body_writing.h"
 #include "slicer/engine_host.h"
 #include "slicer/zelk_fff_processor.h"
 
@@ -44,6 +54,10 @@ namespace {
 // worker never waits for the writer while layers differ in cost, few enough that the prepared
 // fills of a large model stay a small share of the run's memory.
 constexpr int kLookaheadPerThread = 4;
+
+// Layers planned and not yet passed on: enough that planning and writing rarely wait for each
+// other, few enough that the planned paths and written text of a large model stay small.
+constexpr int kLayersInFlight = 6;
 
 // The speed of the slow first layers: from the bottom-layer speed on layer 0 toward the full
 // speed, reached at layer rampLayers. Unsigned integer arithmetic, each division truncated.
@@ -97,9 +111,31 @@ struct ZELKfffProcessor::BodyRun {
     bool liftHead = false;
     bool raftAdhesion = false;
     bool colourByLayer = false;
+    bool replication = false;
     std::vector<int> pauses;
-    // The model order of every layer, chosen on layer 0.
+    // Where the head stands when the body's first layer starts.
+    LayerStart start;
+    // The calling thread's: the model order of every layer, chosen on layer 0, and the entries
+    // of the first-use list that belong to the layers passed on.
     const std::vector<ModelOrderEntry>* order = nullptr;
+    std::size_t firstUsePassedOn = 0;
+    std::size_t lastPathCount = 0;  // paths of the layer planned last, to reserve the next
+    // Layers passed on, their paths freed: their text, time steps and preview go back to the
+    // writing thread with a later layer, to be filled again or freed there. Storage made by
+    // one thread and freed by another makes the threads wait for each other's allocator.
+    std::vector<BodyLayerWork> spares;
+    // The writing thread's: the first-use list of the layers written (the host's list copied
+    // at the start, stored back at the end) and the recorder of their print-time steps.
+    std::vector<int> firstUse;
+    std::unique_ptr<MotionTimeRecorder> timeSteps;
+    int startMisses = 0;
+    // The timing thread's: the print time after the last layer timed and before it, and the
+    // time estimator as that layer's steps left it.
+    double printTime = 0.0;
+    double previousTime = 0.0;
+    MotionTimeEstimator estimator;
+    int layersTimed = 0;
+    std::vector<double> additions;  // kept for its storage
 };
 
 bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
@@ -119,21 +155,54 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
     BodyPreparation preparation(
         maxLayerCount, kLookaheadPerThread * std::max(1, omp_get_max_threads()),
         [this, &input](int layer, PreparedLayer& slot) { prepareLayer(input, layer, slot); });
-    bool written = false;
+    BodyWriting writing(
+        kLayersInFlight, [this, &run](BodyLayerWork& work) { writeBodyLayer(run, work); },
+        [this, &run](BodyLayerWork& work) { timeBodyLayer(run, work); });
+    // The writing thread records the moves' time steps; the timing thread works them out.
+    emitter.timeRecorder = run.timeSteps.get();
+    BodyOutcome outcome = BodyOutcome::Written;
     ParallelMemoryGuard memory;
 #pragma omp parallel
     {
-        if (omp_get_thread_num() == 0) {
-            memory.run([&] { written = writeBodyLayers(scene, run, preparation); });
-            // No layer will be taken any more: the workers must not wait for that.
-            if (memory.failed()) preparation.stop();
+        const int thread = omp_get_thread_num();
+        if (thread == 0) {
+            writing.setHelpers(std::min(2, omp_get_num_threads() - 1));
+            memory.run([&] { outcome = planBodyLayers(scene, run, preparation, writing); });
+            // No layer will be taken any more: the helpers must not wait for that.
+            if (memory.failed()) {
+                preparation.stop();
+                writing.stop();
+            }
+        } else if (thread == 1) {
+            writing.work(BodyWriting::Step::Write);
+        } else if (thread == 2) {
+            writing.work(BodyWriting::Step::Time);
         } else {
             preparation.work();
         }
     }
+    plannedStartMisses = run.startMisses;
+    // A writing thread that ran out of memory may have left a layer's text half captured.
+    emitter.captureInto(nullptr);
+    emitter.timeRecorder = nullptr;
+    // What the layers written and passed on added to the host's first-use list.
+    std::vector<int>& firstUse = host.firstUseList();
+    firstUse.assign(run.firstUse.begin(),
+                    run.firstUse.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                               run.firstUsePassedOn, run.firstUse.size())));
     memory.rethrowIfFailed();
-    if (!written) return false;
+    if (outcome == BodyOutcome::Refused) {
+        refuseEmptyFirstLayer(host);
+        return false;
+    }
+    if (outcome == BodyOutcome::Cancelled) {
+        cancelBody(host);
+        return false;
+    }
 
+    // The print time and the estimator as writing the layers in place would have left them.
+    emitter.printTime = run.printTime;
+    if (run.layersTimed > 0) emitter.moveEstimator = run.estimator;
     host.closeProgress();
     qCDebug(gcodeBodyLog, "writeGcode 6");
     finishBody(scene, host);
@@ -240,41 +309,86 @@ ZELKfffProcessor::BodyRun ZELKfffProcessor::prepareBodyRun(EngineHost& host) {
     run.raftAdhesion =
         (profiles.empty() ? host.platformAdhesion() : profiles[0].platform_adhesion.value) == 3;
     run.colourByLayer = host.colourByLayer();
+    run.replication = host.replicationPrint();
     run.pauses = host.pauseLayers();
+    // Each layer starts with the last move's XY cleared (placeLayer).
+    run.start =
+        LayerStart{emitter.currentXY(), IntPoint(INT32_MIN, INT32_MIN), emitter.currentTool};
     run.order = &modelOrderA;
+    run.firstUse = host.firstUseList();
+    run.firstUsePassedOn = run.firstUse.size();
+    run.timeSteps = std::make_unique<MotionTimeRecorder>(emitter.moveEstimator);
+    run.printTime = emitter.printSeconds();
+    run.previousTime = run.printTime;
     return run;
 }
 
-bool ZELKfffProcessor::writeBodyLayers(VolumeContainer& scene, BodyRun& run,
-                                       BodyPreparation& preparation) {
-    double previousTime = emitter.printSeconds();
-    bool written = true;
-    for (int layer = 0; layer < maxLayerCount && written; ++layer) {
-        // The layer writers print the prepared fills of this layer while it is being written.
+ZELKfffProcessor::BodyOutcome ZELKfffProcessor::planBodyLayers(VolumeContainer& scene, BodyRun& run,
+                                                               BodyPreparation& preparation,
+                                                               BodyWriting& writing) {
+    BodyOutcome outcome = BodyOutcome::Written;
+    LayerStart start = run.start;
+    for (int layer = 0; layer < maxLayerCount; ++layer) {
+        // The layer writers plan with the prepared fills of this layer; the plan holds its own
+        // copies of the points, so the slot is freed right after.
         bodyLayer = &preparation.acquire(layer);
         bodyLayerNr = layer;
-        written = writeBodyLayer(scene, run, layer);
+        std::unique_ptr<LayerPathBuffer> buffer = planBodyLayer(scene, run, layer, start);
         bodyLayer = nullptr;
         bodyLayerNr = -1;
         preparation.release(layer);
-        if (!written) break;
-        emitter.writeComment("- print lap time : %f", emitter.printSeconds() - previousTime);
-        emitter.writeComment("- print accumulated time : %f", emitter.printSeconds());
-        previousTime = emitter.printSeconds();
+        if (!buffer) {
+            outcome = BodyOutcome::Refused;
+            break;
+        }
+        start = buffer->endAfterWriting(run.liftHead);
+        start.lastMove = run.start.lastMove;
+
+        // Room for the layer: pass on the oldest ones once written.
+        PassedOn passed = PassedOn::Nothing;
+        while (passed != PassedOn::Cancelled && writing.inFlight() >= writing.capacity())
+            passed = passOnWrittenLayer(run, writing, true);
+        if (passed != PassedOn::Cancelled) {
+            BodyLayerWork work;
+            work.layer = layer;
+            work.buffer = std::move(buffer);
+            if (!run.spares.empty()) {
+                BodyLayerWork& spare = run.spares.back();
+                work.text = std::move(spare.text);
+                work.time = std::move(spare.time);
+                work.spentPreview = std::move(spare.preview);
+                run.spares.pop_back();
+            }
+            writing.submit(std::move(work));
+            // Whatever is written by now goes on without waiting.
+            do {
+                passed = passOnWrittenLayer(run, writing, false);
+            } while (passed == PassedOn::Layer);
+        }
+        if (passed == PassedOn::Cancelled) {
+            outcome = BodyOutcome::Cancelled;
+            break;
+        }
+    }
+    while (outcome == BodyOutcome::Written && writing.inFlight() > 0) {
+        if (passOnWrittenLayer(run, writing, true) == PassedOn::Cancelled)
+            outcome = BodyOutcome::Cancelled;
     }
     preparation.stop();
-    return written;
+    writing.stop();
+    return outcome;
 }
 
-bool ZELKfffProcessor::writeBodyLayer(VolumeContainer& scene, BodyRun& run, int layer) {
-    EngineHost& host = *mainWindow;
+std::unique_ptr<LayerPathBuffer> ZELKfffProcessor::planBodyLayer(VolumeContainer& scene,
+                                                                 BodyRun& run, int layer,
+                                                                 const LayerStart& start) {
     const ConfigSettings& first = configs[0];
-
     updatePathStyles(run, layer);
-    const int thickness = layer == 0 ? first.initialLayerThickness : first.layerThickness;
-    emitter.configureFlow(thickness, first.filamentDiameter, run.flows, first.wipeTowerFlow);
-    LayerPathBuffer buffer(emitter, run.travelSpeeds, run.retractionDistances, run.spiralize);
-    placeLayer(run, layer);
+    auto buffer = std::make_unique<LayerPathBuffer>(emitter, start, run.travelSpeeds,
+                                                    run.retractionDistances, run.spiralize);
+    // Neighbouring layers hold about as many paths: growing the list step by step would move
+    // every path several times.
+    buffer->paths.reserve(run.lastPathCount + run.lastPathCount / 4);
 
     WipeTowerRegionList regions(static_cast<std::size_t>(std::max(0, run.cartridges)), {0, 0});
     if (run.cartridges > 1 && first.wipeTowerEnabled) {
@@ -283,37 +397,88 @@ bool ZELKfffProcessor::writeBodyLayer(VolumeContainer& scene, BodyRun& run, int 
         }
     }
     const bool hasSupport = scene.supportGrid.hasSupport && first.supportExtruder >= 0;
-    if (layer == 0) startFirstLayer(scene, buffer, run, hasSupport);
+    if (layer == 0) startFirstLayer(scene, *buffer, run, hasSupport);
 
-    if (hasSupport) writeSupportLayer(buffer, layer, regions);
+    if (hasSupport) writeSupportLayer(*buffer, layer, regions);
     for (const ModelOrderEntry& entry : *run.order) {
-        writeMeshLayer(buffer, entry.second, layer, regions);
+        writeMeshLayer(*buffer, entry.second, layer, regions);
     }
-    if (layer == 0 && !firstLayerCarriesPrint(buffer)) {
-        refuseEmptyFirstLayer(host);
-        return false;
-    }
-    buffer.forceMinimalLayerTime(run.minimalLayerTimes, run.minimalFeedrates);
+    if (layer == 0 && !firstLayerCarriesPrint(*buffer)) return nullptr;
+    run.lastPathCount = buffer->paths.size();
+    buffer->forceMinimalLayerTime(run.minimalLayerTimes, run.minimalFeedrates);
+    // The next layer's planning changes the styles; the written layer keeps these.
+    buffer->adoptStyles();
+    return buffer;
+}
 
+void ZELKfffProcessor::writeBodyLayer(BodyRun& run, BodyLayerWork& work) {
+    const ConfigSettings& first = configs[0];
+    LayerPathBuffer& buffer = *work.buffer;
+    const int layer = work.layer;
+    const int thickness = layer == 0 ? first.initialLayerThickness : first.layerThickness;
+
+    // The layer was planned for the head where the layers before it leave it.
+    if (emitter.currentXY() != buffer.start.position || emitter.currentTool != buffer.start.tool)
+        ++run.startMisses;
+    // The preview of an earlier layer, back from the host's hand-over: freed where it was made.
+    work.spentPreview.clear();
+    emitter.previewPaths = std::move(work.spentPreview);
+    emitter.captureInto(&work.text);
+    run.timeSteps->begin(work.time);
+    emitter.configureFlow(thickness, first.filamentDiameter, run.flows, first.wipeTowerFlow);
+    placeLayer(run, layer);
+    // The fan lines the tower asked for while the layer was planned come before its header.
+    buffer.writePlannedFans();
     writeLayerHeader(run, layer);
     writeStandbyPlanning(buffer, run, thickness, layer);
     writeLayerFans(run, layer, buffer.extrusionSpeedFactor);
 
     const std::vector<PathTimeRecord> pathTimes = buffer.pathTimes;
     const std::vector<double> preheatStarts = emitter.preheatStartTimes;
-    buffer.writeLayer(run.liftHead, thickness, layer, host.firstUseList(), pathTimes, preheatStarts,
+    buffer.writeLayer(run.liftHead, thickness, layer, run.firstUse, pathTimes, preheatStarts,
                       false);
     emitter.firstLayerOverRaft = false;
-
-    host.addPreviewLayer(emitter.previewPaths);
+    work.preview = std::move(emitter.previewPaths);
     emitter.previewPaths.clear();
+    work.firstUseCount = run.firstUse.size();
+    run.timeSteps->end();
+    emitter.captureInto(nullptr);
+}
 
-    if (host.progressCanceled()) {
-        cancelBody(host);
-        return false;
-    }
-    emit updateProgressValue(layer);
-    return true;
+void ZELKfffProcessor::timeBodyLayer(BodyRun& run, BodyLayerWork& work) {
+    // The additions in the order the emitter made them, so the sum is the same to the bit.
+    run.additions.clear();
+    work.time.workOut(run.additions, run.estimator);
+    for (const double seconds : run.additions) run.printTime += seconds;
+    ++run.layersTimed;
+    // The file stores each line feed as CR LF; the count keeps the size report right.
+    work.textLineFeeds =
+        static_cast<std::size_t>(std::count(work.text.begin(), work.text.end(), '\n'));
+    work.lapTimes =
+        emitter.formatComment("- print lap time : %f", run.printTime - run.previousTime);
+    work.lapTimes += emitter.formatComment("- print accumulated time : %f", run.printTime);
+    run.previousTime = run.printTime;
+    work.lapTimeLineFeeds =
+        static_cast<std::size_t>(std::count(work.lapTimes.begin(), work.lapTimes.end(), '\n'));
+}
+
+ZELKfffProcessor::PassedOn ZELKfffProcessor::passOnWrittenLayer(BodyRun& run, BodyWriting& writing,
+                                                                bool wait) {
+    BodyLayerWork work;
+    if (!writing.take(work, wait)) return PassedOn::Nothing;
+    EngineHost& host = *mainWindow;
+    emitter.commitText(work.text, work.textLineFeeds);
+    run.firstUsePassedOn = work.firstUseCount;
+    host.addPreviewLayer(work.preview);
+    // A cancel is seen once the layer is in the file and shown; its lap times are left out.
+    if (host.progressCanceled()) return PassedOn::Cancelled;
+    emit updateProgressValue(work.layer);
+    emitter.commitText(work.lapTimes, work.lapTimeLineFeeds);
+    // The planned paths are freed here, by the thread whose allocator made them.
+    work.buffer.reset();
+    work.text.clear();
+    run.spares.push_back(std::move(work));
+    return PassedOn::Layer;
 }
 
 void ZELKfffProcessor::updatePathStyles(const BodyRun& run, int layer) {
@@ -385,7 +550,7 @@ void ZELKfffProcessor::startFirstLayer(VolumeContainer& scene, LayerPathBuffer& 
     }
 
     if (!run.raft && !scene.skirt.empty() && !bodyWriterFlag) {
-        const IntPoint start = findNearestPoint(scene.skirt.back(), emitter.currentXY());
+        const IntPoint start = findNearestPoint(scene.skirt.back(), buffer.start.position);
         buffer.addTravel(start);
         buffer.addPolygonsInOrder(scene.skirt, skirtStyles[0]);
         bodyWriterFlag = true;
@@ -468,8 +633,7 @@ void ZELKfffProcessor::writeLayerFans(const BodyRun& run, int layer, int speedFa
         if (percent >= 0) emitter.emitFan(configs[0].adhesionExtruder, percent);
         return;
     }
-    const int fanned =
-        mainWindow->replicationPrint() ? std::min(1, run.cartridges) : run.cartridges;
+    const int fanned = run.replication ? std::min(1, run.cartridges) : run.cartridges;
     for (int i = 0; i < fanned; ++i) {
         int value = fanForSpeedFactor(configs[i], speedFactor);
         const int fullOn = configs[i].fanFullOnLayerNr;

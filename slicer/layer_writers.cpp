@@ -7,7 +7,8 @@
 // threads for the layer being written, or here on the spot when a writer is called alone.
 //
 // All geometry is in micrometres. Everything runs on the GUI thread, once per layer, while the
-// G-code body is written.
+// G-code body is planned. For a buffer planned ahead of its writing the writers touch only the
+// buffer, never the emitter, which may be writing an earlier layer on another thread then.
 
 #include <algorithm>
 #include <cfloat>
@@ -54,7 +55,7 @@ void ZELKfffProcessor::writeWipeTowerLayer(LayerPathBuffer& buffer, int layerNr,
     if (configs.empty() || !models) return;
     const ConfigSettings& first = configs[0];
     if (!first.wipeTowerEnabled || first.wipeTowerOuterSize <= 0) return;
-    if (first.raftFanSpeed != 0) emitter.emitFan(first.adhesionExtruder, first.raftFanSpeed);
+    if (first.raftFanSpeed != 0) buffer.emitFan(first.adhesionExtruder, first.raftFanSpeed);
 
     // The cartridge only chooses the square, line width and overlap: the paths belong to the
     // cartridge the caller set on the buffer.
@@ -118,7 +119,7 @@ void ZELKfffProcessor::writeSupportLayer(LayerPathBuffer& buffer, int layerNr,
     const std::vector<PreparedSupportPart>& prepared =
         preparedLayer ? preparedLayer->support : computed;
 
-    PolygonOrderer order(emitter.currentXY());
+    PolygonOrderer order(buffer.start.position);
     for (const SupportLayerPart& part : parts) order.addPolygon(firstPolygon(part.outline));
     order.computeOrder();
 
@@ -157,10 +158,6 @@ void ZELKfffProcessor::writeMeshLayer(LayerPathBuffer& buffer, int modelIndex, i
     const bool changed = q != buffer.extruder;
     buffer.extruder = q;
 
-    std::vector<int> flows;
-    flows.reserve(configs.size());
-    for (const ConfigSettings& c : configs) flows.push_back(c.filamentFlow);
-
     if (first.wipeTowerEnabled) {
         if (layerNr == 0) {
             // On the first layer the support took the other cartridge's square when it left
@@ -173,8 +170,15 @@ void ZELKfffProcessor::writeMeshLayer(LayerPathBuffer& buffer, int modelIndex, i
         }
     }
 
-    emitter.configureFlow(layerNr == 0 ? first.initialLayerThickness : first.layerThickness,
-                          first.filamentDiameter, flows, first.wipeTowerFlow);
+    // A layer planned ahead gets its flow set when it is written (the emitter may be writing
+    // an earlier layer meanwhile).
+    if (!buffer.plannedAheadOfWriting()) {
+        std::vector<int> flows;
+        flows.reserve(configs.size());
+        for (const ConfigSettings& c : configs) flows.push_back(c.filamentFlow);
+        emitter.configureFlow(layerNr == 0 ? first.initialLayerThickness : first.layerThickness,
+                              first.filamentDiameter, flows, first.wipeTowerFlow);
+    }
     if (static_cast<std::size_t>(q) < buffer.travelStyles.size()) {
         buffer.travelStyles[q].speed = own.moveSpeed;
         buffer.retractionMinimalDistance[q] = own.retractionMinimalDistance;
@@ -212,7 +216,7 @@ void ZELKfffProcessor::writeMeshLayer(LayerPathBuffer& buffer, int modelIndex, i
     const std::vector<PreparedMeshPart>& prepared =
         usePrepared ? preparedLayer->models[modelIndex] : computed;
 
-    PolygonOrderer order(emitter.startXY());
+    PolygonOrderer order(buffer.start.lastMove);
     for (const MeshLayerPart& part : layer.parts) {
         order.addPolygon(part.insets.empty() ? kNoPolygon : firstPolygon(part.insets[0]));
     }

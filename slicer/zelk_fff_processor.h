@@ -8,13 +8,16 @@
 // Threads: every member is called on the GUI thread. The stages slicing, walls and skins run
 // their per-layer loops on all threads of the parallel runtime; each iteration writes only its
 // own layer's records, all threads share one atomic cancel flag, and only the calling thread
-// (thread 0) talks to the host and emits updateProgressValue. The G-code body works the same
-// way: the calling thread writes the layers in order while the others prepare the fills of the
-// layers ahead (the const prepare* members), each layer into its own slot.
+// (thread 0) talks to the host and emits updateProgressValue. The G-code body works alike: the
+// calling thread plans the layers in order and passes the written ones on to the file and the
+// host, one thread writes the planned layers through the emitter, and the others prepare the
+// fills of the layers ahead (the const prepare* members), each layer into its own slot. While
+// the body runs, the emitter belongs to the writing thread and the styles to the calling one.
 
 #include <QObject>
 #include <QString>
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,8 +31,11 @@
 #include "slicer/engine_host.h"
 #include "slicer/gcode_file_check.h"
 
+class BodyWriting;
 class LayerPathBuffer;
 class SliceProfileForCommon;
+struct BodyLayerWork;
+struct LayerStart;
 class VolumeContainer;
 class zelkVolume;
 
@@ -172,7 +178,10 @@ public:
     bool ownFile = false;
     bool cartridgeFormat = false;
     bool singleFormat = false;
-    bool firstLayerEmpty = false;          // the last body was refused: nothing on the plate
+    bool firstLayerEmpty = false;  // the last body was refused: nothing on the plate
+    // Layers of the last body that were planned for another head position or cartridge than
+    // the layers before them left: a self-check of planning ahead of writing, always 0.
+    int plannedStartMisses = 0;
     QString finalTempPath;                 // the finished G-code file (".tempGcodeF")
     QString bodyTempPath;                  // the G-code body being written (".tempGcodeI")
     std::vector<double> cartridgeTotals;   // mm of filament per machine cartridge
@@ -231,12 +240,28 @@ private:
     // One voxel lattice per model (an empty one where the cartridge fills otherwise).
     void buildInfillLattices(VolumeContainer& scene);
     BodyRun prepareBodyRun(EngineHost& host);
-    // Writes every model layer in order while the other threads of the parallel runtime
-    // prepare the layers ahead; false when the user cancelled or the first layer was refused.
-    bool writeBodyLayers(VolumeContainer& scene, BodyRun& run, BodyPreparation& preparation);
-    // Plans, writes and previews one layer (its prepared fills set in bodyLayer); false when
-    // the user cancelled.
-    bool writeBodyLayer(VolumeContainer& scene, BodyRun& run, int layer);
+    enum class BodyOutcome { Written, Cancelled, Refused };
+    enum class PassedOn { Nothing, Layer, Cancelled };
+    // Calling thread: plans every model layer in order, hands each to the writing and passes
+    // the written ones on, while the other threads write and prepare the layers ahead. Stops
+    // at a cancel or at a first layer that carries nothing.
+    BodyOutcome planBodyLayers(VolumeContainer& scene, BodyRun& run, BodyPreparation& preparation,
+                               BodyWriting& writing);
+    // Calling thread: plans one layer (its prepared fills set in bodyLayer) for a head that
+    // stands at start when it begins; null when the first layer carries nothing. Touches the
+    // processor's styles and the buffer, never the emitter.
+    std::unique_ptr<LayerPathBuffer> planBodyLayer(VolumeContainer& scene, BodyRun& run, int layer,
+                                                   const LayerStart& start);
+    // Writing thread: writes one planned layer through the emitter into the work's text and
+    // preview, recording the steps of its print time. Touches the emitter and the writing thread's
+    // part of run only.
+    void writeBodyLayer(BodyRun& run, BodyLayerWork& work);
+    // Timing thread: works out the print time of one written layer and its lap-time comments.
+    // Touches the timing thread's part of run only, and reads the emitter's flavor.
+    void timeBodyLayer(BodyRun& run, BodyLayerWork& work);
+    // Calling thread: the oldest written layer to the body file and the host's preview, then
+    // the cancel test, the progress and its lap times. wait: wait until it is written.
+    PassedOn passOnWrittenLayer(BodyRun& run, BodyWriting& writing, bool wait);
     // The path styles of every cartridge and of the support for the layer's width and speed.
     void updatePathStyles(const BodyRun& run, int layer);
     // Moves the emitter to the layer's height.

@@ -646,6 +646,7 @@ TEST_F(GcodeBody, RealModelsGiveTheSameBodyOnEveryRun) {
                 continue;
             }
             ASSERT_TRUE(ok) << printed;
+            EXPECT_EQ(processor.plannedStartMisses, 0);
             EXPECT_GT(processor.maxLayerCount, 40);
             EXPECT_EQ(countOf(body, ";LAYER:"), processor.maxLayerCount);
             bodies.push_back(body);
@@ -653,6 +654,82 @@ TEST_F(GcodeBody, RealModelsGiveTheSameBodyOnEveryRun) {
         if (printable) {
             EXPECT_EQ(firstDifference(bodies[0], bodies[1]), "");
         }
+    }
+}
+
+// The lines of what the closing step printed that report the run's totals.
+std::string totalsOf(const std::string& printed) {
+    std::string totals;
+    for (const char* key : {"Print time:", "Filament:", "support Filament:"}) {
+        const size_t at = printed.find(key);
+        if (at != std::string::npos) totals += printed.substr(at, printed.find('\n', at) - at + 1);
+    }
+    return totals;
+}
+
+// Layers are planned, written and timed on different threads once there are several: two
+// cartridges that take turns on every layer, support from the plate, the wipe tower, islands
+// that merge, standby and preheat lines, and small top layers where the head lifts aside. The
+// body, the totals, the first-use list and the preview are the same on one thread and on
+// several, and every layer was planned for the head where the layer before left it.
+TEST_F(GcodeBody, TwoCartridgesWithSupportGiveTheSameBodyOnAnyThreadCount) {
+    struct Run {
+        std::string body;
+        std::string totals;
+        std::vector<int> firstUse;
+        std::vector<size_t> previewPoints;
+    };
+    std::vector<Run> runs;
+    const int threadsBefore = omp_get_max_threads();
+    for (const int threads : {1, 2, 3, 8}) {
+        SCOPED_TRACE(threads);
+        scene.clear();
+        loadPrinter("MK320");
+        setAdhesion(1);
+        for (SliceProfile& p : profiles) {
+            p.preheat_threshold_time.value = 0;
+            p.cool_head_lift = true;
+        }
+        common.support_placement.value = 2;
+        common.support_cartridge_index.value = 1;
+        common.wipe_tower_enabled = true;
+        // Two pillars under one slab that reaches out past them: two islands below, one above,
+        // support under the slab. Beside it a thin tower on the other cartridge, whose layers
+        // are too small for the minimal layer time.
+        zelkVolume bridge;
+        meshbuild::addBox(bridge, mm(90), mm(95), 0, mm(96), mm(105), mm(4));
+        meshbuild::addBox(bridge, mm(104), mm(95), 0, mm(110), mm(105), mm(4));
+        meshbuild::addBox(bridge, mm(90), mm(95), mm(4), mm(118), mm(105), mm(5));
+        meshbuild::finish(bridge);
+        addModel(bridge, 0);
+        addBox(122, 96, 125, 99, 8, 1);
+        omp_set_num_threads(threads);
+        const bool ok = slice();
+        omp_set_num_threads(threadsBefore);
+        ASSERT_TRUE(ok) << printed;
+        EXPECT_EQ(processor.plannedStartMisses, 0);
+        Run run{body, totalsOf(printed), host.firstUse, {}};
+        for (const std::vector<PreviewPath>& layer : host.previewLayers) {
+            size_t points = 0;
+            for (const PreviewPath& path : layer) points += path.points.size();
+            run.previewPoints.push_back(points);
+        }
+        runs.push_back(run);
+    }
+
+    const std::string& body = runs[0].body;
+    EXPECT_TRUE(contains(body, ";TYPE:SUPPORT\r\n;EXTRUDER : 1\r\n"));
+    EXPECT_TRUE(contains(body, ";TYPE:WIPE_TOWER\r\n"));
+    EXPECT_GT(countOf(body, "T1\r\n"), 5);
+    EXPECT_GT(countOf(body, "T0\r\n"), 5);
+    EXPECT_TRUE(contains(body, ";Small layer, adding delay of "));
+    EXPECT_TRUE(contains(body, ";------------------------> preheat code"));
+    EXPECT_FALSE(runs[0].totals.empty());
+    for (size_t k = 1; k < runs.size(); ++k) {
+        EXPECT_EQ(firstDifference(body, runs[k].body), "");
+        EXPECT_EQ(runs[k].totals, runs[0].totals);
+        EXPECT_EQ(runs[k].firstUse, runs[0].firstUse);
+        EXPECT_EQ(runs[k].previewPoints, runs[0].previewPoints);
     }
 }
 

@@ -1,0 +1,120 @@
+// The hand-over of the body's layers between the planning thread and its helpers: every layer
+// written once and timed once, in order, never more in flight than the capacity, with no, one
+// or two helper threads; memory running out on a helper reaches the caller; a stop lets every
+// helper go.
+
+#include "slicer/body_writing.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Helpers {
+    Helpers(BodyWriting& writing, int count) {
+        writing.setHelpers(count);
+        if (count >= 1)
+            threads.emplace_back([&writing] { writing.work(BodyWriting::Step::Write); });
+        if (count >= 2) threads.emplace_back([&writing] { writing.work(BodyWriting::Step::Time); });
+    }
+    void join() {
+        for (std::thread& thread : threads) thread.join();
+        threads.clear();
+    }
+    std::vector<std::thread> threads;
+};
+
+TEST(BodyWriting, EveryLayerWrittenAndTimedOnceInOrder) {
+    constexpr int kLayers = 300;
+    constexpr int kCapacity = 4;
+    for (const int helpers : {0, 1, 2}) {
+        SCOPED_TRACE(helpers);
+        int written = 0;  // only the writing step counts these
+        int timed = 0;    // only the timing step
+        BodyWriting writing(
+            kCapacity,
+            [&](BodyLayerWork& work) {
+                EXPECT_EQ(work.layer, written++);
+                work.text = "layer " + std::to_string(work.layer);
+            },
+            [&](BodyLayerWork& work) {
+                EXPECT_EQ(work.layer, timed++);
+                EXPECT_EQ(work.text, "layer " + std::to_string(work.layer));
+                work.lapTimes = "timed";
+            });
+        Helpers threads(writing, helpers);
+        int next = 0;
+        auto passOn = [&](bool wait) {
+            BodyLayerWork work;
+            if (!writing.take(work, wait)) return false;
+            EXPECT_EQ(work.layer, next++);
+            EXPECT_EQ(work.lapTimes, "timed");
+            return true;
+        };
+        for (int layer = 0; layer < kLayers; ++layer) {
+            while (writing.inFlight() >= writing.capacity()) ASSERT_TRUE(passOn(true));
+            BodyLayerWork work;
+            work.layer = layer;
+            writing.submit(std::move(work));
+            EXPECT_LE(writing.inFlight(), kCapacity);
+            while (passOn(false)) {
+            }
+        }
+        while (writing.inFlight() > 0) ASSERT_TRUE(passOn(true));
+        EXPECT_FALSE(passOn(true));
+        writing.stop();
+        threads.join();
+        EXPECT_EQ(next, kLayers);
+        EXPECT_EQ(written, kLayers);
+        EXPECT_EQ(timed, kLayers);
+    }
+}
+
+TEST(BodyWriting, MemoryRunningOutOnAHelperReachesTheCaller) {
+    for (const int helpers : {1, 2}) {
+        for (const bool inWriting : {true, false}) {
+            SCOPED_TRACE(helpers * 10 + inWriting);
+            auto step = [](bool fails) {
+                return [fails](BodyLayerWork& work) {
+                    if (fails && work.layer == 2) throw std::bad_alloc();
+                };
+            };
+            BodyWriting writing(3, step(inWriting), step(!inWriting));
+            Helpers threads(writing, helpers);
+            bool thrown = false;
+            try {
+                for (int layer = 0; layer < 10; ++layer) {
+                    BodyLayerWork taken;
+                    while (writing.inFlight() >= writing.capacity()) writing.take(taken, true);
+                    BodyLayerWork work;
+                    work.layer = layer;
+                    writing.submit(std::move(work));
+                }
+                BodyLayerWork taken;
+                while (writing.inFlight() > 0) writing.take(taken, true);
+            } catch (const std::bad_alloc&) {
+                thrown = true;
+            }
+            EXPECT_TRUE(thrown);
+            writing.stop();
+            threads.join();  // a helper left waiting would hang here
+        }
+    }
+}
+
+TEST(BodyWriting, StopLetsWaitingHelpersGo) {
+    BodyWriting writing(
+        2, [](BodyLayerWork&) {}, [](BodyLayerWork&) {});
+    Helpers threads(writing, 2);
+    // One layer written but not gathered into a batch yet: the helpers sleep until stopped.
+    BodyLayerWork work;
+    writing.submit(std::move(work));
+    writing.stop();
+    threads.join();
+}
+
+}  // namespace
