@@ -4,7 +4,9 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "model/vbo_volume.h"
@@ -102,11 +104,71 @@ void drawFaces(const VboVolume& v, int firstFace, int endFace, Arrays arrays) {
     }
 }
 
-template <typename T>
-void allocate(QOpenGLBuffer& buffer, const std::vector<T>& data) {
-    buffer.bind();
-    buffer.allocate(data.data(), static_cast<int>(data.size() * sizeof(T)));
-    buffer.release();
+// Storage for a new buffer's contents: the buffer's own, mapped, where the driver gives it, so
+// that the contents are written once and never copied; else an array uploaded at the end.
+class BufferFill {
+public:
+    BufferFill(QOpenGLBuffer& buffer, std::size_t bytes) : buffer_(buffer), bytes_(bytes) {
+        if (bytes_ > static_cast<std::size_t>(std::numeric_limits<int>::max())) return;
+        buffer_.bind();
+        buffer_.allocate(static_cast<int>(bytes_));
+        data_ = buffer_.mapRange(0, static_cast<int>(bytes_),
+                                 QOpenGLBuffer::RangeWrite | QOpenGLBuffer::RangeInvalidateBuffer);
+        buffer_.release();
+        if (!data_) {
+            fallback_.resize(bytes_);
+            data_ = fallback_.data();
+        }
+    }
+    BufferFill(const BufferFill&) = delete;
+    BufferFill& operator=(const BufferFill&) = delete;
+    // Null when the buffer cannot hold that many bytes.
+    template <typename T>
+    T* data() const {
+        return static_cast<T*>(data_);
+    }
+    // False when the contents did not reach the buffer (a driver may drop a mapped buffer's
+    // contents; the caller then builds the buffers again at the next draw).
+    bool finish() {
+        if (!data_) return false;
+        buffer_.bind();
+        bool ok = true;
+        if (fallback_.empty()) {
+            ok = buffer_.unmap();
+        } else {
+            buffer_.allocate(fallback_.data(), static_cast<int>(bytes_));
+        }
+        buffer_.release();
+        data_ = nullptr;
+        return ok;
+    }
+
+private:
+    QOpenGLBuffer& buffer_;
+    std::size_t bytes_;
+    void* data_ = nullptr;
+    std::vector<unsigned char> fallback_;
+};
+
+// Face loops over more faces than this share the work among the OpenMP threads.
+constexpr std::ptrdiff_t kParallelFaces = VboVolume::kParallelVertices;
+
+// The face corners as the index list of the unlit draws; returns the largest distance of a
+// used vertex from the frame's origin (mm).
+float fillIndices(const std::vector<MeshFace>& faces, const std::vector<QVector3D>& scaled,
+                  GLuint* out) {
+    const auto count = static_cast<std::ptrdiff_t>(faces.size());
+    float radius = 0.0f;
+#pragma omp parallel for schedule(static) reduction(max : radius) if (count > kParallelFaces)
+    for (std::ptrdiff_t f = 0; f < count; ++f) {
+        const MeshFace& face = faces[static_cast<std::size_t>(f)];
+        for (int k = 0; k < 3; ++k) {
+            const std::int32_t corner = face.corners[static_cast<std::size_t>(k)];
+            out[3 * f + k] = static_cast<GLuint>(corner);
+            radius = std::max(radius, scaled[static_cast<std::size_t>(corner)].length());
+        }
+    }
+    return radius;
 }
 
 }  // namespace
@@ -125,27 +187,37 @@ void uploadBuffers(VboVolume& v) {
     }
     if (!v.volume || v.volume->faces.empty() || !context) return;
     v.display.reset();
-    std::vector<QVector3D> vertices;
-    std::vector<QVector3D> normals;
-    v.buildTriangleBuffers(vertices, normals);
-    const std::vector<QVector3D> sharedVertices = v.getScaledVertices();
-    const std::vector<int> indices = v.getTriangleIndices();
     static_assert(sizeof(QVector3D) == 3 * sizeof(float), "buffers hold three floats per vertex");
-    static_assert(sizeof(int) == sizeof(GLuint), "the face corners are uploaded as they are");
     auto b = std::make_unique<GlBuffers>();
     if (!b->vertexBuffer.create() || !b->normalBuffer.create() || !b->sharedVertexBuffer.create() ||
         !b->indexBuffer.create()) {
         return;
     }
-    allocate(b->vertexBuffer, vertices);
-    allocate(b->normalBuffer, normals);
-    allocate(b->sharedVertexBuffer, sharedVertices);
-    allocate(b->indexBuffer, indices);
+    const std::vector<MeshFace>& faces = v.volume->faces;
+    // The scaled mesh vertices, made once: uploaded as they are for the unlit draws and read
+    // for every other buffer.
+    std::vector<QVector3D> scaled(v.volume->vertices.size());
+    v.writeScaledVertices(scaled.data());
+    b->sharedVertexBuffer.bind();
+    b->sharedVertexBuffer.allocate(scaled.data(),
+                                   static_cast<int>(scaled.size() * sizeof(QVector3D)));
+    b->sharedVertexBuffer.release();
+
+    const std::size_t corners = faces.size() * 3;
+    BufferFill indices(b->indexBuffer, corners * sizeof(GLuint));
+    BufferFill vertices(b->vertexBuffer, corners * sizeof(QVector3D));
+    BufferFill normals(b->normalBuffer, corners * sizeof(QVector3D));
+    if (!indices.data<GLuint>() || !vertices.data<QVector3D>() || !normals.data<QVector3D>()) {
+        return;
+    }
+    b->radius = fillIndices(faces, scaled, indices.data<GLuint>());
+    v.writeTriangleBuffers(scaled.data(), vertices.data<QVector3D>(), normals.data<QVector3D>());
+    if (!indices.finish() || !vertices.finish() || !normals.finish()) return;
+
     static std::uint64_t uploads = 0;  // GUI thread only, like every GL call here
     b->serial = ++uploads;
     b->contexts = context->shareGroup();
-    b->uploadedVertices = static_cast<int>(vertices.size());
-    for (const QVector3D& vertex : vertices) b->radius = std::max(b->radius, vertex.length());
+    b->uploadedVertices = static_cast<int>(corners);
     v.display = std::move(b);
     v.displayStale = false;
 }
