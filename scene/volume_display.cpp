@@ -3,6 +3,7 @@
 #include <QOpenGLBuffer>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "model/vbo_volume.h"
 #include "model/zelk_volume.h"
 #include "profiles/cartridge_status.h"
+#include "scene/flat_lit_program.h"
 #include "scene/pick_code.h"
 
 namespace {
@@ -25,18 +27,21 @@ public:
         sharedVertexBuffer.destroy();
         indexBuffer.destroy();
     }
-    // Lit drawing: every triangle corner on its own with the triangle's flat normal.
+    // Every triangle corner on its own with the triangle's flat normal: for lit drawing that
+    // the flat-lit program cannot do (wire frames, other lighting) and for callers that draw
+    // from them (the analysis colours). Built at their first use; most models never need them.
     QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer normalBuffer{QOpenGLBuffer::VertexBuffer};
-    // Unlit drawing (pick codes, masks): the mesh's own vertices, shared by the triangles
-    // through the index list, so each vertex is transformed about once instead of six times.
+    // The mesh's own vertices, shared by the triangles through the index list, so each vertex
+    // is transformed about once instead of six times: lit drawing through the flat-lit program
+    // and every unlit pass (pick codes, masks).
     QOpenGLBuffer sharedVertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer indexBuffer{QOpenGLBuffer::IndexBuffer};
     std::uint64_t serial = 0;  // names this upload (see displayBuffersSerial)
     // The contexts whose GL names these are: another view's context knows other buffers
     // under the same names, or none.
     QOpenGLContextGroup* contexts = nullptr;
-    int uploadedVertices = 0;  // vertices held by the lit buffers: three per triangle
+    int uploadedVertices = 0;  // three per triangle: the corners the index list names
     float radius = 0.0f;       // largest distance of an uploaded vertex from the frame's origin
 };
 
@@ -49,12 +54,16 @@ void setGlColour(const QColor& colour) {
               static_cast<GLfloat>(colour.blueF()), static_cast<GLfloat>(colour.alphaF()));
 }
 
-// The lit passes need a normal per triangle; the unlit ones only positions.
+// Per-corner normals for fixed-function lighting; or the shared vertices with the index list,
+// for unlit passes and for the flat-lit program.
 enum class Arrays { Lit, Unlit };
+
+bool ensureCornerBuffers(const VboVolume& v);
 
 bool beginDraw(VboVolume& v, bool wireframe, Arrays arrays) {
     uploadBuffers(v);
     if (!hasBuffers(v) || !v.volume) return false;
+    if (arrays == Arrays::Lit && !ensureCornerBuffers(v)) return false;
     GlBuffers* b = buffersOf(v);
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushMatrix();
@@ -171,12 +180,48 @@ float fillIndices(const std::vector<MeshFace>& faces, const std::vector<QVector3
     return radius;
 }
 
+// Builds the per-corner buffers from the mesh as uploaded; false when they cannot be built
+// (the mesh no longer has the uploaded face count, or no buffer could be made).
+bool ensureCornerBuffers(const VboVolume& v) {
+    GlBuffers* b = buffersOf(v);
+    if (!b || !v.volume) return false;
+    if (b->vertexBuffer.isCreated() && b->normalBuffer.isCreated()) return true;
+    const std::size_t corners = v.volume->faces.size() * 3;
+    if (corners != static_cast<std::size_t>(b->uploadedVertices)) return false;
+    std::vector<QVector3D> scaled(v.volume->vertices.size());
+    v.writeScaledVertices(scaled.data());
+    QOpenGLBuffer vertexBuffer(QOpenGLBuffer::VertexBuffer);
+    QOpenGLBuffer normalBuffer(QOpenGLBuffer::VertexBuffer);
+    if (!vertexBuffer.create() || !normalBuffer.create()) {
+        vertexBuffer.destroy();
+        normalBuffer.destroy();
+        return false;
+    }
+    BufferFill vertices(vertexBuffer, corners * sizeof(QVector3D));
+    BufferFill normals(normalBuffer, corners * sizeof(QVector3D));
+    bool ok = vertices.data<QVector3D>() && normals.data<QVector3D>();
+    if (ok) {
+        v.writeTriangleBuffers(scaled.data(), vertices.data<QVector3D>(),
+                               normals.data<QVector3D>());
+    }
+    // Both finish, so that neither stays mapped.
+    ok = vertices.finish() && ok;
+    ok = normals.finish() && ok;
+    if (!ok) {
+        vertexBuffer.destroy();
+        normalBuffer.destroy();
+        return false;
+    }
+    b->vertexBuffer = vertexBuffer;
+    b->normalBuffer = normalBuffer;
+    return true;
+}
+
 }  // namespace
 
 bool hasBuffers(const VboVolume& placement) {
     const GlBuffers* b = buffersOf(placement);
-    return b && b->vertexBuffer.isCreated() && b->normalBuffer.isCreated() &&
-           b->sharedVertexBuffer.isCreated() && b->indexBuffer.isCreated();
+    return b && b->sharedVertexBuffer.isCreated() && b->indexBuffer.isCreated();
 }
 
 void uploadBuffers(VboVolume& v) {
@@ -189,13 +234,9 @@ void uploadBuffers(VboVolume& v) {
     v.display.reset();
     static_assert(sizeof(QVector3D) == 3 * sizeof(float), "buffers hold three floats per vertex");
     auto b = std::make_unique<GlBuffers>();
-    if (!b->vertexBuffer.create() || !b->normalBuffer.create() || !b->sharedVertexBuffer.create() ||
-        !b->indexBuffer.create()) {
-        return;
-    }
+    if (!b->sharedVertexBuffer.create() || !b->indexBuffer.create()) return;
     const std::vector<MeshFace>& faces = v.volume->faces;
-    // The scaled mesh vertices, made once: uploaded as they are for the unlit draws and read
-    // for every other buffer.
+    // The scaled mesh vertices, made once and uploaded as they are.
     std::vector<QVector3D> scaled(v.volume->vertices.size());
     v.writeScaledVertices(scaled.data());
     b->sharedVertexBuffer.bind();
@@ -205,14 +246,9 @@ void uploadBuffers(VboVolume& v) {
 
     const std::size_t corners = faces.size() * 3;
     BufferFill indices(b->indexBuffer, corners * sizeof(GLuint));
-    BufferFill vertices(b->vertexBuffer, corners * sizeof(QVector3D));
-    BufferFill normals(b->normalBuffer, corners * sizeof(QVector3D));
-    if (!indices.data<GLuint>() || !vertices.data<QVector3D>() || !normals.data<QVector3D>()) {
-        return;
-    }
+    if (!indices.data<GLuint>()) return;
     b->radius = fillIndices(faces, scaled, indices.data<GLuint>());
-    v.writeTriangleBuffers(scaled.data(), vertices.data<QVector3D>(), normals.data<QVector3D>());
-    if (!indices.finish() || !vertices.finish() || !normals.finish()) return;
+    if (!indices.finish()) return;
 
     static std::uint64_t uploads = 0;  // GUI thread only, like every GL call here
     b->serial = ++uploads;
@@ -223,20 +259,37 @@ void uploadBuffers(VboVolume& v) {
 }
 
 void drawVolume(VboVolume& v, bool wireframe, bool perPart) {
-    if (!beginDraw(v, wireframe, Arrays::Lit)) return;
+    // Filled faces are drawn from the shared vertices: unlit when lighting is off (the normals
+    // would not count), else through the flat-lit program where it gives what fixed-function
+    // lighting gives. Everything else uses the per-corner normals.
+    Arrays arrays = Arrays::Lit;
+    QOpenGLShaderProgram* program = nullptr;
+    if (!wireframe) {
+        if (!glIsEnabled(GL_LIGHTING)) {
+            arrays = Arrays::Unlit;
+        } else {
+            program = bindFlatLitProgram();
+            if (program) arrays = Arrays::Unlit;
+        }
+    }
+    if (!beginDraw(v, wireframe, arrays)) {
+        if (program) program->release();
+        return;
+    }
     if (perPart && !v.outOfRange) {
         int begin = 0;
         for (const MeshPart& part : v.volume->parts) {
             setGlColour(part.colour.alpha() != 0
                             ? part.colour
                             : CartridgeStatus::getCartridgeColor(part.cartridgeIndex));
-            drawFaces(v, begin, part.faceEnd, Arrays::Lit);
+            drawFaces(v, begin, part.faceEnd, arrays);
             begin = part.faceEnd;
         }
     } else {
-        drawFaces(v, 0, static_cast<int>(v.volume->faces.size()), Arrays::Lit);
+        drawFaces(v, 0, static_cast<int>(v.volume->faces.size()), arrays);
     }
     endDraw(v);
+    if (program) program->release();
 }
 
 void drawVolumeUnlit(VboVolume& v) {
@@ -269,11 +322,11 @@ void drawVolumePart(VboVolume& v, int part, bool wireframe) {
 }
 
 unsigned vertexBufferId(const VboVolume& v) {
-    return hasBuffers(v) ? buffersOf(v)->vertexBuffer.bufferId() : 0;
+    return hasBuffers(v) && ensureCornerBuffers(v) ? buffersOf(v)->vertexBuffer.bufferId() : 0;
 }
 
 unsigned normalBufferId(const VboVolume& v) {
-    return hasBuffers(v) ? buffersOf(v)->normalBuffer.bufferId() : 0;
+    return hasBuffers(v) && ensureCornerBuffers(v) ? buffersOf(v)->normalBuffer.bufferId() : 0;
 }
 
 std::uint64_t displayBuffersSerial(const VboVolume& v) {
