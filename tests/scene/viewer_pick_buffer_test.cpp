@@ -155,3 +155,38 @@ TEST_F(PickBuffer, HoverOutlineFollowsASmallModelBesideTheSelectedOne) {
     ASSERT_EQ(view->hoveredIndex, -1);
     EXPECT_TRUE(frame(QStringLiteral("hover_beside_selected_again")) == selected);
 }
+
+// The codes are drawn for the camera as it stands when the pick reads them, not as the last
+// frame left them: frames of a turning camera draw no codes.
+TEST_F(PickBuffer, PickAfterACameraChangeWithoutAFrameFindsTheModel) {
+    addBox(30, 30, 20, 20, 20);  // model 0, near the front left corner
+    view->TopView();
+    frame(QStringLiteral("pick_camera_top"));
+    ASSERT_EQ(modelAt(centreOf(0)), 0);
+    // The front view shows the model elsewhere on the screen; no frame comes between.
+    view->FrontView();
+    EXPECT_EQ(modelAt(centreOf(0)), 0);
+    EXPECT_EQ(view->pickColour.blue, 1);
+    frame(QStringLiteral("pick_camera_front"));
+    EXPECT_EQ(modelAt(centreOf(0)), 0);
+}
+
+// While the right button turns the camera, mouse moves leave the hover state alone; the first
+// move after the release picks again.
+TEST_F(PickBuffer, HoverWaitsWhileTheCameraFollowsADrag) {
+    addBox(95, 90, 20, 20, 20);
+    view->TopView();
+    frame(QStringLiteral("drag_start"));
+    const QPoint empty = screenOf(30, 30, 0);
+    const QPoint onModel = centreOf(0);
+    moveTo(empty);
+    ASSERT_EQ(view->hoveredIndex, -1);
+    QTest::mousePress(view.get(), Qt::RightButton, Qt::NoModifier, empty);
+    moveTo(onModel, Qt::RightButton);
+    EXPECT_EQ(view->hoveredIndex, -1);
+    QTest::mouseRelease(view.get(), Qt::RightButton, Qt::NoModifier, onModel);
+    frame(QStringLiteral("drag_end"));
+    const QPoint stillOnModel = centreOf(0);
+    moveTo(stillOnModel);
+    EXPECT_EQ(view->hoveredIndex, 0);
+}
