@@ -190,3 +190,21 @@ TEST_F(PickBuffer, HoverWaitsWhileTheCameraFollowsADrag) {
     moveTo(stillOnModel);
     EXPECT_EQ(view->hoveredIndex, 0);
 }
+
+// The colour-by-layer view's pick buffer holds its plane, not the model codes: the mouse over
+// a model hovers nothing there.
+TEST_F(PickBuffer, ColourByLayerViewHoversNoModel) {
+    host.coloredLayer = true;
+    host.layerHeight = 0.2;
+    host.layers = {{-10, 0}, {50, 0}, {10000, 0}};
+    addBox(95, 90, 20, 20, 20);
+    view->TopView();
+    frame(QStringLiteral("colour_view_hover"));
+    moveTo(centreOf(0));
+    EXPECT_EQ(view->hoveredIndex, -1);
+    EXPECT_FALSE(view->hoverHit);
+    host.coloredLayer = false;
+    frame(QStringLiteral("normal_view_hover"));
+    moveTo(centreOf(0));
+    EXPECT_EQ(view->hoveredIndex, 0);
+}
