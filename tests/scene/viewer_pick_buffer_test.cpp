@@ -4,6 +4,7 @@
 
 #include <QOpenGLFramebufferObject>
 
+#include "scene/volume_display.h"
 #include "tests/scene/viewer_fixture.h"
 
 namespace {
@@ -207,4 +208,54 @@ TEST_F(PickBuffer, ColourByLayerViewHoversNoModel) {
     frame(QStringLiteral("normal_view_hover"));
     moveTo(centreOf(0));
     EXPECT_EQ(view->hoveredIndex, 0);
+}
+
+// The mask that the frame's stencil marks give is the mask that drawing the outlined model
+// white on black with the frame's matrices gives, a model beside it left out.
+TEST_F(PickBuffer, MaskFromTheFrameIsTheOutlinedModelDrawnAlone) {
+    addBox(95, 90, 20, 20, 20);  // model 0, outlined
+    addBox(120, 90, 10, 10, 5);  // model 1, not outlined
+    view->ResetCamera();
+    view->selectVolume(0);
+    frame(QStringLiteral("mask_frame"));
+    const QImage fromFrame = mask(QStringLiteral("mask_frame_mask"));
+    view->makeCurrent();
+    QImage drawn;
+    {
+        QOpenGLFramebufferObject target(view->maskFramebuffer->size());
+        ASSERT_TRUE(target.bind());
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glViewport(0, 0, target.width(), target.height());
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        view->camera()->loadProjectionMatrix();
+        view->camera()->loadModelViewMatrix();
+        glTranslated(0.0, 0.0, -0.001 * host.firstCartridgeObjectSink());
+        glColor3f(1.0f, 1.0f, 1.0f);
+        drawVolumeUnlit(host.models.getVolume(0)->placement);
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        glPopAttrib();
+        target.release();
+        drawn = target.toImage();
+    }
+    view->doneCurrent();
+    ASSERT_EQ(fromFrame.size(), drawn.size());
+    int white = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            ASSERT_EQ(QColor(fromFrame.pixel(x, y)), QColor(drawn.pixel(x, y))) << x << "," << y;
+            white += QColor(drawn.pixel(x, y)) == QColor(Qt::white) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 500);
 }
