@@ -124,18 +124,29 @@ std::vector<QVector3D> VboVolume::getCentredVertices() const {
     std::vector<QVector3D> result;
     if (!volume) return result;
     result.reserve(volume->vertices.size());
-    for (const MeshVertex& v : volume->vertices)
-        result.push_back(
-            QVector3D(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)) -
-            localCentre);
+    for (const MeshVertex& v : volume->vertices) result.push_back(centred(v));
     return result;
 }
 
 std::vector<QVector3D> VboVolume::getScaledVertices() const {
-    std::vector<QVector3D> result = getCentredVertices();
-    const QMatrix4x4 total = pendingScaleMatrix * bakedScaleMatrix;
-    for (QVector3D& v : result) v = total.map(v);
+    std::vector<QVector3D> result;
+    if (!volume) return result;
+    result.resize(volume->vertices.size());
+    writeScaledVertices(result.data());
     return result;
+}
+
+void VboVolume::writeScaledVertices(QVector3D* out) const {
+    if (!volume) return;
+    const QMatrix4x4 total = pendingScaleMatrix * bakedScaleMatrix;
+    const std::vector<MeshVertex>& source = volume->vertices;
+    const auto count = static_cast<std::ptrdiff_t>(source.size());
+    // Pure per-vertex work into each vertex's own slot (the matrix is only read): the same
+    // floats on any number of threads. Small meshes stay on the calling thread.
+#pragma omp parallel for schedule(static) if (count > kParallelVertices)
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        out[i] = total.map(centred(source[static_cast<std::size_t>(i)]));
+    }
 }
 
 std::vector<int> VboVolume::getTriangleIndices() const {
@@ -160,15 +171,37 @@ std::vector<QVector3D> VboVolume::getTriangleVertices() const {
 
 void VboVolume::buildTriangleBuffers(std::vector<QVector3D>& vertices,
                                      std::vector<QVector3D>& normals) const {
-    vertices = getTriangleVertices();
+    vertices.clear();
     normals.clear();
-    normals.reserve(vertices.size());
-    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
-        const QVector3D n = QVector3D::crossProduct(vertices[i + 1] - vertices[i],
-                                                    vertices[i + 2] - vertices[i + 1])
-                                .normalized();
-        normals.insert(normals.end(), 3, n);
+    if (!volume) return;
+    const std::vector<QVector3D> scaledVertices = getScaledVertices();
+    vertices.resize(volume->faces.size() * 3);
+    normals.resize(vertices.size());
+    writeTriangleBuffers(scaledVertices.data(), vertices.data(), normals.data());
+}
+
+void VboVolume::writeTriangleBuffers(const QVector3D* scaledVertices, QVector3D* vertices,
+                                     QVector3D* normals) const {
+    if (!volume) return;
+    const std::vector<MeshFace>& faces = volume->faces;
+    const auto count = static_cast<std::ptrdiff_t>(faces.size());
+    // Each face writes its own three slots of both arrays.
+#pragma omp parallel for schedule(static) if (count > kParallelVertices)
+    for (std::ptrdiff_t f = 0; f < count; ++f) {
+        const MeshFace& face = faces[static_cast<std::size_t>(f)];
+        QVector3D* corner = vertices + 3 * f;
+        for (int k = 0; k < 3; ++k)
+            corner[k] =
+                scaledVertices[static_cast<std::size_t>(face.corners[static_cast<std::size_t>(k)])];
+        const QVector3D n =
+            QVector3D::crossProduct(corner[1] - corner[0], corner[2] - corner[1]).normalized();
+        normals[3 * f] = normals[3 * f + 1] = normals[3 * f + 2] = n;
     }
+}
+
+QVector3D VboVolume::centred(const MeshVertex& v) const {
+    return QVector3D(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)) -
+           localCentre;
 }
 
 qglviewer::Vec VboVolume::placed(const QVector3D& scaledVertex) const {
@@ -178,21 +211,38 @@ qglviewer::Vec VboVolume::placed(const QVector3D& scaledVertex) const {
 }
 
 void VboVolume::worldBounds(QVector3D& min, QVector3D& max) const {
-    const std::vector<QVector3D> scaledVertices = getScaledVertices();
-    if (scaledVertices.empty()) {
+    if (!volume || volume->vertices.empty()) {
         std::printf("empty!!\n");
         std::fflush(stdout);
         return;
     }
+    const QMatrix4x4 total = pendingScaleMatrix * bakedScaleMatrix;
+    const std::vector<MeshVertex>& source = volume->vertices;
+    const auto count = static_cast<std::ptrdiff_t>(source.size());
     double low[3];
     double high[3];
     std::fill(low, low + 3, std::numeric_limits<double>::infinity());
     std::fill(high, high + 3, -std::numeric_limits<double>::infinity());
-    for (const QVector3D& s : scaledVertices) {
-        const qglviewer::Vec p = placed(s);
+    // Minimum and maximum do not depend on the order in which the threads meet the vertices.
+#pragma omp parallel if (count > kParallelVertices)
+    {
+        double threadLow[3];
+        double threadHigh[3];
+        std::fill(threadLow, threadLow + 3, std::numeric_limits<double>::infinity());
+        std::fill(threadHigh, threadHigh + 3, -std::numeric_limits<double>::infinity());
+#pragma omp for schedule(static) nowait
+        for (std::ptrdiff_t i = 0; i < count; ++i) {
+            const qglviewer::Vec p =
+                placed(total.map(centred(source[static_cast<std::size_t>(i)])));
+            for (int axis = 0; axis < 3; ++axis) {
+                threadLow[axis] = std::min(threadLow[axis], p[axis]);
+                threadHigh[axis] = std::max(threadHigh[axis], p[axis]);
+            }
+        }
+#pragma omp critical(vbo_volume_bounds)
         for (int axis = 0; axis < 3; ++axis) {
-            low[axis] = std::min(low[axis], p[axis]);
-            high[axis] = std::max(high[axis], p[axis]);
+            low[axis] = std::min(low[axis], threadLow[axis]);
+            high[axis] = std::max(high[axis], threadHigh[axis]);
         }
     }
     min = QVector3D(static_cast<float>(low[0]), static_cast<float>(low[1]),
@@ -220,7 +270,14 @@ QVector3D VboVolume::refreshSize() {
 
 float VboVolume::radius() const {
     float result = 0.0f;
-    for (const QVector3D& s : getScaledVertices()) result = std::max(result, s.length());
+    if (!volume) return result;
+    const QMatrix4x4 total = pendingScaleMatrix * bakedScaleMatrix;
+    const std::vector<MeshVertex>& source = volume->vertices;
+    const auto count = static_cast<std::ptrdiff_t>(source.size());
+#pragma omp parallel for schedule(static) reduction(max : result) if (count > kParallelVertices)
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        result = std::max(result, total.map(centred(source[static_cast<std::size_t>(i)])).length());
+    }
     return result;
 }
 

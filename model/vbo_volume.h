@@ -5,10 +5,12 @@
 
 #include <QMatrix4x4>
 #include <QVector3D>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 class zelkVolume;
+struct MeshVertex;
 
 // Placement and display record of one model, embedded in its zelkVolume.
 //
@@ -31,6 +33,9 @@ public:
 
 class VboVolume {
 public:
+    // Vertex loops over more vertices than this share the work among the OpenMP threads.
+    static constexpr std::ptrdiff_t kParallelVertices = 50000;
+
     explicit VboVolume(zelkVolume* model = nullptr);
     // Copies the placement; the model pointer starts null and the buffers empty until the
     // owning model's copy relinks it. The remembered orientation starts again at identity.
@@ -46,12 +51,19 @@ public:
     void computeLocalCentre();
     std::vector<QVector3D> getCentredVertices() const;
     std::vector<QVector3D> getScaledVertices() const;
+    // getScaledVertices written into out, which holds one slot per mesh vertex (a display
+    // buffer's storage, so that the vertices are not copied again).
+    void writeScaledVertices(QVector3D* out) const;
     std::vector<int> getTriangleIndices() const;
     std::vector<QVector3D> getTriangleVertices() const;
     // The scaled triangles as separate corners with one flat normal per triangle: the arrays
     // the display buffers hold.
     void buildTriangleBuffers(std::vector<QVector3D>& vertices,
                               std::vector<QVector3D>& normals) const;
+    // The same, written into arrays of three slots per face from the scaled vertices
+    // (getScaledVertices): the display buffers' own storage.
+    void writeTriangleBuffers(const QVector3D* scaledVertices, QVector3D* vertices,
+                              QVector3D* normals) const;
     // The scaled triangles changed: the display buffers are rebuilt before the next draw.
     void markDisplayStale();
     void worldBounds(QVector3D& min, QVector3D& max) const;
@@ -59,6 +71,8 @@ public:
     QVector3D refreshSize();
     float radius() const;
     void copyPlacementTo(VboVolume& other) const;
+    // One mesh vertex less the local centre, in single precision.
+    QVector3D centred(const MeshVertex& v) const;
     // The placed (world) position in millimetres of one scaled vertex.
     qglviewer::Vec placed(const QVector3D& scaledVertex) const;
 

@@ -338,7 +338,8 @@ void Viewer::resizeEvent(QResizeEvent* event) {
 }
 
 void Viewer::preDraw() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The stencil carries the outline's marks of this frame only.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     camera()->loadProjectionMatrix();
     camera()->loadModelViewMatrix();
 }

@@ -316,6 +316,19 @@ protected:
     void draw() override;
 
 private:
+    // What the pick buffer's codes were drawn with: the GL matrices and viewport, and each
+    // model's buffers, frame and part ends in scene order. A pick under the very same keeps
+    // the buffer as it is (every mouse move picks, and most leave the camera and the models
+    // where they were).
+    struct PickBufferState {
+        std::array<double, 16> projection{};
+        std::array<double, 16> modelView{};
+        std::array<int, 4> viewport{};
+        std::vector<std::uint64_t> buffers;  // displayBuffersSerial per model
+        std::vector<double> frames;          // 16 entries of each model's world matrix
+        std::vector<int> partEnds;           // per model: the part count, then the part ends
+        bool operator==(const PickBufferState& other) const;
+    };
     // Which of the four views the window's buttons choose.
     enum class Mode { Normal, Colour, Layer, Edit };
     Mode viewMode() const;
@@ -333,21 +346,28 @@ private:
     void drawEditView();
     // The layer view: the toolpath preview up to currentLayer (viewer.cpp).
     void drawLayerView();
-    // True when the pick buffer holds this frame's model codes.
-    bool drawPickBuffer();
+    // Draws the models' codes into the pick buffer with the current matrices, unless it holds
+    // them for these matrices and models already.
+    void drawPickBuffer();
+    // The pick buffer brought up to date for the normal view's camera, outside a frame.
+    void refreshPickBuffer();
+    // The camera follows a mouse drag (turn, move): the hover pick waits for its end.
+    bool cameraDragged() const;
+    // The models' buffers (uploaded first), frames and part ends with the current matrices.
+    std::optional<PickBufferState> shownModelsState();
+    // Per model index: 1 for the selected, grouped and hovered models that the outline marks.
+    std::vector<char> outlinedModels() const;
     void drawPickPlane();
     void drawVolumes();
     // The analysed model in grey under the analysis's drawing (viewer_analysis.cpp).
     void drawAnalysedVolume(VboVolume& placement);
     void drawLayerBands();
-    void drawOutline(bool pickBufferCurrent);
-    // Fills the outline mask from the pick buffer instead of drawing the models again; false,
-    // with the mask untouched, where the buffer cannot tell the mask (another model may cover
-    // an outlined one there).
-    bool maskFromPickBuffer(const std::vector<char>& outlined, const QRect& area);
-    // Device pixels (GL window coordinates) that can hold the model's pixels when it is drawn
-    // shifted by zShift millimetres along z; the whole frame when that cannot be told.
-    QRect modelScreenBound(const VboVolume& placement, double zShift);
+    // shown: the models as this frame draws them; without it the band image is not kept.
+    void drawOutline(const std::optional<PickBufferState>& shown);
+    // Fills the outline mask from the stencil marks of this frame's model pass instead of
+    // drawing the models again; false, with the mask untouched, when an outlined model was
+    // not marked.
+    bool maskFromStencil(const std::vector<char>& outlined, const QRect& area);
     void drawPartOutline();
     // Device pixels (GL window coordinates) that can hold the outline of these models.
     QRect outlineRect(const QList<int>& models);
@@ -409,29 +429,22 @@ private:
     };
     QList<GizmoLetter> gizmoLetters;
 
-    // What the pick buffer's codes were drawn with: the GL matrices and viewport, and each
-    // model's buffers, frame and part ends in scene order. A frame that would draw the very
-    // same keeps the buffer as it is (every mouse move repaints, and most leave the camera
-    // and the models where they were).
-    struct PickBufferState {
-        std::array<double, 16> projection{};
-        std::array<double, 16> modelView{};
-        std::array<int, 4> viewport{};
-        std::vector<std::uint64_t> buffers;  // displayBuffersSerial per model
-        std::vector<double> frames;          // 16 entries of each model's world matrix
-        std::vector<int> partEnds;           // per model: the part count, then the part ends
-        bool operator==(const PickBufferState& other) const;
-    };
     PickBufferState currentPickBufferState(VolumeContainer& models) const;
     // Empty while the buffer does not hold the normal view's model codes.
     std::optional<PickBufferState> pickBufferState;
-    std::uint64_t pickBufferDraws = 0;  // grows with every draw of the models' codes
 
-    // What the band image in the outline buffer was drawn from: the pick buffer's draw (which
-    // names the camera and the models), the outlined models, the area, the line colour and
-    // thickness, and the widget size the shader is given.
+    // The normal view's model pass sets this stencil bit under every pixel of the models in
+    // stencilModels, in front or behind others; stencilMarked tells which it marked in this
+    // frame (models drawn otherwise, such as the analysed one, are not).
+    static constexpr std::uint8_t kOutlineStencilBit = 1;
+    std::vector<char> stencilModels;
+    std::vector<char> stencilMarked;
+
+    // What the band image in the outline buffer was drawn from: the camera and the models,
+    // the outlined models, the area, the line colour and thickness, and the widget size the
+    // shader is given.
     struct OutlineImageState {
-        std::uint64_t pickDraw = 0;
+        PickBufferState shown;
         std::vector<char> outlined;
         QRect area;
         QColor colour;

@@ -202,9 +202,16 @@ void Viewer::drawNormalView() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushMatrix();
     glTranslated(0.0, 0.0, -0.001 * mainWindow->firstCartridgeObjectSink());
-    const bool picked = drawPickBuffer();
+    const std::optional<PickBufferState> shown = shownModelsState();
+    const bool outline = !mainWindow->analysisOpen();
+    // The outlined models mark the stencil as they are drawn: their mask without a pass of its
+    // own. Without stencil bits the mask is drawn.
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    stencilModels = outline && stencilBits > 0 ? outlinedModels() : std::vector<char>();
     drawVolumes();
-    if (!mainWindow->analysisOpen()) drawOutline(picked);
+    stencilModels.clear();
+    if (outline) drawOutline(shown);
     if (highlightObject != -1) drawPartOutline();
     glPopMatrix();
     glPopAttrib();
@@ -264,6 +271,7 @@ void Viewer::drawVolumes() {
     const zelkVolume* analysed = analysis ? mainWindow->analysedVolume() : nullptr;
     glPolygonOffset(0.0f, 0.0f);
     const bool towerOutside = wipeTowerOutside();
+    stencilMarked.assign(static_cast<std::size_t>(models->count()), 0);
     for (int i = 0; i < models->count(); ++i) {
         zelkVolume* model = models->getVolume(i);
         VboVolume& placement = model->placement;
@@ -283,7 +291,20 @@ void Viewer::drawVolumes() {
             setColour(editModelColour);
             perPart = false;
         }
+        const bool mark = static_cast<std::size_t>(i) < stencilModels.size() &&
+                          stencilModels[static_cast<std::size_t>(i)];
+        if (mark) {
+            // Covered or not: the mask holds the whole silhouette.
+            glEnable(GL_STENCIL_TEST);
+            glStencilMask(kOutlineStencilBit);
+            glStencilFunc(GL_ALWAYS, kOutlineStencilBit, kOutlineStencilBit);
+            glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+        }
         drawVolume(placement, false, perPart);
+        if (mark) {
+            glDisable(GL_STENCIL_TEST);
+            stencilMarked[static_cast<std::size_t>(i)] = 1;
+        }
     }
     glPopAttrib();
 }
@@ -353,7 +374,7 @@ void Viewer::drawEditView() {
     glPopAttrib();
 }
 
-void Viewer::drawOutline(bool pickBufferCurrent) {
+void Viewer::drawOutline(const std::optional<PickBufferState>& shown) {
     VolumeContainer* models = scene();
     if (!models || models->count() == 0) return;
     if (selectedIndex < 0 && multiSelection.isEmpty() && hoveredIndex < 0) return;
@@ -364,21 +385,18 @@ void Viewer::drawOutline(bool pickBufferCurrent) {
     const QRect area = outlineRect(outlined);
     if (area.isEmpty()) return;
     // The selected model is mostly also hovered and in the group: white once is white.
-    std::vector<char> inMask(static_cast<std::size_t>(models->count()), 0);
-    for (int index : outlined) {
-        if (index >= 0 && index < models->count()) inMask[static_cast<std::size_t>(index)] = 1;
-    }
+    const std::vector<char> inMask = outlinedModels();
     // A repaint that leaves the models, the camera and the outlined set alone (a mouse move
     // over the same model) finds the band image of the last frame still right.
-    OutlineImageState state{pickBufferDraws,
+    OutlineImageState state{shown ? *shown : PickBufferState(),
                             inMask,
                             area,
                             viewgeom::outlineColour(CartridgeStatus::getCartridgeColor(0)),
                             outlineLineThickness(),
                             size()};
-    if (!pickBufferCurrent || !outlineImageState || !(*outlineImageState == state)) {
+    if (!shown || !outlineImageState || !(*outlineImageState == state)) {
         outlineImageState.reset();
-        if (!pickBufferCurrent || !maskFromPickBuffer(inMask, area)) {
+        if (!maskFromStencil(inMask, area)) {
             maskFramebuffer->bind();
             glPushAttrib(GL_ALL_ATTRIB_BITS);
             glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -394,15 +412,13 @@ void Viewer::drawOutline(bool pickBufferCurrent) {
             bindDefaultFramebuffer();
         }
         drawOutlinePass(state.colour, state.thickness, area);
-        // The pick buffer's draw count names the matrices and models only while the buffer
-        // holds this frame's codes.
-        if (pickBufferCurrent) outlineImageState = std::move(state);
+        if (shown) outlineImageState = std::move(state);
     }
     compositeOutline(area);
 }
 
 bool Viewer::OutlineImageState::operator==(const OutlineImageState& other) const {
-    return pickDraw == other.pickDraw && outlined == other.outlined && area == other.area &&
+    return shown == other.shown && outlined == other.outlined && area == other.area &&
            colour == other.colour && thickness == other.thickness && widgetSize == other.widgetSize;
 }
 

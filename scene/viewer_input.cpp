@@ -119,6 +119,14 @@ void Viewer::updateHover() {
     if (!mainWindow) return;
     switch (mainWindow->checkedViewButton()) {
         case SceneHost::ViewButton::Normal: {
+            // The model codes are drawn for the pick (the colour-by-layer view's frames draw
+            // its plane instead). While the camera follows a drag nothing under the mouse stays
+            // put: the hover state waits for the drag's end instead of drawing the codes for
+            // every move.
+            if (viewMode() == Mode::Normal) {
+                if (cameraDragged()) break;
+                refreshPickBuffer();
+            }
             // A pixel that names no model (the support plane, a model beyond the code) is a miss.
             QVector3D point = editPlaneHit;
             int object = -1;

@@ -1,10 +1,14 @@
-// The pick buffer of the normal view: drawn only when its codes would change, and read back as
-// the outline mask where that gives the same mask as drawing the outlined models again. Both
-// save a pass over every triangle, which is what a frame of a large model costs.
+// The pick buffer of the normal view and the outline mask. The pick buffer is drawn when a
+// hover pick reads it and its codes would have changed, not with every frame: a frame of a
+// large model costs one pass over every triangle, and the frames of a turning camera are not
+// read. The outline mask comes from the stencil marks that the frame's own model pass leaves,
+// so it costs no pass of its own either.
 
+#include <QGLViewer/manipulatedCameraFrame.h>
+
+#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <algorithm>
-#include <cmath>
 
 #include "engine/volume_container.h"
 #include "model/zelk_volume.h"
@@ -35,84 +39,98 @@ Viewer::PickBufferState Viewer::currentPickBufferState(VolumeContainer& models) 
     return state;
 }
 
-bool Viewer::drawPickBuffer() {
+std::optional<Viewer::PickBufferState> Viewer::shownModelsState() {
     VolumeContainer* models = scene();
-    if (!pickFramebuffer || !models) return false;
-    // The serials name the buffers that the codes are drawn from: upload first.
+    if (!models) return std::nullopt;
+    // The serials name the buffers that the models are drawn from: upload first.
     for (int i = 0; i < models->count(); ++i) uploadBuffers(models->getVolume(i)->placement);
-    PickBufferState state = currentPickBufferState(*models);
-    if (pickBufferState && *pickBufferState == state) return true;
+    return currentPickBufferState(*models);
+}
+
+void Viewer::drawPickBuffer() {
+    VolumeContainer* models = scene();
+    if (!pickFramebuffer || !models) return;
+    std::optional<PickBufferState> state = shownModelsState();
+    if (pickBufferState && state && *pickBufferState == *state) return;
     pickFramebuffer->bind();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // The colours are codes: nothing may blend, smooth, dither or light them.
+    // The colours are codes: nothing may blend, smooth, dither, light, cut or shift them.
     glDisable(GL_LIGHTING);
     glDisable(GL_BLEND);
     glDisable(GL_DITHER);
     glDisable(GL_MULTISAMPLE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CLIP_PLANE0);
+    glDisable(GL_CLIP_PLANE1);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_TEXTURE_2D);
     glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     for (int i = 0; i < models->count(); ++i) {
         drawVolumePickColours(models->getVolume(i)->placement, i);
     }
     glPopAttrib();
     bindDefaultFramebuffer();
     pickBufferState = std::move(state);
-    ++pickBufferDraws;
-    return true;
 }
 
-QRect Viewer::modelScreenBound(const VboVolume& placement, double zShift) {
-    const double ratio = devicePixelRatioF();
-    const QRect whole(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
-    // The cube around the model's bounding sphere, grown by the shift.
-    const qglviewer::Vec centre = placement.frame.position();
-    const double r = displayRadius(placement) + std::abs(zShift);
-    QRect bound;
-    for (int corner = 0; corner < 8; ++corner) {
-        const qglviewer::Vec point =
-            centre +
-            qglviewer::Vec((corner & 1) ? r : -r, (corner & 2) ? r : -r, (corner & 4) ? r : -r);
-        const qglviewer::Vec screen = camera()->projectedCoordinatesOf(point);
-        if (!(screen.z > 0.0 && screen.z < 1.0)) return whole;
-        const QPoint pixel(static_cast<int>(screen.x * ratio),
-                           static_cast<int>((height() - screen.y) * ratio));
-        bound |= QRect(pixel, QSize(1, 1));
+void Viewer::refreshPickBuffer() {
+    if (!pickFramebuffer || !scene() || !mainWindow || !context() || !context()->isValid()) return;
+    makeCurrent();
+    // The normal view's matrices, as its frame sets them: the camera's, then the sink.
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    camera()->loadProjectionMatrix();
+    camera()->loadModelViewMatrix();
+    glTranslated(0.0, 0.0, -0.001 * mainWindow->firstCartridgeObjectSink());
+    glPushAttrib(GL_VIEWPORT_BIT);
+    glViewport(0, 0, pickFramebuffer->width(), pickFramebuffer->height());
+    drawPickBuffer();
+    glPopAttrib();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    doneCurrent();
+}
+
+bool Viewer::cameraDragged() const { return camera()->frame()->isManipulated(); }
+
+std::vector<char> Viewer::outlinedModels() const {
+    std::vector<char> outlined(static_cast<std::size_t>(std::max(sceneCount(), 0)), 0);
+    QList<int> indices = multiSelection;
+    indices << selectedIndex << hoveredIndex;
+    for (int index : indices) {
+        if (index >= 0 && index < static_cast<int>(outlined.size()))
+            outlined[static_cast<std::size_t>(index)] = 1;
     }
-    // Rounding of the projection against the rasteriser's pixel centres.
-    return bound.adjusted(-2, -2, 2, 2) & whole;
+    return outlined;
 }
 
-bool Viewer::maskFromPickBuffer(const std::vector<char>& outlined, const QRect& area) {
-    VolumeContainer* models = scene();
-    if (!models || !pickBufferState || !pickFramebuffer || !maskFramebuffer) return false;
+bool Viewer::maskFromStencil(const std::vector<char>& outlined, const QRect& area) {
+    if (!maskFramebuffer || stencilMarked.size() != outlined.size()) return false;
+    for (std::size_t i = 0; i < outlined.size(); ++i) {
+        if (outlined[i] && !stencilMarked[i]) return false;
+    }
     const double ratio = devicePixelRatioF();
     const QRect whole(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
     // The outline shader reads the mask up to three pixels beyond the band's area.
     const QRect region = area.adjusted(-4, -4, 4, 4) & whole;
-    if (region.isEmpty() || pickFramebuffer->size() != whole.size() ||
-        maskFramebuffer->size() != whole.size()) {
-        return false;
-    }
-    // The mask holds the outlined models' whole silhouettes; the pick buffer shows only what
-    // lies in front. They agree where no other model can cover the region, and where every
-    // outlined model has a code of its own.
-    const double zShift = 0.001 * mainWindow->firstCartridgeObjectSink();
-    for (int i = 0; i < models->count(); ++i) {
-        const zelkVolume& model = *models->getVolume(i);
-        if (outlined[static_cast<std::size_t>(i)]) {
-            if (i >= kPickableModels || static_cast<int>(model.parts.size()) > kPickableParts)
-                return false;
-        } else if (modelScreenBound(model.placement, zShift).intersects(region)) {
-            return false;
-        }
-    }
+    if (region.isEmpty() || maskFramebuffer->size() != whole.size()) return false;
 
     const int w = region.width();
     const int h = region.height();
-    std::vector<GLubyte> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    std::vector<GLubyte> marks(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glPixelStorei(GL_PACK_SKIP_ROWS, 0);
     glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
@@ -120,22 +138,19 @@ bool Viewer::maskFromPickBuffer(const std::vector<char>& outlined, const QRect& 
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    pickFramebuffer->bind();
-    glReadPixels(region.x(), region.y(), w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // White where an outlined model is the front one, black elsewhere: what the drawn mask
-    // holds there (cleared to opaque black, the models drawn opaque white).
-    for (std::size_t p = 0; p < pixels.size(); p += 4) {
-        int model = -1;
-        int part = -1;
-        const bool white =
-            decodePickColour({pixels[p], pixels[p + 1], pixels[p + 2]}, model, part) &&
-            model < models->count() && outlined[static_cast<std::size_t>(model)];
-        const GLubyte value = white ? 255 : 0;
-        pixels[p] = pixels[p + 1] = pixels[p + 2] = value;
-        pixels[p + 3] = 255;
+    bindDefaultFramebuffer();
+    glReadPixels(region.x(), region.y(), w, h, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, marks.data());
+    // White where an outlined model covers the pixel, in front or behind, black elsewhere:
+    // what drawing the outlined models into the cleared mask gives.
+    std::vector<GLubyte> pixels(marks.size() * 4);
+    for (std::size_t p = 0; p < marks.size(); ++p) {
+        const GLubyte value = (marks[p] & kOutlineStencilBit) ? 255 : 0;
+        pixels[4 * p] = pixels[4 * p + 1] = pixels[4 * p + 2] = value;
+        pixels[4 * p + 3] = 255;
     }
     maskFramebuffer->bind();
-    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT);
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_SCISSOR_BIT);
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glBindTexture(GL_TEXTURE_2D, maskFramebuffer->texture());

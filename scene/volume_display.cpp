@@ -3,13 +3,17 @@
 #include <QOpenGLBuffer>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "model/vbo_volume.h"
 #include "model/zelk_volume.h"
 #include "profiles/cartridge_status.h"
+#include "scene/flat_lit_program.h"
 #include "scene/pick_code.h"
 
 namespace {
@@ -23,18 +27,21 @@ public:
         sharedVertexBuffer.destroy();
         indexBuffer.destroy();
     }
-    // Lit drawing: every triangle corner on its own with the triangle's flat normal.
+    // Every triangle corner on its own with the triangle's flat normal: for lit drawing that
+    // the flat-lit program cannot do (wire frames, other lighting) and for callers that draw
+    // from them (the analysis colours). Built at their first use; most models never need them.
     QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer normalBuffer{QOpenGLBuffer::VertexBuffer};
-    // Unlit drawing (pick codes, masks): the mesh's own vertices, shared by the triangles
-    // through the index list, so each vertex is transformed about once instead of six times.
+    // The mesh's own vertices, shared by the triangles through the index list, so each vertex
+    // is transformed about once instead of six times: lit drawing through the flat-lit program
+    // and every unlit pass (pick codes, masks).
     QOpenGLBuffer sharedVertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer indexBuffer{QOpenGLBuffer::IndexBuffer};
     std::uint64_t serial = 0;  // names this upload (see displayBuffersSerial)
     // The contexts whose GL names these are: another view's context knows other buffers
     // under the same names, or none.
     QOpenGLContextGroup* contexts = nullptr;
-    int uploadedVertices = 0;  // vertices held by the lit buffers: three per triangle
+    int uploadedVertices = 0;  // three per triangle: the corners the index list names
     float radius = 0.0f;       // largest distance of an uploaded vertex from the frame's origin
 };
 
@@ -47,12 +54,16 @@ void setGlColour(const QColor& colour) {
               static_cast<GLfloat>(colour.blueF()), static_cast<GLfloat>(colour.alphaF()));
 }
 
-// The lit passes need a normal per triangle; the unlit ones only positions.
+// Per-corner normals for fixed-function lighting; or the shared vertices with the index list,
+// for unlit passes and for the flat-lit program.
 enum class Arrays { Lit, Unlit };
+
+bool ensureCornerBuffers(const VboVolume& v);
 
 bool beginDraw(VboVolume& v, bool wireframe, Arrays arrays) {
     uploadBuffers(v);
     if (!hasBuffers(v) || !v.volume) return false;
+    if (arrays == Arrays::Lit && !ensureCornerBuffers(v)) return false;
     GlBuffers* b = buffersOf(v);
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushMatrix();
@@ -102,19 +113,115 @@ void drawFaces(const VboVolume& v, int firstFace, int endFace, Arrays arrays) {
     }
 }
 
-template <typename T>
-void allocate(QOpenGLBuffer& buffer, const std::vector<T>& data) {
-    buffer.bind();
-    buffer.allocate(data.data(), static_cast<int>(data.size() * sizeof(T)));
-    buffer.release();
+// Storage for a new buffer's contents: the buffer's own, mapped, where the driver gives it, so
+// that the contents are written once and never copied; else an array uploaded at the end.
+class BufferFill {
+public:
+    BufferFill(QOpenGLBuffer& buffer, std::size_t bytes) : buffer_(buffer), bytes_(bytes) {
+        if (bytes_ > static_cast<std::size_t>(std::numeric_limits<int>::max())) return;
+        buffer_.bind();
+        buffer_.allocate(static_cast<int>(bytes_));
+        data_ = buffer_.mapRange(0, static_cast<int>(bytes_),
+                                 QOpenGLBuffer::RangeWrite | QOpenGLBuffer::RangeInvalidateBuffer);
+        buffer_.release();
+        if (!data_) {
+            fallback_.resize(bytes_);
+            data_ = fallback_.data();
+        }
+    }
+    BufferFill(const BufferFill&) = delete;
+    BufferFill& operator=(const BufferFill&) = delete;
+    // Null when the buffer cannot hold that many bytes.
+    template <typename T>
+    T* data() const {
+        return static_cast<T*>(data_);
+    }
+    // False when the contents did not reach the buffer (a driver may drop a mapped buffer's
+    // contents; the caller then builds the buffers again at the next draw).
+    bool finish() {
+        if (!data_) return false;
+        buffer_.bind();
+        bool ok = true;
+        if (fallback_.empty()) {
+            ok = buffer_.unmap();
+        } else {
+            buffer_.allocate(fallback_.data(), static_cast<int>(bytes_));
+        }
+        buffer_.release();
+        data_ = nullptr;
+        return ok;
+    }
+
+private:
+    QOpenGLBuffer& buffer_;
+    std::size_t bytes_;
+    void* data_ = nullptr;
+    std::vector<unsigned char> fallback_;
+};
+
+// Face loops over more faces than this share the work among the OpenMP threads.
+constexpr std::ptrdiff_t kParallelFaces = VboVolume::kParallelVertices;
+
+// The face corners as the index list of the unlit draws; returns the largest distance of a
+// used vertex from the frame's origin (mm).
+float fillIndices(const std::vector<MeshFace>& faces, const std::vector<QVector3D>& scaled,
+                  GLuint* out) {
+    const auto count = static_cast<std::ptrdiff_t>(faces.size());
+    float radius = 0.0f;
+#pragma omp parallel for schedule(static) reduction(max : radius) if (count > kParallelFaces)
+    for (std::ptrdiff_t f = 0; f < count; ++f) {
+        const MeshFace& face = faces[static_cast<std::size_t>(f)];
+        for (int k = 0; k < 3; ++k) {
+            const std::int32_t corner = face.corners[static_cast<std::size_t>(k)];
+            out[3 * f + k] = static_cast<GLuint>(corner);
+            radius = std::max(radius, scaled[static_cast<std::size_t>(corner)].length());
+        }
+    }
+    return radius;
+}
+
+// Builds the per-corner buffers from the mesh as uploaded; false when they cannot be built
+// (the mesh no longer has the uploaded face count, or no buffer could be made).
+bool ensureCornerBuffers(const VboVolume& v) {
+    GlBuffers* b = buffersOf(v);
+    if (!b || !v.volume) return false;
+    if (b->vertexBuffer.isCreated() && b->normalBuffer.isCreated()) return true;
+    const std::size_t corners = v.volume->faces.size() * 3;
+    if (corners != static_cast<std::size_t>(b->uploadedVertices)) return false;
+    std::vector<QVector3D> scaled(v.volume->vertices.size());
+    v.writeScaledVertices(scaled.data());
+    QOpenGLBuffer vertexBuffer(QOpenGLBuffer::VertexBuffer);
+    QOpenGLBuffer normalBuffer(QOpenGLBuffer::VertexBuffer);
+    if (!vertexBuffer.create() || !normalBuffer.create()) {
+        vertexBuffer.destroy();
+        normalBuffer.destroy();
+        return false;
+    }
+    BufferFill vertices(vertexBuffer, corners * sizeof(QVector3D));
+    BufferFill normals(normalBuffer, corners * sizeof(QVector3D));
+    bool ok = vertices.data<QVector3D>() && normals.data<QVector3D>();
+    if (ok) {
+        v.writeTriangleBuffers(scaled.data(), vertices.data<QVector3D>(),
+                               normals.data<QVector3D>());
+    }
+    // Both finish, so that neither stays mapped.
+    ok = vertices.finish() && ok;
+    ok = normals.finish() && ok;
+    if (!ok) {
+        vertexBuffer.destroy();
+        normalBuffer.destroy();
+        return false;
+    }
+    b->vertexBuffer = vertexBuffer;
+    b->normalBuffer = normalBuffer;
+    return true;
 }
 
 }  // namespace
 
 bool hasBuffers(const VboVolume& placement) {
     const GlBuffers* b = buffersOf(placement);
-    return b && b->vertexBuffer.isCreated() && b->normalBuffer.isCreated() &&
-           b->sharedVertexBuffer.isCreated() && b->indexBuffer.isCreated();
+    return b && b->sharedVertexBuffer.isCreated() && b->indexBuffer.isCreated();
 }
 
 void uploadBuffers(VboVolume& v) {
@@ -125,46 +232,64 @@ void uploadBuffers(VboVolume& v) {
     }
     if (!v.volume || v.volume->faces.empty() || !context) return;
     v.display.reset();
-    std::vector<QVector3D> vertices;
-    std::vector<QVector3D> normals;
-    v.buildTriangleBuffers(vertices, normals);
-    const std::vector<QVector3D> sharedVertices = v.getScaledVertices();
-    const std::vector<int> indices = v.getTriangleIndices();
     static_assert(sizeof(QVector3D) == 3 * sizeof(float), "buffers hold three floats per vertex");
-    static_assert(sizeof(int) == sizeof(GLuint), "the face corners are uploaded as they are");
     auto b = std::make_unique<GlBuffers>();
-    if (!b->vertexBuffer.create() || !b->normalBuffer.create() || !b->sharedVertexBuffer.create() ||
-        !b->indexBuffer.create()) {
-        return;
-    }
-    allocate(b->vertexBuffer, vertices);
-    allocate(b->normalBuffer, normals);
-    allocate(b->sharedVertexBuffer, sharedVertices);
-    allocate(b->indexBuffer, indices);
+    if (!b->sharedVertexBuffer.create() || !b->indexBuffer.create()) return;
+    const std::vector<MeshFace>& faces = v.volume->faces;
+    // The scaled mesh vertices, made once and uploaded as they are.
+    std::vector<QVector3D> scaled(v.volume->vertices.size());
+    v.writeScaledVertices(scaled.data());
+    b->sharedVertexBuffer.bind();
+    b->sharedVertexBuffer.allocate(scaled.data(),
+                                   static_cast<int>(scaled.size() * sizeof(QVector3D)));
+    b->sharedVertexBuffer.release();
+
+    const std::size_t corners = faces.size() * 3;
+    BufferFill indices(b->indexBuffer, corners * sizeof(GLuint));
+    if (!indices.data<GLuint>()) return;
+    b->radius = fillIndices(faces, scaled, indices.data<GLuint>());
+    if (!indices.finish()) return;
+
     static std::uint64_t uploads = 0;  // GUI thread only, like every GL call here
     b->serial = ++uploads;
     b->contexts = context->shareGroup();
-    b->uploadedVertices = static_cast<int>(vertices.size());
-    for (const QVector3D& vertex : vertices) b->radius = std::max(b->radius, vertex.length());
+    b->uploadedVertices = static_cast<int>(corners);
     v.display = std::move(b);
     v.displayStale = false;
 }
 
 void drawVolume(VboVolume& v, bool wireframe, bool perPart) {
-    if (!beginDraw(v, wireframe, Arrays::Lit)) return;
+    // Filled faces are drawn from the shared vertices: unlit when lighting is off (the normals
+    // would not count), else through the flat-lit program where it gives what fixed-function
+    // lighting gives. Everything else uses the per-corner normals.
+    Arrays arrays = Arrays::Lit;
+    QOpenGLShaderProgram* program = nullptr;
+    if (!wireframe) {
+        if (!glIsEnabled(GL_LIGHTING)) {
+            arrays = Arrays::Unlit;
+        } else {
+            program = bindFlatLitProgram();
+            if (program) arrays = Arrays::Unlit;
+        }
+    }
+    if (!beginDraw(v, wireframe, arrays)) {
+        if (program) program->release();
+        return;
+    }
     if (perPart && !v.outOfRange) {
         int begin = 0;
         for (const MeshPart& part : v.volume->parts) {
             setGlColour(part.colour.alpha() != 0
                             ? part.colour
                             : CartridgeStatus::getCartridgeColor(part.cartridgeIndex));
-            drawFaces(v, begin, part.faceEnd, Arrays::Lit);
+            drawFaces(v, begin, part.faceEnd, arrays);
             begin = part.faceEnd;
         }
     } else {
-        drawFaces(v, 0, static_cast<int>(v.volume->faces.size()), Arrays::Lit);
+        drawFaces(v, 0, static_cast<int>(v.volume->faces.size()), arrays);
     }
     endDraw(v);
+    if (program) program->release();
 }
 
 void drawVolumeUnlit(VboVolume& v) {
@@ -197,11 +322,11 @@ void drawVolumePart(VboVolume& v, int part, bool wireframe) {
 }
 
 unsigned vertexBufferId(const VboVolume& v) {
-    return hasBuffers(v) ? buffersOf(v)->vertexBuffer.bufferId() : 0;
+    return hasBuffers(v) && ensureCornerBuffers(v) ? buffersOf(v)->vertexBuffer.bufferId() : 0;
 }
 
 unsigned normalBufferId(const VboVolume& v) {
-    return hasBuffers(v) ? buffersOf(v)->normalBuffer.bufferId() : 0;
+    return hasBuffers(v) && ensureCornerBuffers(v) ? buffersOf(v)->normalBuffer.bufferId() : 0;
 }
 
 std::uint64_t displayBuffersSerial(const VboVolume& v) {

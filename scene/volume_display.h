@@ -8,11 +8,12 @@
 
 class VboVolume;
 
-// Two sets of buffers: every triangle corner apart with its triangle's normal for the lit
-// (flat-shaded) drawing, and the mesh's shared vertices with the face index list for the unlit
-// passes (pick codes, outline masks), which need no normals and so transform each vertex
-// about once. Both draw the same positions, so the passes cover the same pixels at the same
-// depths.
+// The mesh's shared vertices with the face index list are uploaded for every model: the filled
+// drawing takes them, lit through the flat-lit program (one normal per face) or unlit (pick
+// codes, masks), so each vertex is transformed about once. Every triangle corner apart with its
+// triangle's normal is built only when asked for: wire frames, lighting the program does not
+// reproduce, and callers that draw from those buffers themselves. Both hold the same positions,
+// so every pass covers the same pixels at the same depths.
 
 // True when the record's buffers exist on the GPU.
 bool hasBuffers(const VboVolume& placement);
@@ -33,8 +34,8 @@ void drawVolumePickColours(VboVolume& placement, int objectIndex);
 // the part table draws nothing.
 void drawVolumePart(VboVolume& placement, int part, bool wireframe);
 
-// The GL names of the record's lit vertex and normal buffers (0 without buffers) and the number
-// of vertices they hold (three per triangle).
+// The GL names of the record's per-corner vertex and normal buffers, built at the first call
+// (0 without buffers), and the number of vertices they hold (three per triangle).
 unsigned vertexBufferId(const VboVolume& placement);
 unsigned normalBufferId(const VboVolume& placement);
 int uploadedVertexCount(const VboVolume& placement);

@@ -4,6 +4,7 @@
 
 #include <QOpenGLFramebufferObject>
 
+#include "scene/volume_display.h"
 #include "tests/scene/viewer_fixture.h"
 
 namespace {
@@ -154,4 +155,107 @@ TEST_F(PickBuffer, HoverOutlineFollowsASmallModelBesideTheSelectedOne) {
     moveTo(screenOf(30, 180, 0));
     ASSERT_EQ(view->hoveredIndex, -1);
     EXPECT_TRUE(frame(QStringLiteral("hover_beside_selected_again")) == selected);
+}
+
+// The codes are drawn for the camera as it stands when the pick reads them, not as the last
+// frame left them: frames of a turning camera draw no codes.
+TEST_F(PickBuffer, PickAfterACameraChangeWithoutAFrameFindsTheModel) {
+    addBox(30, 30, 20, 20, 20);  // model 0, near the front left corner
+    view->TopView();
+    frame(QStringLiteral("pick_camera_top"));
+    ASSERT_EQ(modelAt(centreOf(0)), 0);
+    // The front view shows the model elsewhere on the screen; no frame comes between.
+    view->FrontView();
+    EXPECT_EQ(modelAt(centreOf(0)), 0);
+    EXPECT_EQ(view->pickColour.blue, 1);
+    frame(QStringLiteral("pick_camera_front"));
+    EXPECT_EQ(modelAt(centreOf(0)), 0);
+}
+
+// While the right button turns the camera, mouse moves leave the hover state alone; the first
+// move after the release picks again.
+TEST_F(PickBuffer, HoverWaitsWhileTheCameraFollowsADrag) {
+    addBox(95, 90, 20, 20, 20);
+    view->TopView();
+    frame(QStringLiteral("drag_start"));
+    const QPoint empty = screenOf(30, 30, 0);
+    const QPoint onModel = centreOf(0);
+    moveTo(empty);
+    ASSERT_EQ(view->hoveredIndex, -1);
+    QTest::mousePress(view.get(), Qt::RightButton, Qt::NoModifier, empty);
+    moveTo(onModel, Qt::RightButton);
+    EXPECT_EQ(view->hoveredIndex, -1);
+    QTest::mouseRelease(view.get(), Qt::RightButton, Qt::NoModifier, onModel);
+    frame(QStringLiteral("drag_end"));
+    const QPoint stillOnModel = centreOf(0);
+    moveTo(stillOnModel);
+    EXPECT_EQ(view->hoveredIndex, 0);
+}
+
+// The colour-by-layer view's pick buffer holds its plane, not the model codes: the mouse over
+// a model hovers nothing there.
+TEST_F(PickBuffer, ColourByLayerViewHoversNoModel) {
+    host.coloredLayer = true;
+    host.layerHeight = 0.2;
+    host.layers = {{-10, 0}, {50, 0}, {10000, 0}};
+    addBox(95, 90, 20, 20, 20);
+    view->TopView();
+    frame(QStringLiteral("colour_view_hover"));
+    moveTo(centreOf(0));
+    EXPECT_EQ(view->hoveredIndex, -1);
+    EXPECT_FALSE(view->hoverHit);
+    host.coloredLayer = false;
+    frame(QStringLiteral("normal_view_hover"));
+    moveTo(centreOf(0));
+    EXPECT_EQ(view->hoveredIndex, 0);
+}
+
+// The mask that the frame's stencil marks give is the mask that drawing the outlined model
+// white on black with the frame's matrices gives, a model beside it left out.
+TEST_F(PickBuffer, MaskFromTheFrameIsTheOutlinedModelDrawnAlone) {
+    addBox(95, 90, 20, 20, 20);  // model 0, outlined
+    addBox(120, 90, 10, 10, 5);  // model 1, not outlined
+    view->ResetCamera();
+    view->selectVolume(0);
+    frame(QStringLiteral("mask_frame"));
+    const QImage fromFrame = mask(QStringLiteral("mask_frame_mask"));
+    view->makeCurrent();
+    QImage drawn;
+    {
+        QOpenGLFramebufferObject target(view->maskFramebuffer->size());
+        ASSERT_TRUE(target.bind());
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glViewport(0, 0, target.width(), target.height());
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        view->camera()->loadProjectionMatrix();
+        view->camera()->loadModelViewMatrix();
+        glTranslated(0.0, 0.0, -0.001 * host.firstCartridgeObjectSink());
+        glColor3f(1.0f, 1.0f, 1.0f);
+        drawVolumeUnlit(host.models.getVolume(0)->placement);
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        glPopAttrib();
+        target.release();
+        drawn = target.toImage();
+    }
+    view->doneCurrent();
+    ASSERT_EQ(fromFrame.size(), drawn.size());
+    int white = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            ASSERT_EQ(QColor(fromFrame.pixel(x, y)), QColor(drawn.pixel(x, y))) << x << "," << y;
+            white += QColor(drawn.pixel(x, y)) == QColor(Qt::white) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 500);
 }

@@ -207,3 +207,68 @@ TEST_F(GlContext, AnUnsharedContextGetsBuffersOfItsOwn) {
     EXPECT_NE(displayBuffersSerial(model.placement), second);
     EXPECT_TRUE(isBuffer(vertexBufferId(model.placement)));
 }
+
+// Lit faces drawn from the shared vertices with one normal per face give the pixels that the
+// per-corner normals give under fixed-function lighting: front faces, faces turned away from
+// the viewer (an inside-out model) and both with two-sided lighting.
+TEST_F(GlContext, FlatLitFacesMatchPerCornerNormals) {
+    zelkVolume outward;
+    meshfixtures::fillBox(outward, 0, 0, 0, 20, 10, 6);
+    zelkVolume inward = outward;
+    for (MeshFace& face : inward.faces) std::swap(face.corners[1], face.corners[2]);
+    QOpenGLFramebufferObject target(64, 64, QOpenGLFramebufferObject::Depth);
+    ASSERT_TRUE(target.bind());
+    glViewport(0, 0, 64, 64);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-16.0, 16.0, -16.0, 16.0, -40.0, 40.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    // A second light without any colour changes no pixel but is beyond the flat-lit program,
+    // so the faces are drawn with the per-corner normals.
+    const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glLightfv(GL_LIGHT1, GL_AMBIENT, black);
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, black);
+    glLightfv(GL_LIGHT1, GL_SPECULAR, black);
+    const auto render = [&](zelkVolume& model, bool perCorner) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (perCorner) glEnable(GL_LIGHT1);
+        glColor3ub(230, 240, 50);
+        drawVolume(model.placement, false, true);
+        glDisable(GL_LIGHT1);
+        std::vector<GLubyte> colour(64 * 64 * 4);
+        glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, colour.data());
+        return colour;
+    };
+    for (zelkVolume* model : {&outward, &inward}) {
+        model->relink();
+        model->placement.rotateWorld(35.0, 1.0, 0.3, 0.2);
+        for (GLint twoSided : {GL_FALSE, GL_TRUE}) {
+            SCOPED_TRACE(testing::Message() << (model == &inward ? "inside out" : "outward")
+                                            << (twoSided ? ", two-sided" : ", one-sided"));
+            glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, twoSided);
+            const std::vector<GLubyte> flat = render(*model, false);
+            const std::vector<GLubyte> corners = render(*model, true);
+            std::size_t worst = 0;
+            for (std::size_t i = 0; i < flat.size(); ++i)
+                worst = std::max<std::size_t>(worst, std::abs(flat[i] - corners[i]));
+            EXPECT_LE(worst, 1u);
+            // The background and the faces in several shades; faces turned away from the
+            // light of a one-sided model all get the ambient shade.
+            std::vector<GLubyte> greens;
+            for (std::size_t i = 1; i < flat.size(); i += 4) greens.push_back(flat[i]);
+            std::sort(greens.begin(), greens.end());
+            const bool ambientOnly = model == &inward && !twoSided;
+            EXPECT_GE(std::unique(greens.begin(), greens.end()) - greens.begin(),
+                      ambientOnly ? 2 : 3);
+        }
+    }
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    EXPECT_EQ(context.functions()->glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    target.release();
+}
