@@ -269,7 +269,11 @@ void Viewer::drawVolumes() {
     const Mode mode = viewMode();
     const bool analysis = mode == Mode::Normal && mainWindow->isShownAnalysisDialog();
     const zelkVolume* analysed = analysis ? mainWindow->analysedVolume() : nullptr;
+    // The models themselves take no offset. Switched off rather than left on at zero: the
+    // software rasteriser sends every triangle down a slower path while an offset is enabled.
     glPolygonOffset(0.0f, 0.0f);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_POLYGON_OFFSET_LINE);
     const bool towerOutside = wipeTowerOutside();
     stencilMarked.assign(static_cast<std::size_t>(models->count()), 0);
     for (int i = 0; i < models->count(); ++i) {
