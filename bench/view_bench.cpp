@@ -1,8 +1,8 @@
 // Times the 3D view on real models: the normal-view frame at 1280 x 900 with the model
-// selected (pick buffer, models, outline, bed, gizmo and names), once with the camera still
-// (a repaint after a mouse move: the pick buffer is kept) and once with the camera turning (every
-// pass drawn), the hover pick under the mouse and the plate thumbnail. Needs an X display (run
-// under xvfb-run).
+// selected (models, outline, bed, gizmo and names), once with the camera still (a repaint after a
+// mouse move) and once with the camera turning, the hover pick under the mouse (which draws the
+// pick buffer when the scene or camera changed since it was last drawn) and the plate
+// thumbnail. Needs an X display (run under xvfb-run).
 //
 //   view-bench FILE... [--frames N]
 //
@@ -98,14 +98,14 @@ bool benchModel(const QString& path, int frames) {
     renderFrame(view);
     const double firstFrame = millisecondsSince(first);
 
-    // The camera still: what a mouse move over the plate repaints (the pick buffer stays).
+    // The camera still: what a mouse move over the plate repaints.
     std::vector<double> frameTimes;
     for (int i = 0; i < frames; ++i) {
         const auto start = Clock::now();
         renderFrame(view);
         frameTimes.push_back(millisecondsSince(start));
     }
-    // The camera turning about the pivot by a degree a frame: every pass is drawn.
+    // The camera turning about the pivot by a degree a frame.
     qglviewer::Camera& camera = *view.camera();
     const qglviewer::Vec position = camera.position();
     const qglviewer::Quaternion orientation = camera.orientation();
