@@ -1,7 +1,10 @@
 #include "engine/support_grid.h"
 
+#include <omp.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -25,9 +28,12 @@ struct CellVertex {
     std::int64_t z;
 };
 
+// Collects the crossings of a run of faces, either only counting them (hits == nullptr) or
+// writing them from the given slot on. The budget bounds this collector's own count, so that a
+// hostile mesh cannot keep a counting pass busy for long either.
 class HitCollector {
 public:
-    HitCollector(const SupportGrid& grid, std::vector<RawHit>& hits, std::int64_t budget)
+    HitCollector(const SupportGrid& grid, RawHit* hits, std::int64_t budget)
         : grid_(grid), hits_(hits), budget_(budget) {}
 
     // The crossings of one column between two edge points (row, z). Rows are half-open: a span
@@ -44,19 +50,24 @@ public:
             if (!grid_.contains(column, row)) continue;
             // Overlapping faces over a wide plan (a fan of slivers from one corner) can ask for
             // more crossings than memory holds.
-            if (static_cast<std::int64_t>(hits_.size()) >= budget_)
-                throw EngineBudgetExceeded("support grid");
-            const std::int64_t z = zA + (zB - zA) * (row - rowA) / (rowB - rowA);
-            hits_.push_back(RawHit{static_cast<std::uint32_t>(grid_.cellIndex(
-                                       static_cast<int>(column), static_cast<int>(row))),
-                                   static_cast<std::int32_t>(z), nz});
+            if (count_ >= budget_) throw EngineBudgetExceeded("support grid");
+            if (hits_) {
+                const std::int64_t z = zA + (zB - zA) * (row - rowA) / (rowB - rowA);
+                hits_[count_] = RawHit{static_cast<std::uint32_t>(grid_.cellIndex(
+                                           static_cast<int>(column), static_cast<int>(row))),
+                                       static_cast<std::int32_t>(z), nz};
+            }
+            ++count_;
         }
     }
 
+    std::int64_t count() const { return count_; }
+
 private:
     const SupportGrid& grid_;
-    std::vector<RawHit>& hits_;
+    RawHit* hits_;
     std::int64_t budget_;
+    std::int64_t count_ = 0;
 };
 
 // The z of the unit normal of a face; NaN for a face of no area, whose comparisons are all
@@ -114,6 +125,59 @@ void addFaceHits(const SupportGrid& grid, const std::array<IntPoint3, 3>& corner
     }
 }
 
+// Appends the crossings of every face of a model to raw, in face order. The faces are cut into
+// one contiguous block per thread and collected twice: first counted, then written to slots
+// found by adding up the counts in block order, so raw comes out the same on any thread count.
+// Throws EngineBudgetExceeded when raw would grow past budget crossings.
+void collectModelHits(const SupportGrid& grid, const zelkVolume& model, std::vector<RawHit>& raw,
+                      std::int64_t budget) {
+    const std::int64_t faceCount = static_cast<std::int64_t>(model.faces.size());
+    const std::int64_t already = static_cast<std::int64_t>(raw.size());
+    const std::int64_t room = std::max<std::int64_t>(0, budget - already);
+    // Small meshes are not worth the threads.
+    const std::int64_t blockCount =
+        faceCount < 65536 ? 1 : std::max<std::int64_t>(1, omp_get_max_threads());
+    auto blockBegin = [&](std::int64_t block) { return faceCount * block / blockCount; };
+    auto collect = [&](std::int64_t block, HitCollector& collector) {
+        for (std::int64_t f = blockBegin(block); f < blockBegin(block + 1); ++f) {
+            const MeshFace& face = model.faces[static_cast<std::size_t>(f)];
+            const std::array<IntPoint3, 3> corners{{model.vertices[face.corners[0]].ipos,
+                                                    model.vertices[face.corners[1]].ipos,
+                                                    model.vertices[face.corners[2]].ipos}};
+            addFaceHits(grid, corners, collector);
+        }
+    };
+
+    // Pass 1: the count of every block. A block alone past the room ends the count at once.
+    std::vector<std::int64_t> counts(static_cast<std::size_t>(blockCount), 0);
+    std::atomic<bool> overBudget{false};
+#pragma omp parallel for schedule(static) if (blockCount > 1)
+    for (std::int64_t block = 0; block < blockCount; ++block) {
+        HitCollector counter(grid, nullptr, room);
+        try {
+            collect(block, counter);
+            counts[static_cast<std::size_t>(block)] = counter.count();
+        } catch (const EngineBudgetExceeded&) {
+            overBudget = true;
+        }
+    }
+    std::int64_t total = 0;
+    for (const std::int64_t count : counts) total += count;
+    if (overBudget || total > room) throw EngineBudgetExceeded("support grid");
+
+    // Pass 2: every block writes its own slots.
+    raw.resize(static_cast<std::size_t>(already + total));
+    std::vector<std::int64_t> first(static_cast<std::size_t>(blockCount), already);
+    for (std::int64_t block = 1; block < blockCount; ++block)
+        first[block] = first[block - 1] + counts[block - 1];
+#pragma omp parallel for schedule(static) if (blockCount > 1)
+    for (std::int64_t block = 0; block < blockCount; ++block) {
+        // The same faces and budget as in the count: nothing can throw here.
+        HitCollector writer(grid, raw.data() + first[block], room);
+        collect(block, writer);
+    }
+}
+
 // Lays the collected hits out per cell (in collection order) and sorts each cell by height.
 void buildHitTable(SupportGrid& grid, const std::vector<RawHit>& raw) {
     const int cells = grid.cellCount();
@@ -123,6 +187,8 @@ void buildHitTable(SupportGrid& grid, const std::vector<RawHit>& raw) {
     grid.hits.resize(raw.size());
     std::vector<std::uint32_t> next(grid.firstHit.begin(), grid.firstHit.end() - 1);
     for (const RawHit& hit : raw) grid.hits[next[hit.cell]++] = SupportHit{hit.z, hit.nz};
+    // Each cell sorts only its own range.
+#pragma omp parallel for schedule(dynamic, 1024) if (raw.size() > 65536)
     for (int cell = 0; cell < cells; ++cell) {
         std::stable_sort(grid.hits.begin() + grid.hitBegin(cell),
                          grid.hits.begin() + grid.hitEnd(cell),
@@ -213,7 +279,6 @@ void generateSupportGrid(SupportGrid& grid, VolumeContainer& models, int support
     grid.footprint.clear();
 
     std::vector<RawHit> raw;
-    HitCollector collector(grid, raw, hitBudget);
     for (int m = 0; zelkVolume* model = models.getVolume(m); ++m) {
         const std::int64_t x0 = (model->cornerMin.x - kCell - grid.originX) / kCell;
         const std::int64_t x1 = (model->cornerMax.x + kCell - grid.originX) / kCell;
@@ -224,12 +289,7 @@ void generateSupportGrid(SupportGrid& grid, VolumeContainer& models, int support
         grid.footprint = grid.footprint.unionWith(rectangle);
 
         try {
-            for (const MeshFace& face : model->faces) {
-                const std::array<IntPoint3, 3> corners{{model->vertices[face.corners[0]].ipos,
-                                                        model->vertices[face.corners[1]].ipos,
-                                                        model->vertices[face.corners[2]].ipos}};
-                addFaceHits(grid, corners, collector);
-            }
+            collectModelHits(grid, *model, raw, hitBudget);
         } catch (...) {
             // A half-built grid must not survive: the next run starts it again.
             grid.clear();
@@ -243,6 +303,8 @@ void generateSupportGrid(SupportGrid& grid, VolumeContainer& models, int support
     const int cells = grid.cellCount();
     grid.needSupport.assign(grid.hits.size(), 0);
     grid.occupied.assign(static_cast<std::size_t>(cells), 0);
+    // Each cell marks only its own hits and its own occupancy.
+#pragma omp parallel for schedule(static) if (grid.hits.size() > 65536)
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < grid.columns; ++column) {
             const int cell = grid.cellIndex(column, row);

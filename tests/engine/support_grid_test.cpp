@@ -1,6 +1,7 @@
 #include "engine/support_grid.h"
 
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <cmath>
 #include <vector>
@@ -82,6 +83,95 @@ TEST(SupportGrid, CrossingsBeyondTheBudgetAreRefused) {
     // Exactly the budget passes.
     generateSupportGrid(s.grid(), s.scene, kAngle, true, 100, 150, 0, 200, crossings);
     EXPECT_EQ(static_cast<std::int64_t>(s.grid().hits.size()), crossings);
+}
+
+// Two wavy sheets of 96,800 faces each over 66 mm, one above the other: large enough that the
+// crossings are collected on several threads, with two hits in most cells. Their faces turn up
+// and down in patches, so the hits of a cell differ in their marks.
+zelkVolume wavySheets() {
+    zelkVolume sheets;
+    constexpr int kSide = 220;
+    constexpr std::int64_t kStep = 300;
+    for (int level = 0; level < 2; ++level) {
+        std::vector<std::int32_t> index;
+        for (int j = 0; j <= kSide; ++j) {
+            for (int i = 0; i <= kSide; ++i) {
+                const double z = 6000.0 + 9000.0 * level +
+                                 2500.0 * std::sin(i * 0.07 + level) * std::cos(j * 0.05) + 7.0 * i;
+                index.push_back(meshbuild::addVertex(sheets, i * kStep, j * kStep,
+                                                     static_cast<std::int64_t>(z)));
+            }
+        }
+        auto at = [&](int i, int j) {
+            return index[static_cast<std::size_t>(j * (kSide + 1) + i)];
+        };
+        for (int j = 0; j < kSide; ++j) {
+            for (int i = 0; i < kSide; ++i) {
+                if (((i / 17) + (j / 23) + level) % 2 == 0) {
+                    meshbuild::addFace(sheets, at(i, j), at(i + 1, j), at(i + 1, j + 1));
+                    meshbuild::addFace(sheets, at(i, j), at(i + 1, j + 1), at(i, j + 1));
+                } else {
+                    meshbuild::addFace(sheets, at(i, j), at(i + 1, j + 1), at(i + 1, j));
+                    meshbuild::addFace(sheets, at(i, j), at(i, j + 1), at(i + 1, j + 1));
+                }
+            }
+        }
+    }
+    return sheets;
+}
+
+// The grid of a large mesh is the same on one thread and on several: the crossings in face
+// order per cell, their marks and the occupancy; and the budget holds to the crossing there too.
+TEST(SupportGrid, ManyThreadsBuildTheGridOfOne) {
+    Scene s;
+    zelkVolume sheet = wavySheets();
+    s.add(sheet);
+    ASSERT_GT(s.scene.getVolume(0)->faces.size(), 65536u);
+    const int threads = omp_get_max_threads();
+
+    struct Built {
+        std::vector<std::uint32_t> firstHit;
+        std::vector<std::int32_t> z;
+        std::vector<double> nz;
+        std::vector<std::uint8_t> needSupport;
+        std::vector<std::uint8_t> occupied;
+    };
+    auto build = [&](int threadCount, bool everywhere) {
+        omp_set_num_threads(threadCount);
+        generateSupportGrid(s.grid(), s.scene, kAngle, everywhere, 100, 150, 0, 200);
+        Built b;
+        b.firstHit = s.grid().firstHit;
+        for (const SupportHit& hit : s.grid().hits) {
+            b.z.push_back(hit.z);
+            b.nz.push_back(hit.nz);
+        }
+        b.needSupport = s.grid().needSupport;
+        b.occupied = s.grid().occupied;
+        return b;
+    };
+    for (const bool everywhere : {true, false}) {
+        const Built one = build(1, everywhere);
+        ASSERT_GT(one.z.size(), 50000u);
+        for (const int count : {2, 5, 8}) {
+            const Built many = build(count, everywhere);
+            EXPECT_EQ(many.firstHit, one.firstHit) << count << " threads";
+            EXPECT_EQ(many.z, one.z) << count << " threads";
+            EXPECT_EQ(many.nz, one.nz) << count << " threads";
+            EXPECT_EQ(many.needSupport, one.needSupport) << count << " threads";
+            EXPECT_EQ(many.occupied, one.occupied) << count << " threads";
+        }
+    }
+
+    omp_set_num_threads(5);
+    generateSupportGrid(s.grid(), s.scene, kAngle, true, 100, 150, 0, 200);
+    const auto crossings = static_cast<std::int64_t>(s.grid().hits.size());
+    EXPECT_THROW(
+        generateSupportGrid(s.grid(), s.scene, kAngle, true, 100, 150, 0, 200, crossings - 1),
+        EngineBudgetExceeded);
+    EXPECT_TRUE(s.grid().hits.empty());
+    generateSupportGrid(s.grid(), s.scene, kAngle, true, 100, 150, 0, 200, crossings);
+    EXPECT_EQ(static_cast<std::int64_t>(s.grid().hits.size()), crossings);
+    omp_set_num_threads(threads);
 }
 
 TEST(SupportGrid, FloatingSlabEverywhere) {
