@@ -621,12 +621,13 @@ QByteArray withLineEnds(const QByteArray& text, const QByteArray& end) {
 
 // A file of this program of more than a MiB: many short moves in each of 200 layers.
 QByteArray largeOwnFile() {
-    QByteArray text = "\n;VELTA Vudodad Version : 1.0.0.0\n;[Cartridge_Number] : <0>\n"
-                      ";PRINTER_MODEL: [MK310]\n;ESTIMATION_TIME: [0001:02:03]\n"
-                      ";CARTRIDGE_COUNT_TOTAL: [1]\n;USEDNOZZLE: [1]\n"
-                      ";CARTRIDGE_USED_STATE: [T]\n;ESTIMATION_FILAMENT_CARTRIDGE_0: [5000]\n"
-                      ";MASS_CARTRIDGE_0: [14.9]\n;MATERIAL_CARTRIDGE_0: [PLA]\n"
-                      ";TOTAL_RAFTLAYER: [0]\n;Layer count: 200\n";
+    QByteArray text =
+        "\n;VELTA Vudodad Version : 1.0.0.0\n;[Cartridge_Number] : <0>\n"
+        ";PRINTER_MODEL: [MK310]\n;ESTIMATION_TIME: [0001:02:03]\n"
+        ";CARTRIDGE_COUNT_TOTAL: [1]\n;USEDNOZZLE: [1]\n"
+        ";CARTRIDGE_USED_STATE: [T]\n;ESTIMATION_FILAMENT_CARTRIDGE_0: [5000]\n"
+        ";MASS_CARTRIDGE_0: [14.9]\n;MATERIAL_CARTRIDGE_0: [PLA]\n"
+        ";TOTAL_RAFTLAYER: [0]\n;Layer count: 200\n";
     for (int layer = 0; layer < 200; ++layer) {
         text += ";LAYER:" + QByteArray::number(layer) + "\n;TYPE:WALL-OUTER\nG0 X90 Y90 Z" +
                 QByteArray::number(0.2 * (layer + 1), 'f', 2) + "\n";
@@ -647,12 +648,11 @@ std::string readOut(const QString& path) {
     Reader reader;
     if (!reader.processor.loadGcodePath(path)) return "not read";
     const GcodeInformation& info = reader.host.gcodeInfo;
-    std::string text = info.printerModel.toStdString() + " " +
-                       std::to_string(info.estimatedTime) + " " + info.material.join(',').toStdString() +
-                       " " + std::to_string(info.cartridgeCount) + " " +
-                       std::to_string(info.usedNozzleCount) + " " +
-                       std::to_string(info.cartridgeUsed.size()) + " " +
-                       std::to_string(info.replication) + " " + std::to_string(info.incomplete);
+    std::string text =
+        info.printerModel.toStdString() + " " + std::to_string(info.estimatedTime) + " " +
+        info.material.join(',').toStdString() + " " + std::to_string(info.cartridgeCount) + " " +
+        std::to_string(info.usedNozzleCount) + " " + std::to_string(info.cartridgeUsed.size()) +
+        " " + std::to_string(info.replication) + " " + std::to_string(info.incomplete);
     for (const double value : info.filament) text += " f" + std::to_string(value);
     for (const double value : info.mass) text += " m" + std::to_string(value);
     text += " own" + std::to_string(reader.processor.ownFile) +
@@ -660,8 +660,8 @@ std::string readOut(const QString& path) {
             std::to_string(reader.processor.singleFormat);
     const VolumeContainer& scene = reader.scene;
     for (const IntPoint3& p : {scene.minCorner, scene.maxCorner, scene.sceneSize})
-        text += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
-                std::to_string(p.z) + ")";
+        text += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) +
+                ")";
     for (const std::string& layer : describeLayers(reader.host)) text += "\n" + layer;
     return text;
 }
@@ -680,7 +680,8 @@ TEST(GcodeReader, CrLfLfAndCrLineEndsReadAlike) {
         QFile file(testsupport::testData(QStringLiteral("gcode_reader/") + name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    QFile golden(QStringLiteral(VELTA_SOURCE_DIR "/tests/golden/final_file/two_cartridges_raft.gcode"));
+    QFile golden(
+        QStringLiteral(VELTA_SOURCE_DIR "/tests/golden/final_file/two_cartridges_raft.gcode"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     const Case cases[] = {
         {"own, cartridge header and raft", fixture("own_cartridges_raft.gcode"), false},
@@ -724,7 +725,7 @@ TEST(GcodeReader, UnfinishedLastLineIsNotDrawn) {
     const QByteArray whole = ownFile(3, 0, 3, true);
     const int lastMove = whole.lastIndexOf("G1 X10 Y2");
     ASSERT_GT(lastMove, 0);
-    const QByteArray before = whole.left(lastMove);  // up to the line end before the cut line
+    const QByteArray before = whole.left(lastMove);   // up to the line end before the cut line
     const QByteArray cut = whole.left(lastMove + 5);  // "...\nG1 X1"
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
