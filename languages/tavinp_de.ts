@@ -2936,6 +2936,10 @@ Möchten Sie sie ersetzen?</translation>
         <translation>%1 ist unvollständig: Die Datei endet, bevor ihre letzte Schicht fertig ist, oder enthält weniger Schichten, als ihr Kopf angibt. Die Vorschau zeigt, was sie enthält; ein Druck würde anhalten, bevor das Objekt fertig ist.</translation>
     </message>
     <message>
+        <source>MainMsg_PrintInfo_HeaderOfWholeFile</source>
+        <translation>Laut Kopf, ganze Datei:</translation>
+    </message>
+    <message>
         <source>MainMsg_Print_IncompleteGcode</source>
         <translation>Die geöffnete G-Code-Datei ist unvollständig: Der Drucker würde anhalten, bevor das Objekt fertig ist. Trotzdem drucken?</translation>
     </message>

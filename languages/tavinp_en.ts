@@ -2936,6 +2936,10 @@ Do you want to replace them?</translation>
         <translation>%1 was cut short: it ends before its last layer is finished, or holds fewer layers than its header says. The preview shows what it holds; a print of it would stop before the object is finished.</translation>
     </message>
     <message>
+        <source>MainMsg_PrintInfo_HeaderOfWholeFile</source>
+        <translation>Header, whole file:</translation>
+    </message>
+    <message>
         <source>MainMsg_Print_IncompleteGcode</source>
         <translation>The opened G-code file was cut short: the printer would stop before the object is finished. Print it anyway?</translation>
     </message>

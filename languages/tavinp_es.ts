@@ -2936,6 +2936,10 @@
         <translation>%1 está incompleto: termina antes de acabar su última capa o contiene menos capas de las que indica su cabecera. La vista previa muestra lo que contiene; una impresión se detendría antes de terminar el objeto.</translation>
     </message>
     <message>
+        <source>MainMsg_PrintInfo_HeaderOfWholeFile</source>
+        <translation>Según la cabecera, archivo completo:</translation>
+    </message>
+    <message>
         <source>MainMsg_Print_IncompleteGcode</source>
         <translation>El archivo G-code abierto está incompleto: la impresora se detendría antes de terminar el objeto. ¿Imprimirlo de todos modos?</translation>
     </message>

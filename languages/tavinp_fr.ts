@@ -2936,6 +2936,10 @@ Voulez-vous les remplacer ?</translation>
         <translation>%1 est incomplet : il se termine avant la fin de sa dernière couche, ou contient moins de couches que son en-tête ne l'indique. L'aperçu montre ce qu'il contient ; une impression s'arrêterait avant que l'objet soit terminé.</translation>
     </message>
     <message>
+        <source>MainMsg_PrintInfo_HeaderOfWholeFile</source>
+        <translation>Selon l'en-tête, fichier entier :</translation>
+    </message>
+    <message>
         <source>MainMsg_Print_IncompleteGcode</source>
         <translation>Le fichier G-code ouvert est incomplet : l'imprimante s'arrêterait avant que l'objet soit terminé. L'imprimer quand même ?</translation>
     </message>

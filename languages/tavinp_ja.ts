@@ -2936,6 +2936,10 @@
         <translation>%1は途中で切れています。最後のレイヤーが終わる前にファイルが終わっているか、ヘッダーに記されたよりもレイヤーが少なくなっています。プレビューにはファイルの内容だけを表示します。印刷すると造形物が完成する前に停止します。</translation>
     </message>
     <message>
+        <source>MainMsg_PrintInfo_HeaderOfWholeFile</source>
+        <translation>ヘッダーの値（ファイル全体）：</translation>
+    </message>
+    <message>
         <source>MainMsg_Print_IncompleteGcode</source>
         <translation>開いているG-codeファイルは途中で切れています。プリンターは造形物が完成する前に停止します。それでも印刷しますか？</translation>
     </message>

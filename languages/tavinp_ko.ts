@@ -2936,6 +2936,10 @@
         <translation>%1이(가) 중간에 잘려 있습니다. 마지막 레이어가 끝나기 전에 파일이 끝나거나, 헤더에 적힌 것보다 레이어가 적습니다. 미리보기에는 파일에 있는 내용만 보이며, 출력하면 출력물이 완성되기 전에 멈춥니다.</translation>
     </message>
     <message>
+        <source>MainMsg_PrintInfo_HeaderOfWholeFile</source>
+        <translation>헤더 기준(파일 전체):</translation>
+    </message>
+    <message>
         <source>MainMsg_Print_IncompleteGcode</source>
         <translation>열린 G-code 파일이 중간에 잘려 있습니다. 프린터가 출력물을 완성하기 전에 멈춥니다. 그래도 출력하시겠습니까?</translation>
     </message>

@@ -2936,6 +2936,10 @@
         <translation>%1 不完整：文件在最后一层完成前就结束了，或所含层数少于文件头所述。预览显示文件中已有的内容；打印时会在物体完成前停止。</translation>
     </message>
     <message>
+        <source>MainMsg_PrintInfo_HeaderOfWholeFile</source>
+        <translation>文件头数值（整个文件）：</translation>
+    </message>
+    <message>
         <source>MainMsg_Print_IncompleteGcode</source>
         <translation>打开的 G-code 文件不完整：打印机会在物体完成前停止。仍要打印吗？</translation>
     </message>

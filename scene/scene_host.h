@@ -65,6 +65,11 @@ public:
     virtual QAbstractSlider* layerSlider() = 0;
     virtual QAbstractSlider* editSlider() = 0;
 
+    // The view emptied its toolpath preview because the models changed since the preview was
+    // made of them (Viewer::previewShowsScene). Called from the event loop after the frame
+    // that found it, never from inside a paint.
+    virtual void toolpathsOutdated() {}
+
     // Commands of the context menu and the keys.
     virtual void DeleteSelectedVolume() = 0;
     virtual void ShowMultiplyDialog() = 0;

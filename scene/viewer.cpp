@@ -10,6 +10,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -22,6 +23,15 @@
 #include "slicer/zelk_fff_processor.h"
 
 using qglviewer::Vec;
+
+namespace {
+
+template <typename T>
+void appendBytes(QByteArray& bytes, const T& value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+}  // namespace
 
 Viewer::Viewer(QWidget* parent) : QGLViewer(parent) {
     // Mouse moves without a button arrive too: hover picking.
@@ -360,6 +370,7 @@ void Viewer::draw() {
             drawColourView();
             break;
         case Mode::Layer:
+            dropOutdatedPreview();
             drawLayerView();
             break;
         case Mode::Edit:
@@ -371,6 +382,47 @@ void Viewer::draw() {
     glPopAttrib();
     glColor3f(0.0f, 0.0f, 0.0f);
     drawFileNames();
+}
+
+QByteArray Viewer::sceneLayout() const {
+    QByteArray layout;
+    const VolumeContainer* models = scene();
+    appendBytes(layout, models ? models->count() : 0);
+    if (!models) return layout;
+    for (const zelkVolume* model : models->models()) {
+        appendBytes(layout, model);
+        appendBytes(layout, model->vertices.data());
+        appendBytes(layout, model->vertices.size());
+        appendBytes(layout, model->faces.data());
+        appendBytes(layout, model->faces.size());
+        appendBytes(layout, model->parts.size());
+        for (const MeshPart& part : model->parts) {
+            appendBytes(layout, part.faceEnd);
+            appendBytes(layout, part.cartridgeIndex);
+        }
+        const VboVolume& placement = model->placement;
+        const GLdouble* world = placement.frame.worldMatrix();
+        layout.append(reinterpret_cast<const char*>(world), 16 * sizeof(GLdouble));
+        // Folding the pending scale into the baked one (bakeScale) changes neither.
+        const QMatrix4x4 scaling = placement.pendingScaleMatrix * placement.bakedScaleMatrix;
+        layout.append(reinterpret_cast<const char*>(scaling.constData()), 16 * sizeof(float));
+        appendBytes(layout, placement.localCentre);
+    }
+    return layout;
+}
+
+void Viewer::previewShowsScene() { previewScene = sceneLayout(); }
+
+void Viewer::dropOutdatedPreview() {
+    // A run under way splits the models into parts and fills the preview anew.
+    if (previewScene.isEmpty() || !mainWindow || mainWindow->slicingBusy()) return;
+    if (sceneLayout() == previewScene) return;
+    // Also when a command emptied the preview itself: the window learns of it here.
+    toolpathPreview.clear();
+    previewScene.clear();
+    QTimer::singleShot(0, this, [this]() {
+        if (mainWindow) mainWindow->toolpathsOutdated();
+    });
 }
 
 void Viewer::drawLayerView() {

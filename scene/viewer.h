@@ -15,6 +15,7 @@
 
 #include <QGLViewer/qglviewer.h>
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -154,6 +155,13 @@ public:
     // The sliced job's toolpaths of the layer view. The window hands the engine's preview
     // layers to it (addLayer, clear) and reads its layer count for the layer slider.
     ToolpathPreview toolpathPreview;
+    // Remembers that the toolpath preview shows a slice of the models as they are now; the
+    // window calls it once a slicing run or an opened G-code file has filled the preview. From
+    // then on the layer view checks the models before each frame: once any model differs
+    // (moved, turned, scaled, its mesh or its parts' cartridges changed, a model added or
+    // removed), whichever command did it, the preview is emptied before it is drawn again,
+    // forgotten, and the window is told (SceneHost::toolpathsOutdated).
+    void previewShowsScene();
     // The support edit view's plane, coloured by the edit layer and painted with the brush, and
     // the colour-by-layer view's plane at the current layer. SetLayer builds them; the main
     // window's support commands rebuild the edit plane.
@@ -331,6 +339,16 @@ private:
     };
     // Which of the four views the window's buttons choose.
     enum class Mode { Normal, Colour, Layer, Edit };
+    // What a slice of the models is made of, as bytes to compare: per model in scene order its
+    // identity and mesh arrays (every command that changes a mesh gives it new arrays or new
+    // sizes), its parts' face ends and cartridges, its frame and its scaling. Nothing of the
+    // view and nothing that is worked out from these (bounds, range flags, display buffers)
+    // takes part.
+    QByteArray sceneLayout() const;
+    // Before a layer-view frame: empties a preview made of other models than the scene's now.
+    void dropOutdatedPreview();
+    // sceneLayout() when the preview was made; empty when nobody said what it was made of.
+    QByteArray previewScene;
     Mode viewMode() const;
     bool normalViewerOn() const;
     int sceneCount() const;

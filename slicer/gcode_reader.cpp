@@ -64,14 +64,17 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 }
 
 // A G-code file read as text: lines for the recognition and the header, words separated by
-// white space for the body, each at most kMaxText characters. A CR before the LF belongs to
-// the line end, so CR LF and LF files read alike. A read error counts as the end of the file.
-// It also measures the line being read, for the line budget.
+// white space for the body, each at most kMaxText characters. CR LF, LF and a lone CR each end
+// a line, so files written with any of the three read alike. A read error counts as the end of
+// the file. It also measures the line being read, for the line budget, and knows where a last
+// line that no line end closes begins (a file cut short while it was written or copied).
 class GcodeText {
 public:
     bool open(const QString& path) {
         file_.setFileName(path);
-        return file_.open(QIODevice::ReadOnly);
+        if (!file_.open(QIODevice::ReadOnly)) return false;
+        findUnendedLine();
+        return true;
     }
 
     // The next line without its line end; a longer line comes in pieces of kMaxText
@@ -81,10 +84,18 @@ public:
         while (line.size() < kMaxText) {
             if (pos_ == end_ && !fill()) return !line.empty();
             const char c = buffer_[pos_];
-            if (c == '\n') {
+            if (c == '\n' && afterCr_) {
+                // The second byte of a CR LF: the line ended at the CR.
+                afterCr_ = false;
+                ++pos_;
+                lineStart_ = offset();
+                continue;
+            }
+            afterCr_ = false;
+            if (c == '\n' || c == '\r') {
                 endLine();
                 ++pos_;
-                if (!line.empty() && line.back() == '\r') line.pop_back();
+                afterCr_ = c == '\r';
                 return true;
             }
             line.push_back(c);
@@ -97,12 +108,14 @@ public:
     // the file.
     bool readWord(std::string& word) {
         word.clear();
+        afterCr_ = false;
         for (;;) {
             if (pos_ == end_ && !fill()) return false;
             if (!isSpace(buffer_[pos_])) break;
-            if (buffer_[pos_] == '\n') endLine();
+            if (buffer_[pos_] == '\n' || buffer_[pos_] == '\r') endLine();
             ++pos_;
         }
+        wordStart_ = offset();
         while (word.size() < kMaxText) {
             if (pos_ == end_ && !fill()) break;
             const std::size_t start = pos_;
@@ -118,6 +131,8 @@ public:
     // read starts in the file.
     std::int64_t longestLine() const { return std::max(longest_, offset() - lineStart_); }
     std::int64_t lineStart() const { return lineStart_; }
+    // The last word read belongs to a last line without a line end.
+    bool wordOnUnendedLine() const { return wordStart_ >= unendedLine_; }
 
 private:
     static bool isSpace(char c) {
@@ -126,10 +141,35 @@ private:
 
     std::int64_t offset() const { return base_ + static_cast<std::int64_t>(pos_); }
 
-    // At the line end at pos_.
+    // At the line end at pos_. The LF of a CR LF ends an empty line here, which changes no
+    // length.
     void endLine() {
         longest_ = std::max(longest_, offset() - lineStart_);
         lineStart_ = offset() + 1;
+    }
+
+    // Where the last line starts when no line end follows it, read from the end of the file
+    // backwards; the file's size when it ends with a line end. A file that cannot be read so
+    // (a device, a read error) is taken as ending with one.
+    void findUnendedLine() {
+        unendedLine_ = std::numeric_limits<std::int64_t>::max();
+        const qint64 size = file_.size();
+        if (file_.isSequential() || size <= 0) return;
+        std::vector<char> block(1 << 16);
+        qint64 end = size;
+        while (end > 0) {
+            const qint64 start = std::max<qint64>(0, end - static_cast<qint64>(block.size()));
+            if (!file_.seek(start) || file_.read(block.data(), end - start) != end - start) break;
+            std::size_t i = static_cast<std::size_t>(end - start);
+            while (i > 0 && block[i - 1] != '\n' && block[i - 1] != '\r') --i;
+            if (i > 0) {
+                unendedLine_ = start + static_cast<qint64>(i);
+                break;
+            }
+            end = start;
+        }
+        if (end == 0) unendedLine_ = 0;  // not one line end in the file
+        if (!file_.seek(0)) unendedLine_ = std::numeric_limits<std::int64_t>::max();
     }
 
     bool fill() {
@@ -148,6 +188,11 @@ private:
     std::int64_t base_ = 0;       // file offset of buffer_[0]
     std::int64_t lineStart_ = 0;  // file offset of the current line's first byte
     std::int64_t longest_ = 0;    // bytes of the longest finished line, without its line end
+    std::int64_t wordStart_ = 0;  // file offset of the last word's first byte
+    // File offset where a last line without a line end starts; beyond the file when it has
+    // none.
+    std::int64_t unendedLine_ = std::numeric_limits<std::int64_t>::max();
+    bool afterCr_ = false;  // readLine ended the last line at a CR
 };
 
 // The decimal at the start of text as strtod reads it in the "C" locale (0 when there is
@@ -472,6 +517,12 @@ private:
             checkLine();
             if (word[0] == ';') commentLine_ = text_.lineStart();
             followLayerEnd(word);
+            // The last line of a file cut short may be cut itself ("X1" of "X143.5"): it
+            // counts for what the file holds, but none of its words moves the head.
+            if (text_.wordOnUnendedLine()) {
+                if (word == "G0" || word == "G1") commandFound_ = true;
+                continue;
+            }
             switch (word[0]) {
                 case 'X':
                     readCoordinate(word, current_.x, xRead_);

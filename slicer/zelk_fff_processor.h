@@ -132,12 +132,12 @@ public:
     // preview layer per ";LAYER:" marker, typed by its ";TYPE:" comments; sets the scene's
     // corners and size to the extent of the printed paths; and for this program's files takes
     // the header's job information into the host's G-code information (and turns the
-    // replication print on for a replication file). The file is read as text with CR LF or LF
-    // line ends. False, with nothing changed, when the file cannot be opened or there is no
-    // host; true otherwise. The window checks the file first (checkGcodePath); a file that
-    // grew past a budget since then is read up to that budget. The host's G-code information
-    // tells afterwards whether the file was cut short. The moves before the file has placed
-    // the head in x and y are not drawn.
+    // replication print on for a replication file). The file is read as text whose lines end
+    // in CR LF, LF or CR alike. False, with nothing changed, when the file cannot be opened or
+    // there is no host; true otherwise. The window checks the file first (checkGcodePath); a
+    // file that grew past a budget since then is read up to that budget. The host's G-code
+    // information tells afterwards whether the file was cut short. The moves before the file
+    // has placed the head in x and y are not drawn, nor is a last line without a line end.
     bool loadGcodePath(const QString& path);
     // Reads the file as loadGcodePath would, without a host and without changing anything:
     // whether it can be shown, stopping at the first budget it exceeds.

@@ -192,6 +192,7 @@ public:
     ZELKfffProcessor* processor() override { return &m_Processor; }
     QAbstractSlider* layerSlider() override;
     QAbstractSlider* editSlider() override;
+    void toolpathsOutdated() override;
     void DeleteSelectedVolume() override;
     // Deletes the model at index, or every selected model (highest index first) when several
     // are selected; an index outside the scene does nothing (tavinp_model_edit.cpp).

@@ -209,6 +209,8 @@ void tavinP::openGcodeForPreview(const QString& path) {
     }
     m_IsReplicationGcode = m_GcodeInformation.replication;
     m_GcodeModelName = m_GcodeInformation.printerModel;
+    // The file's layers go with the empty plate: a model that comes onto it ends the preview.
+    ui.viewer->previewShowsScene();
 
     setViewerUI(ui.layerViewer);
     const int layers = ui.viewer->toolpathPreview.layerCount();

@@ -104,6 +104,7 @@ bool tavinP::Slice() {
     mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
     // Taken once the models are joined again, as the commands will compare them.
     m_FinishedGcodeInputs = currentSliceInputs();
+    ui.viewer->previewShowsScene();
     m_IsSlicing = false;
     return true;
 }
@@ -230,6 +231,10 @@ void tavinP::showPrintInfo(std::vector<double> lengths, std::vector<double> weig
     if (seconds == 0.0) return;
     const auto whole = static_cast<long long>(seconds);
     QString text;
+    // A file cut short holds less than its header counted: the figures are named as the
+    // header's, for the whole job.
+    if (m_ShowsLoadedGcode && m_GcodeInformation.incomplete)
+        text += tr("MainMsg_PrintInfo_HeaderOfWholeFile") + QLatin1Char(' ');
     if (whole / 3600 > 0) text += QString::number(whole / 3600) + tr("hr") + QLatin1Char(' ');
     text += QString::number((whole % 3600) / 60) + tr("min") + QLatin1Char(' ');
     text += QLatin1Char(' ');

@@ -198,6 +198,19 @@ void tavinP::setLayerViewerMode() {
     ui.viewer->update();
 }
 
+void tavinP::toolpathsOutdated() {
+    // A run under way fills the preview anew, one that ended since has filled it; another
+    // view does not show it.
+    if (m_IsSlicing || ui.viewer->toolpathPreview.layerCount() > 0 || !ui.layerViewer->isChecked())
+        return;
+    // The models the user changed are shown again, where they are now.
+    if (m_ShowsLoadedGcode) {
+        setNormalViewUI();
+    } else {
+        setNormalViewerMode();
+    }
+}
+
 void tavinP::showSlicingNotices() {
     const bool thin = m_Processor.thinRegionFound;
     const bool overhang = m_Processor.overhangWithoutSupport;

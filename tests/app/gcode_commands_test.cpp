@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -13,11 +14,13 @@
 #include <QMimeData>
 #include <QOpenGLContext>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -26,6 +29,7 @@
 #include "app/mainwindow/tavinp.h"
 #include "base/committed_file.h"
 #include "model/model_io.h"
+#include "scene/move_dialog.h"
 #include "tests/app/app_test_support.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
@@ -70,6 +74,38 @@ QByteArray readAll(const QString& path) {
 bool writeAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+bool nearColour(const QColor& a, const QColor& b, int tolerance = 3) {
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The colours the layer view draws printed paths with: walls, inner walls, fill and skin, in
+// their current and their older shades.
+bool toolpathColour(const QColor& colour) {
+    static const QColor colours[] = {{255, 0, 0}, {128, 0, 0}, {255, 255, 0}, {204, 204, 0},
+                                     {0, 255, 0}, {0, 204, 0}, {255, 0, 255}, {204, 0, 204}};
+    for (const QColor& c : colours) {
+        if (nearColour(colour, c)) return true;
+    }
+    return false;
+}
+
+// The pixels of an image in those colours, within radius pixels of a point when one is given.
+int toolpathPixels(const QImage& image, const QPoint& around = QPoint(-1, -1), int radius = 2) {
+    QRect area = image.rect();
+    if (around != QPoint(-1, -1))
+        area = QRect(around - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1));
+    area &= image.rect();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (toolpathColour(QColor(image.pixel(x, y)))) ++count;
+        }
+    }
+    return count;
 }
 
 // While it lives, cancels every copy box of the window as soon as the copy updates it.
@@ -349,6 +385,99 @@ TEST_F(GcodeCommandsTest, CopyFileOfAnEmptyAndOfAMissingSource) {
     EXPECT_FALSE(cancelled);
     EXPECT_FALSE(QFile::exists(never));
     EXPECT_NE(errors.find("Check the source file : ("), std::string::npos);
+}
+
+// Whatever changes the models while the layer view shows their slice, the view's next frame
+// shows none of the old toolpaths, and the window returns to the normal view with the models.
+// Save G-code reaches the layer view without closing an open move panel, and the model keys
+// work there.
+TEST_F(GcodeCommandsTest, ModelChangesWhileTheLayerViewShowsTheirSliceEmptyIt) {
+    open("MK310");
+    Viewer* view = window->ui.viewer;
+    QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // in the normal view, before Save G-code
+        std::function<void()> change;  // while the layer view shows the slice
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"move panel", [&] { window->showMoveDialog(); },
+         [&] {
+             MoveDialog* panel = window->findChild<MoveDialog*>();
+             ASSERT_NE(panel, nullptr);
+             panel->doubleSpinBox_trans_x->setValue(-30.0);
+             panel->pushButton_apply_trans->click();
+         }},
+        // As the rotate and scale panels do: the command, then the drop onto the bed.
+        {"rotate", nothing,
+         [&] {
+             view->SelectedVolumeRotate(45.0, 0.0, 0.0, 1.0);
+             view->OnPlatform();
+         }},
+        {"scale", nothing,
+         [&] {
+             view->SelectedVolumeScale(1.2, 1.2, 1.2);
+             view->OnPlatform();
+         }},
+        {"delete", nothing, [&] { window->DeleteSelectedVolume(); }},
+        {"copy", nothing, [&] { window->MultiplySelectedObject(1); }},
+        {"merge key", nothing,
+         [&] {
+             view->multiSelection = {0, 1};
+             view->setFocus();
+             QTest::keyClick(view, Qt::Key_M);
+         }},
+        {"split",
+         [&] {
+             view->multiSelection = {0, 1};
+             window->MergingSelectedObjectes();
+         },
+         [&] { window->SplitSelectedObject(); }},
+        {"lay flat", [&] { view->SelectedVolumeRotate(30.0, 1.0, 0.0, 0.0); },
+         [&] { window->LayFlat(); }},
+        {"reload", [&] { view->SelectedVolumeRotate(30.0, 0.0, 0.0, 1.0); },
+         [&] { window->ReloadVolume_All(); }},
+    };
+    const QString saved = folders.root() + "/saved.gcode";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->DeleteVolume_All();
+        addCube(80.0, 100.0, 0);
+        addCube(130.0, 100.0, 0);
+        view->selectVolume(0);
+        c.before();
+        view->OnPlatform();
+        run([this]() { window->SaveGCode(); }, saved);
+        ASSERT_TRUE(window->ui.layerViewer->isChecked());
+        ASSERT_GT(view->toolpathPreview.layerCount(), 50);
+        // Nothing changed yet: selecting, the camera and the layer keep the slice on screen.
+        view->selectVolume(1);
+        view->IsometricCamera();
+        view->SetLayer(view->toolpathPreview.layerCount() - 1);
+        EXPECT_GT(toolpathPixels(view->grabFramebuffer()), 100);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->ui.layerViewer->isChecked());
+        view->selectVolume(0);
+
+        c.change();
+        const QImage after = view->grabFramebuffer();
+        after.save(QStringLiteral(VELTA_APP_IMAGES_DIR "/layer_view_after_%1.png")
+                       .arg(QString::fromLatin1(c.name).replace(' ', '_')));
+        EXPECT_EQ(toolpathPixels(after), 0);
+        EXPECT_EQ(view->toolpathPreview.layerCount(), 0);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->ui.normalViewer->isChecked());
+        EXPECT_FALSE(window->ui.layerViewer->isChecked());
+        EXPECT_FALSE(window->ui.layerFrame->isVisible());
+        // Back in the layer view the models are sliced as they are now.
+        const int runs = logCount("slicing start");
+        run([this]() { window->setLayerViewerModeForAction(); }, QString());
+        EXPECT_EQ(logCount("slicing start"), runs + 1);
+        EXPECT_TRUE(window->ui.layerViewer->isChecked());
+        EXPECT_GT(toolpathPixels(view->grabFramebuffer()), 100);
+        window->setNormalViewerModeForAction();
+    }
 }
 
 class OpenGcodeTest : public GcodeCommandsTest {
@@ -727,6 +856,69 @@ TEST_F(OpenGcodeTest, CutShortFileOpensWithAWarningAndPrintAsksFirst) {
     window->ui.print->click();
     EXPECT_EQ(asked, QStringList{window->tr("MainMsgG")});
     for (MyPrinters* list : window->findChildren<MyPrinters*>()) list->close();
+}
+
+// A file cut in the middle of a move of its top layer ("G1 X1" of "G1 X1xx.x ...") draws no
+// path from that unfinished line: nothing runs from the cube towards x = 1 on the plate. Its
+// print line names the figures as those of the header, for the whole file.
+TEST_F(OpenGcodeTest, CutFileDrawsNothingOfItsUnfinishedLastLine) {
+    makeFiles();
+    const QByteArray whole = readAll(ownFile);
+    const int lastLayer = whole.lastIndexOf(";LAYER:");
+    const int at = whole.indexOf("G1 X1", lastLayer);
+    ASSERT_GT(at, lastLayer);
+    const QByteArray cut = whole.left(at + 5);
+    // Where the head is before the cut line: its last y and z.
+    const auto lastValue = [&](const char* letter) {
+        const int word = cut.lastIndexOf(QByteArray(" ") + letter);
+        int end = word + 2;
+        while (end < cut.size() &&
+               (std::isdigit(static_cast<unsigned char>(cut[end])) || cut[end] == '.'))
+            ++end;
+        return cut.mid(word + 2, end - word - 2).toDouble();
+    };
+    const double y = lastValue("Y");
+    const double z = lastValue("Z");
+    ASSERT_GT(y, 90.0);
+    ASSERT_GT(z, 10.0);
+    const QString path = folders.root() + "/cut_top_layer.gcode";
+    ASSERT_TRUE(writeAll(path, cut));
+    openByDialog(path);
+    ASSERT_EQ(messages,
+              QStringList{plain(
+                  window->tr("MainMsg_OpenGcode_Incomplete").arg(QFileInfo(path).fileName()))});
+    EXPECT_TRUE(window->ui.printString->text().startsWith(
+        window->tr("MainMsg_PrintInfo_HeaderOfWholeFile") + " "))
+        << window->ui.printString->text().toStdString();
+    EXPECT_NE(window->tr("MainMsg_PrintInfo_HeaderOfWholeFile"),
+              "MainMsg_PrintInfo_HeaderOfWholeFile");
+
+    // The top layer from above.
+    Viewer* viewer = window->ui.viewer;
+    qglviewer::Camera& camera = *viewer->camera();
+    camera.setPosition(qglviewer::Vec(60.0, 100.0, 260.0));
+    camera.setUpVector(qglviewer::Vec(0.0, 1.0, 0.0));
+    camera.setViewDirection(qglviewer::Vec(0.0, 0.0, -1.0));
+    viewer->update();
+    QTest::qWait(50);
+    const QImage image = window->screen()
+                             ->grabWindow(window->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    image.save(QStringLiteral(VELTA_APP_IMAGES_DIR "/gcode_cut_top_layer.png"));
+    camera.computeProjectionMatrix();
+    camera.computeModelViewMatrix();
+    const auto shown = [&](double px, double py) {
+        const QVector3D offset = viewer->previewOffset;
+        const qglviewer::Vec p = camera.projectedCoordinatesOf(
+            qglviewer::Vec(px + offset.x(), py + offset.y(), z + offset.z()));
+        return viewer->mapTo(window.get(), QPoint(qRound(p.x), qRound(p.y)));
+    };
+    // The cube's paths are there; between the plate's left edge and the cube nothing is.
+    EXPECT_GT(toolpathPixels(image), 100);
+    for (double x = 5.0; x <= 85.0; x += 5.0) {
+        EXPECT_EQ(toolpathPixels(image, shown(x, y), 3), 0) << x;
+    }
 }
 
 // Files opened one after another: what the first file's header set must not outlive it when

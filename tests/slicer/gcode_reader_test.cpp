@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cmath>
@@ -598,4 +599,161 @@ TEST(GcodeReader, EndCodeMovesOfOwnFilesAreNotDrawn) {
     EXPECT_EQ(describeLayers(reader.host), std::vector<std::string>{"5:(0,0,0)(10,0,0)"});
     expectCorners(reader.scene, {0, 0, 0}, {10000, 0, 0}, {10000, 0, 0});
     EXPECT_FALSE(reader.host.gcodeInfo.incomplete);
+}
+
+namespace {
+
+// The text with every line end (CR LF, LF or a lone CR) written as end instead.
+QByteArray withLineEnds(const QByteArray& text, const QByteArray& end) {
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    for (int i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            out += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        out += end;
+    }
+    return out;
+}
+
+// A file of this program of more than a MiB: many short moves in each of 200 layers.
+QByteArray largeOwnFile() {
+    QByteArray text =
+        "\n;VELTA Vudodad Version : 1.0.0.0\n;[Cartridge_Number] : <0>\n"
+        ";PRINTER_MODEL: [MK310]\n;ESTIMATION_TIME: [0001:02:03]\n"
+        ";CARTRIDGE_COUNT_TOTAL: [1]\n;USEDNOZZLE: [1]\n"
+        ";CARTRIDGE_USED_STATE: [T]\n;ESTIMATION_FILAMENT_CARTRIDGE_0: [5000]\n"
+        ";MASS_CARTRIDGE_0: [14.9]\n;MATERIAL_CARTRIDGE_0: [PLA]\n"
+        ";TOTAL_RAFTLAYER: [0]\n;Layer count: 200\n";
+    for (int layer = 0; layer < 200; ++layer) {
+        text += ";LAYER:" + QByteArray::number(layer) + "\n;TYPE:WALL-OUTER\nG0 X90 Y90 Z" +
+                QByteArray::number(0.2 * (layer + 1), 'f', 2) + "\n";
+        for (int k = 0; k < 300; ++k) {
+            text += "G1 X" + QByteArray::number(90.0 + (k % 100) * 0.2, 'f', 3) + " Y" +
+                    QByteArray::number(90.0 + (k / 100) * 5.0, 'f', 3) + " E" +
+                    QByteArray::number(layer * 300 + k) + ".12345\n";
+        }
+        text += ";- print lap time : 1.000000\n;- print accumulated time : " +
+                QByteArray::number(layer + 1) + ".000000\n";
+    }
+    text += "\n\nM104 T0 S0\nM140 S0\nG91\nG1 E-2 F1800\nG1 Z5 F600\nG90\nG28 X0 Y0\nM84\n";
+    return text;
+}
+
+// What one read leaves for the window, as text to compare.
+std::string readOut(const QString& path) {
+    Reader reader;
+    if (!reader.processor.loadGcodePath(path)) return "not read";
+    const GcodeInformation& info = reader.host.gcodeInfo;
+    std::string text =
+        info.printerModel.toStdString() + " " + std::to_string(info.estimatedTime) + " " +
+        info.material.join(',').toStdString() + " " + std::to_string(info.cartridgeCount) + " " +
+        std::to_string(info.usedNozzleCount) + " " + std::to_string(info.cartridgeUsed.size()) +
+        " " + std::to_string(info.replication) + " " + std::to_string(info.incomplete);
+    for (const double value : info.filament) text += " f" + std::to_string(value);
+    for (const double value : info.mass) text += " m" + std::to_string(value);
+    text += " own" + std::to_string(reader.processor.ownFile) +
+            std::to_string(reader.processor.cartridgeFormat) +
+            std::to_string(reader.processor.singleFormat);
+    const VolumeContainer& scene = reader.scene;
+    for (const IntPoint3& p : {scene.minCorner, scene.maxCorner, scene.sceneSize})
+        text += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) +
+                ")";
+    for (const std::string& layer : describeLayers(reader.host)) text += "\n" + layer;
+    return text;
+}
+
+}  // namespace
+
+// Lines ending in CR LF, LF or a lone CR read alike: the check and the read find the same in
+// the three forms of a file, small or larger than the line budget.
+TEST(GcodeReader, CrLfLfAndCrLineEndsReadAlike) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+        bool large;
+    };
+    const auto fixture = [](const char* name) {
+        QFile file(testsupport::testData(QStringLiteral("gcode_reader/") + name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QFile golden(
+        QStringLiteral(VELTA_SOURCE_DIR "/tests/golden/final_file/two_cartridges_raft.gcode"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const Case cases[] = {
+        {"own, cartridge header and raft", fixture("own_cartridges_raft.gcode"), false},
+        {"own, single header", fixture("own_single.gcode"), false},
+        {"foreign", fixture("foreign.gcode"), false},
+        {"a sliced file with a raft", golden.readAll(), false},
+        {"larger than the line budget", largeOwnFile(), true},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const GcodePreviewBudgets budgets;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.text.size(), 100);
+        // A file of one line this long is refused by the line budget.
+        if (c.large) ASSERT_GT(c.text.size(), budgets.lineBytes);
+        const QString lfPath = dir.filePath(QStringLiteral("lf.gcode"));
+        ASSERT_TRUE(testsupport::writeAll(lfPath, withLineEnds(c.text, "\n")));
+        ZELKfffProcessor checker;
+        const GcodeFileCheck lfCheck = checker.checkGcodePath(lfPath);
+        EXPECT_EQ(lfCheck.verdict, Verdict::Readable);
+        const std::string lfRead = readOut(lfPath);
+        for (const QByteArray& end : {QByteArray("\r\n"), QByteArray("\r")}) {
+            SCOPED_TRACE(end == "\r" ? "CR" : "CR LF");
+            const QByteArray text = withLineEnds(c.text, end);
+            const QString path = dir.filePath(QStringLiteral("other.gcode"));
+            ASSERT_TRUE(testsupport::writeAll(path, text));
+            const GcodeFileCheck check = checker.checkGcodePath(path);
+            EXPECT_EQ(check.verdict, lfCheck.verdict);
+            EXPECT_EQ(check.layers, lfCheck.layers);
+            EXPECT_EQ(check.incomplete, lfCheck.incomplete);
+            EXPECT_EQ(readOut(path), lfRead);
+        }
+    }
+}
+
+// A file cut short ends in the middle of a line: that unfinished line ("G1 X1" of
+// "G1 X10 Y2 E1") is not drawn, whatever the line ends, while the same line with its line end
+// is.
+TEST(GcodeReader, UnfinishedLastLineIsNotDrawn) {
+    const QByteArray whole = ownFile(3, 0, 3, true);
+    const int lastMove = whole.lastIndexOf("G1 X10 Y2");
+    ASSERT_GT(lastMove, 0);
+    const QByteArray before = whole.left(lastMove);   // up to the line end before the cut line
+    const QByteArray cut = whole.left(lastMove + 5);  // "...\nG1 X1"
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cut.gcode"));
+    for (const QByteArray& end : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        SCOPED_TRACE(end == "\r" ? "CR" : end == "\n" ? "LF" : "CR LF");
+        ASSERT_TRUE(testsupport::writeAll(path, withLineEnds(before, end)));
+        const std::string expected = readOut(path);
+        ASSERT_TRUE(testsupport::writeAll(path, withLineEnds(cut, end)));
+        EXPECT_EQ(readOut(path), expected);
+        Reader reader;
+        ASSERT_TRUE(reader.processor.loadGcodePath(path));
+        EXPECT_TRUE(reader.host.gcodeInfo.incomplete);
+        ASSERT_EQ(reader.host.previewLayers.size(), 3u);
+        for (const PreviewPath& drawn : reader.host.previewLayers.back()) {
+            for (const PreviewPoint& p : drawn.points) EXPECT_NE(p.x, 1.0);
+        }
+
+        // With its line end the line is a move to x 1.
+        ASSERT_TRUE(testsupport::writeAll(path, withLineEnds(cut, end) + end));
+        EXPECT_NE(readOut(path), expected);
+    }
+
+    // The printed moves of a file that stand only on its unfinished last line draw nothing.
+    ASSERT_TRUE(testsupport::writeAll(path, tenLines() + ";LAYER:0 ;TYPE:FILL G1 X1 Y1 G1 X2 Y2"));
+    ZELKfffProcessor processor;
+    EXPECT_EQ(processor.checkGcodePath(path).verdict, Verdict::NoLayer);
+    Reader reader;
+    ASSERT_TRUE(reader.processor.loadGcodePath(path));
+    EXPECT_TRUE(reader.host.previewLayers.empty());
 }
