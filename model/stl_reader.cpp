@@ -218,7 +218,7 @@ private:
         const auto reportAll = [&] {
             std::size_t corners = 0;
             for (const std::atomic<std::size_t>& n : settled)
-                corners += n.load(std::memory_order_relaxed);
+                corners += n.load(std::memory_order_acquire);
             // The corners settled stand for the bytes of their records.
             const auto bytes = static_cast<std::int64_t>(corners * kRecordSize / 3);
             if (!report(offsetOf(0) + bytes)) stop.store(true, std::memory_order_relaxed);
@@ -251,9 +251,11 @@ private:
                         if (pending.size == Pending::kSize) settle(share, pending);
                     }
                     settle(share, pending);
-                    settled[s].store(share.answers.size(), std::memory_order_relaxed);
+                    // Counted before the corners are reported settled: a report that
+                    // includes them comes after their count.
                     addVertexMergeComparisons(share.table.comparisons() - comparisonsCounted);
                     comparisonsCounted = share.table.comparisons();
+                    settled[s].store(share.answers.size(), std::memory_order_release);
                     if (reporter) reportAll();
                     return true;
                 });

@@ -128,13 +128,32 @@ VertexMergeTable::Slot& VertexMergeTable::append(std::uint32_t key, std::int32_t
     }
 }
 
-std::size_t VertexMergeTable::FineCellHash::operator()(const FineCell& c) const {
-    std::uint64_t h = c.key * 0x9E3779B97F4A7C15ull;
+std::uint64_t VertexMergeTable::fineHash(const FineCell& c) {
+    std::uint64_t h = (c.key + 1) * 0x9E3779B97F4A7C15ull;
     for (const std::int64_t v : {c.x, c.y, c.z}) {
-        h ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h ^= static_cast<std::uint64_t>(v);
         h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 29;
     }
-    return static_cast<std::size_t>(h ^ (h >> 31));
+    return h ^ (h >> 32);
+}
+
+std::size_t VertexMergeTable::fineSlotOf(std::uint64_t cell) const {
+    const std::size_t mask = fineSlots_.size() - 1;
+    for (std::size_t s = static_cast<std::size_t>(cell) & mask;; s = (s + 1) & mask) {
+        const FineSlot& slot = fineSlots_[s];
+        if (slot.head < 0 || slot.cell == cell) return s;
+    }
+}
+
+void VertexMergeTable::rehashFine(std::size_t slotCount) {
+    std::vector<FineSlot> old;
+    old.swap(fineSlots_);
+    fineSlots_.reserve(slotCount);
+    adviseHugePages(fineSlots_);
+    fineSlots_.assign(slotCount, FineSlot());
+    for (const FineSlot& slot : old)
+        if (slot.head >= 0) fineSlots_[fineSlotOf(slot.cell)] = slot;
 }
 
 void VertexMergeTable::indexFine(std::uint32_t key, const MeshPosition& position,
@@ -145,13 +164,19 @@ void VertexMergeTable::indexFine(std::uint32_t key, const MeshPosition& position
     const std::size_t index = static_cast<std::size_t>(vertexIndex);
     if (index >= fineNext_.size()) fineNext_.resize(std::max(index + 1, fineNext_.size() * 2), -1);
     fineNext_[index] = -1;
-    FineList& list = fine_[FineCell{key, fineCellOf(position.x), fineCellOf(position.y),
-                                    fineCellOf(position.z)}];
-    if (list.head < 0)
-        list.head = vertexIndex;
-    else
-        fineNext_[static_cast<std::size_t>(list.tail)] = vertexIndex;
-    list.tail = vertexIndex;
+    if ((fineCount_ + 1) * 2 > fineSlots_.size())
+        rehashFine(fineSlots_.empty() ? 1024 : fineSlots_.size() * 2);
+    const std::uint64_t cell = fineHash(
+        FineCell{key, fineCellOf(position.x), fineCellOf(position.y), fineCellOf(position.z)});
+    FineSlot& slot = fineSlots_[fineSlotOf(cell)];
+    if (slot.head < 0) {
+        slot.cell = cell;
+        slot.head = vertexIndex;
+        ++fineCount_;
+    } else {
+        fineNext_[static_cast<std::size_t>(slot.tail)] = vertexIndex;
+    }
+    slot.tail = vertexIndex;
 }
 
 void VertexMergeTable::indexKeyFine(const Slot& slot, const Positions& positions) {
@@ -161,7 +186,9 @@ void VertexMergeTable::indexKeyFine(const Slot& slot, const Positions& positions
 
 std::int32_t VertexMergeTable::findFine(const MergeCorner& corner, const Positions& positions) {
     const MeshPosition& p = corner.position;
-    if (!isFinite(p)) return -1;
+    // Nothing indexed yet (a key of vertices that are not finite), or a corner that is not
+    // finite: nothing can take it.
+    if (fineSlots_.empty() || !isFinite(p)) return -1;
     const FineSpan xs = fineSpanOf(p.x);
     const FineSpan ys = fineSpanOf(p.y);
     const FineSpan zs = fineSpanOf(p.z);
@@ -173,9 +200,8 @@ std::int32_t VertexMergeTable::findFine(const MergeCorner& corner, const Positio
     for (cell.x = xs.first; cell.x <= xs.last; ++cell.x)
         for (cell.y = ys.first; cell.y <= ys.last; ++cell.y)
             for (cell.z = zs.first; cell.z <= zs.last; ++cell.z) {
-                const auto it = fine_.find(cell);
-                if (it == fine_.end()) continue;
-                for (std::int32_t i = it->second.head; i >= 0;
+                const FineSlot& slot = fineSlots_[fineSlotOf(fineHash(cell))];
+                for (std::int32_t i = slot.head; i >= 0;
                      i = fineNext_[static_cast<std::size_t>(i)]) {
                     if (found >= 0 && i > found) break;
                     ++comparisons_;
@@ -215,7 +241,8 @@ void VertexMergeTable::reserve(std::size_t vertexCount) {
 void VertexMergeTable::clear() {
     std::vector<Slot>().swap(slots_);
     std::vector<std::int32_t>().swap(next_);
-    std::unordered_map<FineCell, FineList, FineCellHash>().swap(fine_);
+    std::vector<FineSlot>().swap(fineSlots_);
+    fineCount_ = 0;
     std::vector<std::int32_t>().swap(fineNext_);
     count_ = 0;
     shift_ = 32;

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "model/zelk_volume.h"
@@ -109,15 +108,14 @@ private:
         std::int64_t x = 0;
         std::int64_t y = 0;
         std::int64_t z = 0;
-        bool operator==(const FineCell& o) const {
-            return key == o.key && x == o.x && y == o.y && z == o.z;
-        }
     };
-    struct FineCellHash {
-        std::size_t operator()(const FineCell& c) const;
-    };
-    struct FineList {
-        std::int32_t head = -1;
+    // A fine cell's vertices in creation order, chained through fineNext_. The cell is known
+    // by a 64-bit hash of it: two cells that share a hash share one list, which costs only a
+    // few distance tests, as every vertex found is tested anyway and the list stays in
+    // creation order.
+    struct FineSlot {
+        std::uint64_t cell = 0;
+        std::int32_t head = -1;  // -1: the slot is free
         std::int32_t tail = -1;
     };
     // The position of a listed vertex, through the caller's accessor.
@@ -138,6 +136,10 @@ private:
     // Appends to the key's list; the slot after the insertion.
     Slot& append(std::uint32_t key, std::int32_t vertexIndex);
     void rehash(std::size_t slotCount);
+    static std::uint64_t fineHash(const FineCell& cell);
+    // The slot of the cell's hash, or of the free slot where it would go.
+    std::size_t fineSlotOf(std::uint64_t cell) const;
+    void rehashFine(std::size_t slotCount);
     std::int32_t findFine(const MergeCorner& corner, const Positions& positions);
     void indexFine(std::uint32_t key, const MeshPosition& position, std::int32_t vertexIndex);
     void indexKeyFine(const Slot& slot, const Positions& positions);
@@ -147,9 +149,10 @@ private:
     std::size_t count_ = 0;  // keys in use
     int shift_ = 32;         // 32 - log2(slot count), for Fibonacci hashing
     std::uint64_t comparisons_ = 0;
-    // The fine index of the keys with kFineFrom or more vertices: per fine cell its vertices
-    // in creation order, chained through fineNext_.
-    std::unordered_map<FineCell, FineList, FineCellHash> fine_;
+    // The fine index of the keys with kFineFrom or more vertices: open addressing, linear
+    // probing, power-of-two size, at most half full.
+    std::vector<FineSlot> fineSlots_;
+    std::size_t fineCount_ = 0;
     std::vector<std::int32_t> fineNext_;
 };
 
