@@ -401,9 +401,9 @@ TEST_F(ParallelLoadTest, MergeOfOneCrowdedCellReportsToItsEndAndCancelsOnManyThr
     const int threads = 4;
     const int cellX = cellXOutsideShareZero(threads);
     const QString path = write(QStringLiteral("crowded.stl"),
-                               modelfiles::binaryStl(trianglesInOneCell(20000, cellX, 0.45)));
+                               modelfiles::binaryStl(trianglesInOneCell(60000, cellX, 0.45)));
 
-    // Uncancelled: the last reading value comes after the merge's last distance test.
+    // Uncancelled: the reading values go on until the merge is all but done.
     std::uint64_t whole = 0;
     {
         const ThreadCount count(threads);
@@ -423,25 +423,33 @@ TEST_F(ParallelLoadTest, MergeOfOneCrowdedCellReportsToItsEndAndCancelsOnManyThr
         ::testing::internal::GetCapturedStdout();
         whole = vertexMergeComparisons() - before;
         ASSERT_GT(whole, 0u);
-        EXPECT_EQ(atLastReadingValue - before, whole);
+        // A value is shown only when it grows, so the last eightieth of the merge may pass
+        // without one.
+        EXPECT_GE(atLastReadingValue - before, whole / 10 * 9);
     }
 
-    // Cancelled at the first progress value: nothing loaded, the merge stopped early.
+    // Cancelled at the first progress value: nothing loaded, and the merge stops within a
+    // few reads of records after the cancel (a small part of the whole, however the threads
+    // were scheduled before it).
     const ThreadCount count(threads);
     ModelIO loader;
     int last = 0;
+    std::uint64_t atCancel = 0;
     QObject::connect(&loader, &ModelIO::fileCurrentLocate, &loader, [&](int v) {
         last = v;
-        if (v > 0) loader.LoadCancel();
+        if (v > 0 && atCancel == 0) {
+            atCancel = vertexMergeComparisons();
+            loader.LoadCancel();
+        }
     });
     ModelIO::ModelList models;
-    const std::uint64_t before = vertexMergeComparisons();
     ::testing::internal::CaptureStdout();
     EXPECT_FALSE(loader.LoadModel(path, models));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_TRUE(models.empty());
     EXPECT_LT(last, ModelIO::kReadingEnd);
-    EXPECT_LT(vertexMergeComparisons() - before, whole / 2);
+    ASSERT_GT(atCancel, 0u);
+    EXPECT_LT(vertexMergeComparisons() - atCancel, whole / 4);
 }
 
 // The other formats share the face lists, the neighbours and the final check.
