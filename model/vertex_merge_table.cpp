@@ -205,7 +205,9 @@ std::int32_t VertexMergeTable::findFine(const MergeCorner& corner, const Positio
                      i = fineNext_[static_cast<std::size_t>(i)]) {
                     if (found >= 0 && i > found) break;
                     ++comparisons_;
-                    if (withinMergeDistance(positions(i), p)) {
+                    // A list shared through a hash collision may hold another key's vertex.
+                    const MeshPosition v = positions(i);
+                    if (withinMergeDistance(v, p) && MergeCorner::of(v).key == corner.key) {
                         found = i;
                         break;
                     }
