@@ -8,6 +8,7 @@
 // thread 0.
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "model/zelk_volume.h"
@@ -17,6 +18,19 @@ inline std::pair<std::size_t, std::size_t> threadRange(std::size_t count, int th
     const auto t = static_cast<std::size_t>(thread);
     const auto n = static_cast<std::size_t>(threads);
     return {count * t / n, count * (t + 1) / n};
+}
+
+// Which of `shares` shares (1..255) the corners under a 30 µm cell key belong to when the
+// corners of a binary STL file are merged on several threads, each share on its own. A hash
+// other than the merging table's own, so that each share still spreads over its table.
+inline std::uint8_t mergeShareOfKey(std::uint32_t key, std::size_t shares) {
+    std::uint32_t h = key;
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
+    return static_cast<std::uint8_t>((static_cast<std::uint64_t>(h) * shares) >> 32);
 }
 
 // Lists every face on its three corner vertices, in face order and within a face in corner

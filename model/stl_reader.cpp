@@ -6,11 +6,13 @@
 #include <array>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "base/parallel_guard.h"
@@ -156,17 +158,6 @@ private:
         return true;
     }
 
-    static std::uint8_t shareOfKey(std::uint32_t key, std::size_t shares) {
-        // A hash other than the table's own, so that each share still spreads over its table.
-        std::uint32_t h = key;
-        h ^= h >> 16;
-        h *= 0x85ebca6bu;
-        h ^= h >> 13;
-        h *= 0xc2b2ae35u;
-        h ^= h >> 16;
-        return static_cast<std::uint8_t>((static_cast<std::uint64_t>(h) * shares) >> 32);
-    }
-
     static std::int64_t offsetOf(std::size_t record) {
         return std::int64_t(kHeaderSize + 4) + std::int64_t(record) * std::int64_t(kRecordSize);
     }
@@ -180,7 +171,7 @@ private:
     void forEach(Work&& work) {
         ParallelMemoryGuard guard;
         const auto n = static_cast<std::int64_t>(threads_);
-#pragma omp parallel for schedule(static, 1) num_threads(static_cast<int>(threads_))
+#pragma omp parallel for schedule(static, 1) num_threads(static_cast <int>(threads_))
         for (std::int64_t k = 0; k < n; ++k) guard.run([&] { work(static_cast<std::size_t>(k)); });
         guard.rethrowIfFailed();
     }
@@ -196,7 +187,7 @@ private:
                           [&](std::size_t at, std::size_t records, const unsigned char* bytes) {
                               for (std::size_t r = 0; r < records; ++r) {
                                   for (std::size_t c = 0; c < 3; ++c) {
-                                      const std::uint8_t share = shareOfKey(
+                                      const std::uint8_t share = mergeShareOfKey(
                                           cornerOf(bytes + r * kRecordSize, c).key, threads_);
                                       shareOf_[3 * (at + r) + c] = share;
                                       ++counts[share];
@@ -216,10 +207,28 @@ private:
         return true;
     }
 
-    // Each share's corners in file order against its own table.
+    // Each share's corners in file order against its own table. The calling thread reports
+    // how many corners all the shares have settled, and goes on reporting (and so taking a
+    // cancel from the progress dialog) after its own share until every share is done: one
+    // share can hold far more corners than the others.
     bool settleAll(const std::function<bool(std::int64_t)>& report) {
         std::atomic<bool> stop{false};
+        std::atomic<std::size_t> finished{0};
+        std::vector<std::atomic<std::size_t>> settled(threads_);
+        const auto reportAll = [&] {
+            std::size_t corners = 0;
+            for (const std::atomic<std::size_t>& n : settled)
+                corners += n.load(std::memory_order_acquire);
+            // The corners settled stand for the bytes of their records.
+            const auto bytes = static_cast<std::int64_t>(corners * kRecordSize / 3);
+            if (!report(offsetOf(0) + bytes)) stop.store(true, std::memory_order_relaxed);
+        };
         forEach([&](std::size_t s) {
+            // Counted however the share ends, also when it throws.
+            struct Finished {
+                std::atomic<std::size_t>& count;
+                ~Finished() { count.fetch_add(1); }
+            } done{finished};
             Share& share = shares_[s];
             // A closed mesh has about half as many vertices as faces; the room for the
             // positions is twice that, as pages never written cost nothing.
@@ -227,27 +236,40 @@ private:
             share.made.reserve(count_ / threads_ + 3);
             adviseHugePages(share.made);
             std::vector<unsigned char> buffer(kReadRecords * kRecordSize);
-            // Thread 0 is the caller: its reading stands for everyone's.
+            // Thread 0 is the caller, the one that may report.
             const bool reporter = omp_get_thread_num() == 0;
             Pending pending;
-            const bool read =
-                readRange(0, count_, buffer,
-                          [&](std::size_t at, std::size_t records, const unsigned char* bytes) {
-                              if (stop.load(std::memory_order_relaxed)) return false;
-                              for (std::size_t c = 3 * at; c < 3 * (at + records); ++c) {
-                                  if (shareOf_[c] != s) continue;
-                                  pending.corners[pending.size++] =
-                                      cornerOf(bytes + (c / 3 - at) * kRecordSize, c % 3);
-                                  if (pending.size == Pending::kSize) settle(share, pending);
-                              }
-                              settle(share, pending);
-                              if (reporter && !report(offsetOf(at + records)))
-                                  stop.store(true, std::memory_order_relaxed);
-                              return true;
-                          });
+            std::uint64_t comparisonsCounted = 0;
+            const bool read = readRange(
+                0, count_, buffer,
+                [&](std::size_t at, std::size_t records, const unsigned char* bytes) {
+                    if (stop.load(std::memory_order_relaxed)) return false;
+                    for (std::size_t c = 3 * at; c < 3 * (at + records); ++c) {
+                        if (shareOf_[c] != s) continue;
+                        pending.corners[pending.size++] =
+                            cornerOf(bytes + (c / 3 - at) * kRecordSize, c % 3);
+                        if (pending.size == Pending::kSize) settle(share, pending);
+                    }
+                    settle(share, pending);
+                    // Counted before the corners are reported settled: a report that
+                    // includes them comes after their count.
+                    addVertexMergeComparisons(share.table.comparisons() - comparisonsCounted);
+                    comparisonsCounted = share.table.comparisons();
+                    settled[s].store(share.answers.size(), std::memory_order_release);
+                    if (reporter) reportAll();
+                    return true;
+                });
             if (!read && !stop.load()) failed_.store(true);
             // The table is needed no more; its memory goes before the vertices are made.
             share.table.clear();
+            // Each share on a thread of its own: wait for the others here, reporting.
+            if (reporter && static_cast<std::size_t>(omp_get_num_threads()) == threads_) {
+                while (finished.load() + 1 < threads_) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    if (!stop.load(std::memory_order_relaxed)) reportAll();
+                }
+                if (!stop.load(std::memory_order_relaxed)) reportAll();
+            }
         });
         return !stop.load() && !failed_.load();
     }
@@ -274,19 +296,17 @@ private:
     }
 
     static std::uint32_t find(Share& share, const MergeCorner& corner) {
-        const MeshPosition& p = corner.position;
-        for (std::int32_t i = share.table.first(corner.key); i >= 0; i = share.table.next(i)) {
+        const auto positionOf = [&share](std::int32_t i) {
             const Share::Made& m = share.made[static_cast<std::size_t>(i)];
-            const double dx = static_cast<double>(m.x) - p.x;
-            const double dy = static_cast<double>(m.y) - p.y;
-            const double dz = static_cast<double>(m.z) - p.z;
-            if (dx * dx + dy * dy + dz * dz <= kMergeDistanceSquared)
-                return static_cast<std::uint32_t>(i);
-        }
+            return MeshPosition{m.x, m.y, m.z};
+        };
+        const std::int32_t found = share.table.find(corner, positionOf);
+        if (found >= 0) return static_cast<std::uint32_t>(found);
+        const MeshPosition& p = corner.position;
         const auto place = static_cast<std::int32_t>(share.made.size());
-        share.table.insert(corner.key, place);
         share.made.push_back(
             {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
+        share.table.insert(corner, place, positionOf);
         return static_cast<std::uint32_t>(place) | kMadeHere;
     }
 
@@ -394,6 +414,20 @@ private:
     std::atomic<bool> failed_{false};
 };
 
+// Adds the comparisons a merging table made while it lives to the readers' counter.
+class ComparisonsCounted {
+public:
+    explicit ComparisonsCounted(const VertexMergeTable& table)
+        : table_(table), before_(table.comparisons()) {}
+    ~ComparisonsCounted() { addVertexMergeComparisons(table_.comparisons() - before_); }
+    ComparisonsCounted(const ComparisonsCounted&) = delete;
+    ComparisonsCounted& operator=(const ComparisonsCounted&) = delete;
+
+private:
+    const VertexMergeTable& table_;
+    const std::uint64_t before_;
+};
+
 }  // namespace
 
 bool isBinaryStl(const QString& path) {
@@ -440,6 +474,7 @@ bool ModelIO::readBinaryStl(const QString& path) {
 
 bool ModelIO::mergeBinaryStlOneByOne(BufferedFile& file, std::uint32_t count) {
     zelkVolume& model = *currentModel_;
+    const ComparisonsCounted counted(mergeTable_);
     model.faces.reserve(model.faces.size() + count);
     model.vertices.reserve(model.vertices.size() + count);
     mergeTable_.reserve(count / 2);
@@ -479,6 +514,7 @@ bool ModelIO::readAsciiStl(const QString& path) {
     BufferedFile file;
     if (!file.open(path)) return false;
 
+    const ComparisonsCounted counted(mergeTable_);
     // Only the vertex lines count: every third one completes a face, whatever the facet
     // structure around them says. A face with an unreadable corner is dropped.
     MeshPosition corners[3];

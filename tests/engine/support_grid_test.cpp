@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/model/mesh_builders.h"
 #include "engine/volume_container.h"
+#include "tests/model/mesh_builders.h"
 
 namespace {
 
@@ -83,6 +83,52 @@ TEST(SupportGrid, CrossingsBeyondTheBudgetAreRefused) {
     // Exactly the budget passes.
     generateSupportGrid(s.grid(), s.scene, kAngle, true, 100, 150, 0, 200, crossings);
     EXPECT_EQ(static_cast<std::int64_t>(s.grid().hits.size()), crossings);
+}
+
+// A fan of overlapping faces as above, from a hub at (x, 0), each blade at its own height.
+zelkVolume fanAt(std::int64_t x, int blades, int height) {
+    zelkVolume fan;
+    const std::int32_t hub = meshbuild::addVertex(fan, x, 0, height);
+    for (int k = 0; k < blades; ++k) {
+        const std::int64_t y = 40000 * k / blades;
+        const std::int32_t a = meshbuild::addVertex(fan, x + 40000, y, height + 1000 + k);
+        const std::int32_t b = meshbuild::addVertex(fan, x + 40000 - y, 40000, height + 1000 + k);
+        meshbuild::addFace(fan, hub, a, b);
+    }
+    return fan;
+}
+
+// The budget holds for the whole plate, not for each model: two models whose crossings each
+// fit well within it are refused together once their sum passes it.
+TEST(SupportGrid, CrossingBudgetCountsEveryModelOfThePlate) {
+    Scene s;
+    zelkVolume first = fanAt(0, 60, 1000);
+    zelkVolume second = fanAt(20000, 50, 3000);
+    s.add(first);
+    s.add(second);
+    generateSupportGrid(s.grid(), s.scene, kAngle, true, 100, 150, 0, 200);
+    const auto total = static_cast<std::int64_t>(s.grid().hits.size());
+
+    // Each model alone stays far below the total.
+    std::int64_t alone[2] = {0, 0};
+    for (int m = 0; m < 2; ++m) {
+        Scene one;
+        zelkVolume model = m == 0 ? fanAt(0, 60, 1000) : fanAt(20000, 50, 3000);
+        one.add(model);
+        generateSupportGrid(one.grid(), one.scene, kAngle, true, 100, 150, 0, 200);
+        alone[m] = static_cast<std::int64_t>(one.grid().hits.size());
+        EXPECT_LT(alone[m], total * 2 / 3) << "model " << m;
+    }
+    ASSERT_EQ(alone[0] + alone[1], total);
+
+    EXPECT_THROW(generateSupportGrid(s.grid(), s.scene, kAngle, true, 100, 150, 0, 200, total - 1),
+                 EngineBudgetExceeded);
+    EXPECT_TRUE(s.grid().hits.empty());
+    EXPECT_TRUE(s.grid().firstHit.empty());
+    EXPECT_EQ(s.grid().hasSupport, 0);
+
+    generateSupportGrid(s.grid(), s.scene, kAngle, true, 100, 150, 0, 200, total);
+    EXPECT_EQ(static_cast<std::int64_t>(s.grid().hits.size()), total);
 }
 
 // Two wavy sheets of 96,800 faces each over 66 mm, one above the other: large enough that the

@@ -10,11 +10,13 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "model/mesh_repair.h"
 #include "model/model_io.h"
+#include "model/parallel_mesh.h"
 #include "model/vertex_merge_table.h"
 #include "tests/common/test_support.h"
 #include "tests/model/model_file_fixtures.h"
@@ -180,6 +182,85 @@ double volumeOneByOne(const zelkVolume& model) {
     return volume;
 }
 
+// The merge as its rule states it, with nothing but the rule: a corner joins the first vertex
+// made before it under the same cell key whose squared distance is at most (0.03 µm)²;
+// otherwise it makes a new vertex. A face whose corners fall on fewer than three vertices is
+// dropped.
+zelkVolume mergedByTheRule(const std::vector<Triangle>& soup) {
+    zelkVolume model;
+    std::vector<std::uint32_t> keys;
+    const auto vertexFor = [&](const Point& p) {
+        const MergeCorner corner = MergeCorner::of({p[0], p[1], p[2]});
+        for (std::size_t i = 0; i < model.vertices.size(); ++i) {
+            const MeshVertex& v = model.vertices[i];
+            const double dx = v.x - corner.position.x;
+            const double dy = v.y - corner.position.y;
+            const double dz = v.z - corner.position.z;
+            if (keys[i] == corner.key && dx * dx + dy * dy + dz * dz <= 0.03 * 0.03 * 1e-6)
+                return static_cast<std::int32_t>(i);
+        }
+        MeshVertex v;
+        v.x = corner.position.x;
+        v.y = corner.position.y;
+        v.z = corner.position.z;
+        v.ipos = corner.micrometres;
+        model.vertices.push_back(v);
+        keys.push_back(corner.key);
+        return static_cast<std::int32_t>(model.vertices.size() - 1);
+    };
+    for (const Triangle& t : soup) {
+        const std::int32_t a = vertexFor(t[0]);
+        const std::int32_t b = vertexFor(t[1]);
+        const std::int32_t c = vertexFor(t[2]);
+        if (a == b || b == c || a == c) continue;
+        const auto f = static_cast<std::int32_t>(model.faces.size());
+        MeshFace face;
+        face.corners = {{a, b, c}};
+        face.neighbours = {{0, 0, 0}};
+        model.faces.push_back(face);
+        for (const std::int32_t v : {a, b, c})
+            model.vertices[static_cast<std::size_t>(v)].faces.push_back(f);
+    }
+    computeNeighbours(model);
+    MeshPart part;
+    part.faceEnd = static_cast<std::int32_t>(model.faces.size());
+    model.parts.push_back(part);
+    return model;
+}
+
+// Points packed into the 30 µm merging cell whose x cell number is cellX (y and z cell 1): a
+// lattice of the given spacing in micrometres, in a scrambled order; triangle f joins points
+// f, f + 1 and f + 2 (around the end), so that every point is a corner of three triangles.
+std::vector<Triangle> trianglesInOneCell(int faces, int cellX, double spacing) {
+    const double low = 0.001 * (30.0 * cellX - 14.0);  // the cell spans 30 cellX - 15 .. + 14 µm
+    const int side = static_cast<int>(std::ceil(std::cbrt(static_cast<double>(faces))));
+    EXPECT_LE((side - 1) * spacing, 27.0) << "the lattice leaves the cell";
+    std::vector<Point> points;
+    for (int i = 0; i < side; ++i)
+        for (int j = 0; j < side; ++j)
+            for (int k = 0; k < side; ++k)
+                points.push_back({static_cast<float>(low + 0.001 * spacing * i),
+                                  static_cast<float>(0.016 + 0.001 * spacing * j),
+                                  static_cast<float>(0.016 + 0.001 * spacing * k)});
+    std::mt19937 random(7);
+    std::shuffle(points.begin(), points.end(), random);
+    points.resize(static_cast<std::size_t>(faces));
+    std::vector<Triangle> triangles;
+    const auto n = static_cast<std::size_t>(faces);
+    for (std::size_t f = 0; f < n; ++f)
+        triangles.push_back({points[f], points[(f + 1) % n], points[(f + 2) % n]});
+    return triangles;
+}
+
+// The x number of a 30 µm cell (y and z cell 1) whose corners go to a share other than the
+// calling thread's when threads merge.
+int cellXOutsideShareZero(std::size_t threads) {
+    for (int cellX = 1;; ++cellX) {
+        const std::uint32_t key = VertexMergeTable::cellKey({30 * cellX, 30, 30});
+        if (mergeShareOfKey(key, threads) != 0) return cellX;
+    }
+}
+
 class ParallelLoadTest : public ::testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes) {
@@ -215,6 +296,160 @@ TEST_F(ParallelLoadTest, BinaryStlMergesAsOneByOneOnAnyThreadCount) {
         expectSameMesh(*serial, *parallel);
         EXPECT_EQ(signedVolume(*parallel), signedVolume(*serial));
     }
+}
+
+// Whether a triangle keeps three distinct corners is decided by every thread for its own range
+// of the file; the dropped ones are then closed up. A file whose only collapsed triangle is
+// of one kind must lose exactly that triangle on any thread count: each kind of collapse,
+// with the corners equal or within the merging distance, inside a closed cube (so that a face
+// kept by mistake shows as a hole as well).
+TEST_F(ParallelLoadTest, EachKindOfCollapsedTriangleIsDroppedOnAnyThreadCount) {
+    const std::vector<Triangle> cube = modelfiles::cubeTriangles(false, 10.0f);
+    const Point a = cube[0][0];
+    const Point b = cube[0][1];
+    const Point aNear{a[0] + 0.00002f, a[1], a[2]};  // 0.02 µm away: merges with a
+    ASSERT_NE(aNear[0], a[0]);
+    struct Kind {
+        const char* name;
+        Triangle collapsed;
+    };
+    const Kind kinds[] = {
+        {"first-second", {a, a, b}},          {"second-third", {b, a, a}},
+        {"first-third", {a, b, a}},           {"first-second near", {a, aNear, b}},
+        {"second-third near", {b, a, aNear}}, {"first-third near", {a, b, aNear}},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        std::vector<Triangle> soup = cube;
+        soup.insert(soup.begin() + 5, kind.collapsed);
+        const QString path = write(QStringLiteral("collapsed.stl"), modelfiles::binaryStl(soup));
+        const zelkVolume expected = mergedByTheRule(soup);
+        ASSERT_EQ(expected.faces.size(), cube.size());
+        for (const int threads : {1, 2, 4}) {
+            SCOPED_TRACE(threads);
+            std::string printed;
+            const auto loaded = loadWith(threads, path, &printed);
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(printed.find("has hole"), std::string::npos) << printed;
+            expectSameMesh(expected, *loaded);
+        }
+    }
+}
+
+// Corners crowded into one 30 µm merging cell: each is tested only against the vertices near
+// it, so the work of merging grows with the corners, not with their square, and which corners
+// merge is what the rule gives: the earliest vertex within reach, also where two vertices made
+// apart both reach a later corner.
+TEST_F(ParallelLoadTest, CornersCrowdedInOneCellMergeByTheRuleWithLinearWork) {
+    std::vector<Triangle> soup = trianglesInOneCell(3000, 1, 0.9);
+    // Chains along each axis at random places in the cell: p and r = p + 0.04 µm stay apart,
+    // a later corner halfway between them joins whichever was made first.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> inCell(0.017, 0.042);
+    for (int c = 0; c < 300; ++c) {
+        const int axis = c % 3;
+        Point p{static_cast<float>(inCell(random)), static_cast<float>(inCell(random)),
+                static_cast<float>(inCell(random))};
+        Point r = p;
+        Point half = p;
+        r[axis] = static_cast<float>(p[axis] + 0.00004);
+        half[axis] = static_cast<float>(p[axis] + 0.00002);
+        const Point other{0.02f, 0.02f + 0.0001f * static_cast<float>(c % 50), 0.04f};
+        soup.insert(soup.begin() + static_cast<std::ptrdiff_t>(random() % soup.size()),
+                    c % 2 ? Triangle{p, r, other} : Triangle{r, p, other});
+        soup.push_back({half, other, p});
+    }
+    const QString path = write(QStringLiteral("crowded.stl"), modelfiles::binaryStl(soup));
+    zelkVolume expected = mergedByTheRule(soup);
+    ASSERT_LT(expected.vertices.size(), soup.size() * 3 / 2);  // most corners merged
+
+    for (const int threads : {1, 2, 4}) {
+        SCOPED_TRACE(threads);
+        std::string printed;
+        const auto loaded = loadWith(threads, path, &printed);
+        ASSERT_TRUE(loaded);
+        zelkVolume reference = mergedByTheRule(soup);
+        if (printed.find("flip face normal") != std::string::npos) ModelIO::flipFaces(reference);
+        expectSameMesh(reference, *loaded);
+    }
+
+    // Twice the corners in one cell: about twice the distance tests, and a bounded number per
+    // corner.
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        std::uint64_t work[2] = {0, 0};
+        const int faces[2] = {6000, 12000};
+        for (int n = 0; n < 2; ++n) {
+            const QString crowded =
+                write(QStringLiteral("crowded%1.stl").arg(n),
+                      modelfiles::binaryStl(trianglesInOneCell(faces[n], 1, n == 0 ? 0.9 : 0.7)));
+            const std::uint64_t before = vertexMergeComparisons();
+            const auto loaded = loadWith(threads, crowded, nullptr);
+            work[n] = vertexMergeComparisons() - before;
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(loaded->vertices.size(), static_cast<std::size_t>(faces[n]));
+            EXPECT_LE(work[n], 3u * 30u * static_cast<std::uint64_t>(faces[n]));
+        }
+        EXPECT_LE(work[1], work[0] * 5 / 2);
+    }
+}
+
+// Corners crowded into one cell all go to one share of the threads; the caller's share may be
+// empty and done at once. The progress must still run with the whole merge, since the dialog
+// takes a cancel only while it is shown a new value, and a cancel must end the merge.
+TEST_F(ParallelLoadTest, MergeOfOneCrowdedCellReportsToItsEndAndCancelsOnManyThreads) {
+    const int threads = 4;
+    const int cellX = cellXOutsideShareZero(threads);
+    const QString path = write(QStringLiteral("crowded.stl"),
+                               modelfiles::binaryStl(trianglesInOneCell(60000, cellX, 0.45)));
+
+    // Uncancelled: the reading values go on until the merge is all but done.
+    std::uint64_t whole = 0;
+    {
+        const ThreadCount count(threads);
+        ModelIO loader;
+        bool reading = true;
+        std::uint64_t atLastReadingValue = 0;
+        QObject::connect(&loader, &ModelIO::fileLoadingState, &loader, [&](const QString& state) {
+            reading = state == ModelIO::tr("File Loading..");
+        });
+        QObject::connect(&loader, &ModelIO::fileCurrentLocate, &loader, [&](int) {
+            if (reading) atLastReadingValue = vertexMergeComparisons();
+        });
+        ModelIO::ModelList models;
+        const std::uint64_t before = vertexMergeComparisons();
+        ::testing::internal::CaptureStdout();
+        ASSERT_TRUE(loader.LoadModel(path, models));
+        ::testing::internal::GetCapturedStdout();
+        whole = vertexMergeComparisons() - before;
+        ASSERT_GT(whole, 0u);
+        // A value is shown only when it grows, so the last eightieth of the merge may pass
+        // without one.
+        EXPECT_GE(atLastReadingValue - before, whole / 10 * 9);
+    }
+
+    // Cancelled at the first progress value: nothing loaded, and the merge stops within a
+    // few reads of records after the cancel (a small part of the whole, however the threads
+    // were scheduled before it).
+    const ThreadCount count(threads);
+    ModelIO loader;
+    int last = 0;
+    std::uint64_t atCancel = 0;
+    QObject::connect(&loader, &ModelIO::fileCurrentLocate, &loader, [&](int v) {
+        last = v;
+        if (v > 0 && atCancel == 0) {
+            atCancel = vertexMergeComparisons();
+            loader.LoadCancel();
+        }
+    });
+    ModelIO::ModelList models;
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(loader.LoadModel(path, models));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(models.empty());
+    EXPECT_LT(last, ModelIO::kReadingEnd);
+    ASSERT_GT(atCancel, 0u);
+    EXPECT_LT(vertexMergeComparisons() - atCancel, whole / 4);
 }
 
 // The other formats share the face lists, the neighbours and the final check.
