@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "app/mainwindow/tavinp.h"
-#include "base/committed_file.h"
 #include "profiles/profile_manager.h"
 #include "settingsui/dialogs/custom_profile_list.h"
 #include "settingsui/dialogs/edit_startendcode_dlg.h"
@@ -97,17 +96,9 @@ void tavinP::ExportProfile(int profileSelectedIndex) {
     if (ProfileManager(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings)
             .exportProfile(path, profileSelectedIndex)) {
         showResult(this, tr("MainMsgO"));
-        return;
+    } else {
+        showAlert(this, tr("MainMsg_Warning_ExportProfileFailed"));
     }
-    // A folder, a socket or a disk device of one of the names is left alone; the user learns
-    // why.
-    bool refused = false;
-    for (const QString& name : count > 1 && profileSelectedIndex == count
-                                   ? ProfileManager::exportAllPaths(path, count)
-                                   : QStringList{path})
-        refused = refused || isRefusedSaveTarget(name);
-    showAlert(this, refused ? tr("MainMsg_SaveTargetNotAFile")
-                            : tr("MainMsg_Warning_ExportProfileFailed"));
 }
 
 void tavinP::ImportProfile(int profileSelectedIndex) {
