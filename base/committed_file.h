@@ -6,6 +6,13 @@
 // temporary file renamed over the target. Any failure (a full disk, a lost folder, a failed
 // flush) removes the temporary file, leaves the old file exactly as it was, logs the path and
 // the reason, and returns false; the caller tells the user.
+//
+// The target is what the path names once symbolic links are followed, as an editor does: the
+// link stays and its target gets the new content. Only a regular file (or a name not yet taken)
+// is replaced. A character device or a named pipe is there to be written to: the bytes go to it
+// directly, in order, and no temporary file is made (a pipe must have a reader already, else the
+// open fails rather than waiting for one). A folder, a socket, a block device or a loop of links
+// is refused by open(); the thing itself is never touched.
 
 #include <QByteArray>
 #include <QSaveFile>
@@ -18,26 +25,35 @@ public:
     CommittedFile(const CommittedFile&) = delete;
     CommittedFile& operator=(const CommittedFile&) = delete;
 
-    // Creates the temporary file. False (and logged) when it cannot be made.
+    // Creates the temporary file (opens a device or pipe target). False (and logged) when it
+    // cannot be made or the target is refused.
     bool open();
     // Hands the bytes to the system at once; false from the first failed write on, and every
     // later write is then skipped.
     bool write(const char* data, qint64 size);
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
     // Flushes the data to the disk and puts the file in place; false when anything failed
-    // since open, and then the target is untouched.
+    // since open, and then the target is untouched. A device or pipe target is closed.
     bool commit();
-    // Drops the temporary file; the target is untouched.
+    // Drops the temporary file; the target is untouched. (What went to a device or pipe target
+    // has gone; it is closed.)
     void cancel();
 
 private:
     void fail(const QString& reason);
+    bool openDirect(bool pipe);
+    bool writeDirect(const char* data, qint64 size);
 
     QSaveFile file_;
     QString path_;
     QString error_;
+    int direct_ = -1;  // the device or pipe written in place, or -1
     bool finished_ = false;
 };
+
+// True when the path names something CommittedFile refuses to write (a folder, a socket, a block
+// device, a loop of symbolic links): lets a caller that failed tell the user why.
+bool isRefusedSaveTarget(const QString& path);
 
 // Replaces the file at path with exactly these bytes through a CommittedFile.
 bool writeFileCommitted(const QString& path, const QByteArray& bytes);

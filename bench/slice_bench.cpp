@@ -4,7 +4,8 @@
 //   slice-bench [--threads N] [--out FILE] PRINTER_FOLDER MODEL...
 //
 // The models stand side by side in the middle of the bed, as the window places them. The
-// finished file goes to FILE, or to a new temporary file whose name is printed. Every figure is
+// finished file goes to FILE, or to a new temporary file whose name is printed. A FILE that is a
+// device or a pipe (--out /dev/null) is written in place, never replaced by a file. Every figure is
 // one "name: value" line on standard output: the seconds of each step (reading the files,
 // adding them to the scene, the steps of the slicing run, and the engine's own stages as
 // "stage_<name>_s"), total_s (all of these), peak_mb, layers and gcode_bytes. What the engine
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -212,7 +214,13 @@ int main(int argc, char** argv) {
         ModelIO io;
         ModelIO::ModelList models;
         Clock::time_point step = Clock::now();
-        if (!io.LoadModel(path, models)) {
+        bool read = false;
+        try {
+            read = io.LoadModel(path, models);
+        } catch (const std::bad_alloc&) {
+            std::fprintf(stderr, "out of memory while loading\n");
+        }
+        if (!read) {
             loaded = false;
             std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
             break;
@@ -260,6 +268,8 @@ int main(int argc, char** argv) {
         }
         outPath = file.fileName();
     }
+    // The bytes of the finished file: what FILE holds afterwards, unless FILE is a device.
+    const qint64 gcodeBytes = QFileInfo(processor.finalTempPath).size();
     if (!copyFileBytes(processor.finalTempPath, outPath)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(outPath));
         return 1;
@@ -280,6 +290,6 @@ int main(int argc, char** argv) {
     figure("print_time_s", processor.emitter.printSeconds());
     std::printf("peak_mb: %ld\n", usage.ru_maxrss / 1024);
     std::printf("layers: %d\n", processor.maxLayerCount);
-    std::printf("gcode_bytes: %lld\n", static_cast<long long>(QFileInfo(outPath).size()));
+    std::printf("gcode_bytes: %lld\n", static_cast<long long>(gcodeBytes));
     return 0;
 }

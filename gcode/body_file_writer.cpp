@@ -1,7 +1,9 @@
 #include "gcode/body_file_writer.h"
 
+#include <new>
 #include <utility>
 
+#include "base/thread_start.h"
 #include "platform/file_io.h"
 
 BodyFileWriter::~BodyFileWriter() {
@@ -15,7 +17,14 @@ bool BodyFileWriter::open(const QString& path) {
     closing_ = false;
     failed_ = false;
     queue_.clear();
-    thread_ = std::thread(&BodyFileWriter::run, this);
+    try {
+        thread_ = startThread([this] { run(); });
+    } catch (const std::bad_alloc&) {
+        // No writer: nothing may stay open. The run reports the memory it ran out of.
+        std::fclose(file_);
+        file_ = nullptr;
+        throw;
+    }
     return true;
 }
 

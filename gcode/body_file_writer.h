@@ -28,7 +28,8 @@ public:
     BodyFileWriter& operator=(const BodyFileWriter&) = delete;
 
     // Creates or truncates the file and starts the writer thread; false, with nothing started,
-    // when the file cannot be opened. A file still open is closed first.
+    // when the file cannot be opened. Throws std::bad_alloc, with the file closed again, when
+    // the system refuses the thread. A file still open is closed first.
     bool open(const QString& path);
     bool isOpen() const { return file_ != nullptr; }
     // Queues the text for writing and leaves text empty (with the capacity of an earlier,

@@ -101,12 +101,10 @@ void GcodeEmitter::configureFlow(int layerThicknessUm, int filamentDiameterUm,
 bool GcodeEmitter::openOutput(const QString& path) {
     finishBodyFile();
     outputBytes = 0;
-    if (!bodyFile.open(path)) {
-        // Nothing of the body may end up anywhere else; the closing step reports the failure.
-        sink = Sink::Nowhere;
-        outputFailed = true;
-        return false;
-    }
+    // Nothing of the body may end up anywhere else; the closing step reports the failure.
+    sink = Sink::Nowhere;
+    outputFailed = true;
+    if (!bodyFile.open(path)) return false;
     sink = Sink::BodyFile;
     outputFailed = false;
     return true;

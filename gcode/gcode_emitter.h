@@ -73,7 +73,8 @@ public:
                        int wipeTowerFlow);
 
     // Output. openOutput discards any existing content; on failure nothing further is written
-    // anywhere and the closing step reports the failure.
+    // anywhere and the closing step reports the failure. Throws std::bad_alloc, with the same
+    // state, when the system refuses the body file's writer thread.
     bool openOutput(const QString& path);
     // The start of a run: position, totals, fans, tool 0, flavor 0, standard output, and also
     // the dry run, the head lift and the last-switch memory, so every run starts alike. The

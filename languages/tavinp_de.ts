@@ -2916,6 +2916,10 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Die G-code-Datei konnte nicht gespeichert werden. Prüfen Sie, ob der Ordner existiert, Sie darin schreiben dürfen und der Datenträger genug Platz hat, und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveTargetNotAFile</source>
+        <translation>Es wurde nichts gespeichert: Der gewählte Name gehört zu einem Ordner, einem Socket, einem Datenträgergerät oder einer Schleife von Verknüpfungen, nicht zu einer Datei, und wurde unverändert gelassen. Wählen Sie einen anderen Namen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>MainMsg_OpenGcode_Fail</source>
         <translation>Die G-code-Datei konnte nicht geöffnet werden. Prüfen Sie, ob die Datei existiert und Sie sie lesen dürfen.</translation>
     </message>

@@ -2916,6 +2916,10 @@ Do you want to replace them?</translation>
         <translation>The G-code file could not be saved. Check that the folder exists, that you may write to it and that the disk has room, then try again.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveTargetNotAFile</source>
+        <translation>Nothing was saved: the chosen name belongs to a folder, a socket, a disk device or a loop of links, not to a file, and it was left as it is. Choose another name, then try again.</translation>
+    </message>
+    <message>
         <source>MainMsg_OpenGcode_Fail</source>
         <translation>The G-code file could not be opened. Check that the file exists and that you may read it.</translation>
     </message>

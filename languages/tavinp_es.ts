@@ -2916,6 +2916,10 @@
         <translation>No se pudo guardar el archivo G-code. Compruebe que la carpeta existe, que puede escribir en ella y que hay espacio en el disco, e inténtelo de nuevo.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveTargetNotAFile</source>
+        <translation>No se guardó nada: el nombre elegido pertenece a una carpeta, un socket, un dispositivo de disco o un bucle de enlaces, no a un archivo, y se ha dejado como estaba. Elija otro nombre e inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>MainMsg_OpenGcode_Fail</source>
         <translation>No se pudo abrir el archivo G-code. Compruebe que el archivo existe y que puede leerlo.</translation>
     </message>

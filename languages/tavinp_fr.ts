@@ -2916,6 +2916,10 @@ Voulez-vous les remplacer ?</translation>
         <translation>Le fichier G-code n'a pas pu être enregistré. Vérifiez que le dossier existe, que vous pouvez y écrire et que le disque a de la place, puis réessayez.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveTargetNotAFile</source>
+        <translation>Rien n'a été enregistré : le nom choisi désigne un dossier, un socket, un périphérique de disque ou une boucle de liens, pas un fichier, et il a été laissé tel quel. Choisissez un autre nom, puis réessayez.</translation>
+    </message>
+    <message>
         <source>MainMsg_OpenGcode_Fail</source>
         <translation>Le fichier G-code n'a pas pu être ouvert. Vérifiez que le fichier existe et que vous pouvez le lire.</translation>
     </message>

@@ -2916,6 +2916,10 @@
         <translation>G-codeファイルを保存できませんでした。フォルダーが存在し、書き込み権限があり、ディスクに空きがあるか確認して、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>MainMsg_SaveTargetNotAFile</source>
+        <translation>保存されませんでした。選んだ名前はファイルではなく、フォルダー、ソケット、ディスクデバイス、またはリンクのループで、そのまま残してあります。別の名前を選んで、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>MainMsg_OpenGcode_Fail</source>
         <translation>G-codeファイルを開けませんでした。ファイルが存在し、読み取り権限があるか確認してください。</translation>
     </message>

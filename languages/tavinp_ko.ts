@@ -2916,6 +2916,10 @@
         <translation>G-code 파일을 저장하지 못했습니다. 폴더가 있는지, 쓰기 권한이 있는지, 디스크 공간이 충분한지 확인한 후 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveTargetNotAFile</source>
+        <translation>저장되지 않았습니다. 선택한 이름은 파일이 아니라 폴더, 소켓, 디스크 장치 또는 링크의 순환이며 그대로 두었습니다. 다른 이름을 선택한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>MainMsg_OpenGcode_Fail</source>
         <translation>G-code 파일을 열 수 없습니다. 파일이 있는지, 읽기 권한이 있는지 확인하십시오.</translation>
     </message>

@@ -2916,6 +2916,10 @@
         <translation>无法保存 G-code 文件。请检查文件夹是否存在、是否有写入权限以及磁盘空间是否充足，然后重试。</translation>
     </message>
     <message>
+        <source>MainMsg_SaveTargetNotAFile</source>
+        <translation>未保存任何内容：所选名称属于文件夹、套接字、磁盘设备或链接循环，而不是文件，已保持原样。请选择其他名称，然后重试。</translation>
+    </message>
+    <message>
         <source>MainMsg_OpenGcode_Fail</source>
         <translation>无法打开 G-code 文件。请检查文件是否存在以及是否有读取权限。</translation>
     </message>

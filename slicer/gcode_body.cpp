@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "base/parallel_guard.h"
+#include "base/thread_start.h"
 #include "engine/path_style.h"
 #include "engine/volume_container.h"
 #include "engine/wall_stage.h"
@@ -141,6 +142,9 @@ struct ZELKfffProcessor::BodyRun {
 bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
     if (!mainWindow || configs.empty()) return false;
     EngineHost& host = *mainWindow;
+    // The body's helpers are the parallel runtime's workers: started here, where a thread the
+    // system refuses is std::bad_alloc for the run, never inside the region below.
+    ensureParallelTeam();
 
     resetBodyState();
     markUnusedCartridges(scene, host);

@@ -9,6 +9,7 @@
 #include <new>
 #include <utility>
 
+#include "base/thread_start.h"
 #include "engine/volume_container.h"
 #include "gcode/gcode_emitter.h"
 #include "profiles/machine_profile.h"
@@ -143,7 +144,8 @@ SlicingRunResult SlicingRun::run(const SliceProfileForCommon& common,
         return runSteps(common, configs);
     } catch (const std::bad_alloc&) {
         // The engine's stages turn their own failures into a message; this catches the rest
-        // (the body, the header) so that no step of a run ends the program.
+        // (the body, the header, a thread the system refused) so that no step of a run ends
+        // the program.
         std::printf("out of memory while slicing!\n");
         std::fflush(stdout);
         processor_.emitter.closeOutput();
@@ -184,6 +186,9 @@ SlicingRunResult SlicingRun::runSteps(const SliceProfileForCommon& common,
     if (cartridgeCount < 1 || profiles.size() < static_cast<std::size_t>(cartridgeCount))
         return fail("no profile for every cartridge");
 
+    // Every parallel loop of the run works with these workers: a thread the system refuses
+    // ends the run with its message here, where the runtime would end the program.
+    ensureParallelTeam();
     loadMachineLimits(emitter);
     update_VBO_to_Volume_All(scene_);
     if (!placedModelsWithinReach(scene_, currentMachineProfile)) {

@@ -15,6 +15,7 @@
 #include <new>
 #include <string>
 
+#include "base/thread_start.h"
 #include "base/utilities.h"
 #include "engine/engine_budget.h"
 #include "engine/skin_stage.h"
@@ -278,6 +279,8 @@ bool ZELKfffProcessor::processSlice(bool supportOnly) {
 }
 
 bool ZELKfffProcessor::runPipeline(bool supportOnly) {
+    // The stages' parallel loops then start no thread: a refused one is the message above.
+    ensureParallelTeam();
     positioning();
     supporting();
     if (supportOnly) return true;

@@ -21,6 +21,7 @@
 
 #include "app/mainwindow/model_file_names.h"
 #include "app/mainwindow/tavinp.h"
+#include "base/committed_file.h"
 #include "base/daily_log.h"
 #include "model/model_io.h"
 #include "widgets/common_dialog.h"
@@ -249,10 +250,17 @@ void tavinP::SaveModelFile() {
 
     if (amf ? saveAMF(fileName) : saveSTL(fileName)) {
         commonDialog box(this, tr("MainMsg_SaveModel"), 1, true, false, false, false, false, false);
-    } else {
-        commonDialog box(this, tr("MainMsg_SaveModel_Fail"), 2, true, false, false, false, false,
-                         false);
+        return;
     }
+    // A folder, a socket or a disk device of one of the names is left alone; the user learns
+    // why.
+    bool refused = false;
+    for (const QString& name :
+         amf ? QStringList{fileName} : stlSetFileNames(fileName, m_Scene.count()))
+        refused = refused || isRefusedSaveTarget(name);
+    commonDialog box(this,
+                     refused ? tr("MainMsg_SaveTargetNotAFile") : tr("MainMsg_SaveModel_Fail"), 2,
+                     true, false, false, false, false, false);
 }
 
 bool tavinP::saveAMF(QString filename) {

@@ -116,8 +116,11 @@ void tavinP::SaveGCode() {
     }
     if (sliced) setNormalViewUI();
     if (!cancelled) {
-        commonDialog box(this, tr("MainMsg_SaveGcode_Fail"), 2, true, false, false, false, false,
-                         false);
+        // A folder, a socket or a disk device of that name is left alone; the user learns why.
+        const QString text = isRefusedSaveTarget(m_SavedGcodePath)
+                                 ? tr("MainMsg_SaveTargetNotAFile")
+                                 : tr("MainMsg_SaveGcode_Fail");
+        commonDialog box(this, text, 2, true, false, false, false, false, false);
     }
 }
 
@@ -143,7 +146,8 @@ bool tavinP::copy_file(const QString& source, const QString& target, bool* cance
     std::fflush(stdout);
 
     // Written beside the target and renamed over it only at the end, so that a cancel or a
-    // failure leaves an existing file as it was and no partial one.
+    // failure leaves an existing file as it was and no partial one (a device or a pipe of that
+    // name gets the bytes in place).
     CommittedFile out(target);
     if (!out.open()) {
         std::fprintf(stderr, "Check the destination file : (%s)\n", qUtf8Printable(target));

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <new>
 #include <utility>
 
 #include "app/mainwindow/tavinp.h"
 #include "base/daily_log.h"
+#include "base/thread_start.h"
 #include "base/utilities.h"
 #include "platform/private_folder.h"
 #include "scene/overlap_octree.h"
@@ -54,6 +56,16 @@ bool tavinP::Slice() {
         // The layers shown were made for the materials that no longer print together.
         if (ui.layerViewer->isChecked()) setNormalViewerMode();
         return false;
+    }
+    // The parallel loops from here on (world coordinates, the overlap check, the thumbnail and
+    // the run's stages) start no thread once the workers run. A thread the system refuses is
+    // the run's out-of-memory message here, not the end of the program.
+    try {
+        ensureParallelTeam();
+    } catch (const std::bad_alloc&) {
+        writeLog(QStringLiteral("slicing refused : no thread for the parallel loops"));
+        showMessage("MainMsg_SlicingOutOfMemory");
+        return refuse();
     }
     // From here on the run deletes or replaces the finished file.
     m_FinishedGcodeInputs.clear();

@@ -4,12 +4,15 @@
 // view.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QOpenGLContext>
@@ -31,6 +34,7 @@
 #include "model/model_io.h"
 #include "scene/move_dialog.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/test_support.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
 
@@ -106,6 +110,13 @@ int toolpathPixels(const QImage& image, const QPoint& around = QPoint(-1, -1), i
         }
     }
     return count;
+}
+
+// The kind of file the path itself is (S_IFIFO, S_IFSOCK ...), 0 when there is none.
+mode_t fileKind(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return 0;
+    return info.st_mode & S_IFMT;
 }
 
 // While it lives, cancels every copy box of the window as soon as the copy updates it.
@@ -333,6 +344,43 @@ TEST_F(GcodeCommandsTest, CopyThatCannotWriteShowsTheFailure) {
     EXPECT_NE(messages[1], "MainMsg_SaveGcode_Fail");
     // The layer view that was shown before stays.
     EXPECT_TRUE(window->ui.layerViewer->isChecked());
+}
+
+// A named pipe under the chosen name (standing in for a device such as /dev/null) gets the
+// finished file in place and stays a pipe; a socket under the name is refused with a message
+// that says why, and stays a socket. Neither gets a file beside it.
+TEST_F(GcodeCommandsTest, SavingOntoAPipeWritesInPlaceAndOntoASocketIsRefused) {
+    const testsupport::Watchdog watchdog("saving G-code into a named pipe");
+    open("MK310");
+    addCube(105.0, 100.0, 0);
+    slice();
+    const QByteArray finished = readAll(window->m_Processor.finalTempPath);
+    ASSERT_GT(finished.size(), 1000);
+
+    const QString pipe = folders.root() + "/printer.gcode";
+    {
+        testsupport::PipeReader reader(pipe);
+        ASSERT_TRUE(reader.isValid());
+        run([this]() { window->SaveGCode(); }, pipe);
+        EXPECT_TRUE(reader.bytes() == finished) << "the pipe's reader got other bytes";
+    }
+    EXPECT_EQ(messages.back(), window->tr("MainMsgA"));
+    EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    EXPECT_EQ(fileKind(pipe), S_IFIFO);
+
+    const QString socket = folders.root() + "/s.gcode";
+    const int listening = testsupport::bindUnixSocket(socket);
+    ASSERT_GE(listening, 0);
+    messages.clear();
+    run([this]() { window->SaveGCode(); }, socket);
+    ::close(listening);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], window->tr("MainMsg_SaveTargetNotAFile"));
+    EXPECT_NE(messages[1], "MainMsg_SaveTargetNotAFile");
+    EXPECT_EQ(fileKind(socket), S_IFSOCK);
+    EXPECT_EQ(QDir(folders.root())
+                  .entryList({"*.gcode*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
+              (QStringList{"printer.gcode", "s.gcode"}));
 }
 
 // The layers a slicing run hands over go to the GPU in batches while the run goes on, through

@@ -1,18 +1,27 @@
 // Replacing a file in one step: on a full disk or a failed flush the old file stays byte for
 // byte, no temporary file is left beside it, the failure is logged and the caller gets false.
+// What is not a regular file is never replaced: a symbolic link stays and its target gets the
+// bytes, a named pipe (standing in for a device) is written in place, and a folder, a socket or
+// a loop of links is refused and left as it was.
 
 #include "base/committed_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <string>
 
 #include "base/daily_log.h"
 #include "base/utilities.h"
 #include "tests/common/test_support.h"
 
+using testsupport::PipeReader;
 using testsupport::readAll;
 using testsupport::writeAll;
 
@@ -47,6 +56,23 @@ const Writer kWriters[] = {
          return writeAll(source, QByteArray(70000, 's')) && copyFileBytes(source, target);
      }},
 };
+
+// The bytes each writer above writes.
+QByteArray writtenBy(const Writer& writer) {
+    const std::string name = writer.name;
+    if (name == "writeFileCommitted") return QByteArray(100000, 'n');
+    if (name == "CommittedFile in pieces") return QByteArray(10 * 4096, 'p');
+    return QByteArray(70000, 's');
+}
+
+// The kind of file the path itself is, its links not followed.
+mode_t kindOf(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return 0;
+    return info.st_mode & S_IFMT;
+}
+
+QByteArray loggedSince(qint64 before) { return readAll(logFilePath(false)).mid(before); }
 
 }  // namespace
 
@@ -93,4 +119,141 @@ TEST(CommittedFile, AMissingFolderFailsWithoutCreatingAnything) {
     QTemporaryDir dir;
     EXPECT_FALSE(writeFileCommitted(dir.filePath("gone/t.ini"), "x"));
     EXPECT_FALSE(QDir(dir.filePath("gone")).exists());
+}
+
+// Saving onto a link, as an editor does: the link stays a link and the file it points to gets
+// the new bytes (a link to a file not made yet makes that file); no file is left beside either.
+TEST(CommittedFile, ALinkStaysAndItsTargetGetsTheBytes) {
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        QTemporaryDir dir;
+        const QString real = dir.filePath("real.gcode");
+        const QString link = dir.filePath("link.gcode");
+        const QString dangling = dir.filePath("dangling.gcode");
+        ASSERT_TRUE(writeAll(real, "old"));
+        ASSERT_TRUE(QFile::link("real.gcode", link));
+        ASSERT_TRUE(QFile::link("later.gcode", dangling));
+
+        EXPECT_TRUE(writer.write(link, dir.path()));
+        EXPECT_EQ(kindOf(link), S_IFLNK);
+        EXPECT_EQ(QFile::symLinkTarget(link), real);
+        EXPECT_EQ(readAll(real), writtenBy(writer));
+
+        EXPECT_TRUE(writer.write(dangling, dir.path()));
+        EXPECT_EQ(kindOf(dangling), S_IFLNK);
+        EXPECT_EQ(kindOf(dir.filePath("later.gcode")), S_IFREG);
+        EXPECT_EQ(readAll(dir.filePath("later.gcode")), writtenBy(writer));
+
+        QStringList left =
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        left.removeAll("source.bin");
+        EXPECT_EQ(left, (QStringList{"dangling.gcode", "later.gcode", "link.gcode", "real.gcode"}));
+    }
+}
+
+// A named pipe stands for what is written in place (a device such as /dev/null, a pipe to
+// another program): its reader gets exactly the bytes and the pipe stays a pipe, also when a
+// link leads to it.
+TEST(CommittedFile, APipeIsWrittenInPlaceAndStaysAPipe) {
+    const testsupport::Watchdog watchdog("writing into a named pipe");
+    for (const Writer& writer : kWriters) {
+        for (const bool throughLink : {false, true}) {
+            SCOPED_TRACE(std::string(writer.name) + (throughLink ? " through a link" : ""));
+            QTemporaryDir dir;
+            const QString pipe = dir.filePath("printer.pipe");
+            const QString link = dir.filePath("link.gcode");
+            PipeReader reader(pipe);
+            ASSERT_TRUE(reader.isValid());
+            ASSERT_TRUE(QFile::link("printer.pipe", link));
+            EXPECT_TRUE(writer.write(throughLink ? link : pipe, dir.path()));
+            EXPECT_EQ(reader.bytes(), writtenBy(writer));
+            EXPECT_EQ(kindOf(pipe), S_IFIFO);
+            EXPECT_EQ(kindOf(link), S_IFLNK);
+            EXPECT_FALSE(isRefusedSaveTarget(pipe));
+            QStringList left = QDir(dir.path())
+                                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                              QDir::NoDotAndDotDot);
+            left.removeAll("source.bin");
+            EXPECT_EQ(left, (QStringList{"link.gcode", "printer.pipe"}));
+        }
+    }
+}
+
+// A pipe that nobody reads from fails at once (no wait for a reader), and so does one whose
+// reader goes away while it is written: the write fails, the program is not ended by the
+// broken pipe, and the pipe stays.
+TEST(CommittedFile, APipeWithoutReaderFailsAndStays) {
+    const testsupport::Watchdog watchdog("writing into a pipe without a reader");
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("nobody.pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const qint64 before = readAll(logFilePath(false)).size();
+    EXPECT_FALSE(writeFileCommitted(pipe, "G28\r\n"));
+    EXPECT_EQ(kindOf(pipe), S_IFIFO);
+    EXPECT_TRUE(loggedSince(before).contains(" File writing failure : " + pipe.toUtf8() + " : "));
+
+    const int readEnd = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(readEnd, 0);
+    CommittedFile file(pipe);
+    ASSERT_TRUE(file.open());
+    ::close(readEnd);
+    EXPECT_FALSE(file.write(QByteArray(4096, 'x')));
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(kindOf(pipe), S_IFIFO);
+}
+
+// A folder, a socket or a loop of links under the name is refused with the reason in the log,
+// and left exactly as it was; nothing is made beside it.
+TEST(CommittedFile, AFolderASocketOrALoopOfLinksIsRefusedAndLeftAlone) {
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("folder.gcode");
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_TRUE(writeAll(folder + "/inside.txt", "kept"));
+        const QString socket = dir.filePath("s.gcode");
+        const int listening = testsupport::bindUnixSocket(socket);
+        ASSERT_GE(listening, 0);
+        const QString loop = dir.filePath("loop.gcode");
+        ASSERT_TRUE(QFile::link("loop2.gcode", loop));
+        ASSERT_TRUE(QFile::link("loop.gcode", dir.filePath("loop2.gcode")));
+        const QString linkToFolder = dir.filePath("to-folder.gcode");
+        ASSERT_TRUE(QFile::link("folder.gcode", linkToFolder));
+
+        const struct {
+            QString path;
+            mode_t kind;
+            const char* reason;
+        } cases[] = {
+            {folder, S_IFDIR, "a folder, not a file"},
+            {socket, S_IFSOCK, "a socket, not a file"},
+            {loop, S_IFLNK, "a loop of symbolic links"},
+            {linkToFolder, S_IFLNK, "a folder, not a file"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.path.toStdString());
+            EXPECT_TRUE(isRefusedSaveTarget(c.path));
+            const qint64 before = readAll(logFilePath(false)).size();
+            EXPECT_FALSE(writer.write(c.path, dir.path()));
+            EXPECT_EQ(kindOf(c.path), c.kind);
+            EXPECT_TRUE(loggedSince(before).contains(" File writing failure : " + c.path.toUtf8() +
+                                                     " : " + c.reason));
+        }
+        ::close(listening);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"inside.txt"});
+        EXPECT_EQ(readAll(folder + "/inside.txt"), QByteArray("kept"));
+        EXPECT_EQ(QFile::symLinkTarget(linkToFolder), folder);
+        QStringList left =
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        left.removeAll("source.bin");
+        EXPECT_EQ(left, (QStringList{"folder.gcode", "loop.gcode", "loop2.gcode", "s.gcode",
+                                     "to-folder.gcode"}));
+    }
+    // A file, a name not taken yet and a pipe are what the helper writes.
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeAll(dir.filePath("file.gcode"), "x"));
+    EXPECT_FALSE(isRefusedSaveTarget(dir.filePath("file.gcode")));
+    EXPECT_FALSE(isRefusedSaveTarget(dir.filePath("new.gcode")));
 }

@@ -1,6 +1,12 @@
 #include "tests/common/test_support.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace testsupport {
@@ -98,6 +105,63 @@ Watchdog::~Watchdog() {
     }
     ended_.notify_all();
     thread_.join();
+}
+
+int bindUnixSocket(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (native.size() >= static_cast<int>(sizeof address.sun_path)) return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, 1) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+PipeReader::PipeReader(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkfifo(native.constData(), 0600) != 0 || ::pipe(wake_) != 0) return;
+    // Opened without waiting for a writer (there is none yet); a writer may then open the pipe
+    // at once, also without waiting.
+    pipe_ = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (pipe_ >= 0) thread_ = std::thread([this] { read(); });
+}
+
+PipeReader::~PipeReader() {
+    if (thread_.joinable()) {
+        const char wake = 'x';
+        if (::write(wake_[1], &wake, 1) != 1) std::abort();
+        thread_.join();
+    }
+    if (pipe_ >= 0) ::close(pipe_);
+    for (int end : wake_)
+        if (end >= 0) ::close(end);
+}
+
+QByteArray PipeReader::bytes() {
+    if (thread_.joinable()) thread_.join();
+    return bytes_;
+}
+
+void PipeReader::read() {
+    char chunk[65536];
+    for (;;) {
+        // Until a writer has come the pipe shows nothing: neither data nor its end.
+        pollfd waits[2] = {{pipe_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        if (::poll(waits, 2, -1) < 0) continue;
+        if (waits[1].revents != 0) return;
+        const ssize_t got = ::read(pipe_, chunk, sizeof chunk);
+        if (got > 0) {
+            bytes_.append(chunk, static_cast<int>(got));
+        } else if (got == 0) {
+            return;  // the writer has closed the pipe
+        }
+    }
 }
 
 }  // namespace testsupport

@@ -49,4 +49,32 @@ private:
     std::thread thread_;
 };
 
+// A listening socket bound to the path (a Unix domain socket file): its descriptor, which the
+// caller closes, or -1 when it cannot be made.
+int bindUnixSocket(const QString& path);
+
+// A named pipe with its reader in place before any writer comes: a thread of its own collects
+// every byte written to the pipe until the writer closes it. The pipe is made (owner only) at
+// the path by the constructor; the thread ends with the writer, or when the reader goes.
+class PipeReader {
+public:
+    explicit PipeReader(const QString& path);
+    ~PipeReader();
+    PipeReader(const PipeReader&) = delete;
+    PipeReader& operator=(const PipeReader&) = delete;
+
+    // The pipe was made and its read end is open.
+    bool isValid() const { return pipe_ >= 0; }
+    // Waits until a writer has come and closed the pipe, and returns every byte it wrote.
+    QByteArray bytes();
+
+private:
+    void read();
+
+    int pipe_ = -1;
+    int wake_[2] = {-1, -1};  // written to by the destructor to end a reader that waits still
+    QByteArray bytes_;        // the reading thread's until it has ended
+    std::thread thread_;
+};
+
 }  // namespace testsupport

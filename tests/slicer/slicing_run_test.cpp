@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/thread_start.h"
 #include "engine/volume_container.h"
 #include "gcode/gcode_emitter.h"
 #include "model/model_io.h"
@@ -521,6 +522,52 @@ TEST_F(SlicingRunTest, MemoryRunningOutInTheBodyEndsTheRunWithAMessage) {
     window.host.polls = 0;
     window.host.outOfMemoryAtPoll = 0;
     EXPECT_EQ(firstDifference(slice(window), whole), "");
+}
+
+// A thread the system refuses (std::thread's failure, seen under a tight address-space limit):
+// the body file's writer thread, or the parallel workers that the run makes sure of before its
+// first parallel loop, end the run with the out-of-memory message and no file, never the
+// program. The next run is whole again.
+TEST_F(SlicingRunTest, ARefusedThreadEndsTheRunWithTheOutOfMemoryMessage) {
+    struct ScopedThreadStartFault {
+        ScopedThreadStartFault() { setThreadStartFaultForTesting(true); }
+        ~ScopedThreadStartFault() { setThreadStartFaultForTesting(false); }
+    };
+    loadPrinter("MK310");
+    omp_set_num_threads(4);
+    Window window;
+    addCube(window, 10.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
+    const QByteArray whole = slice(window);
+    ASSERT_FALSE(whole.isEmpty());
+
+    // The workers run already: the first thread this run starts is the body file's writer.
+    window.host.messages.clear();
+    {
+        ScopedThreadStartFault refused;
+        EXPECT_TRUE(slice(window).isEmpty());
+    }
+    EXPECT_EQ(result.failure, QStringLiteral("out of memory"));
+    EXPECT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingOutOfMemory"});
+    EXPECT_NE(printed.find("generatingSkinAndSparse time"), std::string::npos) << printed;
+    EXPECT_FALSE(window.host.progressOpen);
+    EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+
+    // More workers than have run so far: the run stops before its first parallel loop.
+    omp_set_num_threads(6);
+    window.host.messages.clear();
+    {
+        ScopedThreadStartFault refused;
+        EXPECT_TRUE(slice(window).isEmpty());
+    }
+    EXPECT_EQ(result.failure, QStringLiteral("out of memory"));
+    EXPECT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingOutOfMemory"});
+    EXPECT_EQ(printed.find("positioning time"), std::string::npos) << printed;
+    EXPECT_FALSE(window.host.progressOpen);
+    EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+
+    window.host.messages.clear();
+    EXPECT_EQ(firstDifference(slice(window), whole), "");
+    EXPECT_TRUE(window.host.messages.empty());
 }
 
 TEST_F(SlicingRunTest, FailuresAreNeverSuccess) {

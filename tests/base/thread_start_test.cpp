@@ -1,0 +1,165 @@
+// Threads the system refuses: std::thread's failure and the OpenMP runtime's (which ends the
+// program) both become std::bad_alloc where the operation can still stop, and a parallel team
+// that already runs is not started again.
+
+#include "base/thread_start.h"
+
+#include <gtest/gtest.h>
+#include <omp.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <new>
+#include <thread>
+
+#include "tests/common/test_support.h"
+
+namespace {
+
+struct ScopedThreadStartFault {
+    ScopedThreadStartFault() { setThreadStartFaultForTesting(true); }
+    ~ScopedThreadStartFault() { setThreadStartFaultForTesting(false); }
+};
+
+struct ScopedThreadCount {
+    explicit ScopedThreadCount(int threads) : before(omp_get_max_threads()) {
+        omp_set_num_threads(threads);
+    }
+    ~ScopedThreadCount() { omp_set_num_threads(before); }
+    int before;
+};
+
+// The threads of a parallel region of the default size.
+int regionThreads() {
+    int threads = 0;
+#pragma omp parallel
+    {
+#pragma omp single
+        threads = omp_get_num_threads();
+    }
+    return threads;
+}
+
+// Bytes of address space the process holds now.
+rlim_t addressSpace() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Threads of this process now.
+int processThreads() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
+constexpr char kChildVariable[] = "VELTA_THREAD_START_CHILD";
+
+}  // namespace
+
+TEST(ThreadStart, ARefusedThreadIsBadAllocAndAStartedOneRuns) {
+    std::atomic<bool> ran{false};
+    const long before = threadStartsForTesting();
+    std::thread thread = startThread([&ran] { ran = true; });
+    thread.join();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(threadStartsForTesting(), before + 1);
+
+    ScopedThreadStartFault refused;
+    ran = false;
+    EXPECT_THROW(startThread([&ran] { ran = true; }), std::bad_alloc);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(threadStartsForTesting(), before + 1);
+}
+
+// The runtime's workers, once made sure of, serve every later region of that size without a
+// thread start; a smaller team in between lets the runtime end workers, and the next check then
+// finds out again whether the system gives them.
+TEST(ThreadStart, AParallelTeamIsStartedOnlyWhenItsWorkersAreNotAllRunning) {
+    ScopedThreadCount threads(4);
+    ensureParallelTeam();
+    EXPECT_EQ(regionThreads(), 4);
+    {
+        ScopedThreadStartFault refused;
+        const long before = threadStartsForTesting();
+        EXPECT_NO_THROW(ensureParallelTeam());
+        EXPECT_EQ(regionThreads(), 4);
+        EXPECT_NO_THROW(ensureParallelTeam());
+        EXPECT_EQ(threadStartsForTesting(), before);
+
+        // A larger team needs more workers.
+        omp_set_num_threads(6);
+        EXPECT_THROW(ensureParallelTeam(), std::bad_alloc);
+        omp_set_num_threads(4);
+        EXPECT_NO_THROW(ensureParallelTeam());
+
+        // Two threads only: the runtime lets the other two workers end (on their own time).
+        const testsupport::Watchdog watchdog("the runtime's surplus workers ending");
+        const int threadsBefore = processThreads();
+        int small = 0;
+#pragma omp parallel num_threads(2)
+        {
+#pragma omp single
+            small = omp_get_num_threads();
+        }
+        ASSERT_EQ(small, 2);
+        while (processThreads() > threadsBefore - 2) std::this_thread::yield();
+        EXPECT_THROW(ensureParallelTeam(), std::bad_alloc);
+    }
+    const long before = threadStartsForTesting();
+    ensureParallelTeam();
+    EXPECT_EQ(threadStartsForTesting(), before + 3);
+    EXPECT_EQ(regionThreads(), 4);
+    {
+        ScopedThreadStartFault refused;
+        EXPECT_NO_THROW(ensureParallelTeam());
+    }
+}
+
+// The real refusal, in a child run of this program whose address space is too small for the
+// workers' stacks: the runtime itself would print a line and end the child; the check throws
+// and the child goes on, and once the room is back the team starts.
+TEST(ThreadStart, TheSystemRefusingTheWorkersIsBadAllocNotTheEndOfTheProgram) {
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        omp_set_num_threads(8);
+        rlimit limit{};
+        ASSERT_EQ(::getrlimit(RLIMIT_AS, &limit), 0);
+        const rlimit room = limit;
+        // Room for 16 MB more: not for seven stacks of the default size.
+        limit.rlim_cur = addressSpace() + (rlim_t(16) << 20);
+        ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+        bool refused = false;
+        try {
+            ensureParallelTeam();
+        } catch (const std::bad_alloc&) {
+            refused = true;
+        }
+        ASSERT_EQ(::setrlimit(RLIMIT_AS, &room), 0);
+        EXPECT_TRUE(refused);
+        ensureParallelTeam();
+        EXPECT_EQ(regionThreads(), 8);
+        std::printf("child: refused %d, then %d threads\n", refused ? 1 : 0, regionThreads());
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kChildVariable, QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ThreadStart."
+                                "TheSystemRefusingTheWorkersIsBadAllocNotTheEndOfTheProgram")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("child: refused 1, then 8 threads")) << output.toStdString();
+}
