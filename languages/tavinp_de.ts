@@ -2885,11 +2885,11 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>hr</source>
-        <translation>hr</translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>min</source>
-        <translation>min</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>meter</source>

@@ -26,6 +26,7 @@
 #include "widgets/browser.h"
 #include "widgets/common_dialog.h"
 #include "widgets/settings_store.h"
+#include "tests/common/window_settle.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
         ASSERT_FALSE(window->startEnded());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QTest::qWait(30);
+        ASSERT_TRUE(testsupport::settleAndPaint(window.get()));
     }
 
     // The messages the window shows while f runs, each answered with OK.

@@ -44,6 +44,7 @@
 #include "tests/common/test_support.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
+#include "tests/common/window_settle.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ protected:
 
     // The whole screen, saved for a person to look at.
     void screenshot(const QString& name) const {
-        QTest::qWait(100);
+        EXPECT_TRUE(testsupport::settleAndPaint(window.get()));
         const QImage image = window->screen()->grabWindow(0).toImage();
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
         image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));

@@ -24,6 +24,7 @@
 #include "scene/select_cartridge_dialog.h"
 #include "tests/app/app_test_support.h"
 #include "widgets/common_dialog.h"
+#include "tests/common/window_settle.h"
 
 namespace {
 
@@ -97,8 +98,7 @@ protected:
 
     // The whole window as the display shows it, kept as images/<name>.png.
     QImage keepImage(const QString& name) {
-        QTest::qWait(50);
-        const QImage image = window->screen()->grabWindow(window->winId()).toImage();
+        const QImage image = testsupport::shownWindow(window.get());
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
         image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
         return image;

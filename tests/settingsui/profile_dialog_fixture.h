@@ -27,6 +27,7 @@
 #include "settingsui/profile_dialog_host.h"
 #include "tests/settingsui/profile_tree_fixture.h"
 #include "widgets/common_dialog.h"
+#include "tests/common/window_settle.h"
 
 // The nozzle temperature the per-cartridge page of a dialog shows.
 inline double shownTemperature(QObject* dialog) {
@@ -59,7 +60,7 @@ inline void growBySupportEverywhere(QWidget* window) {
     QApplication::processEvents();
     const int before = window->height();
     support->setCurrentIndex(everywhere);
-    for (int i = 0; i < 200 && window->height() <= before; ++i) QTest::qWait(10);
+    ASSERT_TRUE(testsupport::settleLayout(window));
     ASSERT_GT(window->height(), before);
 }
 
