@@ -177,8 +177,7 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
                 writing.stop();
             }
         } else if (thread == 1) {
-            writing.work(helpers == 1 ? BodyWriting::Step::WriteAndTime
-                                      : BodyWriting::Step::Write);
+            writing.work(helpers == 1 ? BodyWriting::Step::WriteAndTime : BodyWriting::Step::Write);
         } else if (thread == 2) {
             writing.work(BodyWriting::Step::Time);
         } else {

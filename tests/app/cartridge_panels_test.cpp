@@ -17,9 +17,9 @@
 #include "scene/colored_layer_dialog.h"
 #include "scene/select_cartridge_dialog.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 #include "widgets/icon_dialog.h"
-#include "tests/common/window_settle.h"
 
 namespace {
 

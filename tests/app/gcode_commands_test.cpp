@@ -27,9 +27,9 @@
 #include "base/committed_file.h"
 #include "model/model_io.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
-#include "tests/common/window_settle.h"
 
 namespace {
 

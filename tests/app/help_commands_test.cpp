@@ -23,10 +23,10 @@
 #include "app/mainwindow/tavinp.h"
 #include "profiles/machine_profile.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/browser.h"
 #include "widgets/common_dialog.h"
 #include "widgets/settings_store.h"
-#include "tests/common/window_settle.h"
 
 namespace {
 

@@ -83,8 +83,8 @@ QStringList cutOffTexts(QWidget* root) {
         option.textAlignment = box->alignment();
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         if (box->isFlat()) option.features |= QStyleOptionFrame::Flat;
-        const QRect title =
-            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
         const int needed = box->fontMetrics().horizontalAdvance(box->title());
         if (title.left() < 0 || title.right() >= box->width() || needed > title.width())
             report(box, box->title());
@@ -103,8 +103,7 @@ QStringList cutOffTexts(QWidget* root) {
         if (!header->isVisibleTo(root) || header->orientation() != Qt::Horizontal) continue;
         for (int section = 0; section < header->count(); ++section) {
             if (header->isSectionHidden(section)) continue;
-            const QString title =
-                header->model()->headerData(section, Qt::Horizontal).toString();
+            const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
             if (header->fontMetrics().horizontalAdvance(title) + 8 > header->sectionSize(section))
                 report(header, title);
         }
@@ -136,7 +135,6 @@ QStringList untranslatedTexts(QWidget* root, const QHash<QString, QString>& engl
     return left;
 }
 
-
 class LanguagesWindowTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
@@ -162,8 +160,8 @@ protected:
             if (xml.name() == QLatin1String("source")) {
                 source = xml.readElementText();
             } else if (xml.name() == QLatin1String("translation")) {
-                translations.insert(
-                    source, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+                translations.insert(source,
+                                    xml.readElementText(QXmlStreamReader::IncludeChildElements));
             }
         }
         ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -281,9 +279,9 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
     // The move, scale and rotate panels beside the tool buttons, with a model to act on.
     window.LoadModelFile(apptest::writeCubeStl(folders.root(), 20.0));
     ASSERT_EQ(window.m_Scene.count(), 1);
-    const std::pair<QWidget*, const char*> panels[] = {
-        {window.ui.move, "move_panel"}, {window.ui.scale, "scale_panel"},
-        {window.ui.rotate, "rotate_panel"}};
+    const std::pair<QWidget*, const char*> panels[] = {{window.ui.move, "move_panel"},
+                                                       {window.ui.scale, "scale_panel"},
+                                                       {window.ui.rotate, "rotate_panel"}};
     for (const auto& panel : panels) {
         QTest::mouseClick(panel.first, Qt::LeftButton);
         ASSERT_FALSE(window.m_IconDialog.isNull()) << panel.second;
@@ -307,8 +305,8 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
     // 3 hours 21 minutes: both units in the language's words.
     window.m_Processor.emitter.printTime = 3 * 3600 + 21 * 60 + 5;
     window.showPrintInfo(window.m_Processor.cartridgeTotals, window.m_Processor.cartridgeTotalsA);
-    EXPECT_TRUE(window.ui.printString->text().startsWith(
-        "3" + expected("tavinP", "hr") + " 21" + expected("tavinP", "min") + "  "))
+    EXPECT_TRUE(window.ui.printString->text().startsWith("3" + expected("tavinP", "hr") + " 21" +
+                                                         expected("tavinP", "min") + "  "))
         << window.ui.printString->text().toStdString();
     saveWindow(&window, "layer_view");
     const QStringList cutInLayerView = cutOff(&window);
@@ -334,8 +332,8 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
     }
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], expected("tavinP", "MainMsgR"));
-    EXPECT_EQ(buttons, (QStringList{expected("commonDialog", "Yes"),
-                                    expected("commonDialog", "No")}));
+    EXPECT_EQ(buttons,
+              (QStringList{expected("commonDialog", "Yes"), expected("commonDialog", "No")}));
     ASSERT_TRUE(window.isVisible());
 
     // The settings dialogs of both modes and the printer dialogs.

@@ -20,9 +20,9 @@
 #include "app/mainwindow/tavinp.h"
 #include "model/model_io.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 #include "widgets/icon_dialog.h"
-#include "tests/common/window_settle.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include "profiles/cartridge_status.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/test_support.h"
+#include "tests/common/window_settle.h"
 #include "tests/printers/snmpd_agent.h"
 #include "widgets/common_dialog.h"
-#include "tests/common/window_settle.h"
 
 namespace {
 

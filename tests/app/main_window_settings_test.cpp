@@ -17,8 +17,8 @@
 #include "profiles/app_globals.h"
 #include "profiles/profile_manager.h"
 #include "tests/app/app_test_support.h"
-#include "widgets/common_dialog.h"
 #include "tests/common/window_settle.h"
+#include "widgets/common_dialog.h"
 
 namespace {
 

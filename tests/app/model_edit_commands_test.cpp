@@ -21,9 +21,9 @@
 #include "scene/footprint_hull.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/test_support.h"
+#include "tests/common/window_settle.h"
 #include "tests/model/mesh_fixtures.h"
 #include "widgets/common_dialog.h"
-#include "tests/common/window_settle.h"
 
 namespace {
 

@@ -26,10 +26,10 @@
 #include "model/model_io.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/icon_dialog.h"
-#include "tests/common/window_settle.h"
 
 namespace {
 

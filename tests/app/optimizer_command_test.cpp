@@ -25,8 +25,8 @@
 #include "app/mainwindow/tavinp.h"
 #include "tests/analysis/analysis_models.h"
 #include "tests/app/app_test_support.h"
-#include "widgets/common_dialog.h"
 #include "tests/common/window_settle.h"
+#include "widgets/common_dialog.h"
 
 namespace {
 

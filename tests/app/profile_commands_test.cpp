@@ -42,9 +42,9 @@
 #include "settingsui/dialogs/select_cartridge_pop_dialog.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
-#include "tests/common/window_settle.h"
 
 namespace {
 
@@ -779,7 +779,8 @@ TEST_F(ProfileCommandsTest, AProfileImportedPastTheLimitsSlicesToRunnableGcode) 
         bool number = false;
         const double value = m.captured(2).toDouble(&number);
         EXPECT_TRUE(number) << lineNumber << ": " << line.toStdString();
-        const bool bed = m.captured(1) == QLatin1String("140") || m.captured(1) == QLatin1String("190");
+        const bool bed =
+            m.captured(1) == QLatin1String("140") || m.captured(1) == QLatin1String("190");
         EXPECT_LE(value, bed ? bedMax : nozzleMax) << lineNumber << ": " << line.toStdString();
     }
 }

@@ -23,8 +23,8 @@
 #include "scene/scale_dialog.h"
 #include "scene/select_cartridge_dialog.h"
 #include "tests/app/app_test_support.h"
-#include "widgets/common_dialog.h"
 #include "tests/common/window_settle.h"
+#include "widgets/common_dialog.h"
 
 namespace {
 

@@ -19,9 +19,8 @@ struct WidgetState {
     QSize hint;
     QSize minimumHint;
     bool operator==(const WidgetState& other) const {
-        return widget == other.widget && geometry == other.geometry &&
-               visible == other.visible && hint == other.hint &&
-               minimumHint == other.minimumHint;
+        return widget == other.widget && geometry == other.geometry && visible == other.visible &&
+               hint == other.hint && minimumHint == other.minimumHint;
     }
 };
 

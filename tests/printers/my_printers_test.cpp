@@ -25,9 +25,9 @@
 #include "printers/printer_list_file.h"
 #include "profiles/app_globals.h"
 #include "tests/common/test_support.h"
+#include "tests/common/window_settle.h"
 #include "tests/printers/printer_test_support.h"
 #include "widgets/common_dialog.h"
-#include "tests/common/window_settle.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QOpenGLFramebufferObject>
 
 #include "scene/volume_display.h"
-#include "tests/scene/viewer_fixture.h"
 #include "tests/common/window_settle.h"
+#include "tests/scene/viewer_fixture.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QTableWidget>
 
 #include "settingsui/dialogs/new_custom_profile.h"
-#include "tests/settingsui/custom_profile_fixture.h"
 #include "tests/common/window_settle.h"
+#include "tests/settingsui/custom_profile_fixture.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "profiles/cartridge_status.h"
 #include "settingsui/dialogs/profile_setting_multi_dlg.h"
 #include "settingsui/profile_dialog_host.h"
+#include "tests/common/window_settle.h"
 #include "tests/settingsui/profile_tree_fixture.h"
 #include "widgets/common_dialog.h"
-#include "tests/common/window_settle.h"
 
 // The nozzle temperature the per-cartridge page of a dialog shows.
 inline double shownTemperature(QObject* dialog) {

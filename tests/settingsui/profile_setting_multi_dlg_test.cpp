@@ -16,8 +16,8 @@
 
 #include "profiles/profile_manager.h"
 #include "settingsui/pages/profile_setting_widget.h"
-#include "tests/settingsui/profile_dialog_fixture.h"
 #include "tests/common/window_settle.h"
+#include "tests/settingsui/profile_dialog_fixture.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "settingsui/widgets/custom_combo_box.h"
 #include "settingsui/widgets/custom_double_spin_box.h"
 #include "settingsui/widgets/custom_spin_box.h"
+#include "tests/common/window_settle.h"
 #include "tests/settingsui/page_fields.h"
 #include "tests/settingsui/profile_tree_fixture.h"
-#include "tests/common/window_settle.h"
 
 namespace {
 

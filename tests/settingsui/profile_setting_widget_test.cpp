@@ -20,9 +20,9 @@
 #include "settingsui/widgets/custom_combo_box.h"
 #include "settingsui/widgets/custom_double_spin_box.h"
 #include "settingsui/widgets/custom_spin_box.h"
+#include "tests/common/window_settle.h"
 #include "tests/settingsui/cartridge_page_fields.h"
 #include "tests/settingsui/cartridge_page_fixture.h"
-#include "tests/common/window_settle.h"
 
 namespace {
 

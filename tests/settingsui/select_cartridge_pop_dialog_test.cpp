@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "profiles/cartridge_status.h"
-#include "tests/settingsui/profile_dialog_fixture.h"
 #include "tests/common/window_settle.h"
+#include "tests/settingsui/profile_dialog_fixture.h"
 
 namespace {
 
