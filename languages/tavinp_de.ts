@@ -2513,7 +2513,7 @@
     </message>
     <message>
         <source>Show travel path</source>
-        <translation>Bewegungspfad zeigen</translation>
+        <translation>Fahrten zeigen</translation>
     </message>
     <message>
         <source>EditSliderHintA</source>

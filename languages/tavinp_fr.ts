@@ -2513,7 +2513,7 @@
     </message>
     <message>
         <source>Show travel path</source>
-        <translation>Afficher les déplacements</translation>
+        <translation>Afficher les trajets</translation>
     </message>
     <message>
         <source>EditSliderHintA</source>
