@@ -2513,7 +2513,7 @@
     </message>
     <message>
         <source>Show travel path</source>
-        <translation>Bewegungspfad zeigen</translation>
+        <translation>Fahrten zeigen</translation>
     </message>
     <message>
         <source>EditSliderHintA</source>
@@ -2885,11 +2885,11 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>hr</source>
-        <translation>hr</translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>min</source>
-        <translation>min</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>meter</source>

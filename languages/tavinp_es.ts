@@ -2513,7 +2513,7 @@
     </message>
     <message>
         <source>Show travel path</source>
-        <translation>Mostrar desplazamientos</translation>
+        <translation>Ver rutas de viaje</translation>
     </message>
     <message>
         <source>EditSliderHintA</source>
@@ -2885,7 +2885,7 @@
     </message>
     <message>
         <source>hr</source>
-        <translation>hr</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>min</source>

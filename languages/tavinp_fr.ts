@@ -2513,7 +2513,7 @@
     </message>
     <message>
         <source>Show travel path</source>
-        <translation>Afficher les déplacements</translation>
+        <translation>Afficher les trajets</translation>
     </message>
     <message>
         <source>EditSliderHintA</source>
@@ -2885,7 +2885,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>hr</source>
-        <translation>hr</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>min</source>

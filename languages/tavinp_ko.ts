@@ -2885,11 +2885,11 @@
     </message>
     <message>
         <source>hr</source>
-        <translation>hr</translation>
+        <translation>시간</translation>
     </message>
     <message>
         <source>min</source>
-        <translation>min</translation>
+        <translation>분</translation>
     </message>
     <message>
         <source>meter</source>

@@ -2885,11 +2885,11 @@
     </message>
     <message>
         <source>hr</source>
-        <translation>hr</translation>
+        <translation>小时</translation>
     </message>
     <message>
         <source>min</source>
-        <translation>min</translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>meter</source>

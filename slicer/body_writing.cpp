@@ -66,9 +66,9 @@ bool BodyWriting::take(BodyLayerWork& out, bool wait) {
 }
 
 void BodyWriting::work(Step step) {
-    const bool writing = step == Step::Write;
+    const bool writing = step != Step::Time;
     // A writing thread without a timing thread beside it times each layer it wrote.
-    const bool alsoTime = writing && helpers_ < 2;
+    const bool alsoTime = step == Step::WriteAndTime;
     std::condition_variable& ready = writing ? writerReady_ : timerReady_;
     bool& waiting = writing ? writerWaiting_ : timerWaiting_;
     for (;;) {

@@ -15,7 +15,10 @@
 // to the calling thread until it is submitted, then to the writing thread, then to the timing
 // thread, and to the calling thread again once taken; every hand-over goes through the lock.
 // With fewer helper threads the steps without a thread of their own run on the thread of the
-// step before (with none, submit does everything on the spot).
+// step before (with none, submit does everything on the spot). Each thread knows its own steps:
+// a helper is told them when it starts (work's step), the calling thread how many helpers run
+// (setHelpers); no thread reads what another one was told, so the helpers may start before or
+// after the calling thread learns the count.
 
 #include <condition_variable>
 #include <cstddef>
@@ -46,7 +49,9 @@ struct BodyLayerWork {
 
 class BodyWriting {
 public:
-    enum class Step { Write, Time };
+    // A helper's steps: writing (with a timing thread beside it), writing and timing (alone),
+    // or timing.
+    enum class Step { Write, WriteAndTime, Time };
 
     // write and time are called once per layer each, in layer order (time after write).
     // capacity (at least 1) bounds the layers submitted and not yet taken back, which bounds
@@ -54,8 +59,9 @@ public:
     BodyWriting(int capacity, std::function<void(BodyLayerWork&)> write,
                 std::function<void(BodyLayerWork&)> time);
 
-    // Calling thread, before the first submit: how many helper threads run work() (0, 1 for
-    // a writing thread that also times, 2 for a writing and a timing thread).
+    // Calling thread, before its first submit: how many helper threads run work() (0, 1 for
+    // a writing thread that also times, 2 for a writing and a timing thread). Read by the
+    // calling thread only.
     void setHelpers(int helpers) { helpers_ = helpers; }
     int capacity() const { return static_cast<int>(slots_.size()); }
     // Calling thread: layers submitted and not yet taken back.
@@ -66,7 +72,8 @@ public:
     // at once when that layer is not ready; either way false when nothing is in flight. Throws
     // std::bad_alloc once a helper ran out of memory (the helpers have then stopped).
     bool take(BodyLayerWork& out, bool wait);
-    // Helper threads: do the step for the layers in order until stopped.
+    // Helper threads: do the step for the layers in order until stopped. With one helper it
+    // runs WriteAndTime, with two one runs Write and the other Time.
     void work(Step step);
     // No further layer is wanted: the helpers finish the layer in hand and return.
     void stop();
@@ -100,5 +107,5 @@ private:
     long taken_ = 0;                       // guarded by mutex_
     bool stopped_ = false;                 // guarded by mutex_
     bool outOfMemory_ = false;             // guarded by mutex_
-    int helpers_ = 0;                      // set before the first submit
+    int helpers_ = 0;                      // the calling thread's, set before its first submit
 };

@@ -168,9 +168,12 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
     ParallelMemoryGuard memory;
 #pragma omp parallel
     {
+        // The team's size is known only inside the region; every thread works out the helpers
+        // from it on its own, so no thread reads a count another one writes.
+        const int helpers = std::min(2, omp_get_num_threads() - 1);
         const int thread = omp_get_thread_num();
         if (thread == 0) {
-            writing.setHelpers(std::min(2, omp_get_num_threads() - 1));
+            writing.setHelpers(helpers);
             memory.run([&] { outcome = planBodyLayers(scene, run, preparation, writing); });
             // No layer will be taken any more: the helpers must not wait for that.
             if (memory.failed()) {
@@ -178,7 +181,7 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
                 writing.stop();
             }
         } else if (thread == 1) {
-            writing.work(BodyWriting::Step::Write);
+            writing.work(helpers == 1 ? BodyWriting::Step::WriteAndTime : BodyWriting::Step::Write);
         } else if (thread == 2) {
             writing.work(BodyWriting::Step::Time);
         } else {

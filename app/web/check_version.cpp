@@ -76,10 +76,19 @@ VersionCheckOutcome evaluateVersionReply(const VersionReply& reply, const QStrin
                                                           : VersionCheckOutcome::UpToDate;
 }
 
+namespace {
+int runningChecks = 0;  // GUI thread only
+}  // namespace
+
+int checkVersion::running() { return runningChecks; }
+
+checkVersion::~checkVersion() { --runningChecks; }
+
 checkVersion::checkVersion(QWidget* messageParent, QString programVersion, bool showMessages)
     : programVersion(std::move(programVersion)),
       messageParent(messageParent),
       showMessages(showMessages) {
+    ++runningChecks;
     if (messageParent) {
         connect(messageParent, &QObject::destroyed, this, &QObject::deleteLater);
     }

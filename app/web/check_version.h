@@ -52,6 +52,11 @@ public:
     static constexpr int kTimeoutMs = 10000;
 
     checkVersion(QWidget* messageParent, QString programVersion, bool showMessages);
+    ~checkVersion() override;
+
+    // The checks constructed and not yet deleted: one that has reported and gone is no longer
+    // counted, so a caller can tell when every check it started is over.
+    static int running();
 
     QString programVersion;
     QPointer<QWidget> messageParent;

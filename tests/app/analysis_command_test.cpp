@@ -24,6 +24,7 @@
 #include "app/mainwindow/tavinp.h"
 #include "tests/analysis/analysis_models.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
         ASSERT_FALSE(window->startEnded());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QTest::qWait(30);
+        ASSERT_TRUE(testsupport::settleAndPaint(window.get()));
     }
 
     // Chooses Thickness / Overhang with every message box answered OK and recorded; returns
@@ -174,11 +175,8 @@ TEST_F(AnalysisCommand, ThePanelRecoloursTheViewOfThinWalls) {
     VolumeAnalysisDialog* shown = panel();
     ASSERT_TRUE(shown);
     auto grab = [this](const QString& name) {
-        QTest::qWait(80);
-        const QImage image = window->screen()
-                                 ->grabWindow(window->winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage image =
+            testsupport::shownWindow(window.get()).convertToFormat(QImage::Format_RGB32);
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
         image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
         return image;

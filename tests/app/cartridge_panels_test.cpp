@@ -17,6 +17,7 @@
 #include "scene/colored_layer_dialog.h"
 #include "scene/select_cartridge_dialog.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 #include "widgets/icon_dialog.h"
 
@@ -96,7 +97,7 @@ protected:
 
     // The whole screen with the window and its floating panels, for a person to look at.
     void saveScreen(const QString& name) {
-        QTest::qWait(100);
+        EXPECT_TRUE(testsupport::settleAndPaint(window.get()));
         const QString folder = QStringLiteral(VELTA_APP_IMAGES_DIR);
         QDir().mkpath(folder);
         QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name + ".png");
@@ -159,7 +160,7 @@ TEST_F(CartridgePanelsTest, ButtonTogglesTheAssignmentPanelAndWithTheSwitchTheTa
     clickCartridgeButton();
     ASSERT_FALSE(window->m_SelectCartridgeDlg.isNull());
     window->move(window->pos() + QPoint(5, 5));
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::settleLayout(window.get()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window->m_SelectCartridgeDlg.isNull());
 
@@ -246,7 +247,7 @@ TEST_F(CartridgePanelsTest, ModelSwitchAndLanguageChangeCloseTheFloatingPanels) 
                 window->ui.actionGerman->trigger();
                 break;
         }
-        QTest::qWait(20);
+        ASSERT_TRUE(testsupport::settleLayout(window.get()));
         QWidget* left = panel();
         EXPECT_TRUE(left == nullptr || !left->isVisible());
     }

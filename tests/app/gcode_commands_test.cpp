@@ -35,6 +35,7 @@
 #include "scene/move_dialog.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
 
@@ -604,11 +605,8 @@ protected:
     // The whole window as the display shows it, kept as images/<name>.png, and the colour
     // there of the plate point (x, y, z) in mm.
     QColor shownAt(const QString& name, double x, double y, double z) {
-        QTest::qWait(50);
-        const QImage image = window->screen()
-                                 ->grabWindow(window->winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage image =
+            testsupport::shownWindow(window.get()).convertToFormat(QImage::Format_RGB32);
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
         image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
         Viewer* viewer = window->ui.viewer;
@@ -827,7 +825,7 @@ TEST_F(OpenGcodeTest, FilesWithoutLayersOrBeyondTheBudgetsAreRefusedAndTheSceneK
     window->setNormalViewUI();
     commonDialog::ScopedModalHook shot([this](commonDialog& box) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
-        QTest::qWait(100);
+        EXPECT_TRUE(testsupport::settleAndPaint(&box));
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
         window->screen()->grabWindow(0).save(
             QStringLiteral(VELTA_APP_IMAGES_DIR "/gcode_refused_foreign.png"));

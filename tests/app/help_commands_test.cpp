@@ -23,6 +23,7 @@
 #include "app/mainwindow/tavinp.h"
 #include "profiles/machine_profile.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/browser.h"
 #include "widgets/common_dialog.h"
 #include "widgets/settings_store.h"
@@ -59,7 +60,7 @@ protected:
         ASSERT_FALSE(window->startEnded());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QTest::qWait(30);
+        ASSERT_TRUE(testsupport::settleAndPaint(window.get()));
     }
 
     // The messages the window shows while f runs, each answered with OK.

@@ -1,7 +1,8 @@
 // Every language of the Language menu on the real window: choosing it turns the menus, the mode
-// line, the view's context menu, a message box and the settings and printer dialogs into that
-// language, and no label, button or check box text is wider than its widget. The windows are
-// saved as PNGs (images/language_<code>_...) for a person to read.
+// line, the view's context menu, a message box, the layer view with its print time and the
+// settings and printer dialogs into that language, and no label, button, check box or group title
+// is wider than its widget. Every check measures the window once its layout has settled. The
+// windows are saved as PNGs (images/language_<code>_...) for a person to read.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -18,11 +20,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <memory>
 
 #include "app/mainwindow/tavinp.h"
@@ -32,6 +37,7 @@
 #include "settingsui/dialogs/profile_setting_machine_dlg.h"
 #include "settingsui/dialogs/profile_setting_multi_dlg.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 #include "widgets/icon_dialog.h"
 
@@ -68,6 +74,21 @@ QStringList cutOffTexts(QWidget* root) {
                                : button->sizeHint().width();
         if (needed > button->width()) report(button, button->text());
     }
+    // A group box's title is drawn on its frame and clipped to the box.
+    for (QGroupBox* box : root->findChildren<QGroupBox*>()) {
+        if (!box->isVisibleTo(root) || box->title().isEmpty()) continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (box->isFlat()) option.features |= QStyleOptionFrame::Flat;
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        const int needed = box->fontMetrics().horizontalAdvance(box->title());
+        if (title.left() < 0 || title.right() >= box->width() || needed > title.width())
+            report(box, box->title());
+    }
     // A tab bar too narrow for its tabs scrolls them, hiding the last ones.
     for (QTabBar* bar : root->findChildren<QTabBar*>()) {
         if (!bar->isVisibleTo(root) || bar->count() == 0) continue;
@@ -82,8 +103,7 @@ QStringList cutOffTexts(QWidget* root) {
         if (!header->isVisibleTo(root) || header->orientation() != Qt::Horizontal) continue;
         for (int section = 0; section < header->count(); ++section) {
             if (header->isSectionHidden(section)) continue;
-            const QString title =
-                header->model()->headerData(section, Qt::Horizontal).toString();
+            const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
             if (header->fontMetrics().horizontalAdvance(title) + 8 > header->sectionSize(section))
                 report(header, title);
         }
@@ -97,6 +117,23 @@ QStringList cutOffTexts(QWidget* root) {
     return cut;
 }
 
+// The texts of the visible labels, buttons, check boxes and group titles under root that are
+// the English source text of a message the language file translates otherwise: English left
+// standing where the language has its own words.
+QStringList untranslatedTexts(QWidget* root, const QHash<QString, QString>& english) {
+    QStringList left;
+    const auto check = [&](QWidget* widget, const QString& text) {
+        if (!widget->isVisibleTo(root) || text.isEmpty()) return;
+        const auto found = english.find(text);
+        if (found != english.end() && found.value() != text)
+            left << widget->objectName() + QStringLiteral(": ") + text;
+    };
+    for (QLabel* label : root->findChildren<QLabel*>()) check(label, label->text());
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        check(button, button->text());
+    for (QGroupBox* box : root->findChildren<QGroupBox*>()) check(box, box->title());
+    return left;
+}
 
 class LanguagesWindowTest : public ::testing::TestWithParam<const char*> {
 protected:
@@ -113,6 +150,22 @@ protected:
         }
         ASSERT_TRUE(translator.load(built.filePath(QStringLiteral("tavinp_") + code() + ".qm")))
             << "no built translation for " << code().toStdString();
+        // Every English source text of the language's file with its translation there.
+        QFile file(QStringLiteral(VELTA_SOURCE_DIR "/languages/tavinp_") + code() + ".ts");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                translations.insert(source,
+                                    xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            }
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        ASSERT_FALSE(translations.isEmpty());
         tavinP::writeSetting("model", "MK320");
         tavinP::writeSetting("lang", "en");
         tavinP::writeSetting("mode", "advanced");
@@ -133,23 +186,32 @@ protected:
                                    .filePath("language_" + code() + "_" + name + ".png")));
     }
 
+    // The window as the display shows it once its layout settled and it was painted.
     void saveWindow(QWidget* widget, const QString& name) const {
-        QTest::qWait(50);
-        save(widget->screen()->grabWindow(widget->winId()).toImage(), name);
+        const QImage shown = testsupport::shownWindow(widget);
+        EXPECT_FALSE(shown.isNull()) << "the layout of " << name.toStdString() << " never settled";
+        save(shown, name);
+    }
+
+    // The cut-off texts under root, measured once the layout of root's window has settled.
+    static QStringList cutOff(QWidget* root) {
+        EXPECT_TRUE(testsupport::settleLayout(root->window()))
+            << root->objectName().toStdString() << ": the layout never settled";
+        return cutOffTexts(root);
     }
 
     // Shows every page of every tab widget of a dialog in turn: each page is saved and checked
     // for cut-off texts.
     void checkPages(QWidget* dialog, const QString& name) {
         const auto tabWidgets = dialog->findChildren<QTabWidget*>();
-        EXPECT_TRUE(cutOffTexts(dialog).isEmpty()) << cutOffTexts(dialog).join('\n').toStdString();
+        const QStringList cutWhole = cutOff(dialog);
+        EXPECT_TRUE(cutWhole.isEmpty()) << cutWhole.join('\n').toStdString();
         saveWindow(dialog, name);
         int number = 0;
         for (QTabWidget* tabs : tabWidgets) {
             for (int page = 0; page < tabs->count(); ++page) {
                 tabs->setCurrentIndex(page);
-                QCoreApplication::processEvents();
-                const QStringList cut = cutOffTexts(tabs->currentWidget());
+                const QStringList cut = cutOff(tabs->currentWidget());
                 EXPECT_TRUE(cut.isEmpty()) << tabs->tabText(page).toStdString() << ":\n"
                                            << cut.join('\n').toStdString();
                 saveWindow(dialog, name + "_page" + QString::number(++number));
@@ -174,6 +236,7 @@ protected:
 
     AppFolders folders;
     QTranslator translator;
+    QHash<QString, QString> translations;  // English source text: the language's text
 };
 
 TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
@@ -210,23 +273,46 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
     EXPECT_EQ(window.ui.actionKorean->text(), QStringLiteral("한국어"));
     EXPECT_EQ(window.ui.actionGerman->text(), QStringLiteral("Deutsch"));
     saveWindow(&window, "main_window");
-    EXPECT_TRUE(cutOffTexts(&window).isEmpty()) << cutOffTexts(&window).join('\n').toStdString();
+    const QStringList cutInWindow = cutOff(&window);
+    EXPECT_TRUE(cutInWindow.isEmpty()) << cutInWindow.join('\n').toStdString();
 
     // The move, scale and rotate panels beside the tool buttons, with a model to act on.
     window.LoadModelFile(apptest::writeCubeStl(folders.root(), 20.0));
     ASSERT_EQ(window.m_Scene.count(), 1);
-    const std::pair<QWidget*, const char*> panels[] = {
-        {window.ui.move, "move_panel"}, {window.ui.scale, "scale_panel"},
-        {window.ui.rotate, "rotate_panel"}};
+    const std::pair<QWidget*, const char*> panels[] = {{window.ui.move, "move_panel"},
+                                                       {window.ui.scale, "scale_panel"},
+                                                       {window.ui.rotate, "rotate_panel"}};
     for (const auto& panel : panels) {
         QTest::mouseClick(panel.first, Qt::LeftButton);
         ASSERT_FALSE(window.m_IconDialog.isNull()) << panel.second;
-        const QStringList cut = cutOffTexts(window.m_IconDialog.data());
+        const QStringList cut = cutOff(window.m_IconDialog.data());
         EXPECT_TRUE(cut.isEmpty()) << panel.second << ":\n" << cut.join('\n').toStdString();
         saveWindow(&window, panel.second);
         QTest::mouseClick(panel.first, Qt::LeftButton);
         EXPECT_TRUE(window.m_IconDialog.isNull()) << panel.second;
     }
+
+    // The layer view of the sliced cube: the travel check box's text and the print time in the
+    // language, nothing cut off.
+    {
+        commonDialog::ScopedModalHook boxes([](commonDialog& box) { box.clickOk(); });
+        ::testing::internal::CaptureStdout();
+        window.setLayerViewerMode();
+        ::testing::internal::GetCapturedStdout();
+    }
+    ASSERT_TRUE(window.ui.layerFrame->isVisible());
+    EXPECT_EQ(window.ui.MoveLineTxt->text(), expected("tavinPClass", "Show travel path"));
+    // 3 hours 21 minutes: both units in the language's words.
+    window.m_Processor.emitter.printTime = 3 * 3600 + 21 * 60 + 5;
+    window.showPrintInfo(window.m_Processor.cartridgeTotals, window.m_Processor.cartridgeTotalsA);
+    EXPECT_TRUE(window.ui.printString->text().startsWith("3" + expected("tavinP", "hr") + " 21" +
+                                                         expected("tavinP", "min") + "  "))
+        << window.ui.printString->text().toStdString();
+    saveWindow(&window, "layer_view");
+    const QStringList cutInLayerView = cutOff(&window);
+    EXPECT_TRUE(cutInLayerView.isEmpty()) << cutInLayerView.join('\n').toStdString();
+    const QStringList englishInLayerView = untranslatedTexts(&window, translations);
+    EXPECT_TRUE(englishInLayerView.isEmpty()) << englishInLayerView.join('\n').toStdString();
 
     // The quit question, answered No: its text and buttons are in the language.
     QStringList messages, buttons;
@@ -237,7 +323,7 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
                 auto* button = box.findChild<QPushButton*>(name);
                 if (button) buttons << button->text();
             }
-            const QStringList cut = cutOffTexts(&box);
+            const QStringList cut = cutOff(&box);
             EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
             save(box.grab().toImage(), "message_box");
             box.clickNo();
@@ -246,8 +332,8 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
     }
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], expected("tavinP", "MainMsgR"));
-    EXPECT_EQ(buttons, (QStringList{expected("commonDialog", "Yes"),
-                                    expected("commonDialog", "No")}));
+    EXPECT_EQ(buttons,
+              (QStringList{expected("commonDialog", "Yes"), expected("commonDialog", "No")}));
     ASSERT_TRUE(window.isVisible());
 
     // The settings dialogs of both modes and the printer dialogs.
@@ -272,6 +358,8 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
     QPointer<ProfileSettingMachineDlg> machine = shown<ProfileSettingMachineDlg>(window);
     ASSERT_FALSE(machine.isNull());
     checkPages(machine, "machine_dialog");
+    const QStringList englishInMachine = untranslatedTexts(machine, translations);
+    EXPECT_TRUE(englishInMachine.isEmpty()) << englishInMachine.join('\n').toStdString();
     machine->close();
 
     window.ui.actionMy_Printers->trigger();

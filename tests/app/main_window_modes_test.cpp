@@ -20,6 +20,7 @@
 #include "app/mainwindow/tavinp.h"
 #include "model/model_io.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 #include "widgets/icon_dialog.h"
 
@@ -113,7 +114,7 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         gl = window->ui.viewer->context() && window->ui.viewer->context()->isValid();
-        QTest::qWait(30);
+        ASSERT_TRUE(testsupport::settleAndPaint(window.get()));
     }
 
     // Adds a model file to the scene with its centre at (x, y) on the plate.
@@ -155,11 +156,8 @@ protected:
     int slicingStarts() const { return folders.logText().count("slicing start"); }
 
     QImage grab(const QString& name) const {
-        QTest::qWait(50);
-        const QImage image = window->screen()
-                                 ->grabWindow(window->winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage image =
+            testsupport::shownWindow(window.get()).convertToFormat(QImage::Format_RGB32);
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
         image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
         return image;
@@ -516,14 +514,14 @@ TEST_F(ModesTest, FloatingWindowsAndMainControls) {
     window->m_SelectCartridgeDlg = cartridgePanel;
     cartridgePanel->show();
     window->move(window->pos() + QPoint(5, 5));
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::settleLayout(window.get()));
     QMoveEvent moved(QPoint(10, 10), QPoint(5, 5));
     QApplication::sendEvent(window.get(), &moved);
     EXPECT_FALSE(cartridgePanel->isVisible());
     EXPECT_FALSE(icon.isNull());
 
     window->resize(window->size() + QSize(10, 10));
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::settleLayout(window.get()));
     EXPECT_TRUE(icon.isNull());
     EXPECT_TRUE(window->m_IconDialog.isNull());
 
@@ -533,7 +531,7 @@ TEST_F(ModesTest, FloatingWindowsAndMainControls) {
     QMoveEvent movedBack(QPoint(5, 5), QPoint(10, 10));
     QApplication::sendEvent(window.get(), &movedBack);
     window->resize(window->size() - QSize(10, 10));
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::settleLayout(window.get()));
     window->setNormalViewerMode();
     EXPECT_TRUE(window->m_SelectCartridgeDlg.isNull());
 

@@ -26,6 +26,7 @@
 #include "profiles/cartridge_status.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/test_support.h"
+#include "tests/common/window_settle.h"
 #include "tests/printers/snmpd_agent.h"
 #include "widgets/common_dialog.h"
 
@@ -132,7 +133,7 @@ TEST_F(MainWindowPrintersTest, TheDefaultPrinterIsShownAndReadUnasked) {
     EXPECT_EQ(cell->styleSheet(), "background-color: rgb(10,20,30);");
     EXPECT_EQ(window.ui.frame_filaInfo->findChild<QLabel*>("fila_06")->styleSheet(),
               "background-color: rgb(36, 78, 120);");
-    QTest::qWait(200);
+    ASSERT_TRUE(testsupport::settleLayout(&window));
     saveImage(&window, "main_window_default_printer.png");
 }
 

@@ -17,6 +17,7 @@
 #include "profiles/app_globals.h"
 #include "profiles/profile_manager.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 
 namespace {
@@ -77,8 +78,7 @@ protected:
     }
 
     void saveImage(tavinP& window, const QString& name) {
-        QTest::qWait(50);
-        const QImage image = window.screen()->grabWindow(window.winId()).toImage();
+        const QImage image = testsupport::shownWindow(&window);
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
         EXPECT_TRUE(image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png")));
     }

@@ -17,6 +17,7 @@
 #include "app/mainwindow/tavinp.h"
 #include "profiles/machine_profile.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/window_settle.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ public:
         shown = QTest::qWaitForWindowExposed(window.get()) && viewer()->context() &&
                 viewer()->context()->isValid();
         // The view's first frame and the layouts' last moves.
-        QTest::qWait(50);
+        shown = shown && testsupport::settleAndPaint(window.get());
     }
 
     Viewer* viewer() const { return window->ui.viewer; }
@@ -46,11 +47,8 @@ public:
     // The whole window as the display shows it, kept as images/<name>.png. Read from the screen:
     // a widget grab composes the view's frame with its alpha and shows other colours.
     QImage grab(const QString& name) const {
-        QTest::qWait(50);
-        const QImage image = window->screen()
-                                 ->grabWindow(window->winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage image =
+            testsupport::shownWindow(window.get()).convertToFormat(QImage::Format_RGB32);
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
         image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
         return image;

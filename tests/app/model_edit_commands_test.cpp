@@ -21,6 +21,7 @@
 #include "scene/footprint_hull.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/test_support.h"
+#include "tests/common/window_settle.h"
 #include "tests/model/mesh_fixtures.h"
 #include "widgets/common_dialog.h"
 
@@ -113,8 +114,7 @@ protected:
     // The window as the user sees it, kept under the build folder.
     void grab(const QString& name) {
         view->update();
-        QTest::qWait(80);
-        const QImage image = window->screen()->grabWindow(window->winId()).toImage();
+        const QImage image = testsupport::shownWindow(window.get());
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
         image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
     }

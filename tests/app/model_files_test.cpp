@@ -26,6 +26,7 @@
 #include "model/model_io.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/icon_dialog.h"
@@ -83,11 +84,8 @@ class ModelFilesTest : public ::testing::Test {
 protected:
     // The whole window as the display shows it, kept as images/<name>.png.
     QImage shownImage(const QString& name) {
-        QTest::qWait(50);
-        const QImage image = window->screen()
-                                 ->grabWindow(window->winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage image =
+            testsupport::shownWindow(window.get()).convertToFormat(QImage::Format_RGB32);
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
         image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
         return image;

@@ -25,6 +25,7 @@
 #include "app/mainwindow/tavinp.h"
 #include "tests/analysis/analysis_models.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 
 namespace {
@@ -39,7 +40,7 @@ protected:
         ASSERT_FALSE(window->startEnded());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QTest::qWait(30);
+        ASSERT_TRUE(testsupport::settleAndPaint(window.get()));
     }
 
     // A 10 x 20 x 30 mm box in the middle of the plate, selected; its dialog opened.
@@ -125,7 +126,7 @@ TEST_F(OptimizerCommand, AnalyzeFillsTheSixCandidatesAndSelectAppliesOne) {
     }
     // Every best candidate is highlighted; the box's mirror-image sides tie.
     EXPECT_GE(highlighted, 1);
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::settleLayout(dialog));
     const QImage shot = dialog->grab().toImage();
     QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
     shot.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath("optimizer_dialog.png"));
@@ -235,7 +236,7 @@ TEST_F(OptimizerCommand, ABridgeIsBestPrintedUpsideDown) {
     // Upside down the deck lies on the plate: no support, no overhang.
     EXPECT_EQ(dialog->ranking().rank[1], 1);
     EXPECT_GT(dialog->ranking().index[1], dialog->ranking().index[0]);
-    QTest::qWait(80);
+    ASSERT_TRUE(testsupport::settleAndPaint(window.get()));
     const QImage screen =
         window->screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));

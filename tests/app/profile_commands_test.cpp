@@ -42,6 +42,7 @@
 #include "settingsui/dialogs/select_cartridge_pop_dialog.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
 
@@ -208,7 +209,7 @@ protected:
 
     // The whole screen, saved for a person to look at.
     void screenshot(const QString& name) const {
-        QTest::qWait(100);
+        EXPECT_TRUE(testsupport::settleAndPaint(window.get()));
         const QImage image = window->screen()->grabWindow(0).toImage();
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
         image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
@@ -778,7 +779,8 @@ TEST_F(ProfileCommandsTest, AProfileImportedPastTheLimitsSlicesToRunnableGcode) 
         bool number = false;
         const double value = m.captured(2).toDouble(&number);
         EXPECT_TRUE(number) << lineNumber << ": " << line.toStdString();
-        const bool bed = m.captured(1) == QLatin1String("140") || m.captured(1) == QLatin1String("190");
+        const bool bed =
+            m.captured(1) == QLatin1String("140") || m.captured(1) == QLatin1String("190");
         EXPECT_LE(value, bed ? bedMax : nozzleMax) << lineNumber << ": " << line.toStdString();
     }
 }

@@ -23,6 +23,7 @@
 #include "scene/scale_dialog.h"
 #include "scene/select_cartridge_dialog.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 
 namespace {
@@ -97,8 +98,7 @@ protected:
 
     // The whole window as the display shows it, kept as images/<name>.png.
     QImage keepImage(const QString& name) {
-        QTest::qWait(50);
-        const QImage image = window->screen()->grabWindow(window->winId()).toImage();
+        const QImage image = testsupport::shownWindow(window.get());
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
         image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(name + ".png"));
         return image;

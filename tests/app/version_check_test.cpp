@@ -288,26 +288,26 @@ protected:
         return parts.join('.');
     }
 
+    // Waits until every check has reported and gone. A check ends by itself within its own
+    // time-out, so the bound only tells a check that never ends.
+    static bool checksEnded() {
+        return QTest::qWaitFor([] { return checkVersion::running() == 0; },
+                               checkVersion::kTimeoutMs + 5000);
+    }
+
     // Builds the window, lets its start-up check end and returns what it showed.
     Observed start(bool yes) {
         Observer observer(yes);
         window = std::make_unique<tavinP>();
         EXPECT_FALSE(window->startEnded());
-        QElapsedTimer clock;
-        clock.start();
-        while (service.requestLines.isEmpty() && clock.elapsed() < 5000) QTest::qWait(10);
-        QTest::qWait(200);
+        EXPECT_TRUE(checksEnded()) << "the start-up check never ended";
         return observer.seen;
     }
 
     Observed update(bool yes) {
         Observer observer(yes);
-        const int before = service.requestLines.size();
         window->ui.actionUpdate->trigger();
-        QElapsedTimer clock;
-        clock.start();
-        while (service.requestLines.size() == before && clock.elapsed() < 5000) QTest::qWait(10);
-        QTest::qWait(200);
+        EXPECT_TRUE(checksEnded()) << "the check of Update never ended";
         return observer.seen;
     }
 

@@ -25,6 +25,7 @@
 #include "printers/printer_list_file.h"
 #include "profiles/app_globals.h"
 #include "tests/common/test_support.h"
+#include "tests/common/window_settle.h"
 #include "tests/printers/printer_test_support.h"
 #include "widgets/common_dialog.h"
 
@@ -126,7 +127,7 @@ TEST_F(MyPrintersTest, ListWithoutScrollBarsAndLinksThatLookLikeLinks) {
     for (const QByteArray& list : {QByteArray(), kTwoPrinters}) {
         writeList(list);
         open();
-        QApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleLayout(tree()->window()));
         EXPECT_FALSE(tree()->horizontalScrollBar()->isVisible()) << list.size();
         EXPECT_FALSE(tree()->verticalScrollBar()->isVisible()) << list.size();
         EXPECT_EQ(tree()->header()->sectionSize(MyPrinters::kDefault), 80);

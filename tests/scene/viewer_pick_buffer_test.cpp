@@ -5,6 +5,7 @@
 #include <QOpenGLFramebufferObject>
 
 #include "scene/volume_display.h"
+#include "tests/common/window_settle.h"
 #include "tests/scene/viewer_fixture.h"
 
 namespace {
@@ -81,7 +82,7 @@ TEST_F(PickBuffer, FollowsEveryChangeOfWhatItShows) {
 
     // A new size: new buffers.
     view->resize(500, 400);
-    QTest::qWait(20);
+    ASSERT_TRUE(testsupport::settleLayout(view.get()));
     frame(QStringLiteral("pick_resized"));
     EXPECT_EQ(modelAt(centreOf(0)), 0);
 }

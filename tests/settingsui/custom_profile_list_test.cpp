@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "settingsui/dialogs/new_custom_profile.h"
+#include "tests/common/window_settle.h"
 #include "tests/settingsui/custom_profile_fixture.h"
 
 namespace {
@@ -324,7 +325,7 @@ TEST_F(CustomProfileListTest, PictureOfBothDialogs) {
     makeProfiles(3);
     openList();
     selectRows({1});
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::settleLayout(list));
     const QString folder = QStringLiteral(VELTA_SETTINGSUI_IMAGES);
     QDir().mkpath(folder);
     const QImage image = list->grab().toImage();
@@ -339,7 +340,7 @@ TEST_F(CustomProfileListTest, PictureOfBothDialogs) {
     auto* created = list->findChild<NewCustomProfile*>();
     ASSERT_NE(created, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(created));
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::settleLayout(created));
     ASSERT_TRUE(created->grab().toImage().save(
         QDir(folder).filePath(QStringLiteral("new_custom_profile.png"))));
 }

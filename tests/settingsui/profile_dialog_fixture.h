@@ -25,6 +25,7 @@
 #include "profiles/cartridge_status.h"
 #include "settingsui/dialogs/profile_setting_multi_dlg.h"
 #include "settingsui/profile_dialog_host.h"
+#include "tests/common/window_settle.h"
 #include "tests/settingsui/profile_tree_fixture.h"
 #include "widgets/common_dialog.h"
 
@@ -59,7 +60,7 @@ inline void growBySupportEverywhere(QWidget* window) {
     QApplication::processEvents();
     const int before = window->height();
     support->setCurrentIndex(everywhere);
-    for (int i = 0; i < 200 && window->height() <= before; ++i) QTest::qWait(10);
+    ASSERT_TRUE(testsupport::settleLayout(window));
     ASSERT_GT(window->height(), before);
 }
 

@@ -16,6 +16,7 @@
 
 #include "profiles/profile_manager.h"
 #include "settingsui/pages/profile_setting_widget.h"
+#include "tests/common/window_settle.h"
 #include "tests/settingsui/profile_dialog_fixture.h"
 
 namespace {
@@ -305,7 +306,7 @@ TEST_F(ProfileDialogTest, EntryLeavingItsFolderCountsAsMissing) {
 
 TEST_F(ProfileDialogTest, PictureOfTheDialog) {
     open();
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::settleLayout(dialog));
     const QImage image = dialog->grab().toImage();
     ASSERT_FALSE(image.isNull());
     const QString folder = QStringLiteral(VELTA_SETTINGSUI_IMAGES);

@@ -21,6 +21,7 @@
 #include "settingsui/widgets/custom_combo_box.h"
 #include "settingsui/widgets/custom_double_spin_box.h"
 #include "settingsui/widgets/custom_spin_box.h"
+#include "tests/common/window_settle.h"
 #include "tests/settingsui/page_fields.h"
 #include "tests/settingsui/profile_tree_fixture.h"
 
@@ -820,7 +821,7 @@ TEST_F(CommonPageTest, PagePictures) {
     auto* tabs = w<QTabWidget>("tabWidget");
     for (int tab : {0, 1}) {
         tabs->setCurrentIndex(tab);
-        QTest::qWait(50);
+        ASSERT_TRUE(testsupport::settleLayout(page.get()));
         const QImage image = page->grab().toImage();
         ASSERT_FALSE(image.isNull());
         ASSERT_TRUE(image.save(folder + QStringLiteral("/common_page_tab%1.png").arg(tab)));

@@ -20,6 +20,7 @@
 #include "settingsui/widgets/custom_combo_box.h"
 #include "settingsui/widgets/custom_double_spin_box.h"
 #include "settingsui/widgets/custom_spin_box.h"
+#include "tests/common/window_settle.h"
 #include "tests/settingsui/cartridge_page_fields.h"
 #include "tests/settingsui/cartridge_page_fixture.h"
 
@@ -406,7 +407,7 @@ TEST_F(CartridgePageTest, TabsAreFramedInTheCartridgesColour) {
     // The next cartridge's colour on a page already shown.
     showTab(0);
     page->setTabBorderColor(QStringLiteral("53,158,255"));
-    QTest::qWait(20);
+    ASSERT_TRUE(testsupport::settleLayout(page.get()));
     const QImage image = page->grab().toImage();
     QWidget* first = tabs()->widget(0);
     EXPECT_EQ(image.pixelColor(first->mapTo(page.get(), QPoint(1, first->height() / 2))),
@@ -463,7 +464,7 @@ TEST_F(CartridgePageTest, TabPictures) {
     QDir().mkpath(folder);
     for (int tab = 0; tab < tabs()->count(); ++tab) {
         tabs()->setCurrentIndex(tab);
-        QTest::qWait(50);
+        ASSERT_TRUE(testsupport::settleLayout(page.get()));
         const QImage image = page->grab().toImage();
         ASSERT_FALSE(image.isNull());
         ASSERT_TRUE(image.save(folder + QStringLiteral("/cartridge_page_tab%1.png").arg(tab)));

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "profiles/cartridge_status.h"
+#include "tests/common/window_settle.h"
 #include "tests/settingsui/profile_dialog_fixture.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST_F(SelectCartridgePopDialogTest, CancelAndCloseCallNothing) {
 
 TEST_F(SelectCartridgePopDialogTest, Picture) {
     open(QStringLiteral("MK320"), 1);
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::settleLayout(chooser));
     const QImage image = chooser->grab().toImage();
     const QString folder = QStringLiteral(VELTA_SETTINGSUI_IMAGES);
     QDir().mkpath(folder);

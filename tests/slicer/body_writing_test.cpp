@@ -14,12 +14,17 @@
 
 namespace {
 
+// The helpers start before the calling thread learns their count, as the threads of a parallel
+// region may: each is told its own steps.
 struct Helpers {
     Helpers(BodyWriting& writing, int count) {
-        writing.setHelpers(count);
-        if (count >= 1)
+        if (count == 1)
+            threads.emplace_back([&writing] { writing.work(BodyWriting::Step::WriteAndTime); });
+        if (count >= 2) {
             threads.emplace_back([&writing] { writing.work(BodyWriting::Step::Write); });
-        if (count >= 2) threads.emplace_back([&writing] { writing.work(BodyWriting::Step::Time); });
+            threads.emplace_back([&writing] { writing.work(BodyWriting::Step::Time); });
+        }
+        writing.setHelpers(count);
     }
     void join() {
         for (std::thread& thread : threads) thread.join();
