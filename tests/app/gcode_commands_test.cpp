@@ -946,11 +946,9 @@ TEST_F(OpenGcodeTest, CutFileDrawsNothingOfItsUnfinishedLastLine) {
     camera.setUpVector(qglviewer::Vec(0.0, 1.0, 0.0));
     camera.setViewDirection(qglviewer::Vec(0.0, 0.0, -1.0));
     viewer->update();
-    QTest::qWait(50);
-    const QImage image = window->screen()
-                             ->grabWindow(window->winId())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage image =
+        testsupport::shownWindow(window.get()).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
     image.save(QStringLiteral(VELTA_APP_IMAGES_DIR "/gcode_cut_top_layer.png"));
     camera.computeProjectionMatrix();
     camera.computeModelViewMatrix();

@@ -25,6 +25,9 @@ const char* const kStandardObjects[] = {
 // The object that tells the agent is up, below the enterprise arc.
 const char* const kReadySuffix = ".999.0";
 
+// Waits for the agent end only when it hangs: far beyond what a loaded machine needs.
+constexpr int kHangGuardMs = testsupport::Watchdog::kDefaultSeconds * 1000;
+
 quint16 freeUdpPort() {
     QUdpSocket probe;
     if (!probe.bind(QHostAddress(QHostAddress::LocalHost), 0)) return 0;
@@ -51,6 +54,8 @@ bool SnmpdAgent::start(const QString& community, const QString& enterpriseArc, Q
     // while. It answers "get" with the OID, the type and the value from the OID's file, and
     // "NONE" (no such name) when there is no file. snmpd asks one script at a time, so the
     // appended log of asked OIDs keeps their order.
+    // It uses shell built-ins only: a process started per answer (cat) made every answer wait
+    // for the scheduler on a busy machine, longer than the queries' own time-outs.
     const QString script =
         QStringLiteral(
             "#!/bin/sh\n"
@@ -61,7 +66,10 @@ bool SnmpdAgent::start(const QString& community, const QString& enterpriseArc, Q
             "      read -r oid\n"
             "      echo \"$oid\" >> '%1/asked'\n"
             "      f='%1/values/'\"$oid\"\n"
-            "      if [ -f \"$f\" ]; then echo \"$oid\"; cat \"$f\"; else echo NONE; fi ;;\n"
+            "      if [ -f \"$f\" ]; then\n"
+            "        printf '%%s\\n' \"$oid\"\n"
+            "        while IFS= read -r line; do printf '%%s\\n' \"$line\"; done < \"$f\"\n"
+            "      else echo NONE; fi ;;\n"
             "    getnext) read -r oid; echo NONE ;;\n"
             "    set) read -r oid; read -r value; echo not-writable ;;\n"
             "    *) exit 0 ;;\n"
@@ -120,13 +128,15 @@ bool SnmpdAgent::launch(QString* error) {
         return false;
     }
 
-    SnmpSession session;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 10000) {
-        if (process_.state() != QProcess::Running) break;
+    // Ready once snmpd has bound its port and answers the ready object through the script. The
+    // port is watched rather than asked: GETs sent again and again before an answer could come
+    // queued up in snmpd faster than a busy machine let it answer them, and each answer then
+    // came for a GET already given up. So one GET is sent, once the port is bound, and waited
+    // for; its time-out only ends a hang.
+    if (waitForBoundPort()) {
+        SnmpSession session;
         if (session.request(QStringLiteral("127.0.0.1"),
-                            enterpriseArc_ + QLatin1String(kReadySuffix), community_, 100,
+                            enterpriseArc_ + QLatin1String(kReadySuffix), community_, kHangGuardMs,
                             port_) == QLatin1String("ready")) {
             takeAskedOids();
             return true;
@@ -137,6 +147,20 @@ bool SnmpdAgent::launch(QString* error) {
                  .arg(port_)
                  .arg(QString::fromUtf8(log.right(2000)));
     stop();
+    return false;
+}
+
+bool SnmpdAgent::waitForBoundPort() {
+    // /proc/net/udp lists each bound socket as "sl: local_address:port ..." in hex, the address
+    // in the kernel's byte order (127.0.0.1 is 0100007F here).
+    const QByteArray bound =
+        QByteArray(" 0100007F:") + QByteArray::number(port_, 16).toUpper().rightJustified(4, '0');
+    QElapsedTimer waited;
+    waited.start();
+    while (process_.state() == QProcess::Running && waited.elapsed() < kHangGuardMs) {
+        if (testsupport::readAll(QStringLiteral("/proc/net/udp")).contains(bound)) return true;
+        process_.waitForFinished(20);
+    }
     return false;
 }
 

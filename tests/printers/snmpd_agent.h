@@ -41,6 +41,8 @@ public:
 
 private:
     bool launch(QString* error);
+    // True once the started snmpd has bound its UDP port, false when it ended first.
+    bool waitForBoundPort();
     QString valueFile(const QString& oid) const;
 
     std::unique_ptr<QTemporaryDir> folder_;
