@@ -164,7 +164,29 @@ void zelkVolume::scaleVertices(double sx, double sy, double sz) {
 void zelkVolume::rebuildTopology() {
     for (MeshVertex& v : vertices) v.faces.clear();
 
-    // One entry per face edge: the unordered vertex pair, then the face and the edge number.
+    // Vertices at one position are one corner for the links: a file may list a position once
+    // per face group (AMF objects often do), and its faces still meet along their edges there.
+    // Each vertex is keyed by the smallest index of its position.
+    std::vector<std::int32_t> byPosition(vertices.size());
+    std::iota(byPosition.begin(), byPosition.end(), 0);
+    const auto positionOf = [this](std::int32_t v) {
+        const MeshVertex& p = vertices[static_cast<std::size_t>(v)];
+        return std::make_tuple(p.x, p.y, p.z);
+    };
+    std::sort(byPosition.begin(), byPosition.end(), [&](std::int32_t a, std::int32_t b) {
+        const auto pa = positionOf(a);
+        const auto pb = positionOf(b);
+        return pa < pb || (pa == pb && a < b);
+    });
+    std::vector<std::int32_t> corner(vertices.size());
+    for (std::size_t i = 0; i < byPosition.size(); ++i) {
+        const std::int32_t v = byPosition[i];
+        const bool same = i > 0 && positionOf(byPosition[i - 1]) == positionOf(v);
+        corner[static_cast<std::size_t>(v)] =
+            same ? corner[static_cast<std::size_t>(byPosition[i - 1])] : v;
+    }
+
+    // One entry per face edge: the unordered corner pair, then the face and the edge number.
     // Sorting groups the faces of each edge together, in face order.
     using EdgeUse = std::tuple<std::int32_t, std::int32_t, std::int32_t, int>;
     std::vector<EdgeUse> uses;
@@ -175,9 +197,10 @@ void zelkVolume::rebuildTopology() {
         for (int k = 0; k < 3; ++k) {
             face.neighbours[k] = -1;
             const std::int32_t a = face.corners[k];
-            const std::int32_t b = face.corners[(k + 1) % 3];
             vertices[static_cast<std::size_t>(a)].faces.push_back(fi);
-            uses.emplace_back(std::min(a, b), std::max(a, b), fi, k);
+            const std::int32_t ca = corner[static_cast<std::size_t>(a)];
+            const std::int32_t cb = corner[static_cast<std::size_t>(face.corners[(k + 1) % 3])];
+            uses.emplace_back(std::min(ca, cb), std::max(ca, cb), fi, k);
         }
     }
     std::sort(uses.begin(), uses.end());

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/int_point3.h"
 #include "model/mesh_layer.h"
 #include "model/mesh_slicer.h"
-#include "model/int_point3.h"
 #include "model/vbo_volume.h"
 
 // A position in millimetres as doubles (the world positions written before slicing).
@@ -86,8 +86,10 @@ public:
     // Multiplies the millimetre coordinates; micrometre positions and corners stay as they are.
     void scaleVertices(double sx, double sy, double sz);
 
-    // Recomputes every vertex's face list and every face's neighbours from shared edges. An
-    // edge used by one face or by more than two faces gives no neighbour across it.
+    // Recomputes every vertex's face list and every face's neighbours from shared edges. Two
+    // faces share an edge when their corners there lie at the same two positions, whether or
+    // not they use the same vertices. An edge used by one face or by more than two faces gives
+    // no neighbour across it.
     void rebuildTopology();
 
     // Labels connected pieces 1..k (numbered by their smallest face index) and returns k.

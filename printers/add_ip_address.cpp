@@ -103,6 +103,8 @@ void AddIPAddress::buildForm() {
 
     auto* buttons = new QHBoxLayout;
     buttonAdd = makeButton(body, "buttonAdd", tr("Add"));
+    // Enter in an address field adds as the button does.
+    buttonAdd->setDefault(true);
     buttonCancel = makeButton(body, "buttonCancel", tr("Cancel"));
     buttons->addStretch();
     buttons->addWidget(buttonAdd);

@@ -24,6 +24,10 @@ PrinterDialogHeader addPrinterDialogHeader(QWidget* parent, QBoxLayout* layout,
     parts.close->setFlat(true);
     parts.close->setCursor(Qt::PointingHandCursor);
     parts.close->setIcon(QIcon(QStringLiteral(":/tavinP/Resources/cancel_white.png")));
+    // Enter belongs to the dialog's own button: the close button, first in the focus chain,
+    // would otherwise become the default button and close the dialog on Enter.
+    parts.close->setFocusPolicy(Qt::NoFocus);
+    parts.close->setAutoDefault(false);
     headerLayout->addWidget(parts.title);
     headerLayout->addStretch();
     headerLayout->addWidget(parts.close);

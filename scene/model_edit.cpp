@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 
 #include "engine/volume_container.h"
 #include "slicer/slicing_run.h"
@@ -32,8 +33,9 @@ void relinkAll(std::vector<zelkVolume>& pieces) {
     for (zelkVolume& piece : pieces) piece.relink();
 }
 
-// The shells of a one-part model, each extracted with part 0; the model itself, copied, when
-// it has fewer than two.
+// The shells of a one-part model whose neighbours were rebuilt by extractFaces, so that faces
+// meeting at the same corner positions are linked, each extracted with part 0; the model
+// itself, copied, when it has fewer than two.
 void appendShells(const zelkVolume& model, std::vector<zelkVolume>& pieces) {
     std::vector<std::int32_t> labels;
     const int count = model.labelConnectedParts(labels);
@@ -57,7 +59,22 @@ void appendShells(const zelkVolume& model, std::vector<zelkVolume>& pieces) {
 std::vector<zelkVolume> splitIntoShells(const zelkVolume& model) {
     std::vector<zelkVolume> pieces;
     if (model.parts.size() < 2) {
-        appendShells(model, pieces);
+        // The model's own neighbours come from its file, where one position may stand under
+        // several vertices: its shells are labelled on a rebuilt copy of its faces.
+        std::vector<std::int32_t> all(model.faces.size());
+        std::iota(all.begin(), all.end(), 0);
+        if (model.parts.empty() || all.empty()) {
+            pieces.emplace_back(model);
+        } else {
+            zelkVolume whole;
+            model.extractFaces(whole, all, 0);
+            appendShells(whole, pieces);
+            // One shell: the piece is the model itself, unchanged.
+            if (pieces.size() == 1) {
+                pieces.clear();
+                pieces.emplace_back(model);
+            }
+        }
     } else {
         for (std::size_t k = 0; k < model.parts.size(); ++k) {
             zelkVolume part;

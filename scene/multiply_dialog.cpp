@@ -39,6 +39,10 @@ MultiplyDialog::MultiplyDialog(QWidget* parent, std::function<void(int)> copy)
     buttonClose->setObjectName(QStringLiteral("buttonClose"));
     buttonClose->setIcon(QIcon(QStringLiteral(":/tavinP/Resources/cancel_white.png")));
     buttonClose->setFixedSize(24, 24);
+    // Enter confirms the count: the close button, first in the focus chain, must never be
+    // the button that Enter presses.
+    buttonClose->setFocusPolicy(Qt::NoFocus);
+    buttonClose->setAutoDefault(false);
     headerRow->addWidget(buttonClose);
     // No row can take the height the dialog has to spare, so the column spreads it around
     // every row, above the header too: held at the top, the header meets the top edge.
@@ -60,6 +64,7 @@ MultiplyDialog::MultiplyDialog(QWidget* parent, std::function<void(int)> copy)
     buttonRow->setContentsMargins(10, 0, 10, 0);
     pushButton_ok = new QPushButton(QCoreApplication::translate("MultiplyDialogClass", "OK"), this);
     pushButton_ok->setObjectName(QStringLiteral("pushButton_ok"));
+    pushButton_ok->setDefault(true);
     pushButton_cancel =
         new QPushButton(QCoreApplication::translate("MultiplyDialogClass", "Cancel"), this);
     pushButton_cancel->setObjectName(QStringLiteral("pushButton_cancel"));

@@ -62,6 +62,10 @@ ScaleDialog::ScaleDialog(Viewer* viewer) : IconDialog(nullptr), view(viewer) {
     pushButton_maxsize->setObjectName(QStringLiteral("pushButton_maxsize"));
     pushButton_resetscale = new QPushButton(tr("Reset Scale"), this);
     pushButton_resetscale->setObjectName(QStringLiteral("pushButton_resetscale"));
+    // The fields scale as they are typed; Enter in a field confirms that value and must not
+    // press Max Size or Reset Scale, which would become the default button on showing.
+    pushButton_maxsize->setAutoDefault(false);
+    pushButton_resetscale->setAutoDefault(false);
     for (QWidget* widget :
          {static_cast<QWidget*>(checkBox_uniform_scale), static_cast<QWidget*>(pushButton_maxsize),
           static_cast<QWidget*>(pushButton_resetscale)}) {

@@ -282,10 +282,19 @@ void Viewer::mouseReleaseEvent(QMouseEvent* event) {
         mainWindow->pushOthersAway();
     }
     const bool menuRequested = pressedButton == Qt::RightButton && menuRequestedWhilePressed;
+    const bool cameraWasDragged = cameraDragged();
     pressedButton = 0;
     dragMoved = false;
     menuRequestedWhilePressed = false;
     QGLViewer::mouseReleaseEvent(event);
+    // The hover pick waited while the camera moved: what lies under the pointer now is picked
+    // at once, so a click that follows without a mouse move selects (and drags) that model and
+    // not the one that was under the pointer before the turn.
+    if (cameraWasDragged && !cameraDragged()) {
+        mousePosition = event->pos() * devicePixelRatioF();
+        updateHover();
+        update();
+    }
     // Platforms that ask for the context menu at the press (X11) had it wait for the release.
     if (menuRequested) emit customContextMenuRequested(event->pos());
 }

@@ -339,6 +339,51 @@ TEST_F(ModelEditCommands, SplitGivesPartsAndShells) {
     }
 }
 
+// The three objects of an AMF file, one closed shell each, merged and split again: three whole
+// models come back, each on a place of its own, and the next slice finds no overlap.
+TEST_F(ModelEditCommands, MergeThenSplitGivesTheObjectsOfAFileBackWhole) {
+    const QString path = sharedModel("multi-volume.amf");
+    if (path.isEmpty()) GTEST_SKIP() << "no shared models";
+    ::testing::internal::CaptureStdout();
+    window->LoadModelFile(path);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(window->m_Scene.count(), 3);
+    std::vector<std::size_t> faces;
+    for (int i = 0; i < 3; ++i) faces.push_back(window->m_Scene.getVolume(i)->faces.size());
+
+    select({0, 1, 2});
+    window->MergingSelectedObjectes();
+    ASSERT_EQ(window->m_Scene.count(), 1);
+    select({0});
+    window->SplitSelectedObject();
+    window->checkVolumeSelection();
+    grab(QStringLiteral("edit_merge_then_split_multi_volume"));
+    ASSERT_EQ(window->m_Scene.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const zelkVolume& model = *window->m_Scene.getVolume(i);
+        EXPECT_EQ(model.faces.size(), faces[static_cast<std::size_t>(i)]);
+        std::vector<std::int32_t> labels;
+        EXPECT_EQ(model.labelConnectedParts(labels), 1);
+        for (const MeshFace& face : model.faces)
+            for (std::int32_t n : face.neighbours) ASSERT_GE(n, 0) << "an open edge";
+        EXPECT_FALSE(placement(i).outOfRange);
+    }
+    EXPECT_LT(largestOverlap(), 1e-3);
+
+    // The slice sees three models apart.
+    window->m_SliceProfiles[0].filament_material = "PLA";
+    window->m_SliceProfiles[1].filament_material = "PLA";
+    commonDialog::ScopedModalHook hook([](commonDialog& box) { box.clickOk(); });
+    window->m_VolumeOverlapCheck = true;
+    ::testing::internal::CaptureStdout();
+    const bool ok = window->Slice();
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(ok) << printed;
+    EXPECT_FALSE(window->m_VolumeOverlapCheck) << printed;
+    EXPECT_EQ(window->m_Scene.count(), 3);
+}
+
 TEST_F(ModelEditCommands, OverlapBeforeSlicingIsMeasuredOnWholeModels) {
     const struct {
         const char* what;

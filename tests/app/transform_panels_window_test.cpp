@@ -363,4 +363,18 @@ TEST_F(TransformPanelsWindowTest, CopyDialogRunsModallyAndMakesTheCopies) {
             EXPECT_TRUE(apart) << i << " overlaps " << j;
         }
     }
+
+    // Enter after typing the count makes the copies, as OK does.
+    apptest::ModalAnswer enter([](QWidget* modal) {
+        auto* dialog = qobject_cast<MultiplyDialog*>(modal);
+        if (!dialog) return;
+        QTest::mouseClick(dialog->spinBox_num, Qt::LeftButton);
+        dialog->spinBox_num->selectAll();
+        QTest::keyClicks(dialog->spinBox_num, QStringLiteral("2"));
+        QTest::keyClick(dialog->spinBox_num, Qt::Key_Return);
+    });
+    window->ui.viewer->selectVolume(0);
+    window->ui.viewer->actionMultiplyObject->trigger();
+    EXPECT_TRUE(enter.answered());
+    EXPECT_EQ(window->m_Scene.count(), 6);
 }

@@ -111,6 +111,49 @@ TEST(ZelkVolume, RebuildTopologyReplacesStaleLinksAndFaceLists) {
     EXPECT_EQ(model.faces[1].neighbours, (Neighbours{0, -1, -1}));
 }
 
+// A file may list a position under several vertices (AMF objects repeat them per face group):
+// faces whose corners meet at the same two positions still share that edge.
+TEST(ZelkVolume, RebuildTopologyLinksFacesThatMeetAtTheSamePositions) {
+    zelkVolume shared;
+    meshfixtures::fill(shared, meshfixtures::tetraPoints(), meshfixtures::tetraFaces());
+    // The same tetrahedron with three vertices of its own on every face.
+    std::vector<std::array<double, 3>> points;
+    std::vector<Corners> corners;
+    for (const Corners& face : meshfixtures::tetraFaces()) {
+        Corners own{};
+        for (int k = 0; k < 3; ++k) {
+            own[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(points.size());
+            points.push_back(meshfixtures::tetraPoints()[static_cast<std::size_t>(face[k])]);
+        }
+        corners.push_back(own);
+    }
+    zelkVolume separate;
+    meshfixtures::fill(separate, points, corners);
+    ASSERT_EQ(separate.vertices.size(), 12u);
+    for (std::size_t f = 0; f < 4; ++f)
+        EXPECT_EQ(separate.faces[f].neighbours, shared.faces[f].neighbours) << "face " << f;
+    // Each vertex still lists only the faces that use it.
+    for (std::int32_t v = 0; v < 12; ++v)
+        EXPECT_EQ(facesOf(separate, v), (std::vector<std::int32_t>{v / 3})) << "vertex " << v;
+    std::vector<std::int32_t> labels;
+    EXPECT_EQ(separate.labelConnectedParts(labels), 1);
+
+    // Three faces on one edge stay unlinked there, however their corners are listed.
+    zelkVolume fan;
+    meshfixtures::fill(fan,
+                       {{0, 0, 0},
+                        {1, 0, 0},
+                        {0, 1, 0},
+                        {1, 0, 0},
+                        {0, 0, 0},
+                        {0, -1, 0},
+                        {0, 0, 0},
+                        {1, 0, 0},
+                        {0, 0, 1}},
+                       {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}});
+    for (const MeshFace& face : fan.faces) EXPECT_EQ(face.neighbours, (Neighbours{-1, -1, -1}));
+}
+
 TEST(ZelkVolume, AppendShiftsIndicesAndKeepsOpenEdgesOpen) {
     zelkVolume first;
     meshfixtures::fill(first, meshfixtures::tetraPoints(), meshfixtures::tetraFaces(), "first");

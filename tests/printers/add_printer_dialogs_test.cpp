@@ -365,6 +365,30 @@ TEST_F(AddByAddress, FieldsAreCheckedInOrderBeforeAnythingIsAsked) {
     EXPECT_EQ(listener.connections(), 0);
 }
 
+// Enter in an address field checks the address as Add does; it never closes the dialog.
+TEST_F(AddByAddress, EnterInAFieldChecksTheAddressAsAddDoes) {
+    JobListener listener;
+    QString error;
+    ASSERT_TRUE(listener.start(&error)) << error.toStdString();
+    PrinterPorts ports;
+    ports.job = listener.port();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& k : keys) {
+        Boxes boxes;
+        const QStringList fields{"127", "0", "0", "256"};
+        open(ports, fields);
+        QTest::keyClick(dialog->findChild<QLineEdit*>("ip3"), k.key, k.modifiers);
+        EXPECT_EQ(boxes.texts, QStringList{"AddIPAddressMsgB"});
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(fieldTexts(), fields);
+        EXPECT_EQ(added->size(), 0);
+    }
+    EXPECT_EQ(listener.connections(), 0);
+}
+
 TEST_F(AddByAddress, PrinterIsCheckedOnTheJobPortAndOverSnmp) {
     JobListener listener;
     QString error;

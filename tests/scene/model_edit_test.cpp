@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QVector3D>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "engine/volume_container.h"
+#include "model/model_io.h"
+#include "tests/common/test_support.h"
 #include "tests/model/mesh_fixtures.h"
 
 namespace {
@@ -24,6 +29,28 @@ zelkVolume twoPartModel() {
     second.parts[0].faceEnd = static_cast<std::int32_t>(second.faces.size());
     second.parts[0].cartridgeIndex = 1;
     model.append(second);
+    return model;
+}
+
+// A closed box whose every face has corners of its own, as model files list them when each
+// face group repeats its positions; the links across its edges are left open, as a reader that
+// joins only shared vertices leaves them.
+zelkVolume boxWithCornersPerFace(double x0, double sx, const QString& name) {
+    zelkVolume box;
+    meshfixtures::fillBox(box, x0, 0, 0, sx, 10, 10, name);
+    zelkVolume model;
+    for (const MeshFace& face : box.faces) {
+        MeshFace own;
+        for (int k = 0; k < 3; ++k) {
+            own.corners[k] = static_cast<std::int32_t>(model.vertices.size());
+            own.neighbours[k] = -1;
+            MeshVertex corner = box.vertices[static_cast<std::size_t>(face.corners[k])];
+            corner.faces = {static_cast<std::int32_t>(model.faces.size())};
+            model.vertices.push_back(corner);
+        }
+        model.faces.push_back(own);
+    }
+    model.parts = box.parts;
     return model;
 }
 
@@ -146,4 +173,107 @@ TEST(ModelEdit, SplitBeforeAndMergeAfterSlicingKeepTheScene) {
     EXPECT_EQ(scene.getVolume(0)->parts.size(), 2u);
     EXPECT_EQ(scene.getVolume(2)->parts.size(), 3u);
     EXPECT_FALSE(scene.dirty);
+}
+
+// Merging models and splitting the result gives every model back whole: one piece per part
+// and shell, each closed, whatever vertices the file listed its corners under.
+TEST(ModelEdit, MergeThenSplitGivesEveryModelBackWhole) {
+    const auto box = [](double x0, double sx, double sz) {
+        zelkVolume model;
+        meshfixtures::fillBox(model, x0, 0, 0, sx, 10, sz, QStringLiteral("box"));
+        return model;
+    };
+    const auto twoShells = [&box]() {
+        zelkVolume model = box(0, 5, 5);
+        model.append(box(20, 5, 8));
+        model.parts.resize(1);
+        model.parts[0].faceEnd = static_cast<std::int32_t>(model.faces.size());
+        return model;
+    };
+    struct Case {
+        const char* name;
+        std::vector<zelkVolume> models;  // merged in this order
+        std::vector<std::size_t> pieceFaces;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"single-shell models", {}, {12, 12}});
+    cases.back().models.push_back(box(0, 10, 10));
+    cases.back().models.push_back(box(30, 5, 8));
+    cases.push_back({"a multi-shell model and a box", {}, {12, 12, 12}});
+    cases.back().models.push_back(twoShells());
+    cases.back().models.push_back(box(60, 4, 4));
+    cases.push_back({"a multi-part model and a box", {}, {12, 12, 12, 12}});
+    cases.back().models.push_back(twoPartModel());
+    cases.back().models.push_back(box(60, 4, 4));
+    cases.push_back({"corners listed once per face", {}, {12, 12}});
+    cases.back().models.push_back(boxWithCornersPerFace(0, 10, QStringLiteral("left")));
+    cases.back().models.push_back(boxWithCornersPerFace(40, 6, QStringLiteral("right")));
+    cases.push_back({"one model, corners listed once per face, alone", {}, {12}});
+    cases.back().models.push_back(boxWithCornersPerFace(0, 10, QStringLiteral("alone")));
+
+    // The three objects of a real AMF file, one volume and one closed shell each.
+    const QString path = testsupport::sharedModel(QStringLiteral("multi-volume.amf"));
+    if (!path.isEmpty()) {
+        ModelIO loader;
+        ModelIO::ModelList loaded;
+        testing::internal::CaptureStdout();
+        const bool ok = loader.LoadModel(path, loaded);
+        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(ok);
+        ASSERT_EQ(loaded.size(), 3u);
+        cases.push_back({"the three objects of multi-volume.amf", {}, {}});
+        for (const std::unique_ptr<zelkVolume>& model : loaded) {
+            cases.back().models.emplace_back(*model);
+            cases.back().pieceFaces.push_back(model->faces.size());
+        }
+    }
+
+    // Every face's corners in model coordinates (µm), sorted, so that vertex order and the
+    // pieces' own centres do not matter.
+    const auto modelFaces = [](const zelkVolume& model) {
+        std::vector<std::array<long, 9>> faces;
+        for (const MeshFace& f : model.faces) {
+            std::array<long, 9> corners{};
+            for (int k = 0; k < 3; ++k) {
+                const MeshVertex& v = model.vertices[static_cast<std::size_t>(f.corners[k])];
+                corners[3 * k] = std::lround(v.x * 1000.0);
+                corners[3 * k + 1] = std::lround(v.y * 1000.0);
+                corners[3 * k + 2] = std::lround(v.z * 1000.0);
+            }
+            faces.push_back(corners);
+        }
+        std::sort(faces.begin(), faces.end());
+        return faces;
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zelkVolume merged(c.models.front());
+        merged.relink();
+        for (std::size_t i = 1; i < c.models.size(); ++i) merged.append(c.models[i]);
+        merged.relink();
+
+        const std::vector<zelkVolume> pieces = splitIntoShells(merged);
+        ASSERT_EQ(pieces.size(), c.pieceFaces.size());
+        std::vector<std::array<long, 9>> together;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const zelkVolume& piece = pieces[i];
+            EXPECT_EQ(piece.faces.size(), c.pieceFaces[i]) << "piece " << i;
+            ASSERT_EQ(piece.parts.size(), 1u);
+            EXPECT_EQ(piece.parts[0].faceEnd, static_cast<std::int32_t>(piece.faces.size()));
+            EXPECT_EQ(piece.placement.volume, &piece);
+            if (pieces.size() > 1) {
+                // Whole: one shell, linked across every edge.
+                std::vector<std::int32_t> labels;
+                EXPECT_EQ(piece.labelConnectedParts(labels), 1) << "piece " << i;
+                int open = 0;
+                for (const MeshFace& face : piece.faces)
+                    for (std::int32_t n : face.neighbours) open += n < 0 ? 1 : 0;
+                EXPECT_EQ(open, 0) << "piece " << i;
+            }
+            const std::vector<std::array<long, 9>> faces = modelFaces(piece);
+            together.insert(together.end(), faces.begin(), faces.end());
+        }
+        std::sort(together.begin(), together.end());
+        EXPECT_EQ(together, modelFaces(merged));
+    }
 }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTimer>
 #include <cmath>
 #include <vector>
 
@@ -370,4 +371,89 @@ TEST_F(TransformPanels, CopyDialogIgnoresDragJumpsOver500Pixels) {
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&box, &near);
     EXPECT_EQ(box.pos(), start + QPoint(20, 0));
+}
+
+// Enter in a value field confirms the value as the dialog's own button does: the copy dialog
+// makes the copies (Return or keypad Enter, right after it opens or after a typed count), the
+// move and rotate panels apply, and the scale panel, which scales as the value is typed,
+// keeps the typed scale (no other button of the panel is pressed).
+TEST_F(TransformPanels, EnterInAValueFieldConfirmsAsTheDialogsButtonDoes) {
+    QWidget parent;
+    parent.resize(800, 600);
+    parent.show();
+    const struct {
+        const char* what;
+        const char* typed;  // empty: Enter at once, in the field that has the focus
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<int> expected;
+    } copies[] = {
+        {"Return at once", "", Qt::Key_Return, Qt::NoModifier, {1}},
+        {"typed 3, Return", "3", Qt::Key_Return, Qt::NoModifier, {3}},
+        {"typed 4, keypad Enter", "4", Qt::Key_Enter, Qt::KeypadModifier, {4}},
+    };
+    for (const auto& c : copies) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> counts;
+        MultiplyDialog box(&parent, [&](int n) { counts.push_back(n); });
+        QWidget* keyTarget = nullptr;
+        QTimer::singleShot(0, &box, [&] {
+            box.activateWindow();
+            if (!QTest::qWaitForWindowActive(&box)) {
+                ADD_FAILURE() << "the copy dialog never became active";
+                box.reject();
+                return;
+            }
+            keyTarget = QApplication::focusWidget();
+            if (*c.typed) {
+                QTest::mouseClick(box.spinBox_num, Qt::LeftButton);
+                box.spinBox_num->selectAll();
+                QTest::keyClicks(box.spinBox_num, QString::fromLatin1(c.typed));
+                keyTarget = box.spinBox_num;
+            }
+            QTest::keyClick(keyTarget ? keyTarget : &box, c.key, c.modifiers);
+            // A dialog that stayed open is closed here, so the test goes on.
+            if (box.isVisible()) box.reject();
+        });
+        box.exec();
+        EXPECT_EQ(counts, c.expected);
+        // The count field has the focus when the dialog opens, so the keys reach it at once.
+        EXPECT_EQ(keyTarget, static_cast<QWidget*>(box.spinBox_num));
+    }
+
+    VboVolume& v = addBoxes({{50, 50, 0, 10, 20, 30}});
+    view->selectVolume(0);
+    {
+        SCOPED_TRACE("move panel");
+        MoveDialog dialog(view.get());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const double x = v.frame.position().x;
+        type(dialog.doubleSpinBox_trans_x, "5");
+        QTest::keyClick(dialog.doubleSpinBox_trans_x, Qt::Key_Return);
+        EXPECT_NEAR(v.frame.position().x, x + 5.0, 1e-4);
+        EXPECT_EQ(dialog.doubleSpinBox_trans_x->value(), 0.0);  // cleared as Apply clears it
+    }
+    {
+        SCOPED_TRACE("rotate panel");
+        RotationDialog dialog(view.get());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        type(dialog.doubleSpinBox_rot_z, "90");
+        QTest::keyClick(dialog.doubleSpinBox_rot_z, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_NEAR(sizeOf(v).x(), 20, 1e-3);
+        EXPECT_NEAR(sizeOf(v).y(), 10, 1e-3);
+        EXPECT_EQ(dialog.doubleSpinBox_rot_z->value(), 0.0);
+    }
+    {
+        SCOPED_TRACE("scale panel");
+        ScaleDialog dialog(view.get());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        type(dialog.doubleSpinBox_scale_x, "2");
+        QTest::keyClick(dialog.doubleSpinBox_scale_x, Qt::Key_Return);
+        EXPECT_EQ(v.currentScale, QVector3D(2, 2, 2));
+        EXPECT_NEAR(sizeOf(v).z(), 60, 1e-3);
+        EXPECT_EQ(dialog.doubleSpinBox_scale_x->value(), 2.0);
+    }
 }

@@ -371,6 +371,57 @@ TEST_F(ViewerInput, DragMovesOnTheGrabPlaneAndPushesApartOnRelease) {
     QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, from + QPoint(15, 0));
 }
 
+// The hover pick waits while the camera turns. A left click right after the turn, without a
+// mouse move, selects (and a drag then moves) what lies under the pointer after the turn, not
+// the model that was under it before.
+TEST_F(ViewerInput, ClickAfterACameraDragPicksWhatIsUnderThePointerNow) {
+    const struct {
+        const char* what;
+        QPoint from;
+        QPoint to;
+    } turns[] = {
+        {"from model 0 onto empty space", centreOf(0), emptySpace()},
+        {"from model 0 to model 2's old place", centreOf(0), centreOf(2)},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.what);
+        view->TopView();
+        view->selectVolume(-1);
+        frame(QStringLiteral("before_camera_drag"));
+        moveTo(turn.from);
+        const int before = view->hoveredIndex;
+        ASSERT_GE(before, 0);
+        // A right drag turns the camera.
+        QTest::mousePress(view.get(), Qt::RightButton, Qt::NoModifier, turn.from);
+        const QPoint step = (turn.to - turn.from) / 4;
+        for (int i = 1; i < 4; ++i) moveTo(turn.from + step * i, Qt::RightButton);
+        moveTo(turn.to, Qt::RightButton);
+        QTest::mouseRelease(view.get(), Qt::RightButton, Qt::NoModifier, turn.to);
+        frame(QStringLiteral("after_camera_drag"));
+
+        const std::vector<qglviewer::Vec> placed = {
+            host.models.getVolume(0)->placement.frame.position(),
+            host.models.getVolume(1)->placement.frame.position(),
+            host.models.getVolume(2)->placement.frame.position()};
+        QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, turn.to);
+        const int clicked = view->selectedIndex;
+        moveTo(turn.to + QPoint(12, 0), Qt::LeftButton);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, turn.to + QPoint(12, 0));
+        // What the pointer stands on now, picked afresh (-1 for empty space).
+        moveTo(turn.to);
+        const int under = view->hoveredIndex;
+        ASSERT_NE(under, before) << "the turn must carry the model away from the pointer";
+        EXPECT_EQ(clicked, under);
+        // Only a model that was under the pointer may have been dragged.
+        for (int i = 0; i < 3; ++i) {
+            if (i == under) continue;
+            const qglviewer::Vec now = host.models.getVolume(i)->placement.frame.position();
+            EXPECT_EQ(now.x, placed[static_cast<std::size_t>(i)].x) << "model " << i;
+            EXPECT_EQ(now.y, placed[static_cast<std::size_t>(i)].y) << "model " << i;
+        }
+    }
+}
+
 TEST_F(ViewerInput, ReleaseWithoutAMovePushesNothing) {
     const struct {
         const char* what;
