@@ -151,6 +151,7 @@ public:
     bool progressCanceled() override;
     void closeProgress() override;
     void showMessage(const char* key) override;
+    void showMessage(const char* key, const QStringList& arguments) override;
     void setNormalViewUI() override;
     void setSlicingBusy(bool busy) override { m_IsSlicing = busy; }
     // Also the SceneHost's: the view draws no model names while a run is under way.
