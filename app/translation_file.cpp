@@ -204,12 +204,14 @@ QString structureFault(const QByteArray& data) {
         }
         at += length;
     }
-    if (!messages.data) return QStringLiteral("no message section");
-    if (!hashes.data) return QStringLiteral("no hash table");
+    // A hash table names offsets into the messages; a file without either holds no translation
+    // (the translator then cannot be installed, which the caller reports).
+    if (hashes.data && !messages.data) return QStringLiteral("hash table without messages");
 
     std::vector<quint32> starts;
-    QString fault = messagesFault(messages, starts);
-    if (fault.isEmpty()) fault = hashesFault(hashes, starts);
+    QString fault;
+    if (messages.data) fault = messagesFault(messages, starts);
+    if (fault.isEmpty() && hashes.data) fault = hashesFault(hashes, starts);
     if (fault.isEmpty() && contexts.data) fault = contextsFault(contexts);
     if (fault.isEmpty() && numerus.data) fault = numerusRulesFault(numerus);
     return fault;

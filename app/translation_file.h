@@ -21,7 +21,7 @@ constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 //   that fill the rest of the file exactly, none empty, each tag at most once, of the kinds
 //   lrelease writes (language, contexts, hashes, messages, numerus rules; no dependencies, which
 //   would make QTranslator open further files);
-// - a hash table and a message section;
+// - no hash table without a message section (a file with neither holds no translation);
 // - message records that each run from their first field to an end tag inside the message
 //   section, with known field tags, lengths inside the section and translations of whole
 //   UTF-16 characters, records following one another to the section's end;

@@ -183,7 +183,7 @@ TEST_F(TranslationFileTest, DamagedTruncatedAndForeignFilesAreRefused) {
         {"trailing byte", german + QByteArray(1, '\0')},
         {"dependencies", withDependency},
         {"cut in the magic", german.left(10)},
-        {"magic only", german.left(16)},
+        {"hash table without messages", german.left(messages.header)},
         {"cut in a section header", german.left(18)},
         {"cut in the hash table", german.left(hashes.data + 100)},
         {"cut in the messages", german.left(messages.data + messages.length / 2)},
