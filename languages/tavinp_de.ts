@@ -2664,6 +2664,10 @@
         <translation>Beim Slicen wurde nichts zu druckendes gefunden: Das Modell ist kleiner oder dünner als eine gedruckte Linie bei diesen Einstellungen. Vergrößern Sie es oder prüfen Sie seine Größe.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingSettingRefused</source>
+        <translation>Slicen abgebrochen: Die Einstellung %1 von Kartusche %2 hat den Wert %3, der nicht gedruckt werden kann. Korrigieren Sie ihn in den Profileinstellungen oder importieren Sie ein gültiges Profil und slicen Sie erneut.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Slicen abgebrochen: Skirt, Brim, Raft oder Stützstruktur bräuchten weit mehr Linien oder Speicher, als ein Druck nutzen kann. Verringern Sie die Linienzahlen, Raft-Schichten oder Abstände, oder prüfen Sie das Modell auf sich überlappende Flächen.</translation>
     </message>
@@ -2965,7 +2969,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ProfileValuesAdjusted</source>
-        <translation>Einige Werte des importierten Profils lagen außerhalb der Grenzen, die dieser Drucker erlaubt, und wurden auf den nächsten erlaubten Wert gesetzt:</translation>
+        <translation>Einige Werte des importierten Profils lagen außerhalb dessen, was dieser Drucker erlaubt, und wurden auf erlaubte Werte gesetzt:</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>

@@ -2664,6 +2664,10 @@
         <translation>Slicing found nothing to print: the model is smaller or thinner than one printed line at these settings. Scale it up or check its size.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingSettingRefused</source>
+        <translation>Slicing stopped: the setting %1 of cartridge %2 holds the value %3, which cannot be printed. Correct it in the profile settings or import a valid profile, then slice again.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Slicing stopped: the skirt, brim, raft or support needs far more lines or memory than a print can use. Lower the line counts, raft layers or spacings, or check the model for overlapping faces.</translation>
     </message>
@@ -2965,7 +2969,7 @@ Do you want to replace them?</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ProfileValuesAdjusted</source>
-        <translation>Some values of the imported profile were outside the limits this printer allows and have been set to the nearest allowed value:</translation>
+        <translation>Some values of the imported profile were outside what this printer allows and have been set to allowed values:</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>

@@ -2664,6 +2664,10 @@
         <translation>El laminado no encontró nada que imprimir: el modelo es más pequeño o más fino que una línea impresa con estos ajustes. Amplíelo o compruebe su tamaño.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingSettingRefused</source>
+        <translation>Laminado detenido: el ajuste %1 del cartucho %2 tiene el valor %3, que no se puede imprimir. Corríjalo en los ajustes del perfil o importe un perfil válido y vuelva a laminar.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Laminado detenido: la falda, el borde, la balsa o el soporte necesitan muchas más líneas o memoria de las que puede usar una impresión. Reduzca el número de líneas, las capas de balsa o las separaciones, o compruebe si el modelo tiene caras superpuestas.</translation>
     </message>
@@ -2965,7 +2969,7 @@
     </message>
     <message>
         <source>MainMsg_Warning_ProfileValuesAdjusted</source>
-        <translation>Algunos valores del perfil importado estaban fuera de los límites que permite esta impresora y se han ajustado al valor permitido más cercano:</translation>
+        <translation>Algunos valores del perfil importado estaban fuera de lo que permite esta impresora y se han ajustado a valores permitidos:</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>

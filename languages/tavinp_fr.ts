@@ -2664,6 +2664,10 @@
         <translation>Le découpage n'a rien trouvé à imprimer : le modèle est plus petit ou plus fin qu'une ligne imprimée avec ces réglages. Agrandissez-le ou vérifiez sa taille.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingSettingRefused</source>
+        <translation>Découpage arrêté : le réglage %1 de la cartouche %2 a la valeur %3, qui ne peut pas être imprimée. Corrigez-le dans les réglages du profil ou importez un profil valide, puis relancez le découpage.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Découpage arrêté : la jupe, la bordure, le radeau ou le support demandent bien plus de lignes ou de mémoire qu'une impression ne peut en utiliser. Réduisez le nombre de lignes, de couches de radeau ou les espacements, ou vérifiez que le modèle n'a pas de faces qui se chevauchent.</translation>
     </message>
@@ -2965,7 +2969,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ProfileValuesAdjusted</source>
-        <translation>Certaines valeurs du profil importé étaient hors des limites permises par cette imprimante et ont été ramenées à la valeur permise la plus proche :</translation>
+        <translation>Certaines valeurs du profil importé étaient hors de ce que permet cette imprimante et ont été ramenées à des valeurs permises :</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>

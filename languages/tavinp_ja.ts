@@ -2664,6 +2664,10 @@
         <translation>印刷するものが見つかりませんでした。モデルがこの設定での1本のラインより小さいか薄くなっています。拡大するか、サイズを確認してください。</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingSettingRefused</source>
+        <translation>スライスを中止しました。カートリッジ%2の設定 %1 の値 %3 は印刷できません。プロファイル設定で修正するか、有効なプロファイルをインポートしてから、もう一度スライスしてください。</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>スライスを中止しました。スカート、ブリム、ラフト、またはサポートに、印刷で使える量をはるかに超える線またはメモリが必要です。線の数、ラフトのレイヤー数、または間隔を減らすか、モデルに重なった面がないか確認してください。</translation>
     </message>
@@ -2965,7 +2969,7 @@
     </message>
     <message>
         <source>MainMsg_Warning_ProfileValuesAdjusted</source>
-        <translation>インポートしたプロファイルの一部の値がこのプリンターで許される範囲外だったため、最も近い許容値に設定しました:</translation>
+        <translation>インポートしたプロファイルの一部の値がこのプリンターで許される範囲外だったため、許容値に設定しました:</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>

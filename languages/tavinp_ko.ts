@@ -2664,6 +2664,10 @@
         <translation>출력할 부분이 없습니다. 모델이 이 설정에서 출력되는 선 하나보다 작거나 얇습니다. 모델을 확대하거나 크기를 확인하십시오.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingSettingRefused</source>
+        <translation>슬라이싱을 중단했습니다. 카트리지 %2의 설정 %1 값 %3은(는) 출력할 수 없습니다. 프로파일 설정에서 수정하거나 올바른 프로파일을 가져온 후 다시 슬라이싱하십시오.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>슬라이싱을 중지했습니다. 스커트, 브림, 래프트 또는 서포트에 출력에 쓸 수 있는 것보다 훨씬 많은 선이나 메모리가 필요합니다. 선 개수, 래프트 레이어 수 또는 간격을 줄이거나 모델에 겹치는 면이 있는지 확인하십시오.</translation>
     </message>
@@ -2965,7 +2969,7 @@
     </message>
     <message>
         <source>MainMsg_Warning_ProfileValuesAdjusted</source>
-        <translation>가져온 프로파일의 일부 값이 이 프린터가 허용하는 범위를 벗어나 가장 가까운 허용값으로 바뀌었습니다:</translation>
+        <translation>가져온 프로파일의 일부 값이 이 프린터가 허용하는 범위를 벗어나 허용값으로 바뀌었습니다:</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>

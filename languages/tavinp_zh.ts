@@ -2664,6 +2664,10 @@
         <translation>切片未找到可打印的内容：在当前设置下，模型比一条打印线还小或还薄。请放大模型或检查其尺寸。</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingSettingRefused</source>
+        <translation>切片已停止：料盒 %2 的设置 %1 的值为 %3，无法打印。请在配置文件设置中更正，或导入有效的配置文件，然后重新切片。</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>切片已停止：裙边、帽檐、底筏或支撑所需的线条或内存远超打印所能使用的量。请减少线条数、底筏层数或间距，或检查模型是否有重叠的面。</translation>
     </message>
@@ -2965,7 +2969,7 @@
     </message>
     <message>
         <source>MainMsg_Warning_ProfileValuesAdjusted</source>
-        <translation>导入的配置文件中有些值超出了此打印机允许的范围，已设为最接近的允许值：</translation>
+        <translation>导入的配置文件中有些值超出了此打印机允许的范围，已设为允许值：</translation>
     </message>
     <message>
         <source>MainMsg_Warning_ExportProfileFailed</source>

@@ -72,8 +72,8 @@ ProfileManager::ProfileManager(std::vector<SliceProfile>* profiles, SliceProfile
 
 int ProfileManager::cartridgeCount() { return currentMachineProfile.extruder_count.value; }
 
-bool ProfileManager::loadShipped(SliceProfile& profile, const QString& prefix,
-                                 const QString& material) const {
+bool ProfileManager::loadShippedFile(SliceProfile& profile, const QString& prefix,
+                                     const QString& material) const {
     if (!staysInFolder(material)) {
         profiletext::report(QStringLiteral("[Warning] Refused profile file name - ") + prefix +
                             material);
@@ -83,6 +83,15 @@ bool ProfileManager::loadShipped(SliceProfile& profile, const QString& prefix,
     return profile.load(
         inFolder(appGlobals.modelProfileFolder, prefix + materialDisplayName(material) + ".ini"),
         false);
+}
+
+bool ProfileManager::loadShipped(SliceProfile& profile, const QString& prefix,
+                                 const QString& material) const {
+    if (!loadShippedFile(profile, prefix, material)) return false;
+    // The shipped files can be edited by hand like any other: the choices and the numbers
+    // without limits are held to what the program takes, the rest to the value file's limits.
+    keepWithinProgramLimits(profile);
+    return true;
 }
 
 bool ProfileManager::loadAllProfiles(const QString& mode, bool loadMachineFile) {
@@ -117,11 +126,7 @@ bool ProfileManager::loadAdvancedProfiles() {
             keepWithinProgramLimits(profile);
             continue;
         }
-        if (!profile.load(inFolder(appGlobals.modelProfileFolder,
-                                   kShippedPrefix + kFallbackMaterial + ".ini"),
-                          false)) {
-            return false;
-        }
+        if (!loadShipped(profile, kShippedPrefix, kFallbackMaterial)) return false;
     }
     if (!common->load(inFolder(appGlobals.recentProfileFolder, recentCommonProfileFileName))) {
         const SliceProfile& first = profiles->front();
@@ -173,8 +178,9 @@ bool ProfileManager::resetProfiles() {
             const QString& folder =
                 entry->isCustom ? appGlobals.recentProfileFolder : appGlobals.modelProfileFolder;
             if (loadNamedFile(profile, folder, entry->fileLocation)) {
-                // A custom profile is a file the user may have changed by hand.
-                if (entry->isCustom) keepWithinProgramLimits(profile);
+                // A custom profile is a file the user may have changed by hand, and so is a
+                // shipped one.
+                keepWithinProgramLimits(profile);
                 continue;
             }
         }
@@ -187,10 +193,10 @@ bool ProfileManager::resetProfiles() {
 
 bool ProfileManager::keepWithinProgramLimits(SliceProfile& profile, QStringList* adjusted) const {
     SliceProfile limits;
-    if (!loadShipped(limits, kShippedPrefix, profile.filament_material) &&
-        !loadShipped(limits, kShippedPrefix, kFallbackMaterial))
+    if (!loadShippedFile(limits, kShippedPrefix, profile.filament_material) &&
+        !loadShippedFile(limits, kShippedPrefix, kFallbackMaterial))
         return false;
-    const QStringList changed = profile.keepWithinLimitsOf(limits);
+    const QStringList changed = profile.keepWithinLimitsOf(limits, cartridgeCount());
     if (adjusted) *adjusted = changed;
     return true;
 }

@@ -51,8 +51,10 @@ public:
     // be changed go to adjusted.
     bool importProfile(const QString& path, int index, QStringList* adjusted = nullptr);
     // Brings the profile's values within the limits of the shipped profile of its material
-    // (of PLA when the material has none), never within the limits its own file carried.
-    // False when no shipped profile can be read; the names of changed settings go to adjusted.
+    // (of PLA when the material has none), never within the limits its own file carried, and
+    // its choices and unlimited numbers to what the program takes for them
+    // (SliceProfile::keepWithinLimitsOf, with the machine's cartridge count). False when no
+    // shipped profile can be read; the names of changed settings go to adjusted.
     bool keepWithinProgramLimits(SliceProfile& profile, QStringList* adjusted = nullptr) const;
     // Writes one cartridge's profile to path, or, with index equal to the number of profiles,
     // every cartridge's to "<base name>_<n>.ini" beside path. Each file is replaced only by a
@@ -93,6 +95,10 @@ public:
     bool saveRecentProfiles(const QString& mode, int cartridgeCount);
 
 private:
+    // The shipped file prefix + material + ".ini" of the model's default folder, as it stands.
+    bool loadShippedFile(SliceProfile& profile, const QString& prefix,
+                         const QString& material) const;
+    // The same, held to the program's limits.
     bool loadShipped(SliceProfile& profile, const QString& prefix, const QString& material) const;
 
     std::vector<SliceProfile>* profiles = nullptr;

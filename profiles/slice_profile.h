@@ -22,6 +22,17 @@ struct RangedInt {
     int value = 0;
 };
 
+// The ranges (mm) the program takes for the two numbers a profile file stores without limits:
+// how far the models are sunk below the plate (never above it; deeper than this cuts away more
+// of a model than a flat base needs), and how far the volumes of different cartridges overlap
+// (at most a few line widths).
+struct FixedRange {
+    double min;
+    double max;
+};
+constexpr FixedRange kObjectSinkRange{0.0, 10.0};
+constexpr FixedRange kOverlapDualRange{0.0, 1.0};
+
 // "Unknown Profile": the name of a profile that was never given one.
 extern const QString unknownProfileName;
 // The profile format version written into and compared with every profile file: "1.8".
@@ -49,9 +60,17 @@ public:
     // Brings every setting that a profile file stores with limits within the limits of the
     // record `limits` (the program's own: the shipped profile of the material) and takes those
     // limits, whatever limits the file read into this record carried: a shared file cannot
-    // widen them. A value outside them, or not a number, becomes the nearer limit. Returns the
-    // names of the settings whose values changed; each is also reported.
-    QStringList keepWithinLimitsOf(const SliceProfile& limits);
+    // widen them. A value outside them, or not a number, becomes the nearer limit.
+    // The settings a file stores without limits are held to what the program takes for them:
+    // a choice to its listed values (the cartridge indices to the machine's cartridgeCount
+    // cartridges, when that is above 0), where one outside the list takes the value of
+    // `limits` (or the first listed value when that is outside too); the object sink and the
+    // volume overlap to their fixed ranges (kObjectSinkRange, kOverlapDualRange).
+    // Returns the names of the settings whose values changed; each is also reported.
+    QStringList keepWithinLimitsOf(const SliceProfile& limits, int cartridgeCount = 0);
+    // The file key of the first number value (in written order) that is not a finite number;
+    // empty when every one is.
+    QString firstNonFiniteSetting() const;
 
     QString profile_version;
     bool isCustom = false;

@@ -1,6 +1,7 @@
 // Reading and writing the per-cartridge profile file.
 
 #include <QVector>
+#include <cmath>
 #include <cstdio>
 
 #include "base/daily_log.h"
@@ -242,6 +243,45 @@ const ReadName<SliceProfile> kReadNames[] = {
     {"fix_horrible_extensive_stitching", field(&SliceProfile::fix_horrible_extensive_stitching)},
 };
 
+// The choices a file stores without limits, with their last listed value (the first is 0).
+struct ChoiceList {
+    RangedInt SliceProfile::*member;
+    int last;
+};
+const ChoiceList kChoiceLists[] = {
+    {&SliceProfile::support_placement, 2},          // None, Touching_buildplate, Everywhere
+    {&SliceProfile::support_pattern, 2},            // Grid, Line, Zigzag
+    {&SliceProfile::support_interface_pattern, 1},  // Lines, Concentric
+    {&SliceProfile::platform_adhesion, 3},          // None, Skirt, Brim, Raft
+    {&SliceProfile::wipe_tower_position, 7},        // rear left .. front right around the models
+    {&SliceProfile::retraction_combing, 2},         // Off, All, No_Skin
+    {&SliceProfile::skin_type, 1},                  // Line, Concentric
+    {&SliceProfile::infill_pattern, 5},             // Automatic .. Crystal(II)
+};
+
+// The cartridge indices a file stores: their list is the machine's cartridges.
+RangedInt SliceProfile::*const kCartridgeChoices[] = {&SliceProfile::support_cartridge_index,
+                                                      &SliceProfile::adhesion_cartridge_index};
+
+// A choice outside 0..last takes the fallback value, or 0 when that is outside too; true when
+// the value changed.
+bool keepChoice(RangedInt& setting, int last, int fallback) {
+    if (setting.value >= 0 && setting.value <= last) return false;
+    setting.value = fallback >= 0 && fallback <= last ? fallback : 0;
+    return true;
+}
+
+// A number outside its range, or not a number, becomes the nearer end; true when it changed.
+bool keepInRange(RangedDouble& setting, const FixedRange& range) {
+    const double before = setting.value;
+    if (!(setting.value >= range.min)) {
+        setting.value = range.min;
+    } else if (setting.value > range.max) {
+        setting.value = range.max;
+    }
+    return !(before == setting.value);
+}
+
 const RangeMessages kRangeMessages = {
     "[Error] Profile min/max value error : min value - ",
     "[Error] Profile min/max value error : max value - ",
@@ -256,16 +296,31 @@ bool SliceProfile::save(const QString& path) {
 
 QByteArray SliceProfile::fileText() const { return formatLines(*this, kWrittenLines); }
 
-QStringList SliceProfile::keepWithinLimitsOf(const SliceProfile& limits) {
+QStringList SliceProfile::keepWithinLimitsOf(const SliceProfile& limits, int cartridgeCount) {
     QStringList changed;
     for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
-        if (!line.withLimits) continue;
         const FieldRef<SliceProfile>& ref = line.ref;
         bool moved = false;
-        if (ref.doubleMember) {
-            moved = keepWithin(this->*ref.doubleMember, limits.*ref.doubleMember);
+        if (line.withLimits) {
+            if (ref.doubleMember) {
+                moved = keepWithin(this->*ref.doubleMember, limits.*ref.doubleMember);
+            } else if (ref.intMember) {
+                moved = keepWithin(this->*ref.intMember, limits.*ref.intMember);
+            }
         } else if (ref.intMember) {
-            moved = keepWithin(this->*ref.intMember, limits.*ref.intMember);
+            for (const ChoiceList& choice : kChoiceLists) {
+                if (choice.member == ref.intMember)
+                    moved = keepChoice(this->*ref.intMember, choice.last,
+                                       (limits.*ref.intMember).value);
+            }
+            for (RangedInt SliceProfile::*cartridge : kCartridgeChoices) {
+                if (cartridge == ref.intMember && cartridgeCount > 0)
+                    moved = keepChoice(this->*ref.intMember, cartridgeCount - 1, 0);
+            }
+        } else if (ref.doubleMember == &SliceProfile::object_sink) {
+            moved = keepInRange(object_sink, kObjectSinkRange);
+        } else if (ref.doubleMember == &SliceProfile::overlap_dual) {
+            moved = keepInRange(overlap_dual, kOverlapDualRange);
         }
         if (!moved) continue;
         const std::string text = line.text;
@@ -276,6 +331,16 @@ QStringList SliceProfile::keepWithinLimitsOf(const SliceProfile& limits) {
                                          : platform::formatC("%d", (this->*ref.intMember).value)));
     }
     return changed;
+}
+
+QString SliceProfile::firstNonFiniteSetting() const {
+    for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
+        if (!line.ref.doubleMember) continue;
+        if (std::isfinite((this->*line.ref.doubleMember).value)) continue;
+        const std::string text = line.text;
+        return QString::fromLatin1(text.substr(0, text.find_first_of("(:")).c_str());
+    }
+    return QString();
 }
 
 bool SliceProfile::load(const QString& path, bool checkVersion) {

@@ -11,6 +11,7 @@
 // threads never reach the host.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "engine/engine_values.h"
@@ -33,6 +34,9 @@ public:
     // Shows an alert with the translated text of a message key and an OK button, and returns
     // once the user closed it.
     virtual void showMessage(const char* key) = 0;
+    // The same with the placeholders "%1", "%2" ... of the translated text replaced by the
+    // arguments in order.
+    virtual void showMessage(const char* key, const QStringList& arguments) = 0;
     // Puts the window back into its normal model view.
     virtual void setNormalViewUI() = 0;
     // The flag the window sets while a slicing run is under way; the engine clears it on cancel.

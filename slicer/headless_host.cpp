@@ -24,7 +24,12 @@ void HeadlessHost::closeProgress() {
     progressOpen = false;
 }
 
-void HeadlessHost::showMessage(const char* key) { messages.emplace_back(key); }
+void HeadlessHost::showMessage(const char* key) { showMessage(key, QStringList()); }
+
+void HeadlessHost::showMessage(const char* key, const QStringList& arguments) {
+    messages.emplace_back(key);
+    messageArguments.push_back(arguments);
+}
 
 void HeadlessHost::setNormalViewUI() { ++normalViewCalls; }
 

@@ -20,6 +20,7 @@ public:
     bool progressCanceled() override;
     void closeProgress() override;
     void showMessage(const char* key) override;
+    void showMessage(const char* key, const QStringList& arguments) override;
     void setNormalViewUI() override;
     void setSlicingBusy(bool busy) override { slicing = busy; }
     bool slicingBusy() const override { return slicing; }
@@ -63,6 +64,7 @@ public:
     int closedStages = 0;
     bool progressOpen = false;
     std::vector<std::string> messages;
+    std::vector<QStringList> messageArguments;  // one entry per message, empty without any
     int normalViewCalls = 0;
     std::vector<std::vector<PreviewPath>> previewLayers;
     int previewClears = 0;

@@ -12,9 +12,11 @@
 #include "base/thread_start.h"
 #include "engine/volume_container.h"
 #include "gcode/gcode_emitter.h"
+#include "profiles/app_globals.h"
 #include "profiles/machine_profile.h"
 #include "profiles/profile_converter.h"
 #include "slicer/engine_host.h"
+#include "slicer/slice_value_check.h"
 #include "slicer/zelk_fff_processor.h"
 
 namespace {
@@ -206,6 +208,19 @@ SlicingRunResult SlicingRun::runSteps(const SliceProfileForCommon& common,
     for (std::size_t i = 0; i < profiles.size(); ++i) {
         converter.buildConfigSettings(profiles[i], common, configs[i]);
         if (noWipeTower) configs[i].wipeTowerEnabled = 0;
+    }
+    // Whatever file a profile came from, a value that cannot be printed never reaches a line.
+    const RefusedSetting refused =
+        refusedSetting(profiles, common, configs, cartridgeCount,
+                       shippedTemperatureCeilings(appGlobals.modelProfileFolder));
+    if (refused.refused()) {
+        std::printf("setting refused : %s = %s (cartridge %d)\n", qPrintable(refused.name),
+                    qPrintable(refused.value), refused.cartridge + 1);
+        host_.showMessage("MainMsg_SlicingSettingRefused",
+                          {refused.name, QString::number(refused.cartridge + 1), refused.value});
+        SlicingRunResult refusedRun = fail("setting refused");
+        refusedRun.failure = QStringLiteral("value of %1 refused").arg(refused.name);
+        return refusedRun;
     }
     processor_.applyConfigSettings(configs);
     clock.lap("settings");

@@ -151,6 +151,7 @@ public:
     bool progressCanceled() override;
     void closeProgress() override;
     void showMessage(const char* key) override;
+    void showMessage(const char* key, const QStringList& arguments) override;
     void setNormalViewUI() override;
     void setSlicingBusy(bool busy) override { m_IsSlicing = busy; }
     // Also the SceneHost's: the view draws no model names while a run is under way.
@@ -529,7 +530,8 @@ private:
     // Marks the start as ended: the caller shows nothing and exits with code.
     void endStart(int code);
     // Loads "tavinp_<code>.qm" of the "languages" folder into m_Translator; false when that
-    // file is missing or does not load.
+    // file is missing or does not load, or is refused (logged) because its structure is
+    // damaged: such a file is never handed to the translator.
     bool loadTranslation(const QString& code);
     // Puts the seven language actions in one exclusive group and checks the one of code.
     void setLanguageActions(const QString& code);
@@ -579,6 +581,9 @@ private:
     // (tavinp_profiles.cpp).
     void deleteProfileDialogs();
 
+    // The checked bytes of the loaded translation file: m_Translator reads them in place, so
+    // they are declared first and outlive it.
+    QByteArray m_TranslationData;
     QTranslator m_Translator;
     std::unique_ptr<QProgressDialog> m_ProgressDialog;
     bool m_StartEnded = false;

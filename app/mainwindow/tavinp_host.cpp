@@ -49,6 +49,12 @@ void tavinP::showMessage(const char* key) {
     commonDialog box(this, engineText(key), 2, true, false, false, false, false, false);
 }
 
+void tavinP::showMessage(const char* key, const QStringList& arguments) {
+    QString text = engineText(key);
+    for (const QString& argument : arguments) text = text.arg(argument);
+    commonDialog box(this, text, 2, true, false, false, false, false, false);
+}
+
 int tavinP::supportCartridgeIndex() const { return m_CommonProfile.support_cartridge_index.value; }
 
 int tavinP::platformAdhesion() const { return m_CommonProfile.platform_adhesion.value; }

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include "app/mainwindow/tavinp.h"
+#include "app/translation_file.h"
 #include "base/daily_log.h"
 #include "base/utilities.h"
 #include "profiles/app_globals.h"
@@ -46,7 +47,23 @@ bool tavinP::loadTranslation(const QString& code) {
     const QString path =
         QDir(appGlobals.applicationFolder)
             .filePath(QStringLiteral("languages/tavinp_") + code + QStringLiteral(".qm"));
-    return QFileInfo::exists(path) && m_Translator.load(path);
+    if (!QFileInfo::exists(path)) return false;
+    // Read once and checked whole, and the translator given exactly the checked bytes: a
+    // damaged file would make the translator read outside it on the first lookup.
+    QByteArray data;
+    QString fault;
+    if (translationfile::readFile(path, data, fault)) fault = translationfile::structureFault(data);
+    if (!fault.isEmpty()) {
+        writeLog(QStringLiteral("Refused translation file ") + path + QStringLiteral(" : ") +
+                 fault);
+        return false;
+    }
+    const bool loaded =
+        m_Translator.load(reinterpret_cast<const uchar*>(data.constData()), data.size());
+    // Shares the buffer the translator now points into (the previous one is no longer read:
+    // load cleared it).
+    m_TranslationData = data;
+    return loaded;
 }
 
 void tavinP::initSettings() {

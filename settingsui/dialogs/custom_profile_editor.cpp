@@ -169,6 +169,8 @@ bool CustomProfileEditor::loadCustomProfile(const QString& location, const QStri
         showMessage(tr("msgErrorCannotFindProfile"));
         return false;
     }
+    // The file may have been changed by hand since it was written.
+    ProfileManager().keepWithinProgramLimits(*profile);
     profile->profile_name = name;
     profile->save(path);
     commonProfile->takeFrom(*profile);

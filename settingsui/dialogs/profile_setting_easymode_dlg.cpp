@@ -411,7 +411,13 @@ void ProfileSettingEasymodeDlg::checkBox_wipetower_enable_toggled(bool on) {
 
 SliceProfileForCommon ProfileSettingEasymodeDlg::presetCommonValues(const QString& material) const {
     SliceProfileForCommon values;
-    values.load(presetPath(selectedQuality, material));
+    if (!values.load(presetPath(selectedQuality, material))) return values;
+    // The preset is a file like any other: its choices reach the combo boxes only as values
+    // the program takes.
+    SliceProfile probe;
+    probe.filament_material = material;
+    values.applyTo(probe);
+    if (ProfileManager().keepWithinProgramLimits(probe)) values.takeFrom(probe);
     return values;
 }
 
@@ -455,6 +461,7 @@ void ProfileSettingEasymodeDlg::SaveSettingValue() {
         // cartridge's profile as it was.
         SliceProfile preset;
         if (preset.load(presetPath(selectedQuality, material), false)) {
+            ProfileManager().keepWithinProgramLimits(preset);
             profile = preset;
         } else {
             commonDialog(this, tr("msg_profileFailed"), 2, true, false, false, false, false, false);

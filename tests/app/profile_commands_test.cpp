@@ -784,3 +784,70 @@ TEST_F(ProfileCommandsTest, AProfileImportedPastTheLimitsSlicesToRunnableGcode) 
         EXPECT_LE(value, bed ? bedMax : nozzleMax) << lineNumber << ": " << line.toStdString();
     }
 }
+
+// A shared profile whose choices name no listed value and whose sink and overlap are ±1e308 is
+// imported with those settings adjusted, and the message names them; the cube sliced with it
+// has its infill and its top and bottom skins.
+TEST_F(ProfileCommandsTest, AnImportWithChoicesOutsideTheirListsIsAdjustedAndNamed) {
+    open("MK320", "advanced");
+    const QString exported = folders.root() + QStringLiteral("/choices.ini");
+    chosenFile = exported;
+    choose(ui().actionExport_Profile, 0);
+    QByteArray text = readAll(exported);
+    const char* const keys[] = {"infill_pattern", "skin_type", "support_pattern", "object_sink",
+                                "overlap_dual"};
+    const char* const values[] = {"99999", "99999", "99999", "1e308", "-1e308"};
+    for (int i = 0; i < 5; ++i) {
+        const int at = text.indexOf(QByteArray("\n") + keys[i]);
+        ASSERT_GT(at, 0) << keys[i];
+        const int start = text.indexOf(": ", at) + 2;
+        text.replace(start, text.indexOf('\r', start) - start, values[i]);
+    }
+    ASSERT_TRUE(testsupport::writeAll(exported, text));
+    messages.clear();
+    choose(ui().actionImport_Profile, 0);
+    ASSERT_EQ(messages.size(), 2) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(messages[0].startsWith(tx("MainMsg_Warning_ProfileValuesAdjusted")));
+    for (const char* key : keys) EXPECT_TRUE(messages[0].contains(key)) << key;
+    EXPECT_EQ(messages[1], tx("MainMsgN"));
+    const SliceProfile& p = window->m_SliceProfiles[0];
+    EXPECT_EQ(p.infill_pattern.value, 0);
+    EXPECT_EQ(p.skin_type.value, 0);
+    EXPECT_EQ(p.support_pattern.value, 0);
+    EXPECT_EQ(p.object_sink.value, kObjectSinkRange.max);
+    EXPECT_EQ(p.overlap_dual.value, kOverlapDualRange.min);
+
+    loadCube();
+    ASSERT_TRUE(window->Slice());
+    const QByteArray gcode = readAll(finalFile());
+    EXPECT_TRUE(gcode.contains(";TYPE:FILL"));
+    EXPECT_TRUE(gcode.contains(";TYPE:SKIN"));
+}
+
+// A value that cannot be printed reaches the window's slice only from a file edited by hand (a
+// shipped profile with its limits changed); the slice stops before the engine with a message
+// that names the setting, the cartridge and the value, and leaves no file to save or print.
+TEST_F(ProfileCommandsTest, AValueThatCannotBePrintedStopsTheSliceWithTheSettingNamed) {
+    open("MK310", "advanced");
+    loadCube();
+    window->m_SliceProfiles[0].filament_diameter = RangedDouble{0, 3, 0};
+    QImage box;
+    // The fixture's hook goes first: a hook restores the one before it when it ends.
+    hook.reset();
+    hook = std::make_unique<commonDialog::ScopedModalHook>([&](commonDialog& dialog) {
+        messages << dialog.messageText();
+        dialog.resize(dialog.sizeHint());
+        box = dialog.grab().toImage();
+        dialog.clickOk();
+    });
+    messages.clear();
+    EXPECT_FALSE(window->Slice());
+    const QString expected =
+        QCoreApplication::translate("ZELKfffProcessor", "MainMsg_SlicingSettingRefused")
+            .arg(QStringLiteral("filament_diameter"), QStringLiteral("1"), QStringLiteral("0"));
+    EXPECT_TRUE(messages.contains(expected)) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(expected.contains(QStringLiteral("filament_diameter")));
+    EXPECT_FALSE(QFile::exists(finalFile()));
+    QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+    EXPECT_TRUE(box.save(QStringLiteral(VELTA_APP_IMAGES_DIR "/slice_setting_refused.png")));
+}

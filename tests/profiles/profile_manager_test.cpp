@@ -497,6 +497,114 @@ TEST_F(ProfileManagerTest, ImportedValuesAreHeldToTheProgramsLimitsNotTheFiles) 
     }
 }
 
+// The settings a file stores without limits: every choice outside its list takes the shipped
+// profile's value and is named, the object sink and the volume overlap go to the nearer end of
+// their ranges; values inside stay. This holds on import and on every other read of a profile
+// file: the recent profile, the recent common profile and a shipped file edited by hand.
+TEST_F(ProfileManagerTest, ChoicesAndNumbersWithoutLimitsAreHeldToWhatTheProgramTakes) {
+    useShippedFolder(QStringLiteral("MK320"));
+    useCartridges(2);
+    SliceProfile shipped;
+    capturedStdout([&] {
+        ASSERT_TRUE(
+            shipped.load(modelFile(QStringLiteral("profile_setting_value_PLA.ini")), false));
+    });
+    struct Line {
+        const char* key;  // as the file names it
+        const char* outside;
+        double expected;  // after the adjustment
+        const char* inside;
+    };
+    const Line lines[] = {
+        {"infill_pattern", "99999", double(shipped.infill_pattern.value), "4"},
+        {"skin_type", "99999", double(shipped.skin_type.value), "1"},
+        {"support_pattern", "99999", double(shipped.support_pattern.value), "2"},
+        {"support_placement", "-1", double(shipped.support_placement.value), "2"},
+        {"support_interface_pattern", "2", double(shipped.support_interface_pattern.value), "1"},
+        {"platform_adhesion", "4", double(shipped.platform_adhesion.value), "0"},
+        {"wipe_tower_position", "8", double(shipped.wipe_tower_position.value), "7"},
+        {"retraction_combing", "-2147483648", double(shipped.retraction_combing.value), "2"},
+        {"support_cartridge_index", "2", 0, "1"},
+        {"adhesion_cartridge_index", "-1", 0, "1"},
+        {"object_sink", "1e308", kObjectSinkRange.max, "2.5"},
+        {"overlap_dual", "-1e308", kOverlapDualRange.min, "0.3"},
+    };
+    const auto valueOf = [](const SliceProfile& p, const char* key) {
+        const QString k = QString::fromLatin1(key);
+        if (k == "infill_pattern") return double(p.infill_pattern.value);
+        if (k == "skin_type") return double(p.skin_type.value);
+        if (k == "support_pattern") return double(p.support_pattern.value);
+        if (k == "support_placement") return double(p.support_placement.value);
+        if (k == "support_interface_pattern") return double(p.support_interface_pattern.value);
+        if (k == "platform_adhesion") return double(p.platform_adhesion.value);
+        if (k == "wipe_tower_position") return double(p.wipe_tower_position.value);
+        if (k == "retraction_combing") return double(p.retraction_combing.value);
+        if (k == "support_cartridge_index") return double(p.support_cartridge_index.value);
+        if (k == "adhesion_cartridge_index") return double(p.adhesion_cartridge_index.value);
+        if (k == "object_sink") return p.object_sink.value;
+        return p.overlap_dual.value;
+    };
+    // The shipped PLA profile with every line's value replaced.
+    const auto edited = [&](bool outside) {
+        SliceProfile copy = shipped;
+        const QString path = tempFile(QStringLiteral("edited.ini"));
+        EXPECT_TRUE(copy.save(path));
+        QByteArray text = readAll(path);
+        for (const Line& line : lines) {
+            const QByteArray key = QByteArray("\n") + line.key;
+            const int at = text.indexOf(key);
+            EXPECT_GT(at, 0) << line.key;
+            const int start = text.indexOf(": ", at) + 2;
+            text.replace(start, text.indexOf('\r', start) - start,
+                         outside ? line.outside : line.inside);
+        }
+        return text;
+    };
+    const auto expectAdjusted = [&](const SliceProfile& p, const char* where) {
+        for (const Line& line : lines)
+            EXPECT_EQ(valueOf(p, line.key), line.expected) << where << " " << line.key;
+    };
+
+    // Import: the message lists every adjusted setting, and only those.
+    const QString path = tempFile(QStringLiteral("shared.ini"));
+    ASSERT_TRUE(testsupport::writeAll(path, edited(true)));
+    QStringList adjusted;
+    capturedStdout([&] { ASSERT_TRUE(manager().importProfile(path, 0, &adjusted)); });
+    expectAdjusted(profiles_[0], "import");
+    QStringList names;
+    for (const Line& line : lines) names << QString::fromLatin1(line.key);
+    names.sort();
+    adjusted.sort();
+    EXPECT_EQ(adjusted, names);
+    EXPECT_EQ(configs_[0].infillPattern, shipped.infill_pattern.value);
+    EXPECT_EQ(configs_[0].objectSink, int(kObjectSinkRange.max * 1000));
+
+    ASSERT_TRUE(testsupport::writeAll(path, edited(false)));
+    capturedStdout([&] { ASSERT_TRUE(manager().importProfile(path, 0, &adjusted)); });
+    EXPECT_TRUE(adjusted.isEmpty()) << adjusted.join(',').toStdString();
+    for (const Line& line : lines)
+        EXPECT_EQ(valueOf(profiles_[0], line.key), QString(line.inside).toDouble()) << line.key;
+
+    // The recent profile and the recent common profile of advanced mode.
+    writeRecentFile(recentProfileFileName(1), edited(true));
+    writeRecentFile(recentProfileFileName(2), edited(false));
+    writeRecentFile(recentCommonProfileFileName, edited(true));
+    capturedStdout([&] { ASSERT_TRUE(manager().loadAdvancedProfiles()); });
+    expectAdjusted(profiles_[0], "recent");
+    EXPECT_EQ(common_.object_sink.value, kObjectSinkRange.max);
+    EXPECT_EQ(common_.overlap_dual.value, kOverlapDualRange.min);
+    EXPECT_EQ(common_.support_pattern.value, shipped.support_pattern.value);
+    EXPECT_EQ(common_.platform_adhesion.value, shipped.platform_adhesion.value);
+
+    // A shipped file edited by hand, read in easy mode.
+    writeModelFile(QStringLiteral("profile_setting_easy_normal_PLA.ini"), edited(true));
+    profiles_[0].filament_material = QStringLiteral("PLA");
+    profiles_[1].filament_material = QStringLiteral("PLA");
+    capturedStdout([&] { ASSERT_TRUE(manager().loadEasyProfiles()); });
+    expectAdjusted(profiles_[0], "easy");
+    expectAdjusted(profiles_[1], "easy");
+}
+
 // A full disk during the write or the flush of any profile file: the writer reports false and
 // the file that was there stays byte for byte.
 TEST_F(ProfileManagerTest, AFullDiskKeepsEveryProfileFileAsItWas) {

@@ -7,13 +7,17 @@
 #include <omp.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +31,7 @@
 #include "profiles/machine_profile.h"
 #include "profiles/profile_manager.h"
 #include "slicer/headless_host.h"
+#include "slicer/slice_value_check.h"
 #include "slicer/zelk_fff_processor.h"
 #include "tests/common/test_support.h"
 #include "tests/model/mesh_builders.h"
@@ -751,5 +756,176 @@ TEST_F(SlicingRunTest, RunWithoutAnyExtrusionFails) {
     EXPECT_EQ(window.host.messages, std::vector<std::string>{"ProcessorMsg_FirstLayerEmpty"});
     EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
 }
+
+// A printer folder's shipped profile edited by hand, its limits with it, reaches the run as it
+// stands: the run refuses every value it must not write, names the setting in its message and
+// leaves no file; the engine never starts.
+TEST_F(SlicingRunTest, HandEditedShippedValuesThatCannotBePrintedAreRefused) {
+    const QString shipped = QStringLiteral(VELTA_SOURCE_DIR "/profile/MK310/");
+    const QString folder = dir.filePath(QStringLiteral("MK310")) + QLatin1Char('/');
+    const struct {
+        const char* line;  // as the file names it
+        const char* words;
+        const char* refused;
+    } cases[] = {
+        {"filament_diameter(mm)", "0 0 3", "filament_diameter"},
+        {"filament_diameter(mm)", "0.0004 0 3", "filament_diameter"},
+        {"nozzle_size(mm)", "0 0 0.4", "nozzle_size"},
+        {"print_temperature", "99999 180 100000", "print_temperature"},
+        {"print_temperature", "261 180 300", "print_temperature"},
+        {"print_temperature", "-20 -50 230", "print_temperature"},
+        {"initial_standby_temperature(C)", "400 100 500", "initial_standby_temperature"},
+        {"print_bed_temperature(C)", "150 0 200", "print_bed_temperature"},
+        {"printer_speed(mm/s)", "0 0 150", "printer_speed"},
+        {"printer_speed(mm/s)", "1e12 10 1e12", "printer_speed"},
+        {"travel_speed(mm/s)", "0 0 300", "travel_speed"},
+        {"bottom_layer_speed(mm/s)", "0 0 60", "bottom_layer_speed"},
+        {"retraction_speed(mm/s)", "0 0 45", "retraction_speed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " " + c.words);
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QString& name : QDir(shipped).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(shipped + name, folder + name));
+        const QString pla = folder + QStringLiteral("profile_setting_value_PLA.ini");
+        QByteArray text = testsupport::readAll(pla);
+        const QByteArray key = QByteArray("\n") + c.line + ": ";
+        const int at = text.indexOf(key);
+        ASSERT_GT(at, 0);
+        const int start = at + key.size();
+        text.replace(start, text.indexOf('\r', start) - start, c.words);
+        ASSERT_TRUE(testsupport::writeAll(pla, text));
+
+        appGlobals.modelProfileFolder = folder;
+        appGlobals.recentProfileFolder = dir.filePath(QStringLiteral("recent")) + QLatin1Char('/');
+        ::testing::internal::CaptureStdout();
+        const bool loaded =
+            ProfileManager(&profiles, &common, &configs).loadAllProfiles("advanced", true);
+        ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(loaded);
+
+        Window window;
+        addCube(window, 20.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
+        EXPECT_TRUE(slice(window).isEmpty());
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(result.failure, QStringLiteral("value of %1 refused").arg(c.refused));
+        ASSERT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingSettingRefused"});
+        ASSERT_EQ(window.host.messageArguments.size(), 1u);
+        EXPECT_EQ(window.host.messageArguments[0].value(0), QString::fromLatin1(c.refused));
+        EXPECT_EQ(window.host.messageArguments[0].value(1), QStringLiteral("1"));
+        EXPECT_TRUE(window.host.openedStages.empty());
+        EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+    }
+}
+
+// Profiles handed to the run in memory, from no file at all, are held to the same rules; the
+// temperature ceilings are the program's own and not the limits a profile carries, and the
+// shipped profiles of every printer model slice as before.
+TEST_F(SlicingRunTest, ProfilesFromAnywhereAreCheckedAgainstTheProgramsOwnCeilings) {
+    loadPrinter("MK320");
+    const std::vector<SliceProfile> shipped = profiles;
+    const struct {
+        const char* name;
+        int cartridge;
+        const char* value;  // as the message shows it
+        std::function<void(SliceProfile&)> edit;
+    } cases[] = {
+        {"print_temperature", 1, "99999",
+         [](SliceProfile& p) {
+             p.print_temperature = RangedDouble{0, 1e6, 99999};
+         }},
+        {"filament_flow", 0, "inf",
+         [](SliceProfile& p) { p.filament_flow.value = std::numeric_limits<double>::infinity(); }},
+        {"toolchange_retraction_speed", 1, "0",
+         [](SliceProfile& p) { p.toolchange_retraction_speed.value = 0; }},
+        {"travel_speed", 0, "-150", [](SliceProfile& p) { p.travel_speed.value = -150; }},
+        {"", 0, "", [](SliceProfile& p) { p.print_temperature.value = 260; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        profiles = shipped;
+        c.edit(profiles[static_cast<std::size_t>(c.cartridge)]);
+        Window window;
+        addCube(window, 10.0, 100.0, 100.0, 0, QStringLiteral("cube.stl"));
+        slice(window);
+        if (*c.name == '\0') {
+            EXPECT_TRUE(result.succeeded) << result.failure.toStdString();
+            continue;
+        }
+        EXPECT_EQ(result.failure, QStringLiteral("value of %1 refused").arg(c.name));
+        ASSERT_EQ(window.host.messageArguments.size(), 1u);
+        EXPECT_EQ(window.host.messageArguments[0],
+                  (QStringList{c.name, QString::number(c.cartridge + 1), c.value}));
+    }
+
+    // The ceilings are those of the files shipped for each model.
+    for (int i = 0; i < kShippedTemperatureCeilingCount; ++i) {
+        const ModelTemperatureCeilings& entry = kShippedTemperatureCeilings[i];
+        SCOPED_TRACE(entry.modelFolder);
+        const QDir folder(QStringLiteral(VELTA_SOURCE_DIR "/profile/") +
+                          QLatin1String(entry.modelFolder));
+        TemperatureCeilings found;
+        for (const QString& name : folder.entryList({QStringLiteral("profile_setting_*.ini")})) {
+            SliceProfile p;
+            ::testing::internal::CaptureStdout();
+            ASSERT_TRUE(p.load(folder.filePath(name), false));
+            ::testing::internal::GetCapturedStdout();
+            found.nozzle =
+                std::max({found.nozzle, p.print_temperature.max,
+                          p.operating_standby_temperature.max, p.initial_standby_temperature.max});
+            found.bed = std::max(found.bed, p.print_bed_temperature.max);
+        }
+        EXPECT_EQ(entry.ceilings.nozzle, found.nozzle);
+        EXPECT_EQ(entry.ceilings.bed, found.bed);
+    }
+    QStringList models = QDir(QStringLiteral(VELTA_SOURCE_DIR "/profile"))
+                             .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(models.size(), kShippedTemperatureCeilingCount);
+}
+
+#ifdef VELTA_SLICE_BENCH
+// slice-bench runs the same slicing run: a hand-edited printer folder makes it fail with the
+// setting named, not exit 0.
+TEST_F(SlicingRunTest, SliceBenchFailsOnAValueThatCannotBePrinted) {
+    const QString shipped = QStringLiteral(VELTA_SOURCE_DIR "/profile/MK310/");
+    const QString folder = dir.filePath(QStringLiteral("MK310")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& name : QDir(shipped).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped + name, folder + name));
+    const QString pla = folder + QStringLiteral("profile_setting_value_PLA.ini");
+    QByteArray text = testsupport::readAll(pla);
+    text.replace("\nfilament_diameter(mm): 1.75 1.5 3\r", "\nfilament_diameter(mm): 0 0 3\r");
+    ASSERT_TRUE(text.contains("filament_diameter(mm): 0 0 3"));
+    ASSERT_TRUE(testsupport::writeAll(pla, text));
+    const QString model = dir.filePath(QStringLiteral("cube.stl"));
+    ASSERT_TRUE(testsupport::writeAll(
+        model,
+        "solid c\nfacet normal 0 0 -1\nouter loop\nvertex 0 0 0\nvertex 10 10 0\n"
+        "vertex 10 0 0\nendloop\nendfacet\nfacet normal 0 0 -1\nouter loop\n"
+        "vertex 0 0 0\nvertex 0 10 0\nvertex 10 10 0\nendloop\nendfacet\n"
+        "facet normal 0 -1 0\nouter loop\nvertex 0 0 0\nvertex 10 0 0\n"
+        "vertex 5 5 10\nendloop\nendfacet\nfacet normal 1 0 0\nouter loop\n"
+        "vertex 10 0 0\nvertex 10 10 0\nvertex 5 5 10\nendloop\nendfacet\n"
+        "facet normal 0 1 0\nouter loop\nvertex 10 10 0\nvertex 0 10 0\n"
+        "vertex 5 5 10\nendloop\nendfacet\nfacet normal -1 0 0\nouter loop\n"
+        "vertex 0 10 0\nvertex 0 0 0\nvertex 5 5 10\nendloop\nendfacet\nendsolid c\n"));
+
+    QProcess bench;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), dir.path());
+    bench.setProcessEnvironment(environment);
+    bench.start(QStringLiteral(VELTA_SLICE_BENCH),
+                {QStringLiteral("--threads"), QStringLiteral("2"), QStringLiteral("--out"),
+                 dir.filePath(QStringLiteral("out.gcode")), folder, model});
+    ASSERT_TRUE(bench.waitForFinished(120000));
+    const QByteArray errors = bench.readAllStandardError();
+    EXPECT_EQ(bench.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(bench.exitCode(), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("slicing failed: value of filament_diameter refused"))
+        << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.gcode"))));
+}
+#endif
 
 }  // namespace

@@ -1,0 +1,141 @@
+#include "slicer/slice_value_check.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/numeric_locale.h"
+#include "profiles/profile_converter.h"
+
+namespace {
+
+// Speeds are written as mm/min: the speed in mm/s times 60 must fit the written integer.
+constexpr int kMaxSpeed = std::numeric_limits<int>::max() / 60;
+
+QString numberText(double value) { return QString::fromStdString(platform::formatC("%g", value)); }
+
+}  // namespace
+
+const ModelTemperatureCeilings kShippedTemperatureCeilings[] = {
+    {"MK310", {260.0, 110.0}},
+    {"MK320", {260.0, 110.0}},
+};
+const int kShippedTemperatureCeilingCount =
+    static_cast<int>(sizeof kShippedTemperatureCeilings / sizeof kShippedTemperatureCeilings[0]);
+
+TemperatureCeilings shippedTemperatureCeilings(const QString& modelProfileFolder) {
+    const QString model = QFileInfo(QDir::cleanPath(modelProfileFolder)).fileName();
+    TemperatureCeilings highest;
+    for (const ModelTemperatureCeilings& entry : kShippedTemperatureCeilings) {
+        if (model == QLatin1String(entry.modelFolder)) return entry.ceilings;
+        highest.nozzle = std::max(highest.nozzle, entry.ceilings.nozzle);
+        highest.bed = std::max(highest.bed, entry.ceilings.bed);
+    }
+    return highest;
+}
+
+RefusedSetting refusedSetting(const std::vector<SliceProfile>& profiles,
+                              const SliceProfileForCommon& common,
+                              const std::vector<ConfigSettings>& configs, int cartridgeCount,
+                              const TemperatureCeilings& ceilings) {
+    const int count = std::min(
+        {cartridgeCount, static_cast<int>(profiles.size()), static_cast<int>(configs.size())});
+    const bool raft = hasRaftLayers(common);
+    for (int i = 0; i < count; ++i) {
+        SliceProfile p = profiles[static_cast<std::size_t>(i)];
+        common.applyTo(p);
+        const ConfigSettings& c = configs[static_cast<std::size_t>(i)];
+        RefusedSetting refused;
+        refused.cartridge = i;
+        const auto refuse = [&](const char* name, double value) {
+            refused.name = QString::fromLatin1(name);
+            refused.value = numberText(value);
+            return refused;
+        };
+
+        const QString nonFinite = p.firstNonFiniteSetting();
+        if (!nonFinite.isEmpty()) {
+            refused.name = nonFinite;
+            // The value as the profile file would write it ("inf", "-inf" or "nan").
+            const QByteArray text = p.fileText();
+            const int at = text.indexOf("\n" + nonFinite.toLatin1());
+            const int start = text.indexOf(": ", at) + 2;
+            const QByteArray words = text.mid(start, text.indexOf('\n', start) - start);
+            refused.value = at < 0 ? QString() : QString::fromLatin1(words.split(' ').value(0));
+            return refused;
+        }
+
+        // Diameters and widths: the extrusion of every move divides by the filament's
+        // cross-section and multiplies by the line width, both in whole micrometres.
+        if (c.filamentDiameter <= 0) return refuse("filament_diameter", p.filament_diameter.value);
+        if (!(p.nozzle_size.value * 1000.0 >= 1.0))
+            return refuse("nozzle_size", p.nozzle_size.value);
+        if (c.extrusionWidth <= 0) return refuse("wall_thickness", p.wall_thickness.value);
+        if (c.layer0extrusionWidth <= 0)
+            return refuse("layer0_width_factor", p.layer0_width_factor.value);
+        if (raft) {
+            if (c.raftBaseLinewidth <= 0)
+                return refuse("raft_base_linewidth", p.raft_base_linewidth.value);
+            if (c.raftInterfaceLinewidth <= 0)
+                return refuse("raft_interface_linewidth", p.raft_interface_linewidth.value);
+            if (c.raftSurfaceLinewidth <= 0)
+                return refuse("raft_surface_linewidth", p.raft_surface_linewidth.value);
+        }
+
+        // Feed rates as the engine will use them (a fill, skin or wall speed of 0 has already
+        // become the print speed).
+        const struct {
+            const char* name;
+            int speed;
+            double value;
+        } speeds[] = {
+            {"printer_speed", c.printSpeed, p.printer_speed.value},
+            {"travel_speed", c.moveSpeed, p.travel_speed.value},
+            {"bottom_layer_speed", c.bottomLayerSpeed, p.bottom_layer_speed.value},
+            {"infill_speed", c.infillSpeed, p.infill_speed.value},
+            {"solidarea_speed", c.skinSpeed, p.solidarea_speed.value},
+            {"inset0_speed", c.inset0Speed, p.inset0_speed.value},
+            {"insetx_speed", c.insetXSpeed, p.insetx_speed.value},
+            {"retraction_speed", c.retractionSpeed, p.retraction_speed.value},
+        };
+        for (const auto& s : speeds) {
+            if (s.speed <= 0 || s.speed > kMaxSpeed) return refuse(s.name, s.value);
+        }
+        // Tool changes happen only with more than one cartridge.
+        if (cartridgeCount > 1) {
+            if (c.toolchangeRetractionSpeed <= 0 || c.toolchangeRetractionSpeed > kMaxSpeed)
+                return refuse("toolchange_retraction_speed", p.toolchange_retraction_speed.value);
+            if (c.toolchangeExtraRestartSpeed <= 0 || c.toolchangeExtraRestartSpeed > kMaxSpeed)
+                return refuse("toolchange_extra_restart_speed",
+                              p.toolchange_extra_restart_speed.value);
+        }
+        // A raft speed of 0 or less means the first-layer or print speed.
+        if (raft) {
+            if (c.raftBaseSpeed > kMaxSpeed)
+                return refuse("raft_base_speed", p.raft_base_speed.value);
+            if (c.raftInterfaceSpeed > kMaxSpeed)
+                return refuse("raft_interface_speed", p.raft_interface_speed.value);
+            if (c.raftSurfaceSpeed > kMaxSpeed)
+                return refuse("raft_surface_speed", p.raft_surface_speed.value);
+        }
+
+        // Temperatures, compared as the profile holds them (whole degrees are written).
+        const struct {
+            const char* name;
+            double value;
+            double ceiling;
+        } temperatures[] = {
+            {"print_temperature", p.print_temperature.value, ceilings.nozzle},
+            {"operating_standby_temperature", p.operating_standby_temperature.value,
+             ceilings.nozzle},
+            {"initial_standby_temperature", p.initial_standby_temperature.value, ceilings.nozzle},
+            {"print_bed_temperature", p.print_bed_temperature.value, ceilings.bed},
+        };
+        for (const auto& t : temperatures) {
+            if (!(t.value >= 0.0) || t.value > t.ceiling) return refuse(t.name, t.value);
+        }
+    }
+    return RefusedSetting();
+}
