@@ -17,6 +17,15 @@
 
 namespace {
 
+// Under AddressSanitizer the allocator keeps freed memory and maps its own, and ends the program
+// when a mapping fails: neither a peak nor an address-space limit says anything about the
+// program's own memory there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedAllocator = true;
+#else
+constexpr bool kSanitizedAllocator = false;
+#endif
+
 struct ProbeResult {
     bool finished = false;  // the probe ended normally, not by a crash or a signal
     QMap<QString, long long> figures;
@@ -82,6 +91,10 @@ protected:
         const QString path = dir.filePath(name);
         EXPECT_TRUE(testsupport::writeAll(path, bytes));
         return path;
+    }
+
+    void SetUp() override {
+        if (kSanitizedAllocator) GTEST_SKIP() << "memory is the sanitizer's to manage here";
     }
 
     QTemporaryDir dir;
