@@ -2834,6 +2834,10 @@
         <translation>Die Datei enthält kein Modell, das im Format ihrer Endung (STL, PLY, OBJ oder AMF) gelesen werden kann. Sie ist vielleicht beschädigt, unvollständig oder von anderer Art.</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFile_Memory</source>
+        <translation>Für dieses Modell reicht der Speicher nicht; die Szene bleibt unverändert. Schließen Sie andere Programme oder laden Sie ein kleineres Modell und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>Das Modell wurde gespeichert.</translation>
     </message>

@@ -2834,6 +2834,10 @@
         <translation>The file holds no model that can be read in the format its name gives (STL, PLY, OBJ or AMF). It may be damaged, cut short or of another kind.</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFile_Memory</source>
+        <translation>There is not enough memory to load this model; the scene is unchanged. Close other programs or load a smaller model, then try again.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>The model has been saved.</translation>
     </message>

@@ -2834,6 +2834,10 @@
         <translation>El archivo no contiene ningún modelo legible en el formato que indica su nombre (STL, PLY, OBJ o AMF). Puede estar dañado, incompleto o ser de otro tipo.</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFile_Memory</source>
+        <translation>No hay memoria suficiente para cargar este modelo; la escena no ha cambiado. Cierre otros programas o cargue un modelo más pequeño y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>Se ha guardado el modelo.</translation>
     </message>

@@ -2834,6 +2834,10 @@
         <translation>Le fichier ne contient aucun modèle lisible dans le format que donne son nom (STL, PLY, OBJ ou AMF). Il est peut-être endommagé, incomplet ou d'un autre type.</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFile_Memory</source>
+        <translation>La mémoire ne suffit pas pour charger ce modèle ; la scène reste inchangée. Fermez d'autres programmes ou chargez un modèle plus petit, puis réessayez.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>Le modèle a été enregistré.</translation>
     </message>

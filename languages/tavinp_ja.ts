@@ -2834,6 +2834,10 @@
         <translation>ファイル名が示す形式(STL、PLY、OBJ、AMF)で読み込めるモデルがファイルにありません。ファイルが破損しているか、途中で切れているか、別の種類のファイルである可能性があります。</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFile_Memory</source>
+        <translation>このモデルを読み込むにはメモリが足りません。シーンは変更されていません。ほかのプログラムを閉じるか、より小さいモデルを読み込んでから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>モデルを保存しました。</translation>
     </message>

@@ -2834,6 +2834,10 @@
         <translation>파일 이름이 나타내는 형식(STL, PLY, OBJ 또는 AMF)으로 읽을 수 있는 모델이 파일에 없습니다. 파일이 손상되었거나 잘렸거나 다른 종류일 수 있습니다.</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFile_Memory</source>
+        <translation>이 모델을 불러오기에 메모리가 부족합니다. 장면은 바뀌지 않았습니다. 다른 프로그램을 닫거나 더 작은 모델을 불러온 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>모델을 저장했습니다.</translation>
     </message>

@@ -2834,6 +2834,10 @@
         <translation>该文件中没有可按其文件名所示格式（STL、PLY、OBJ 或 AMF）读取的模型。文件可能已损坏、不完整或属于其他类型。</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFile_Memory</source>
+        <translation>内存不足，无法加载此模型；场景保持不变。请关闭其他程序或加载较小的模型，然后重试。</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>模型已保存。</translation>
     </message>

@@ -238,7 +238,7 @@ public:
                 models_.push_back(std::make_unique<zelkVolume>());
                 AmfObject object;
                 object.model = models_.back().get();
-                if (objects.empty()) reserveFor(object);
+                if (objects.empty()) reservePositions(object);
                 objects.push_back(std::move(object));
                 objectColours.push_back(QColor(255, 255, 255, 0));
                 break;
@@ -301,6 +301,7 @@ public:
                 if (holder == Tag::V1) {
                     // Triangles belong to a volume; one outside any volume has no part to join.
                     if (model.parts.empty()) return;
+                    if (model.faces.empty()) reserveFaces(model, objects.back().positions.size());
                     MeshFace face;
                     face.corners[0] = cornerIndex(value);
                     model.faces.push_back(face);
@@ -353,22 +354,26 @@ private:
         std::uint64_t serial;  // numbers the triangle elements from 1; 0 for others
     };
 
-    // Room for as many positions and triangles as the document could hold at the least bytes
-    // each takes, so that the lists of a large object never regrow on the way (a regrowth copies
-    // the list and touches fresh pages). Only the first object gets it, and only as address
-    // space: pages that are never written cost no memory.
-    void reserveFor(AmfObject& object) const {
+    // Room for the first object's positions, guessed from the document's size at the least bytes
+    // a position takes, so that the list of a large object does not regrow on the way (a regrowth
+    // copies the list and touches fresh pages). Only address space: pages never written cost no
+    // memory. The guess is capped, so a large document of few positions (or of much else)
+    // reserves no more than the cap; a list past it grows as any list does.
+    void reservePositions(AmfObject& object) const {
         constexpr std::int64_t kLeastPositionBytes = 68;  // <vertex><coordinates><x>0</x>...
-        constexpr std::int64_t kLeastTriangleBytes = 48;  // <triangle><v1>0</v1>...
-        // Beyond this many entries a list grows as it needs, like any other.
-        constexpr std::int64_t kMostEntries = std::int64_t(1) << 23;
+        constexpr std::int64_t kMostGuessedPositions = std::int64_t(1) << 20;  // 24 MiB
         if (documentSize_ <= 0) return;
-        object.positions.reserve(
-            static_cast<std::size_t>(std::min(documentSize_ / kLeastPositionBytes, kMostEntries)));
-        object.model->faces.reserve(
-            static_cast<std::size_t>(std::min(documentSize_ / kLeastTriangleBytes, kMostEntries)));
+        object.positions.reserve(static_cast<std::size_t>(
+            std::min(documentSize_ / kLeastPositionBytes, kMostGuessedPositions)));
         adviseHugePages(object.positions);
-        adviseHugePages(object.model->faces);
+    }
+
+    // Room for an object's triangles when its first one arrives, from the positions read before
+    // it (an AMF mesh lists its vertices before its volumes): a closed surface of V corners has
+    // 2V - 4 triangles, more only where it has handles, and then the list grows on.
+    static void reserveFaces(zelkVolume& model, std::size_t positionCount) {
+        model.faces.reserve(2 * positionCount + 4);
+        adviseHugePages(model.faces);
     }
 
     // The element `levels` above the one that holds the text, or null.
@@ -496,6 +501,8 @@ ZipExtraction extractFirstZipEntry(const QString& archivePath, const QString& ta
         std::printf("error %d\n", result);
         return ZipExtraction::ReadFailed;
     }
+    // Allocated before the target is opened, so that running out of memory leaves no file open.
+    std::vector<char> buffer(std::size_t(1) << 16);
     FILE* target = platform::openFile(targetPath, "wb");
     if (!target) {
         unzCloseCurrentFile(zip);
@@ -503,7 +510,6 @@ ZipExtraction extractFirstZipEntry(const QString& archivePath, const QString& ta
     }
 
     ZipExtraction outcome = ZipExtraction::Done;
-    std::vector<char> buffer(std::size_t(1) << 16);
     std::int64_t total = 0;
     for (;;) {
         const int got =

@@ -5,10 +5,19 @@
 // gives up, and the document is read again from its start by Qt's QXmlStreamReader, which
 // knows all of XML. Neither builds a tree or recurses per level, so deep nesting costs no
 // stack; the depth limit is still kept.
+//
+// Both read the document through SpaceRunLimiter: every run of white space longer than
+// kKeptSpaceRun bytes reaches them cut to that length. The fast scanner handles a construct
+// only once it lies whole in its buffer, and Qt's reader gathers a whole text node before it
+// hands it over, so an uncut run of white space would cost memory of its own length (or send
+// the document to the full parser, which gathers it). Cutting changes no structure: a run
+// stays a run, every place that needs white space still has some and every place that forbids
+// it still has some; only the length of long runs inside character data, attribute values,
+// comments and the like changes, which no AMF value depends on (numbers skip white space).
 
 #include "model/amf_xml.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +32,10 @@ namespace {
 
 // How often the handler hears how far the full parser got.
 constexpr std::int64_t kReportBytes = std::int64_t(1) << 16;
+
+// The longest run of white space the readers see: far more than any indentation, far less than
+// the fast scanner's buffer.
+constexpr std::size_t kKeptSpaceRun = 4096;
 
 // Character classes of the fast scanner, one table lookup per byte.
 enum : unsigned char {
@@ -59,6 +72,53 @@ bool isXmlSpace(char c) { return is(c, kSpace); }
 // space. Everything else is left to the full parser.
 bool isPlainChar(char c) { return is(c, kText) || c == '<' || c == '&' || c == '>'; }
 
+// Cuts every run of XML white space in a stream of bytes to its first kKeptSpaceRun bytes. The
+// bytes arrive piece by piece; a run may go on from one piece into the next. Only for
+// documents whose white space is single bytes (ASCII, UTF-8, the ISO-8859 family): in UTF-16
+// or UTF-32 a white-space byte may be half of another character.
+class SpaceRunLimiter {
+public:
+    // Cuts the piece in place; returns its new length.
+    std::size_t cut(char* data, std::size_t size) {
+        // Until the first byte to drop nothing moves: only the run is counted, without a branch
+        // per byte.
+        std::size_t i = 0;
+        for (; i < size; ++i) {
+            run_ = (run_ + 1) * (kClasses.of[static_cast<unsigned char>(data[i])] & kSpace);
+            if (run_ > kKeptSpaceRun) break;
+        }
+        if (i == size) return size;
+        run_ = kKeptSpaceRun;
+        std::size_t kept = i;
+        for (++i; i < size; ++i) {
+            const char c = data[i];
+            if (isXmlSpace(c)) {
+                if (run_ == kKeptSpaceRun) continue;
+                ++run_;
+            } else {
+                run_ = 0;
+            }
+            data[kept++] = c;
+        }
+        return kept;
+    }
+
+private:
+    std::size_t run_ = 0;  // white-space bytes kept since the last other byte
+};
+
+// Whether the document's white space is single bytes, told by its first bytes as an XML
+// parser detects the encoding: a byte-order mark of UTF-16 or UTF-32, or a zero byte among the
+// first four, means it is not.
+bool singleByteSpaces(const char* start, std::size_t size) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(start[i]); };
+    if (size >= 2 && ((byte(0) == 0xFE && byte(1) == 0xFF) || (byte(0) == 0xFF && byte(1) == 0xFE)))
+        return false;
+    for (std::size_t i = 0; i < size && i < 4; ++i)
+        if (byte(i) == 0) return false;
+    return true;
+}
+
 // The deepest element nesting of the file, counted by a light scan that tells start, end and
 // empty-element tags from comments, CDATA sections and other "<!" and "<?" constructs the way
 // a lenient parser does: a comment ends at "-->", a CDATA section at "]]>", anything else
@@ -66,6 +126,8 @@ bool isPlainChar(char c) { return is(c, kText) || c == '<' || c == '&' || c == '
 // from a parser (malformed tags) it counts a level too many, never one too few. Returns -1 when
 // the file cannot be read.
 int scannedDepth(const QString& path) {
+    // Allocated before the file is opened, so that running out of memory leaves no file open.
+    std::vector<char> buffer(std::size_t(1) << 16);
     FILE* file = platform::openRegularFile(path);
     if (!file) return -1;
     enum class State { Text, Open, Bang, StartTag, EndTag, Comment, CData, Other };
@@ -77,7 +139,6 @@ int scannedDepth(const QString& path) {
     char beforeLast = 0;
     int depth = 0;
     int deepest = 0;
-    std::vector<char> buffer(std::size_t(1) << 16);
     std::size_t got = 0;
     while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
         for (std::size_t i = 0; i < got; ++i) {
@@ -162,6 +223,16 @@ public:
         : file_(file), handler_(handler), maxDepth_(maxDepth), buffer_(kBufferSize) {}
 
     Scan run() {
+        const Scan result = scanDocument();
+        return stopped_ ? Scan::Stopped : result;
+    }
+
+private:
+    static constexpr std::size_t kBufferSize = std::size_t(1) << 20;
+
+    enum class Step { Ok, NeedMore, End, GiveUp, TooDeep };
+
+    Scan scanDocument() {
         if (!fill()) return failed_ ? Scan::Unreadable : Scan::GaveUp;
         while (cursor_ < filled_ && isXmlSpace(buffer_[cursor_])) {
             ++cursor_;
@@ -181,32 +252,42 @@ public:
                                                                                   : Scan::GaveUp;
     }
 
-private:
-    static constexpr std::size_t kBufferSize = std::size_t(1) << 20;
-
-    enum class Step { Ok, NeedMore, End, GiveUp, TooDeep };
-
-    std::int64_t position() const { return consumed_ + static_cast<std::int64_t>(cursor_); }
+    // The bytes of the file read so far, less the unread tail of the buffer (which may have lost
+    // white space, so the figure is close, not exact): for the progress only.
+    std::int64_t position() const {
+        return std::max<std::int64_t>(0, rawRead_ - static_cast<std::int64_t>(filled_ - cursor_));
+    }
 
     // Keeps the unread bytes, moved to the front, and reads more behind them. False at the end
-    // of the file, on a read error, and when the buffer is full of one unfinished construct.
+    // of the file, on a read error, when the buffer is full of one unfinished construct, and
+    // when the handler stops the reading.
     bool fill() {
         const std::size_t tail = filled_ - cursor_;
         if (tail > 0 && cursor_ > 0) std::memmove(buffer_.data(), buffer_.data() + cursor_, tail);
-        consumed_ += static_cast<std::int64_t>(cursor_);
         cursor_ = 0;
         filled_ = tail;
         if (filled_ == buffer_.size()) return false;
-        const std::size_t got =
-            std::fread(buffer_.data() + filled_, 1, buffer_.size() - filled_, file_);
-        if (got == 0) {
-            if (std::ferror(file_))
-                failed_ = true;
-            else
-                eofSeen_ = true;
+        // A piece of white space only may shrink to nothing: read on until something is kept,
+        // telling the handler how far the reading got.
+        for (bool first = true;; first = false) {
+            if (!first && !handler_.keepReading(position())) {
+                stopped_ = true;
+                return false;
+            }
+            const std::size_t got =
+                std::fread(buffer_.data() + filled_, 1, buffer_.size() - filled_, file_);
+            if (got == 0) {
+                if (std::ferror(file_))
+                    failed_ = true;
+                else
+                    eofSeen_ = true;
+                return false;
+            }
+            rawRead_ += static_cast<std::int64_t>(got);
+            const std::size_t kept = spaces_.cut(buffer_.data() + filled_, got);
+            filled_ += kept;
+            if (kept > 0) return true;
         }
-        filled_ += got;
-        return got > 0;
     }
 
     // The XML declaration, when the document begins with one: version 1.0, an optional
@@ -443,9 +524,11 @@ private:
     std::vector<char> buffer_;
     std::size_t cursor_ = 0;
     std::size_t filled_ = 0;
-    std::int64_t consumed_ = 0;  // bytes before buffer_[0]
+    std::int64_t rawRead_ = 0;  // bytes read from the file
+    SpaceRunLimiter spaces_;
     bool eofSeen_ = false;
     bool failed_ = false;
+    bool stopped_ = false;  // the handler said no while white space was read
     bool rootClosed_ = false;
     // The names of the open elements, outermost first, one after the other, and where each
     // begins.
@@ -454,15 +537,54 @@ private:
     std::vector<std::string_view> attributeNames_;
 };
 
+// The document for the full parser: the file's bytes with long runs of white space cut (when
+// its white space is single bytes), read in order only.
+class SpaceLimitedFile final : public QIODevice {
+public:
+    explicit SpaceLimitedFile(FILE* file) : file_(file) {}
+    ~SpaceLimitedFile() override { std::fclose(file_); }
+
+    bool isSequential() const override { return true; }
+    bool failed() const { return failed_; }
+    // The bytes of the file read so far.
+    std::int64_t rawPosition() const { return rawRead_; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (maxSize <= 0) return 0;
+        // A piece of white space only may shrink to nothing: read on until something is kept,
+        // since nothing read means the end of the document to the parser.
+        for (;;) {
+            const std::size_t got = std::fread(data, 1, static_cast<std::size_t>(maxSize), file_);
+            if (got == 0) {
+                if (std::ferror(file_)) {
+                    failed_ = true;
+                    return -1;
+                }
+                return 0;
+            }
+            if (rawRead_ == 0) cutting_ = singleByteSpaces(data, got);
+            rawRead_ += static_cast<std::int64_t>(got);
+            const std::size_t kept = cutting_ ? spaces_.cut(data, got) : got;
+            if (kept > 0) return static_cast<qint64>(kept);
+        }
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    FILE* file_;
+    SpaceRunLimiter spaces_;
+    bool cutting_ = true;
+    bool failed_ = false;
+    std::int64_t rawRead_ = 0;
+};
+
 // The full parser, for documents the fast scanner gave up on.
 XmlReadResult readWithQt(const QString& path, XmlContentHandler& handler) {
     FILE* opened = platform::openRegularFile(path);
     if (!opened) return XmlReadResult::Unreadable;
-    QFile file;
-    if (!file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        std::fclose(opened);
-        return XmlReadResult::Unreadable;
-    }
+    SpaceLimitedFile file(opened);
+    if (!file.open(QIODevice::ReadOnly)) return XmlReadResult::Unreadable;
     // White space in front of the declaration is tolerated, as the fast scanner does.
     char c = 0;
     bool got = false;
@@ -511,15 +633,14 @@ XmlReadResult readWithQt(const QString& path, XmlContentHandler& handler) {
             const QByteArray text = reader.text().toUtf8();
             handler.text(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
         }
-        const std::int64_t position = file.pos();
+        const std::int64_t position = file.rawPosition();
         if (position - reported >= kReportBytes) {
             reported = position;
             if (!handler.keepReading(position)) return XmlReadResult::Stopped;
         }
     }
     if (reader.hasError())
-        return file.error() != QFileDevice::NoError ? XmlReadResult::Unreadable
-                                                    : XmlReadResult::NotWellFormed;
+        return file.failed() ? XmlReadResult::Unreadable : XmlReadResult::NotWellFormed;
     return XmlReadResult::Done;
 }
 

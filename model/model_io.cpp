@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <new>
+#include <stdexcept>
 
 #include "model/buffered_file.h"
 #include "model/mesh_repair.h"
@@ -59,6 +61,7 @@ void ModelIO::updateReadProgress(std::int64_t position, double sizeReciprocal) {
 
 bool ModelIO::LoadModel(const QString& path, ModelList& models) {
     cancel_ = false;
+    outOfMemory_ = false;
     {
         BufferedFile file;
         if (!file.open(path)) {
@@ -75,8 +78,34 @@ bool ModelIO::LoadModel(const QString& path, ModelList& models) {
     currentProgress_ = 0;
     lastProgress_ = 0;
 
-    const ModelFormat format = formatOf(path);
     const std::size_t modelsBefore = models.size();
+    bool loaded = false;
+    // Memory may run out anywhere in a load, the readers' lists and the post-processing alike
+    // (the parallel steps hand it back to this thread): the load then fails like any other.
+    try {
+        loaded = readAndFinish(path, models, modelsBefore);
+    } catch (const std::bad_alloc&) {
+        outOfMemory_ = true;
+    } catch (const std::length_error&) {
+        // A list asked to hold more than any list can: memory runs out the same way.
+        outOfMemory_ = true;
+    }
+    if (outOfMemory_) {
+        std::printf("%s : not enough memory to load the model\n", path.toLocal8Bit().constData());
+        loaded = false;
+    }
+    if (!loaded) {
+        // Dropping the models and the table only frees memory.
+        models.resize(modelsBefore);
+        currentModel_ = nullptr;
+        mergeTable_.clear();
+        return false;
+    }
+    return true;
+}
+
+bool ModelIO::readAndFinish(const QString& path, ModelList& models, std::size_t modelsBefore) {
+    const ModelFormat format = formatOf(path);
     if (format != ModelFormat::Amf && format != ModelFormat::Unknown) {
         models.push_back(std::make_unique<zelkVolume>());
         currentModel_ = models.back().get();
@@ -107,18 +136,13 @@ bool ModelIO::LoadModel(const QString& path, ModelList& models) {
             loaded = false;
             break;
     }
+    if (!loaded) return false;
 
     // A corner that is not a finite number has no place on the build plate and would poison
     // every bound and integer position computed from it.
-    if (loaded && !allCoordinatesFinite(models, modelsBefore)) {
+    if (!allCoordinatesFinite(models, modelsBefore)) {
         std::printf("%s : corner coordinate not a finite number, not loaded\n",
                     path.toLocal8Bit().constData());
-        loaded = false;
-    }
-    if (!loaded) {
-        models.resize(modelsBefore);
-        currentModel_ = nullptr;
-        mergeTable_.clear();
         return false;
     }
 

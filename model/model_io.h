@@ -29,8 +29,11 @@ public:
     ~ModelIO() override;
 
     // Reads the file and appends its model(s) to the list; true on success. On failure or
-    // cancel every model appended by this call is removed again.
+    // cancel every model appended by this call is removed again. Running out of memory is such
+    // a failure too (never an exception): outOfMemory() then tells it apart.
     bool LoadModel(const QString& path, ModelList& models);
+    // Whether the last LoadModel failed because memory ran out.
+    bool outOfMemory() const { return outOfMemory_; }
 
     // Finishes the current model after reading: neighbours of every face (progress 80 to 100,
     // cancellable). False when cancelled or when no vertex or no face was built.
@@ -63,6 +66,9 @@ public slots:
     void LoadCancel();
 
 private:
+    // Reads the file by its extension into models and finishes what was read (parts, checks,
+    // the loaded report); false when the file gives no usable model. May throw std::bad_alloc.
+    bool readAndFinish(const QString& path, ModelList& models, std::size_t modelsBefore);
     bool readBinaryStl(const QString& path);
     // The records of a binary STL file merged one by one on the calling thread, as the threads
     // of readBinaryStl merge them together: the road when there is only one thread.
@@ -89,6 +95,7 @@ private:
     // Set by LoadCancel on the GUI thread (from the progress dialog's events, which the
     // loading thread 0 pumps), read by every thread of a parallel step.
     std::atomic<bool> cancel_{false};
+    bool outOfMemory_ = false;
     std::int64_t fileSize_ = 0;
     double fileSizeReciprocal_ = 0.0;
     int currentProgress_ = 0;

@@ -563,6 +563,9 @@ private:
     // Loads one model file; when it cannot be read, appends its name and the reason to refused
     // and returns false (a cancelled load only returns false).
     bool loadModelFile(const QString& path, QStringList& refused);
+    // Hands the models read from the file at path to the scene, parts rebuilt, each placed and
+    // selected in turn. May throw std::bad_alloc, with some of them already in the scene.
+    void addLoadedModels(std::vector<std::unique_ptr<zelkVolume>>& models, const QString& path);
     // Why the file cannot be loaded as a model before it is read; empty when it may be tried.
     QString modelFileProblem(const QString& path) const;
     // One message naming every refused file with its reason; nothing when none was refused.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "app/mainwindow/model_file_names.h"
@@ -147,6 +148,7 @@ bool tavinP::loadModelFile(const QString& path, QStringList& refused) {
     // details on standard output.
     if (!loaded || models.empty()) {
         if (cancelled) return false;
+        if (loader.outOfMemory()) return refuse(tr("MainMsg_ModelFile_Memory"));
         return refuse(tr("MainMsg_ModelFile_Format"));
     }
 
@@ -155,6 +157,37 @@ bool tavinP::loadModelFile(const QString& path, QStringList& refused) {
         setNormalViewerMode();
     }
 
+    // Rebuilding parts and placing models needs memory too. When it runs out, the models of
+    // this file leave the scene again and the scene is as it was before the load.
+    const int countBefore = m_Scene.count();
+    const int selectedBefore = ui.viewer->selectedIndex;
+    const bool dirtyBefore = m_Scene.dirty;
+    try {
+        addLoadedModels(models, path);
+    } catch (const std::bad_alloc&) {
+        std::printf("%s : not enough memory to place the model\n", path.toLocal8Bit().constData());
+        std::fflush(stdout);
+        // Taking the list out and back leaves the support data alone: the scene's models are
+        // the ones it had.
+        std::vector<std::unique_ptr<zelkVolume>> list;
+        m_Scene.swapModels(list);
+        list.resize(static_cast<std::size_t>(countBefore));
+        m_Scene.swapModels(list);
+        m_Scene.dirty = dirtyBefore;
+        m_Scene.updateBounds();
+        ui.viewer->selectVolume(selectedBefore);
+        ui.viewer->update();
+        return refuse(tr("MainMsg_ModelFile_Memory"));
+    }
+    std::fflush(stdout);
+
+    setNormalViewUI();
+    m_HideSlicingNotice = false;
+    return true;
+}
+
+void tavinP::addLoadedModels(std::vector<std::unique_ptr<zelkVolume>>& models,
+                             const QString& path) {
     for (std::unique_ptr<zelkVolume>& model : models) {
         if (model->parts.size() >= 2) model = rebuildByParts(*model);
         for (MeshPart& part : model->parts) part.name = path;
@@ -181,11 +214,6 @@ bool tavinP::loadModelFile(const QString& path, QStringList& refused) {
         stored.placement.referenceFrame.setPosition(stored.placement.frame.position());
         ui.viewer->selectVolume(index);
     }
-    std::fflush(stdout);
-
-    setNormalViewUI();
-    m_HideSlicingNotice = false;
-    return true;
 }
 
 void tavinP::dragEnterEvent(QDragEnterEvent* event) {

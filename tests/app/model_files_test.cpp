@@ -3,6 +3,7 @@
 // progress boxes; the scene is saved as AMF or as a set of ASCII STL files, with its messages.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QAction>
 #include <QDir>
@@ -78,6 +79,35 @@ struct MessageAnswers {
     QStringList messages;
     std::function<void(commonDialog&)> onMessage;
     commonDialog::ScopedModalHook hook;
+};
+
+// Holds the process's address space to this many megabytes more than it uses now, as on a
+// computer whose memory is nearly full, until it goes out of scope.
+class AddressSpaceRoom {
+public:
+    explicit AddressSpaceRoom(long long megabytes) {
+        if (getrlimit(RLIMIT_AS, &saved_) != 0) return;
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly)) return;
+        long long sizeKb = -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmSize:"))
+                sizeKb = line.mid(7).trimmed().split(' ')[0].toLongLong();
+        if (sizeKb <= 0) return;
+        rlimit limit = saved_;
+        limit.rlim_cur = static_cast<rlim_t>((sizeKb + megabytes * 1024) * 1024);
+        limited_ = setrlimit(RLIMIT_AS, &limit) == 0;
+    }
+    ~AddressSpaceRoom() {
+        if (limited_) setrlimit(RLIMIT_AS, &saved_);
+    }
+    AddressSpaceRoom(const AddressSpaceRoom&) = delete;
+    AddressSpaceRoom& operator=(const AddressSpaceRoom&) = delete;
+    bool limited() const { return limited_; }
+
+private:
+    rlimit saved_{};
+    bool limited_ = false;
 };
 
 class ModelFilesTest : public ::testing::Test {
@@ -320,6 +350,57 @@ TEST_F(ModelFilesTest, UnreadableModelFilesAreNamedWithTheirReasonAndAddNothing)
     }
     EXPECT_TRUE(window->m_HideSlicingNotice);
     EXPECT_FALSE(window->ui.actionSave_model_file->isEnabled());
+}
+
+// Memory running out while a file is read, as on a full computer (the process's address space
+// is held to a little more than it uses): the file is named with the memory message, the models
+// already on the plate stay as they were, and the window goes on loading.
+TEST_F(ModelFilesTest, LoadThatRunsOutOfMemoryKeepsTheScene) {
+    window->LoadModelFile(sharedModel("pinion.stl"));
+    ASSERT_EQ(sceneCount(), 1);
+    const zelkVolume* placed = window->m_Scene.getVolume(0);
+    const std::size_t faces = placed->faces.size();
+    const qglviewer::Vec position = placed->placement.frame.position();
+    const QImage before = shownImage(QStringLiteral("out_of_memory_before"));
+
+    // The header names 16 M vertices, a gigabyte of them, over a file of 16 MB.
+    constexpr int kVertices = 16 << 20;
+    const QString ply = work.filePath(QStringLiteral("huge.ply"));
+    ASSERT_TRUE(testsupport::writeAll(
+        ply, "ply\nformat ascii 1.0\nelement vertex " + QByteArray::number(kVertices) +
+                 "\nproperty float x\nelement face 0\nproperty list uchar int vertex_indices\n"
+                 "end_header\n" +
+                 QByteArray(kVertices, '\n')));
+    MessageAnswers messages;
+    messages.onMessage = [](commonDialog& box) {
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        box.grab().save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
+                            .filePath(QStringLiteral("out_of_memory_message.png")));
+    };
+    {
+        AddressSpaceRoom room(256);
+        ASSERT_TRUE(room.limited());
+        window->LoadModelFile(ply);
+    }
+
+    ASSERT_EQ(messages.messages.size(), 1);
+    const QString& text = messages.messages[0];
+    EXPECT_TRUE(text.contains(window->tr("MainMsg_ModelFile_NotLoaded"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(ply.toHtmlEscaped())) << text.toStdString();
+    EXPECT_TRUE(text.contains(window->tr("MainMsg_ModelFile_Memory"))) << text.toStdString();
+    EXPECT_NE(window->tr("MainMsg_ModelFile_Memory"), "MainMsg_ModelFile_Memory");
+    ASSERT_EQ(sceneCount(), 1);
+    EXPECT_EQ(window->m_Scene.getVolume(0), placed);
+    EXPECT_EQ(placed->faces.size(), faces);
+    EXPECT_EQ(placed->placement.frame.position(), position);
+    EXPECT_EQ(window->ui.viewer->selectedIndex, 0);
+    EXPECT_EQ(folders.logText().count("LoadModelFile refused : " + ply), 1);
+    // The plate shows what it showed before.
+    EXPECT_EQ(shownImage(QStringLiteral("out_of_memory_after")), before);
+
+    window->LoadModelFile(sharedModel("cube-cut.stl"));
+    EXPECT_EQ(sceneCount(), 2);
+    EXPECT_EQ(messages.messages.size(), 1);
 }
 
 // Files from the open dialog, a drop and the command line: each readable one is loaded, and one

@@ -439,6 +439,39 @@ TEST_F(AmfReaderTest, FullParserAndFastReadingGiveTheSameModels) {
     }
 }
 
+// Long runs of white space anywhere (longer than the reading's buffer) give the model of the
+// document without them, through the fast reading and the full parser alike.
+TEST_F(AmfReaderTest, LongWhiteSpaceRunsChangeNoValue) {
+    const QByteArray plain =
+        document("<object><mesh>" + QByteArray(kVertices) + "<volume materialid=\"2\">" +
+                 allTriangles() + "</volume></mesh></object><material id=\"2\">" +
+                 colour("0.2", "0.4", "1.0") + "</material>");
+    ModelIO::ModelList expected;
+    ASSERT_TRUE(load(write(plain, QStringLiteral("plain.amf")), expected));
+
+    const QByteArray run = QByteArray(" \n\t\r").repeated(3 << 18);  // 3 MB
+    const std::pair<const char*, const char*> places[] = {
+        {"</vertices>", "</vertices>@"},            // between elements
+        {"<x>10</x>", "<x>@10@</x>"},               // around a number
+        {"<v1>1</v1>", "<v1>@1</v1>"},              // before a corner
+        {"materialid=\"2\"", "materialid=\"@2\""},  // inside an attribute value
+        {"<object>", "<object@>"},                  // inside a start tag
+        {"</object>", "</object><!--@-->"}          // inside a comment
+    };
+    for (const auto& place : places) {
+        for (bool typed : {false, true}) {
+            SCOPED_TRACE(std::string(place.second) + (typed ? " (full parser)" : ""));
+            QByteArray text = plain;
+            text.replace(place.first, QByteArray(place.second).replace("@", run));
+            if (typed) text.replace("<amf ", "<!DOCTYPE amf>\n<amf ");
+            ModelIO::ModelList models;
+            ASSERT_TRUE(load(write(text, QStringLiteral("spaced.amf")), models)) << printed;
+            ASSERT_EQ(models.size(), 1u);
+            expectSameModel(*models[0], *expected[0]);
+        }
+    }
+}
+
 // Not well-formed in ways a lenient parser let pass: refused as a parse failure.
 TEST_F(AmfReaderTest, DocumentsThatAreNotWellFormedFail) {
     const QByteArray object = "<object><mesh>" + QByteArray(kVertices) + "<volume>" +

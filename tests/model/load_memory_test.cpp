@@ -1,0 +1,182 @@
+// What a model load costs in memory, and what happens when memory runs out during one. Each
+// load runs in a process of its own (velta_model_load_probe), which measures the peak of its
+// resident set or lives under an address-space limit: white space in an AMF document costs no
+// memory of its own however long it runs, the AMF reader reserves nothing from the document's
+// size that its content does not need, and every reader's failure to get memory becomes a
+// failed load with a line that says so.
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "tests/common/test_support.h"
+#include "tests/model/model_file_fixtures.h"
+#include "tests/model/zip_fixture.h"
+
+namespace {
+
+// Under AddressSanitizer the allocator keeps freed memory and maps its own, and ends the program
+// when a mapping fails: neither a peak nor an address-space limit says anything about the
+// program's own memory there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedAllocator = true;
+#else
+constexpr bool kSanitizedAllocator = false;
+#endif
+
+struct ProbeResult {
+    bool finished = false;  // the probe ended normally, not by a crash or a signal
+    QMap<QString, long long> figures;
+    QString printed;
+};
+
+// Loads the file in the probe, with at most roomMb more megabytes of address space than the
+// probe holds when the load begins (0: no limit).
+ProbeResult probe(const QString& path, int roomMb = 0) {
+    QProcess process;
+    QStringList arguments{path};
+    if (roomMb > 0) arguments << QString::number(roomMb);
+    process.start(QStringLiteral(VELTA_LOAD_PROBE), arguments);
+    ProbeResult result;
+    if (!process.waitForFinished(300000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.finished = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    result.printed = QString::fromLocal8Bit(process.readAllStandardOutput());
+    for (const QString& line : result.printed.split(QLatin1Char('\n'))) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        if (words.size() == 2) result.figures[words[0]] = words[1].toLongLong();
+    }
+    return result;
+}
+
+// The tetrahedron document, with `filler` placed at the marked spot: between two elements,
+// inside a start tag, inside a number's text, or in a document with a document type (which
+// the full XML parser reads).
+QByteArray tetrahedron(const char* where, const QByteArray& filler) {
+    QByteArray text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<amf unit=\"millimeter\">\n"
+        "<object id=\"0\"><mesh><vertices>"
+        "<vertex><coordinates><x>0</x><y>0</y><z>0</z></coordinates></vertex>"
+        "<vertex><coordinates><x>@X@10</x><y>0</y><z>0</z></coordinates></vertex>"
+        "<vertex><coordinates><x>0</x><y>10</y><z>0</z></coordinates></vertex>"
+        "<vertex><coordinates><x>0</x><y>0</y><z>10</z></coordinates></vertex>"
+        "</vertices>@BETWEEN@<volume@TAG@ materialid=\"1\">"
+        "<triangle><v1>0</v1><v2>2</v2><v3>1</v3></triangle>"
+        "<triangle><v1>0</v1><v2>1</v2><v3>3</v3></triangle>"
+        "<triangle><v1>1</v1><v2>2</v2><v3>3</v3></triangle>"
+        "<triangle><v1>0</v1><v2>3</v2><v3>2</v3></triangle>"
+        "</volume></mesh></object>\n</amf>\n";
+    if (qstrcmp(where, "typed") == 0) {
+        text.replace("<amf ", "<!DOCTYPE amf>\n<amf ");
+        where = "between";
+    }
+    for (const char* spot : {"between", "tag", "x"}) {
+        const QByteArray mark = "@" + QByteArray(spot).toUpper() + "@";
+        text.replace(mark, qstrcmp(spot, where) == 0 ? filler : QByteArray());
+    }
+    return text;
+}
+
+// White space of every kind, the given number of megabytes of it.
+QByteArray whiteSpace(int megabytes) { return QByteArray(" \t\r\n").repeated(megabytes << 18); }
+
+class LoadMemoryTest : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(testsupport::writeAll(path, bytes));
+        return path;
+    }
+
+    void SetUp() override {
+        if (kSanitizedAllocator) GTEST_SKIP() << "memory is the sanitizer's to manage here";
+    }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+// 50 MB of white space, wherever it stands and whichever XML reader takes the document, loads
+// the tetrahedron with memory for the mesh and a bounded buffer only.
+TEST_F(LoadMemoryTest, WhiteSpaceInAnAmfDocumentCostsNoMemory) {
+    const QByteArray filler = whiteSpace(50);
+    for (const char* where : {"between", "tag", "x", "typed"}) {
+        SCOPED_TRACE(where);
+        const QString path = write(QStringLiteral("spaces.amf"), tetrahedron(where, filler));
+        const ProbeResult result = probe(path);
+        ASSERT_TRUE(result.finished) << result.printed.toStdString();
+        EXPECT_EQ(result.figures.value("loaded"), 1) << result.printed.toStdString();
+        EXPECT_EQ(result.figures.value("faces"), 4);
+        EXPECT_LT(result.figures.value("peak-growth-kb", 1 << 30), 16 << 10);
+    }
+}
+
+// A zipped document is inflated to a work file first: 128 MB of white space in a small archive
+// loads within a small peak, and within an address space half the document's size, so the
+// reader reserves nothing by the document's size alone.
+TEST_F(LoadMemoryTest, LargeZippedDocumentOfFewVerticesLoadsInLittleAddressSpace) {
+    const QString path = dir.filePath(QStringLiteral("zipped-spaces.amf"));
+    ASSERT_TRUE(zipfixture::writeZip(path, "inner.amf", tetrahedron("between", whiteSpace(128))));
+    const ProbeResult result = probe(path, 64);
+    ASSERT_TRUE(result.finished) << result.printed.toStdString();
+    EXPECT_EQ(result.figures.value("loaded"), 1) << result.printed.toStdString();
+    EXPECT_EQ(result.figures.value("faces"), 4);
+    EXPECT_LT(result.figures.value("peak-growth-kb", 1 << 30), 16 << 10);
+}
+
+// Files that need more memory than the process may have, one for each reader: the load fails,
+// says why, drops what it read and leaves the program running.
+TEST_F(LoadMemoryTest, EveryReaderOutOfMemoryFailsTheLoadWithAMessage) {
+    constexpr int kRoomMb = 32;
+    constexpr int kPlyVertices = 4 << 20;  // 256 MB of vertices, named by the header alone
+    const QByteArray plyHeader = "ply\nformat @ 1.0\nelement vertex " +
+                                 QByteArray::number(kPlyVertices) +
+                                 "\nproperty uchar x\nelement face 0\n"
+                                 "property list uchar int vertex_indices\nend_header\n";
+
+    QByteArray obj;  // 2 M positions, 48 MB as a list
+    for (int i = 0; i < (2 << 20); ++i) obj += "v 1 2 3\n";
+    QByteArray asciiStl = "solid s\n";  // 1 M distinct corners
+    for (int i = 0; i < (1 << 20); ++i) asciiStl += "vertex " + QByteArray::number(i) + " 0 0\n";
+    std::vector<modelfiles::Triangle> triangles;  // 300 k triangles of distinct corners
+    for (int i = 0; i < 300000; ++i) {
+        const float x = static_cast<float>(i);
+        triangles.push_back({{{x, 0, 0}, {x, 1, 0}, {x, 0, 1}}});
+    }
+    const QByteArray amf =  // 200 k objects of a model record each
+        "<?xml version=\"1.0\"?>\n<amf>" + QByteArray("<object/>").repeated(200000) + "</amf>\n";
+
+    struct Case {
+        const char* name;
+        QString path;
+    };
+    const QString zippedAmf = dir.filePath(QStringLiteral("zipped.amf"));
+    ASSERT_TRUE(zipfixture::writeZip(zippedAmf, "inner.amf", amf));
+    const Case cases[] = {
+        {"ascii PLY", write("a.ply", QByteArray(plyHeader).replace("@", "ascii") +
+                                         QByteArray(kPlyVertices, '\n'))},
+        {"binary PLY", write("b.ply", QByteArray(plyHeader).replace("@", "binary_little_endian") +
+                                          QByteArray(kPlyVertices, '\0'))},
+        {"OBJ", write("m.obj", obj)},
+        {"ascii STL", write("a.stl", asciiStl + "endsolid s\n")},
+        {"binary STL", write("b.stl", modelfiles::binaryStl(triangles))},
+        {"AMF", write("m.amf", amf)},
+        {"zipped AMF", zippedAmf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProbeResult result = probe(c.path, kRoomMb);
+        ASSERT_TRUE(result.finished) << result.printed.toStdString();
+        EXPECT_EQ(result.figures.value("loaded", -1), 0);
+        EXPECT_EQ(result.figures.value("models", -1), 0);
+        EXPECT_EQ(result.figures.value("out-of-memory", -1), 1) << result.printed.toStdString();
+        EXPECT_TRUE(result.printed.contains(c.path + " : not enough memory to load the model\n"))
+            << result.printed.toStdString();
+    }
+}
