@@ -312,7 +312,9 @@ TEST_F(ProfileCommandsTest, ExportCompletesANameWithoutEnding) {
         EXPECT_EQ(messages, QStringList{tx("MainMsgO")}) << c.typed;
         const QString written = folders.root() + QString::fromLatin1(c.written);
         EXPECT_TRUE(readAll(written).startsWith("profile_version:")) << c.typed;
-        if (written != chosenFile) EXPECT_FALSE(QFileInfo::exists(chosenFile)) << c.typed;
+        if (written != chosenFile) {
+            EXPECT_FALSE(QFileInfo::exists(chosenFile)) << c.typed;
+        }
     }
 
     const QString completed = folders.root() + QStringLiteral("/plain.ini");

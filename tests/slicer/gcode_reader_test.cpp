@@ -697,7 +697,9 @@ TEST(GcodeReader, CrLfLfAndCrLineEndsReadAlike) {
         SCOPED_TRACE(c.name);
         ASSERT_GT(c.text.size(), 100);
         // A file of one line this long is refused by the line budget.
-        if (c.large) ASSERT_GT(c.text.size(), budgets.lineBytes);
+        if (c.large) {
+            ASSERT_GT(c.text.size(), budgets.lineBytes);
+        }
         const QString lfPath = dir.filePath(QStringLiteral("lf.gcode"));
         ASSERT_TRUE(testsupport::writeAll(lfPath, withLineEnds(c.text, "\n")));
         ZELKfffProcessor checker;
