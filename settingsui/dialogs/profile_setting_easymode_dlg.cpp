@@ -240,6 +240,8 @@ void ProfileSettingEasymodeDlg::buildForm() {
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
     buttonOk = makeDialogButton(body, "buttonOk", tr("OK"));
+    // Return or Enter on a control confirms the choices as OK does.
+    buttonOk->setDefault(true);
     buttonCancel = makeDialogButton(body, "buttonCancel", tr("Cancel"));
     buttonApply = makeDialogButton(body, "buttonApply", tr("Apply"));
     buttons->addWidget(buttonOk);

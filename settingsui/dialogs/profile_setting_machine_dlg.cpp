@@ -190,6 +190,9 @@ void ProfileSettingMachineDlg::buildForm() {
     buttons->setContentsMargins(0, 0, 10, 10);
     buttons->addStretch();
     pushButton_ok = makeDialogButton(mainFrame, "pushButton_ok", tr("OK"));
+    // Return or Enter in a value field confirms as OK does; OK closes only when the values
+    // are taken over.
+    pushButton_ok->setDefault(true);
     pushButton_cancel = makeDialogButton(mainFrame, "pushButton_cancel", tr("Cancel"));
     pushButton_apply = makeDialogButton(mainFrame, "pushButton_apply", tr("Apply"));
     buttons->addWidget(pushButton_ok);

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -252,6 +253,9 @@ void ProfileSettingMultiDlg::buildForm() {
     horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding));
     pushButton_ok = dialogButton(frame, "pushButton_ok");
     pushButton_ok->setText(tr("OK"));
+    // Enter in a value field of either page confirms as OK does, whichever button the focus
+    // chain would offer first.
+    pushButton_ok->setDefault(true);
     pushButton_cancel = dialogButton(frame, "pushButton_cancel");
     pushButton_cancel->setText(tr("Cancel"));
     pushButton_apply = dialogButton(frame, "pushButton_apply");
@@ -451,21 +455,32 @@ void ProfileSettingMultiDlg::showMessage(const QString& pMessage) {
 }
 
 void ProfileSettingMultiDlg::showPageWarning(const QString& text) {
-    // Pressing OK or Apply takes the focus from a wipe-tower size box, whose check then warns
-    // before the button's own check warns about the same sizes. The button's warning is the
-    // one that counts: one edit gives one message.
+    // A wipe-tower size box checks its sizes when its edit ends, and OK and Apply check the
+    // same sizes again. When the edit ends because one of them is being pressed, the button's
+    // warning is the one that counts: one edit gives one message. Pressing OK or Apply with the
+    // mouse takes the focus from the box; Return or Enter in the box ends the edit while the
+    // box keeps the focus, and then goes on to OK, the default button.
     const bool wipeTowerWarning = widget->wipeTowerWarning && text == widget->wipeTowerWarningText;
     const QWidget* focus = focusWidget();
-    if (wipeTowerWarning && wipeTowerBoxLeftBy == Qt::MouseFocusReason &&
-        (focus == pushButton_ok || focus == pushButton_apply))
-        return;
+    const bool pressedAway = wipeTowerBoxLeftBy == Qt::MouseFocusReason &&
+                             (focus == pushButton_ok || focus == pushButton_apply);
+    const bool enterGoesToOk = wipeTowerBoxEntered && focus == wipeTowerBoxEntered &&
+                               pushButton_ok->isDefault() && pushButton_ok->isEnabled() &&
+                               pushButton_ok->isVisible();
+    if (wipeTowerWarning && (pressedAway || enterGoesToOk)) return;
     showMessage(text);
 }
 
 bool ProfileSettingMultiDlg::eventFilter(QObject* watched, QEvent* event) {
-    // Runs before the box's own focus-out handling, which emits editingFinished.
-    if (event->type() == QEvent::FocusOut)
+    // Runs before the box's own handling, which emits editingFinished on leaving the box and
+    // on Return or Enter.
+    if (event->type() == QEvent::FocusOut) {
         wipeTowerBoxLeftBy = static_cast<QFocusEvent*>(event)->reason();
+        wipeTowerBoxEntered = nullptr;
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        wipeTowerBoxEntered = key == Qt::Key_Return || key == Qt::Key_Enter ? watched : nullptr;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -100,4 +100,7 @@ private:
     bool shownBefore = false;
     // Why a wipe-tower size box last lost the focus.
     Qt::FocusReason wipeTowerBoxLeftBy = Qt::OtherFocusReason;
+    // The wipe-tower size box in which Return or Enter was pressed last, while it keeps the
+    // focus and no other key was pressed in it; null otherwise.
+    const QObject* wipeTowerBoxEntered = nullptr;
 };

@@ -120,4 +120,23 @@ TEST_F(StartEndCodeDialogTest, EditedCodeIsSlicedUntilTheNextModelSwitch) {
     });
 }
 
+// The texts are G-code of several lines: Return and keypad Enter in them start a new line and
+// never confirm the editor.
+TEST_F(StartEndCodeDialogTest, EnterInTheTextIsANewLine) {
+    currentMachineProfile.startCode = "G28\n";
+    runEditor([&](EditStartEndcodeDlg& editor) {
+        QTextEdit* start = text("textEdit_startGcode");
+        editor.activateWindow();
+        start->setFocus();
+        start->moveCursor(QTextCursor::End);
+        QTest::keyClicks(start, QStringLiteral("G1"));
+        QTest::keyClick(start, Qt::Key_Return);
+        QTest::keyClick(start, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(start->toPlainText(), "G28\nG1\n\n");
+        press("pushButton_cancel");
+    });
+    EXPECT_EQ(currentMachineProfile.startCode, "G28\n");
+}
+
 }  // namespace

@@ -172,6 +172,13 @@ protected:
 
     // Shows the tab that holds the box, types the text and leaves the box with Tab.
     void typeAndLeave(const char* name, const QString& text) {
+        typeInto(name, text);
+        QTest::keyClick(w<QAbstractSpinBox>(name), Qt::Key_Tab);
+    }
+
+    // Shows the tab that holds the box and types the text over its value; the box keeps the
+    // focus.
+    void typeInto(const char* name, const QString& text) {
         auto* box = w<QAbstractSpinBox>(name);
         ASSERT_NE(box, nullptr);
         const QList<QTabWidget*> tabWidgets = dialog->findChildren<QTabWidget*>();
@@ -184,7 +191,6 @@ protected:
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
     }
 
     void click(const char* name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }

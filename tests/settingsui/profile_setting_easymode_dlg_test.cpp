@@ -207,6 +207,51 @@ TEST_F(EasyModeDialogTest, OpensAtTheStoredQualityAndOkWithoutChange) {
     EXPECT_EQ(host->settings.value("EasyProp"), "silent");
 }
 
+// Return or keypad Enter on a control confirms as OK does: the presets of the chosen quality
+// and materials are loaded and the dialog closes. A preset that cannot be read warns once,
+// as OK does, and the other cartridge still takes its preset.
+TEST_F(EasyModeDialogTest, EnterConfirmsAsOk) {
+    ASSERT_TRUE(QFile::remove(modelFile("MK320", "profile_setting_easy_fine_PVA.ini")));
+    const struct {
+        const char* material;
+        QStringList messages;
+        const char* secondName;
+    } cases[] = {
+        {"ABS", {}, "ABS Fine"},
+        {"PVA", {"msg_profileFailed"}, "before"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& key : {std::make_pair(Qt::Key_Return, Qt::NoModifier),
+                                std::make_pair(Qt::Key_Enter, Qt::KeypadModifier)}) {
+            for (const char* field : {"comboBox_material_cartridge_2", "radioButton_fine_mode"}) {
+                SCOPED_TRACE(std::string(c.material) + " " + field +
+                             (key.first == Qt::Key_Enter ? " keypad" : ""));
+                host.reset();
+                loadModel("MK320");
+                profiles[1].profile_name = QStringLiteral("before");
+                showDialog<ProfileSettingEasymodeDlg>();
+                QTest::mouseClick(find<QRadioButton>("radioButton_fine_mode"), Qt::LeftButton);
+                choose("comboBox_material_cartridge_2", QString::fromLatin1(c.material));
+                auto* target = find<QWidget>(field);
+                target->setFocus();
+                ASSERT_TRUE(target->hasFocus());
+                messages.clear();
+                QTest::keyClick(target, key.first, key.second);
+
+                EXPECT_EQ(messages, c.messages);
+                EXPECT_EQ(profiles[0].profile_name, "PLA Fine");
+                EXPECT_EQ(profiles[1].profile_name, c.secondName);
+                EXPECT_EQ(host->settings.value("EasyProp"), "fine");
+                EXPECT_EQ(host->refreshes, std::vector<bool>{true});
+                QTest::qWait(0);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_TRUE(shown.isNull());
+                if (shown) delete shown.data();
+            }
+        }
+    }
+}
+
 TEST_F(EasyModeDialogTest, ReplicationAndColourByLayerRestrictTheCartridges) {
     loadModel("MK320");
     makeHost().replicationPrint = true;

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTest>
 #include <string>
 
 #include "tests/settingsui/easy_mode_dialog_fixture.h"
@@ -180,6 +181,49 @@ TEST_F(MachineDialogTest, SwitchToAnotherModel) {
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     EXPECT_EQ(host->modelSwitches, QStringList{"MK310 keep MK310"});
     EXPECT_EQ(currentMachineProfile.extruder_count.value, 1);
+}
+
+// Return or keypad Enter in the recipients field or on the check count confirms as OK does: an
+// invalid list warns once and keeps the dialog open with nothing taken over; once corrected,
+// the values are taken over, confirmed once, stored and the dialog closes.
+TEST_F(MachineDialogTest, EnterInAFieldConfirmsAsOk) {
+    for (const auto& key : {std::make_pair(Qt::Key_Return, Qt::NoModifier),
+                            std::make_pair(Qt::Key_Enter, Qt::KeypadModifier)}) {
+        for (const char* field : {"lineEdit_email_address", "comboBox_email_count"}) {
+            SCOPED_TRACE(std::string(field) + (key.first == Qt::Key_Enter ? " keypad" : ""));
+            host.reset();
+            openMachine();
+            toggle("checkBox_machine_center_is_zero");
+            combo("comboBox_email_count")->setCurrentIndex(3);
+            QLineEdit* recipients = edit("lineEdit_email_address");
+            ASSERT_TRUE(recipients->isEnabled());
+            recipients->setFocus();
+            QTest::keyClicks(recipients, QStringLiteral("a@x.com"));
+            auto* target = find<QWidget>(field);
+            target->setFocus();
+            ASSERT_TRUE(target->hasFocus());
+            messages.clear();
+            QTest::keyClick(target, key.first, key.second);
+
+            EXPECT_EQ(messages, QStringList{"PrinterSettingMsgB"});
+            ASSERT_FALSE(shown.isNull());
+            EXPECT_TRUE(shown->isVisible());
+            EXPECT_FALSE(currentMachineProfile.machine_center_is_zero);
+
+            recipients->setFocus();
+            recipients->selectAll();
+            QTest::keyClicks(recipients, QStringLiteral("ab@x.com"));
+            target->setFocus();
+            QTest::keyClick(target, key.first, key.second);
+            EXPECT_EQ(messages, QStringList({"PrinterSettingMsgB", "PrinterSettingMsgC"}));
+            EXPECT_TRUE(currentMachineProfile.machine_center_is_zero);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(shown.isNull());
+            EXPECT_EQ(host->settings.value("emailAddress"), "ab@x.com");
+            EXPECT_EQ(host->settings.value("emailCount"), "3");
+            if (shown) delete shown.data();
+        }
+    }
 }
 
 // A switch the window refuses leaves the current machine profile as it was and the dialog open.

@@ -190,6 +190,86 @@ TEST_F(ProfileDialogTest, WipeTowerEditPressedAwayWarnsOnce) {
     }
 }
 
+// Return or keypad Enter in a value field confirms as OK does: the typed value is taken into
+// the working copy, written back with the engine settings, and the dialog closes. A nozzle
+// temperature outside the material's range warns once (its own check) and is still taken, as
+// OK takes it.
+TEST_F(ProfileDialogTest, EnterInAValueFieldConfirmsAsOk) {
+    const struct {
+        const char* field;
+        double value;
+        QStringList messages;
+    } cases[] = {
+        {"doubleSpinBox_print_speed", 47, {}},
+        {"doubleSpinBox_print_temperature", 205, {}},
+        {"doubleSpinBox_print_temperature", 215, {ProfileSettingWidget::tr("SettingMsgB")}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& key : {std::make_pair(Qt::Key_Return, Qt::NoModifier),
+                                std::make_pair(Qt::Key_Enter, Qt::KeypadModifier)}) {
+            SCOPED_TRACE(std::string(c.field) + (key.first == Qt::Key_Enter ? " keypad" : ""));
+            open();
+            auto* box = w<QDoubleSpinBox>(c.field);
+            ASSERT_GE(c.value, box->minimum());
+            ASSERT_LE(c.value, box->maximum());
+            typeInto(c.field, QString::number(c.value));
+            ASSERT_TRUE(box->hasFocus());
+            messages.clear();
+            QTest::keyClick(box, key.first, key.second);
+
+            EXPECT_EQ(messages, c.messages);
+            EXPECT_EQ(host->refreshes, std::vector<bool>{true});
+            const SliceProfile& taken = profiles[0];
+            EXPECT_DOUBLE_EQ(QString(c.field).endsWith("speed") ? taken.printer_speed.value
+                                                                : taken.print_temperature.value,
+                             c.value);
+            QTest::qWait(0);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(dialog.isNull());
+            if (dialog) delete dialog.data();
+        }
+    }
+}
+
+// A too small wipe-tower base typed, then Enter: the box's own check and OK's check concern
+// the same edit, so the warning shows once and the dialog stays open with nothing written
+// back. Leaving the box afterwards does not warn about that edit again; Enter again is OK
+// pressed again and warns again.
+TEST_F(ProfileDialogTest, EnterOnABadWipeTowerSizeWarnsOnceAndStaysOpen) {
+    for (const auto& key : {std::make_pair(Qt::Key_Return, Qt::NoModifier),
+                            std::make_pair(Qt::Key_Enter, Qt::KeypadModifier)}) {
+        SCOPED_TRACE(key.first == Qt::Key_Enter ? "keypad" : "return");
+        open();
+        w<QCheckBox>("checkBox_wipetower_enable")->setChecked(true);
+        // The largest outer part, typed and left, so that its own edit is checked already.
+        auto* outer = w<QDoubleSpinBox>("doubleSpinBox_wipetower_outer_size");
+        typeAndLeave("doubleSpinBox_wipetower_outer_size", QString::number(outer->maximum()));
+        ASSERT_DOUBLE_EQ(outer->value(), outer->maximum());
+        const double oldBase = common.wipe_tower_base_size.value;
+        auto* base = w<QDoubleSpinBox>("doubleSpinBox_wipetower_base_size");
+        typeInto("doubleSpinBox_wipetower_base_size", QString::number(base->minimum() + 1));
+        ASSERT_TRUE(base->hasFocus());
+        messages.clear();
+        QTest::keyClick(base, key.first, key.second);
+
+        const QStringList once{ProfileSettingWidget::tr("MSG_wipeTowerWarning")};
+        EXPECT_EQ(messages, once);
+        EXPECT_TRUE(host->refreshes.empty());
+        EXPECT_DOUBLE_EQ(common.wipe_tower_base_size.value, oldBase);
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_TRUE(dialog->isVisible());
+
+        QTest::keyClick(base, Qt::Key_Tab);
+        EXPECT_EQ(messages, once);
+        base->setFocus();
+        QTest::keyClick(base, key.first, key.second);
+        EXPECT_EQ(messages.size(), 2);
+        EXPECT_TRUE(host->refreshes.empty());
+        EXPECT_TRUE(dialog->isVisible());
+        delete dialog.data();
+    }
+}
+
 // Shown again (the window restored after minimising), the dialog stays where the user moved
 // it and on the cartridge the user chose; only the first show centres it and picks cartridge 1.
 TEST_F(ProfileDialogTest, ALaterShowKeepsPlaceAndCartridge) {
