@@ -37,8 +37,11 @@ protected:
         auto* made = new Dialog(&makeHost());
         shown = made;
         made->show();
-        made->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(made));
+        // Keys and focus go to the active window only, and a window can be activated only once
+        // it is mapped: activate it then and wait until the display server has done so.
+        made->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(made));
         return made;
     }
 

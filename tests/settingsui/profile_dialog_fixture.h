@@ -151,8 +151,11 @@ protected:
         host = std::make_unique<TestDialogHost>(profiles, common, configs);
         dialog = new ProfileSettingMultiDlg(host.get());
         dialog->show();
-        dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+        // Keys and focus go to the active window only, and a window can be activated only once
+        // it is mapped: activate it then and wait until the display server has done so.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.data()));
     }
 
     template <class T>
