@@ -14,7 +14,9 @@ SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "with-xvfb.sh"
 # The stand-in counts its starts in a file. The first `deaths` starts print a numbered log line
 # and exit at once, as an Xvfb whose keyboard map fails to compile does; a later start writes a
 # display number (90 + its start number) to the descriptor given with -displayfd and waits to be
-# killed, as a started server does.
+# killed, as a started server does. Its wait and the handler that ends the wait are in place
+# before it writes the number, since the script may stop it at once after, and the wait holds
+# none of the script's output pipes: one left behind would keep the run from ending.
 STAND_IN = textwrap.dedent("""\
     #!/bin/sh
     starts=$(cat "$STAND_IN_DIR/starts" 2>/dev/null || echo 0)
@@ -26,10 +28,10 @@ STAND_IN = textwrap.dedent("""\
       exit 1
     fi
     [ "$1" = "-displayfd" ] || exit 2
-    echo "$((90 + starts))" >&"$2"
-    trap 'echo killed >"$STAND_IN_DIR/killed"; kill $nap 2>/dev/null; exit 0' TERM
-    sleep 600 &
+    sleep 600 </dev/null >/dev/null 2>&1 3>&- &
     nap=$!
+    trap 'kill $nap 2>/dev/null; echo killed >"$STAND_IN_DIR/killed"; exit 0' TERM
+    echo "$((90 + starts))" >&"$2"
     wait $nap
 """)
 
