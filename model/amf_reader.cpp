@@ -1,6 +1,8 @@
 // The AMF reader of ModelIO: plain XML or a zip archive whose first entry holds the document.
 //
-// A plain document is read where it is, the document of a zip archive from the work file
+// A file whose first token, in the encoding its first bytes tell (UTF-8, UTF-16 or UTF-32), is
+// "<?xml" is a plain document; anything else is taken as a zip archive. A plain document is read
+// where it is, the document of a zip archive from the work file
 // "result.txt" it is inflated into; either is read as a stream: elements and text reach AmfContent
 // in document order, which collects the objects, their positions, volumes and triangles, the
 // materials and the colours. No tree of the document is built, so a load needs memory for the mesh
@@ -18,7 +20,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -35,6 +36,7 @@
 #include "model/huge_pages.h"
 #include "model/model_io.h"
 #include "model/parallel_mesh.h"
+#include "model/xml_document_stream.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
 
@@ -44,26 +46,6 @@ const char* const kWorkFileName = "result.txt";
 
 // An AMF document nests about six elements deep; a document nesting far deeper is no model.
 constexpr int kMaxElementDepth = 256;
-
-// True when the file's first white-space separated token is exactly "<?xml": such a file is a
-// plain document, anything else is taken as a zip archive.
-bool startsWithXmlDeclaration(const QString& path) {
-    FILE* file = platform::openRegularFile(path);
-    if (!file) return false;
-    int c = std::fgetc(file);
-    while (c != EOF && std::isspace(c)) c = std::fgetc(file);
-    static const char declaration[] = "<?xml";
-    bool matches = true;
-    for (const char* expected = declaration; *expected != '\0'; ++expected) {
-        if (c != *expected) {
-            matches = false;
-            break;
-        }
-        c = std::fgetc(file);
-    }
-    std::fclose(file);
-    return matches && (c == EOF || std::isspace(c));
-}
 
 // White space as isspace gives it in the C locale.
 bool isCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -552,7 +534,7 @@ bool ModelIO::readAmf(const QString& path, ModelList& models) {
     // folder when the reading ends.
     QString documentPath = path;
     std::unique_ptr<QTemporaryDir> workFolder;
-    if (!startsWithXmlDeclaration(path)) {
+    if (!XmlDocumentStream::beginsWithDeclaration(path)) {
         const QString tempRoot = tempFolderPath();
         if (tempRoot.isEmpty()) {
             std::printf("%s : no private temporary folder for the AMF work file\n",

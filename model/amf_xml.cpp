@@ -7,7 +7,10 @@
 // stack; the depth limit is still kept.
 //
 // Both read the document through SpaceRunLimiter: every run of white space longer than
-// kKeptSpaceRun bytes reaches them cut to that length. The fast scanner handles a construct
+// kKeptSpaceRun characters reaches them cut to that length. The fast scanner reads the bytes of
+// the file; the full parser reads it through XmlDocumentStream, which decodes a document in
+// any other encoding (UTF-16 and UTF-32 among them) and cuts its white space as characters,
+// not bytes. The fast scanner handles a construct
 // only once it lies whole in its buffer, and Qt's reader gathers a whole text node before it
 // hands it over, so an uncut run of white space would cost memory of its own length (or send
 // the document to the full parser, which gathers it). Cutting changes no structure: a run
@@ -26,16 +29,13 @@
 #include <string>
 #include <vector>
 
+#include "model/xml_document_stream.h"
 #include "platform/file_io.h"
 
 namespace {
 
 // How often the handler hears how far the full parser got.
 constexpr std::int64_t kReportBytes = std::int64_t(1) << 16;
-
-// The longest run of white space the readers see: far more than any indentation, far less than
-// the fast scanner's buffer.
-constexpr std::size_t kKeptSpaceRun = 4096;
 
 // Character classes of the fast scanner, one table lookup per byte.
 enum : unsigned char {
@@ -72,64 +72,14 @@ bool isXmlSpace(char c) { return is(c, kSpace); }
 // space. Everything else is left to the full parser.
 bool isPlainChar(char c) { return is(c, kText) || c == '<' || c == '&' || c == '>'; }
 
-// Cuts every run of XML white space in a stream of bytes to its first kKeptSpaceRun bytes. The
-// bytes arrive piece by piece; a run may go on from one piece into the next. Only for
-// documents whose white space is single bytes (ASCII, UTF-8, the ISO-8859 family): in UTF-16
-// or UTF-32 a white-space byte may be half of another character.
-class SpaceRunLimiter {
-public:
-    // Cuts the piece in place; returns its new length.
-    std::size_t cut(char* data, std::size_t size) {
-        // Until the first byte to drop nothing moves: only the run is counted, without a branch
-        // per byte.
-        std::size_t i = 0;
-        for (; i < size; ++i) {
-            run_ = (run_ + 1) * (kClasses.of[static_cast<unsigned char>(data[i])] & kSpace);
-            if (run_ > kKeptSpaceRun) break;
-        }
-        if (i == size) return size;
-        run_ = kKeptSpaceRun;
-        std::size_t kept = i;
-        for (++i; i < size; ++i) {
-            const char c = data[i];
-            if (isXmlSpace(c)) {
-                if (run_ == kKeptSpaceRun) continue;
-                ++run_;
-            } else {
-                run_ = 0;
-            }
-            data[kept++] = c;
-        }
-        return kept;
-    }
-
-private:
-    std::size_t run_ = 0;  // white-space bytes kept since the last other byte
-};
-
-// Whether the document's white space is single bytes, told by its first bytes as an XML
-// parser detects the encoding: a byte-order mark of UTF-16 or UTF-32, or a zero byte among the
-// first four, means it is not.
-bool singleByteSpaces(const char* start, std::size_t size) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(start[i]); };
-    if (size >= 2 && ((byte(0) == 0xFE && byte(1) == 0xFF) || (byte(0) == 0xFF && byte(1) == 0xFE)))
-        return false;
-    for (std::size_t i = 0; i < size && i < 4; ++i)
-        if (byte(i) == 0) return false;
-    return true;
-}
-
-// The deepest element nesting of the file, counted by a light scan that tells start, end and
-// empty-element tags from comments, CDATA sections and other "<!" and "<?" constructs the way
-// a lenient parser does: a comment ends at "-->", a CDATA section at "]]>", anything else
+// The deepest element nesting of the document, counted by a light scan that tells start, end
+// and empty-element tags from comments, CDATA sections and other "<!" and "<?" constructs the
+// way a lenient parser does: a comment ends at "-->", a CDATA section at "]]>", anything else
 // begun by "<!" or "<?" (declarations included) at the first ">". Where the scan could differ
-// from a parser (malformed tags) it counts a level too many, never one too few. Returns -1 when
-// the file cannot be read.
-int scannedDepth(const QString& path) {
-    // Allocated before the file is opened, so that running out of memory leaves no file open.
+// from a parser (malformed tags) it counts a level too many, never one too few. It reads the
+// document as the full parser does, in UTF-8. Returns -1 when the document cannot be read.
+int scannedDepth(XmlDocumentStream& document) {
     std::vector<char> buffer(std::size_t(1) << 16);
-    FILE* file = platform::openRegularFile(path);
-    if (!file) return -1;
     enum class State { Text, Open, Bang, StartTag, EndTag, Comment, CData, Other };
     State state = State::Text;
     static const char cdataOpen[] = "[CDATA[";
@@ -139,9 +89,9 @@ int scannedDepth(const QString& path) {
     char beforeLast = 0;
     int depth = 0;
     int deepest = 0;
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-        for (std::size_t i = 0; i < got; ++i) {
+    qint64 got = 0;
+    while ((got = document.read(buffer.data(), static_cast<qint64>(buffer.size()))) > 0) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(got); ++i) {
             const char c = buffer[i];
             switch (state) {
                 case State::Text:
@@ -207,9 +157,7 @@ int scannedDepth(const QString& path) {
             last = c;
         }
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? -1 : deepest;
+    return got < 0 || document.failed() ? -1 : deepest;
 }
 
 enum class Scan { Done, Stopped, TooDeep, GaveUp, Unreadable };
@@ -315,48 +263,16 @@ private:
     }
 
     static bool plainDeclaration(const std::string& text) {
-        std::size_t i = 0;
-        const auto space = [&] {
-            const std::size_t start = i;
-            while (i < text.size() && isXmlSpace(text[i])) ++i;
-            return i > start;
-        };
-        // name S? = S? 'value' or "value"
-        const auto pseudo = [&](const char* name, std::string& value) {
-            const std::size_t length = std::strlen(name);
-            if (text.compare(i, length, name) != 0) return false;
-            i += length;
-            space();
-            if (i >= text.size() || text[i] != '=') return false;
-            ++i;
-            space();
-            if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return false;
-            const char quote = text[i++];
-            const std::size_t close = text.find(quote, i);
-            if (close == std::string::npos) return false;
-            value = text.substr(i, close - i);
-            i = close + 1;
-            return true;
-        };
-        std::string value;
-        if (!space() || !pseudo("version", value) || value != "1.0") return false;
-        std::size_t mark = i;
-        if (space() && pseudo("encoding", value)) {
-            std::string lower = value;
-            std::transform(lower.begin(), lower.end(), lower.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-            if (lower != "utf-8" && lower != "us-ascii" && lower != "iso-8859-1") return false;
-            mark = i;
-        } else {
-            i = mark;
-        }
-        if (space() && pseudo("standalone", value)) {
-            if (value != "yes" && value != "no") return false;
-        } else {
-            i = mark;
-        }
-        space();
-        return i == text.size();
+        XmlDeclaration declaration;
+        if (!parseXmlDeclaration(text, declaration) || declaration.version != "1.0") return false;
+        std::string encoding = declaration.encoding;
+        std::transform(encoding.begin(), encoding.end(), encoding.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+        if (!encoding.empty() && encoding != "utf-8" && encoding != "us-ascii" &&
+            encoding != "iso-8859-1")
+            return false;
+        const std::string& standalone = declaration.standalone;
+        return standalone.empty() || standalone == "yes" || standalone == "no";
     }
 
     // One construct at the cursor.
@@ -525,7 +441,7 @@ private:
     std::size_t cursor_ = 0;
     std::size_t filled_ = 0;
     std::int64_t rawRead_ = 0;  // bytes read from the file
-    SpaceRunLimiter spaces_;
+    SpaceRunLimiter<char> spaces_;
     bool eofSeen_ = false;
     bool failed_ = false;
     bool stopped_ = false;  // the handler said no while white space was read
@@ -537,61 +453,8 @@ private:
     std::vector<std::string_view> attributeNames_;
 };
 
-// The document for the full parser: the file's bytes with long runs of white space cut (when
-// its white space is single bytes), read in order only.
-class SpaceLimitedFile final : public QIODevice {
-public:
-    explicit SpaceLimitedFile(FILE* file) : file_(file) {}
-    ~SpaceLimitedFile() override { std::fclose(file_); }
-
-    bool isSequential() const override { return true; }
-    bool failed() const { return failed_; }
-    // The bytes of the file read so far.
-    std::int64_t rawPosition() const { return rawRead_; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        if (maxSize <= 0) return 0;
-        // A piece of white space only may shrink to nothing: read on until something is kept,
-        // since nothing read means the end of the document to the parser.
-        for (;;) {
-            const std::size_t got = std::fread(data, 1, static_cast<std::size_t>(maxSize), file_);
-            if (got == 0) {
-                if (std::ferror(file_)) {
-                    failed_ = true;
-                    return -1;
-                }
-                return 0;
-            }
-            if (rawRead_ == 0) cutting_ = singleByteSpaces(data, got);
-            rawRead_ += static_cast<std::int64_t>(got);
-            const std::size_t kept = cutting_ ? spaces_.cut(data, got) : got;
-            if (kept > 0) return static_cast<qint64>(kept);
-        }
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    FILE* file_;
-    SpaceRunLimiter spaces_;
-    bool cutting_ = true;
-    bool failed_ = false;
-    std::int64_t rawRead_ = 0;
-};
-
 // The full parser, for documents the fast scanner gave up on.
-XmlReadResult readWithQt(const QString& path, XmlContentHandler& handler) {
-    FILE* opened = platform::openRegularFile(path);
-    if (!opened) return XmlReadResult::Unreadable;
-    SpaceLimitedFile file(opened);
-    if (!file.open(QIODevice::ReadOnly)) return XmlReadResult::Unreadable;
-    // White space in front of the declaration is tolerated, as the fast scanner does.
-    char c = 0;
-    bool got = false;
-    while ((got = file.getChar(&c)) && isXmlSpace(c)) {
-    }
-    if (got) file.ungetChar(c);
-
+XmlReadResult readWithQt(XmlDocumentStream& file, XmlContentHandler& handler) {
     QXmlStreamReader reader(&file);
     reader.setNamespaceProcessing(false);
     // Consecutive character data is one text node until another node comes; a CDATA section
@@ -664,8 +527,29 @@ XmlReadResult readXmlDocument(const QString& path, XmlContentHandler& handler, i
         }
     }
     handler.restart();
-    const int depth = scannedDepth(path);
-    if (depth < 0) return XmlReadResult::Unreadable;
-    if (depth > maxDepth) return XmlReadResult::TooDeep;
-    return readWithQt(path, handler);
+    // The document is read twice, by the depth scan and by the parser, each time from its start.
+    XmlReadResult refusal = XmlReadResult::Done;
+    const auto started = [&](XmlDocumentStream& document) {
+        switch (document.start()) {
+            case XmlDocumentStream::Start::Ready:
+                return true;
+            case XmlDocumentStream::Start::Unreadable:
+                refusal = XmlReadResult::Unreadable;
+                return false;
+            case XmlDocumentStream::Start::Refused:
+                refusal = XmlReadResult::NotWellFormed;
+                return false;
+        }
+        return false;
+    };
+    {
+        XmlDocumentStream document(path);
+        if (!started(document)) return refusal;
+        const int depth = scannedDepth(document);
+        if (depth < 0) return XmlReadResult::Unreadable;
+        if (depth > maxDepth) return XmlReadResult::TooDeep;
+    }
+    XmlDocumentStream document(path);
+    if (!started(document)) return refusal;
+    return readWithQt(document, handler);
 }

@@ -12,6 +12,7 @@
 #include "model/mesh_repair.h"
 #include "model/model_io.h"
 #include "tests/common/test_support.h"
+#include "tests/model/model_file_fixtures.h"
 #include "tests/model/zip_fixture.h"
 
 namespace {
@@ -209,6 +210,94 @@ TEST_F(AmfReaderTest, ZippedDocumentLoadsTheSameModelsAsThePlainOne) {
     ASSERT_EQ(zipped.size(), 2u);
     for (std::size_t m = 0; m < plain.size(); ++m) expectSameModel(*plain[m], *zipped[m]);
     EXPECT_EQ(zipped[0]->parts[0].colour, rgba(63, 127, 191, 255));
+}
+
+// A document in UTF-16 or UTF-32, told by its byte-order mark or by the zero bytes around its
+// first "<", gives the models of its UTF-8 twin, plain or zipped alike: its characters beyond
+// ASCII read right, long runs of its white space are cut as characters, and its hundreds of
+// tags count as the few levels they nest.
+TEST_F(AmfReaderTest, DocumentsInUtf16OrUtf32LoadLikeTheirUtf8Twin) {
+    QByteArray body =
+        "<metadata type=\"name\">caf\xc3\xa9 \xf0\x9d\x84\x9e</metadata><object><mesh>" +
+        QByteArray(kVertices) + "<volume materialid=\"2\">";
+    for (int i = 0; i < 100; ++i) body += allTriangles();
+    body += "</volume></mesh></object><material id=\"2\">" + colour("0.2", "0.4", "1.0") +
+            "</material>";
+    const QByteArray run = QByteArray(" \n\t\r").repeated(3 << 18);  // 3 MB
+    body.replace("</vertices>", "</vertices>" + run).replace("<x>10</x>", "<x>" + run + "10</x>");
+    const QByteArray utf8 = document(body);
+    ModelIO::ModelList expected;
+    ASSERT_TRUE(load(write(utf8, QStringLiteral("utf8.amf")), expected)) << printed;
+    ASSERT_EQ(expected.size(), 1u);
+    ASSERT_EQ(expected[0]->faces.size(), 400u);
+
+    const struct {
+        const char* name;
+        int unitBytes;
+        bool bigEndian;
+        bool mark;
+        const char* declared;  // the encoding the declaration names; null: none
+    } cases[] = {
+        {"UTF-16 LE with mark", 2, false, true, "UTF-16"},
+        {"UTF-16 BE with mark", 2, true, true, "utf-16"},
+        {"UTF-16 LE", 2, false, false, "UTF-16LE"},
+        {"UTF-16 BE, no encoding declared", 2, true, false, nullptr},
+        {"UTF-32 LE with mark", 4, false, true, "UTF-32"},
+        {"UTF-32 BE", 4, true, false, "UTF-32BE"},
+        {"UTF-8 with mark", 1, false, true, "UTF-8"},
+    };
+    for (const auto& c : cases) {
+        QByteArray text = utf8;
+        text.replace("encoding=\"UTF-8\"",
+                     c.declared ? "encoding=\"" + QByteArray(c.declared) + "\"" : QByteArray());
+        const QByteArray bytes =
+            c.unitBytes == 1 ? "\xef\xbb\xbf" + text
+                             : modelfiles::encodedText(text, c.unitBytes, c.bigEndian, c.mark);
+        for (bool zipped : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (zipped ? ", zipped" : ""));
+            ModelIO::ModelList models;
+            const QString path = zipped ? writeZipped(bytes, QStringLiteral("wide-zip.amf"))
+                                        : write(bytes, QStringLiteral("wide.amf"));
+            ASSERT_TRUE(load(path, models)) << printed;
+            ASSERT_EQ(models.size(), 1u);
+            expectSameModel(*models[0], *expected[0]);
+        }
+    }
+}
+
+// A declaration that names an encoding its own bytes are not in is refused, whichever way
+// round, and so is an encoding the reader does not know.
+TEST_F(AmfReaderTest, ADeclarationThatDisagreesWithTheBytesIsRefused) {
+    const QByteArray utf8 = tetrahedronDocument();
+    const auto declaring = [&](const char* encoding) {
+        return QByteArray(utf8).replace("encoding=\"UTF-8\"",
+                                        "encoding=\"" + QByteArray(encoding) + "\"");
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"ASCII naming UTF-16", declaring("UTF-16")},
+        {"ASCII naming UTF-32LE", declaring("UTF-32LE")},
+        {"ASCII naming EBCDIC", declaring("IBM037")},
+        {"ASCII naming no known encoding", declaring("no-such-encoding")},
+        {"UTF-16 naming ISO-8859-1",
+         modelfiles::encodedText(declaring("ISO-8859-1"), 2, false, true)},
+        {"UTF-16 LE naming UTF-16BE",
+         modelfiles::encodedText(declaring("UTF-16BE"), 2, false, false)},
+        {"UTF-32 naming UTF-16", modelfiles::encodedText(declaring("UTF-16"), 4, true, true)},
+    };
+    for (const auto& c : cases) {
+        for (bool zipped : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (zipped ? ", zipped" : ""));
+            ModelIO::ModelList models;
+            const QString path = zipped ? writeZipped(c.bytes, QStringLiteral("clash-zip.amf"))
+                                        : write(c.bytes, QStringLiteral("clash.amf"));
+            EXPECT_FALSE(load(path, models));
+            EXPECT_TRUE(models.empty());
+            EXPECT_EQ(printed, "Failed to parse file \n");
+        }
+    }
 }
 
 TEST_F(AmfReaderTest, ElementsOutOfPlaceAreIgnored) {

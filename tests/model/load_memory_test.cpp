@@ -117,17 +117,67 @@ TEST_F(LoadMemoryTest, WhiteSpaceInAnAmfDocumentCostsNoMemory) {
     }
 }
 
-// A zipped document is inflated to a work file first: 128 MB of white space in a small archive
-// loads within a small peak, and within an address space half the document's size, so the
-// reader reserves nothing by the document's size alone.
+// A zipped document is inflated to a work file first: a large one of white space in a small
+// archive loads within a small peak, and within an address space half the document's size, so
+// the reader reserves nothing by the document's size alone. The guess of positions from the
+// size is capped: 240 MB would guess room for 3.7 M positions (89 MB), which 48 MB of address
+// space does not hold.
 TEST_F(LoadMemoryTest, LargeZippedDocumentOfFewVerticesLoadsInLittleAddressSpace) {
-    const QString path = dir.filePath(QStringLiteral("zipped-spaces.amf"));
-    ASSERT_TRUE(zipfixture::writeZip(path, "inner.amf", tetrahedron("between", whiteSpace(128))));
-    const ProbeResult result = probe(path, 64);
-    ASSERT_TRUE(result.finished) << result.printed.toStdString();
-    EXPECT_EQ(result.figures.value("loaded"), 1) << result.printed.toStdString();
-    EXPECT_EQ(result.figures.value("faces"), 4);
-    EXPECT_LT(result.figures.value("peak-growth-kb", 1 << 30), 16 << 10);
+    const struct {
+        int whiteSpaceMb;
+        int roomMb;
+    } cases[] = {{128, 64}, {240, 48}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.whiteSpaceMb) + " MB in " + std::to_string(c.roomMb) + " MB");
+        const QString path = dir.filePath(QStringLiteral("zipped-spaces.amf"));
+        ASSERT_TRUE(zipfixture::writeZip(path, "inner.amf",
+                                         tetrahedron("between", whiteSpace(c.whiteSpaceMb))));
+        const ProbeResult result = probe(path, c.roomMb);
+        ASSERT_TRUE(result.finished) << result.printed.toStdString();
+        EXPECT_EQ(result.figures.value("loaded"), 1) << result.printed.toStdString();
+        EXPECT_EQ(result.figures.value("faces"), 4);
+        EXPECT_LT(result.figures.value("peak-growth-kb", 1 << 30), 16 << 10);
+    }
+}
+
+// The same white space in UTF-16 or UTF-32 costs no more than in UTF-8: 48 M characters of it
+// (up to 192 MB) load the tetrahedron within the same small peak and address space, zipped or
+// plain.
+TEST_F(LoadMemoryTest, WhiteSpaceInUtf16OrUtf32CostsNoMoreThanInUtf8) {
+    const QList<QByteArray> halves = tetrahedron("between", "@FILL@").split('@');
+    ASSERT_EQ(halves.size(), 3);
+    const QByteArray head = QByteArray(halves[0]).replace("encoding=\"UTF-8\"", "");
+    const struct {
+        const char* name;
+        int unitBytes;
+        bool bigEndian;
+        bool mark;
+    } cases[] = {
+        {"UTF-8", 1, false, false},
+        {"UTF-16 LE with mark", 2, false, true},
+        {"UTF-16 BE", 2, true, false},
+        {"UTF-32 LE with mark", 4, false, true},
+    };
+    for (const auto& c : cases) {
+        const auto encoded = [&](const QByteArray& text, bool mark) {
+            return c.unitBytes == 1 ? text
+                                    : modelfiles::encodedText(text, c.unitBytes, c.bigEndian, mark);
+        };
+        const QByteArray bytes = encoded(head, c.mark) +
+                                 encoded(" \t\r\n", false).repeated(12 << 20) +
+                                 encoded(halves[2], false);
+        for (bool zipped : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (zipped ? ", zipped" : ""));
+            const QString path = dir.filePath(QStringLiteral("wide-spaces.amf"));
+            ASSERT_TRUE(zipped ? zipfixture::writeZip(path, "inner.amf", bytes)
+                               : testsupport::writeAll(path, bytes));
+            const ProbeResult result = probe(path, 64);
+            ASSERT_TRUE(result.finished) << result.printed.toStdString();
+            EXPECT_EQ(result.figures.value("loaded"), 1) << result.printed.toStdString();
+            EXPECT_EQ(result.figures.value("faces"), 4);
+            EXPECT_LT(result.figures.value("peak-growth-kb", 1 << 30), 16 << 10);
+        }
+    }
 }
 
 // Files that need more memory than the process may have, one for each reader: the load fails,

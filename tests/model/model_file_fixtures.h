@@ -1,10 +1,11 @@
 #pragma once
 
-// Small model files written by the tests: a cube as triangles, binary and ASCII STL writers
-// and byte helpers for binary PLY bodies.
+// Small model files written by the tests: a cube as triangles, binary and ASCII STL writers,
+// byte helpers for binary PLY bodies and text in UTF-16 or UTF-32.
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -91,6 +92,27 @@ inline QByteArray asciiStl(const std::vector<Triangle>& triangles, const char* l
     }
     text += QByteArray("endsolid test") + lineEnd;
     return text;
+}
+
+// UTF-8 text as UTF-16 (unitBytes 2) or UTF-32 (4) in either byte order, with a byte-order
+// mark in front when asked.
+inline QByteArray encodedText(const QByteArray& utf8, int unitBytes, bool bigEndian, bool mark) {
+    const QString text = (mark ? QString(QChar(0xFEFF)) : QString()) + QString::fromUtf8(utf8);
+    QVector<uint> units;
+    if (unitBytes == 2) {
+        for (const QChar c : text) units.push_back(c.unicode());
+    } else {
+        units = text.toUcs4();
+    }
+    QByteArray bytes;
+    bytes.reserve(units.size() * unitBytes);
+    for (const uint unit : units) {
+        for (int k = 0; k < unitBytes; ++k) {
+            const int shift = 8 * (bigEndian ? unitBytes - 1 - k : k);
+            bytes += static_cast<char>((unit >> shift) & 0xFF);
+        }
+    }
+    return bytes;
 }
 
 }  // namespace modelfiles
