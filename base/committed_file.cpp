@@ -27,6 +27,8 @@ struct Target {
     Kind kind = Kind::Replace;
     bool pipe = false;
     const char* refusal = nullptr;  // for the log
+    bool exists = false;            // a regular file to replace
+    struct stat info {};            // the file's, when it exists
 };
 
 Target targetOf(const QString& path) {
@@ -41,7 +43,11 @@ Target targetOf(const QString& path) {
         }
         return target;
     }
-    if (S_ISREG(info.st_mode)) return target;
+    if (S_ISREG(info.st_mode)) {
+        target.exists = true;
+        target.info = info;
+        return target;
+    }
     if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) {
         target.kind = Target::Kind::Direct;
         target.pipe = S_ISFIFO(info.st_mode);
@@ -77,6 +83,18 @@ bool CommittedFile::open() {
         return false;
     }
     if (target.kind == Target::Kind::Direct) return openDirect(target.pipe);
+    // Write permission is the file's own word that it is not to be changed; root, whom the
+    // system lets replace anything, keeps to it too.
+    if (target.exists && (target.info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        fail(QStringLiteral("no one may write to the file"));
+        return false;
+    }
+    if (target.exists) {
+        replaced_ = true;
+        replacedMode_ = target.info.st_mode;
+        replacedOwner_ = target.info.st_uid;
+        replacedGroup_ = target.info.st_gid;
+    }
     // Unbuffered: QSaveFile in Qt 5 renames its file into place even when the flush of its own
     // write buffer fails on commit, so every write is handed to the system here and checked.
     // The save file follows symbolic links itself and renames onto the link's target.
@@ -196,6 +214,7 @@ bool CommittedFile::commit() {
     } else if (::fsync(file_.handle()) != 0) {
         fail(systemError(errno));
     }
+    if (error_.isEmpty() && replaced_) keepPermissions();
     if (!error_.isEmpty()) {
         cancel();
         return false;
@@ -206,6 +225,21 @@ bool CommittedFile::commit() {
         return false;
     }
     return true;
+}
+
+void CommittedFile::keepPermissions() {
+    // After the last write: a write by anyone but root clears set-user-ID and set-group-ID.
+    // Those two stay only where the new file has the old one's owner (group): on a file of the
+    // writer's own they would run the new bytes with the rights of someone else.
+    struct stat info {};
+    if (::fstat(file_.handle(), &info) != 0) {
+        fail(systemError(errno));
+        return;
+    }
+    mode_t mode = replacedMode_ & (S_IRWXU | S_IRWXG | S_IRWXO);
+    if ((replacedMode_ & S_ISUID) && info.st_uid == replacedOwner_) mode |= S_ISUID;
+    if ((replacedMode_ & S_ISGID) && info.st_gid == replacedGroup_) mode |= S_ISGID;
+    if (::fchmod(file_.handle(), mode) != 0) fail(systemError(errno));
 }
 
 void CommittedFile::cancel() {

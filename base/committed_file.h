@@ -13,6 +13,12 @@
 // directly, in order, and no temporary file is made (a pipe must have a reader already, else the
 // open fails rather than waiting for one). A folder, a socket, a block device or a loop of links
 // is refused by open(); the thing itself is never touched.
+//
+// The new file keeps the permission bits of the one it replaces (read, write and execute for
+// owner, group and others; set-user-ID and set-group-ID only where the owner, or the group,
+// stays the same). A file that no one may write to is refused, for root too.
+
+#include <sys/types.h>
 
 #include <QByteArray>
 #include <QSaveFile>
@@ -43,12 +49,18 @@ private:
     void fail(const QString& reason);
     bool openDirect(bool pipe);
     bool writeDirect(const char* data, qint64 size);
+    // Gives the new file the permission bits of the one it replaces.
+    void keepPermissions();
 
     QSaveFile file_;
     QString path_;
     QString error_;
     int direct_ = -1;  // the device or pipe written in place, or -1
     bool finished_ = false;
+    bool replaced_ = false;  // a regular file was there when opened; what follows is its
+    mode_t replacedMode_ = 0;
+    uid_t replacedOwner_ = 0;
+    gid_t replacedGroup_ = 0;
 };
 
 // True when the path names something CommittedFile refuses to write (a folder, a socket, a block

@@ -257,3 +257,86 @@ TEST(CommittedFile, AFolderASocketOrALoopOfLinksIsRefusedAndLeftAlone) {
     EXPECT_FALSE(isRefusedSaveTarget(dir.filePath("file.gcode")));
     EXPECT_FALSE(isRefusedSaveTarget(dir.filePath("new.gcode")));
 }
+
+namespace {
+
+struct FileMode {
+    mode_t mode = 0;  // permission bits with set-user-ID, set-group-ID and sticky
+    uid_t owner = 0;
+};
+
+FileMode modeOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+    return {info.st_mode & 07777, info.st_uid};
+}
+
+std::string octal(mode_t mode) { return QByteArray::number(mode, 8).prepend('0').toStdString(); }
+
+bool setMode(const QString& path, mode_t mode) {
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+}  // namespace
+
+// A replaced file keeps its permission bits: a private file stays private, a program stays a
+// program. Set-user-ID and set-group-ID stay only on a file the writer already owned; a new
+// file of the writer's would otherwise run the new bytes as someone else.
+TEST(CommittedFile, AReplacedFileKeepsItsPermissionBits) {
+    const bool root = ::geteuid() == 0;
+    const struct {
+        mode_t mode;
+        bool othersFile;  // owned by another user (only root can make one)
+        mode_t kept;
+    } cases[] = {
+        {0640, false, 0640},   {0755, false, 0755}, {0600, false, 0600},
+        {0604, false, 0604},   {0664, false, 0664}, {04755, false, 04755},
+        {02750, false, 02750}, {04755, true, 0755}, {02775, true, 0775},
+    };
+    for (const Writer& writer : kWriters) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(writer.name) + " mode " + octal(c.mode) +
+                         (c.othersFile ? " of another user" : ""));
+            if (c.othersFile && !root) {
+                std::printf("skipped: only root can make a file of another user\n");
+                continue;
+            }
+            QTemporaryDir dir;
+            const QString target = dir.filePath("kept.bin");
+            ASSERT_TRUE(writeAll(target, "old"));
+            if (c.othersFile) {
+                ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+            }
+            ASSERT_TRUE(setMode(target, c.mode));
+            EXPECT_TRUE(writer.write(target, dir.path()));
+            EXPECT_EQ(readAll(target), writtenBy(writer));
+            EXPECT_EQ(octal(modeOf(target).mode), octal(c.kept));
+        }
+    }
+}
+
+// A file no one may write to is left as it is, for root too (who could otherwise replace it):
+// the failure is logged with the file's name, and nothing is made beside it.
+TEST(CommittedFile, AFileNoOneMayWriteToIsKept) {
+    for (const Writer& writer : kWriters) {
+        for (const mode_t mode : {mode_t(0444), mode_t(0555), mode_t(0400), mode_t(04555)}) {
+            SCOPED_TRACE(std::string(writer.name) + " mode " + octal(mode));
+            QTemporaryDir dir;
+            const QString target = dir.filePath("readonly.gcode");
+            ASSERT_TRUE(writeAll(target, "kept bytes"));
+            ASSERT_TRUE(setMode(target, mode));
+            const FileMode before = modeOf(target);
+            const qint64 logged = readAll(logFilePath(false)).size();
+            EXPECT_FALSE(writer.write(target, dir.path()));
+            EXPECT_EQ(readAll(target), QByteArray("kept bytes"));
+            EXPECT_EQ(octal(modeOf(target).mode), octal(mode));
+            EXPECT_EQ(modeOf(target).owner, before.owner);
+            EXPECT_FALSE(isRefusedSaveTarget(target));  // a file, only not writable
+            EXPECT_TRUE(
+                loggedSince(logged).contains(" File writing failure : " + target.toUtf8() + " : "));
+            QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+            left.removeAll("source.bin");
+            EXPECT_EQ(left, QStringList{"readonly.gcode"});
+        }
+    }
+}
