@@ -180,6 +180,31 @@ TEST_F(LoadMemoryTest, WhiteSpaceInUtf16OrUtf32CostsNoMoreThanInUtf8) {
     }
 }
 
+// A parser that follows the declaration would read the bytes after an ASCII declaration
+// naming UTF-16 as UTF-16, from the character where the declaration ended: a run of UTF-16
+// spaces there is no run of white space byte by byte. Such a document is refused before its
+// white space is read.
+TEST_F(LoadMemoryTest, AnAsciiDeclarationNamingUtf16IsRefusedWithoutReadingItsWhiteSpace) {
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>";
+    QByteArray body = tetrahedron("between", "@FILL@");
+    body = body.mid(body.indexOf("<amf"));
+    const QList<QByteArray> halves = body.split('@');
+    ASSERT_EQ(halves.size(), 3);
+    const auto utf16 = [](const QByteArray& text) {
+        return modelfiles::encodedText(text, 2, false, false);
+    };
+    const QString path =
+        write(QStringLiteral("switch.amf"),
+              declaration + QByteArray(declaration.size(), ' ') + utf16(halves[0]) +
+                  utf16(" \t\r\n").repeated(12 << 20) + utf16(halves[2]));
+    const ProbeResult result = probe(path, 64);
+    ASSERT_TRUE(result.finished) << result.printed.toStdString();
+    EXPECT_EQ(result.figures.value("loaded", -1), 0);
+    EXPECT_TRUE(result.printed.startsWith("Failed to parse file \n"))
+        << result.printed.toStdString();
+    EXPECT_LT(result.figures.value("peak-growth-kb", 1 << 30), 16 << 10);
+}
+
 // Files that need more memory than the process may have, one for each reader: the load fails,
 // says why, drops what it read and leaves the program running.
 TEST_F(LoadMemoryTest, EveryReaderOutOfMemoryFailsTheLoadWithAMessage) {
