@@ -7,16 +7,16 @@
 // stack; the depth limit is still kept.
 //
 // Both read the document through SpaceRunLimiter: every run of white space longer than
-// kKeptSpaceRun characters reaches them cut to that length. The fast scanner reads the bytes of
-// the file; the full parser reads it through XmlDocumentStream, which decodes a document in
-// any other encoding (UTF-16 and UTF-32 among them) and cuts its white space as characters,
-// not bytes. The fast scanner handles a construct
-// only once it lies whole in its buffer, and Qt's reader gathers a whole text node before it
-// hands it over, so an uncut run of white space would cost memory of its own length (or send
-// the document to the full parser, which gathers it). Cutting changes no structure: a run
-// stays a run, every place that needs white space still has some and every place that forbids
-// it still has some; only the length of long runs inside character data, attribute values,
-// comments and the like changes, which no AMF value depends on (numbers skip white space).
+// kKeptSpaceRun characters reaches them cut to that length. The fast scanner reads the file's
+// bytes; the full parser reads it through XmlDocumentStream, which decodes a document in any
+// other encoding (UTF-16 and UTF-32 among them) and cuts its white space as characters. The
+// fast scanner handles a construct only once it lies whole in its buffer, and Qt's reader
+// gathers a whole text node before it hands it over, so an uncut run of white space would cost
+// memory of its own length (or send the document to the full parser, which gathers it).
+// Cutting changes no structure: a run stays a run, every place that needs white space still
+// has some and every place that forbids it still has some; only the length of long runs inside
+// character data, attribute values, comments and the like changes, which no AMF value depends
+// on (numbers skip white space).
 
 #include "model/amf_xml.h"
 

@@ -34,9 +34,12 @@ enum class XmlReadResult {
     Unreadable,     // the file cannot be opened or read
 };
 
-// Reads the XML document of the file into the handler. White space before the XML declaration
-// is passed over. A document whose elements nest deeper than maxDepth levels is refused,
-// counted as a lenient tag scan counts them: tags inside comments and CDATA sections do not
-// count, while markup the scan cannot place counts a level too many rather than one too few.
-// On any result but Done the handler holds a partial reading, which the caller discards.
+// Reads the XML document of the file into the handler. The document may be in UTF-8 (or
+// another encoding built on ASCII that its declaration names), UTF-16 or UTF-32, told by its
+// first bytes; a declaration naming an encoding its bytes are not in makes it not well-formed.
+// White space before the XML declaration is passed over. A document whose elements nest deeper than
+// maxDepth levels is refused, counted as a lenient tag scan counts them: tags inside comments and
+// CDATA sections do not count, while markup the scan cannot place counts a level too many rather
+// than one too few. On any result but Done the handler holds a partial reading, which the caller
+// discards.
 XmlReadResult readXmlDocument(const QString& path, XmlContentHandler& handler, int maxDepth);

@@ -195,6 +195,9 @@ XmlDocumentStream::Start XmlDocumentStream::start() {
     // White space in front of the declaration is passed over.
     while (isXmlSpaceUnit(unitAt(0))) consumeUnits(1);
     if (failed_) return Start::Unreadable;
+    // A document begins with markup. "<" and a zero character would also tell the parser, as
+    // the first bytes of what the stream hands on, that UTF-16 follows.
+    if (unitAt(0) != '<' || unitAt(1) == 0) return failed_ ? Start::Unreadable : Start::Refused;
 
     QTextCodec* codec =
         QTextCodec::codecForMib(unitBytes_ == 1   ? kUtf8

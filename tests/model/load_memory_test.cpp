@@ -180,29 +180,51 @@ TEST_F(LoadMemoryTest, WhiteSpaceInUtf16OrUtf32CostsNoMoreThanInUtf8) {
     }
 }
 
-// A parser that follows the declaration would read the bytes after an ASCII declaration
-// naming UTF-16 as UTF-16, from the character where the declaration ended: a run of UTF-16
-// spaces there is no run of white space byte by byte. Such a document is refused before its
-// white space is read.
-TEST_F(LoadMemoryTest, AnAsciiDeclarationNamingUtf16IsRefusedWithoutReadingItsWhiteSpace) {
+// Documents that would make a parser read on in UTF-16 where the reading cut white space in
+// another encoding: the bytes after an ASCII declaration naming UTF-16 (read as UTF-16 from
+// the character where the declaration ended), and a zipped UTF-16 document beginning with "<"
+// and a zero character (which, handed on as UTF-8, begins like UTF-16 again, so that every
+// other character it holds is a zero that breaks its runs of spaces). Each is refused before
+// its white space is read.
+TEST_F(LoadMemoryTest, DocumentsThatWouldSwitchTheParserToUtf16AreRefusedWithinASmallPeak) {
+    const auto utf16 = [](const QByteArray& text, bool bigEndian) {
+        return modelfiles::encodedText(text, 2, bigEndian, false);
+    };
     const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>";
     QByteArray body = tetrahedron("between", "@FILL@");
     body = body.mid(body.indexOf("<amf"));
     const QList<QByteArray> halves = body.split('@');
     ASSERT_EQ(halves.size(), 3);
-    const auto utf16 = [](const QByteArray& text) {
-        return modelfiles::encodedText(text, 2, false, false);
+    // Every character followed by a zero character.
+    const auto spread = [](const QByteArray& text) {
+        QByteArray spreadText;
+        for (const char c : text) spreadText += QByteArray(1, c) + QByteArray(1, '\0');
+        return spreadText;
     };
-    const QString path =
-        write(QStringLiteral("switch.amf"),
-              declaration + QByteArray(declaration.size(), ' ') + utf16(halves[0]) +
-                  utf16(" \t\r\n").repeated(12 << 20) + utf16(halves[2]));
-    const ProbeResult result = probe(path, 64);
-    ASSERT_TRUE(result.finished) << result.printed.toStdString();
-    EXPECT_EQ(result.figures.value("loaded", -1), 0);
-    EXPECT_TRUE(result.printed.startsWith("Failed to parse file \n"))
-        << result.printed.toStdString();
-    EXPECT_LT(result.figures.value("peak-growth-kb", 1 << 30), 16 << 10);
+    const struct {
+        const char* name;
+        bool zipped;
+        QByteArray bytes;
+    } cases[] = {
+        {"ASCII declaration naming UTF-16", false,
+         declaration + QByteArray(declaration.size(), ' ') + utf16(halves[0], false) +
+             utf16(" \t\r\n", false).repeated(12 << 20) + utf16(halves[2], false)},
+        {"UTF-16 beginning with a zero character", true,
+         utf16(spread("<amf>"), true) + utf16(spread(" \t\r\n"), true).repeated(12 << 20) +
+             utf16(spread("</amf>"), true)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("switch.amf"));
+        ASSERT_TRUE(c.zipped ? zipfixture::writeZip(path, "inner.amf", c.bytes)
+                             : testsupport::writeAll(path, c.bytes));
+        const ProbeResult result = probe(path, 64);
+        ASSERT_TRUE(result.finished) << result.printed.toStdString();
+        EXPECT_EQ(result.figures.value("loaded", -1), 0);
+        EXPECT_TRUE(result.printed.startsWith("Failed to parse file \n"))
+            << result.printed.toStdString();
+        EXPECT_LT(result.figures.value("peak-growth-kb", 1 << 30), 16 << 10);
+    }
 }
 
 // Files that need more memory than the process may have, one for each reader: the load fails,
