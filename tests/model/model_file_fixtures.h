@@ -97,7 +97,8 @@ inline QByteArray asciiStl(const std::vector<Triangle>& triangles, const char* l
 // UTF-8 text as UTF-16 (unitBytes 2) or UTF-32 (4) in either byte order, with a byte-order
 // mark in front when asked.
 inline QByteArray encodedText(const QByteArray& utf8, int unitBytes, bool bigEndian, bool mark) {
-    const QString text = (mark ? QString(QChar(0xFEFF)) : QString()) + QString::fromUtf8(utf8.constData(), utf8.size());
+    const QString text = (mark ? QString(QChar(0xFEFF)) : QString()) +
+                         QString::fromUtf8(utf8.constData(), utf8.size());
     QVector<uint> units;
     if (unitBytes == 2) {
         for (const QChar c : text) units.push_back(c.unicode());
