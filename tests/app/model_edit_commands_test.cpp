@@ -62,6 +62,16 @@ protected:
         view->placeNewVolume(window->m_Scene.count() - 1);
         ::testing::internal::GetCapturedStdout();
     }
+    // Loads a file of the shared models as the user does, its printout kept out of the test's
+    // log; false when the shared models are not there.
+    bool loadSharedModel(const char* name) {
+        const QString path = sharedModel(name);
+        if (path.isEmpty()) return false;
+        ::testing::internal::CaptureStdout();
+        window->LoadModelFile(path);
+        ::testing::internal::GetCapturedStdout();
+        return true;
+    }
     // The area a model covers on the plate: the union of its triangles seen from above, µm.
     PolygonSet footprintOf(int index) {
         const zelkVolume& model = *window->m_Scene.getVolume(index);
@@ -344,11 +354,7 @@ TEST_F(ModelEditCommands, SplitGivesPartsAndShells) {
 // The three objects of an AMF file, one closed shell each, merged and split again: three whole
 // models come back, each on a place of its own, and the next slice finds no overlap.
 TEST_F(ModelEditCommands, MergeThenSplitGivesTheObjectsOfAFileBackWhole) {
-    const QString path = sharedModel("multi-volume.amf");
-    if (path.isEmpty()) GTEST_SKIP() << "no shared models";
-    ::testing::internal::CaptureStdout();
-    window->LoadModelFile(path);
-    ::testing::internal::GetCapturedStdout();
+    if (!loadSharedModel("multi-volume.amf")) GTEST_SKIP() << "no shared models";
     ASSERT_EQ(window->m_Scene.count(), 3);
     std::vector<std::size_t> faces;
     for (int i = 0; i < 3; ++i) faces.push_back(window->m_Scene.getVolume(i)->faces.size());
@@ -555,11 +561,7 @@ TEST_F(ModelEditCommands, MultiplyShowsTheCopiesAtOnce) {
 // which the command itself asks for. Nothing else may: the pointer stays where the menu was
 // and no key is pressed.
 TEST_F(ModelEditCommands, SplitFromTheContextMenuIsDrawnAtOnce) {
-    const QString path = sharedModel("multi-volume.amf");
-    if (path.isEmpty()) GTEST_SKIP() << "no shared models";
-    ::testing::internal::CaptureStdout();
-    window->LoadModelFile(path);
-    ::testing::internal::GetCapturedStdout();
+    if (!loadSharedModel("multi-volume.amf")) GTEST_SKIP() << "no shared models";
     ASSERT_EQ(window->m_Scene.count(), 3);
     select({0, 1, 2});
     window->MergingSelectedObjectes();
