@@ -25,7 +25,7 @@ QStringList FileDialogs::getOpenFileNames(QWidget* parent, const QString& captio
         request.caption = caption;
         request.directory = directory;
         request.filter = filter;
-        return hook()(request);
+        return hook()(request).names;
     }
     return QFileDialog::getOpenFileNames(parent, caption, directory, filter);
 }
@@ -39,14 +39,15 @@ QString FileDialogs::getOpenFileName(QWidget* parent, const QString& caption,
         request.caption = caption;
         request.directory = directory;
         request.filter = filter;
-        const QStringList chosen = hook()(request);
+        const QStringList chosen = hook()(request).names;
         return chosen.isEmpty() ? QString() : chosen.first();
     }
     return QFileDialog::getOpenFileName(parent, caption, directory, filter);
 }
 
 QString FileDialogs::getSaveFileName(QWidget* parent, const QString& caption,
-                                     const QString& directory, const QString& filter) {
+                                     const QString& directory, const QString& filter,
+                                     QString* selectedFilter) {
     if (hook()) {
         FileDialogRequest request;
         request.kind = FileDialogRequest::Kind::SaveFile;
@@ -54,8 +55,9 @@ QString FileDialogs::getSaveFileName(QWidget* parent, const QString& caption,
         request.caption = caption;
         request.directory = directory;
         request.filter = filter;
-        const QStringList chosen = hook()(request);
-        return chosen.isEmpty() ? QString() : chosen.first();
+        const FileDialogAnswer answer = hook()(request);
+        if (selectedFilter) *selectedFilter = answer.selectedFilter;
+        return answer.names.isEmpty() ? QString() : answer.names.first();
     }
-    return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+    return QFileDialog::getSaveFileName(parent, caption, directory, filter, selectedFilter);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -20,6 +21,15 @@ struct FileDialogRequest {
     QString filter;     // ";;"-separated name filters
 };
 
+// What a file dialog returned: the chosen names and, for a save, the name filter (file type)
+// the user chose. A hook may return the names alone.
+struct FileDialogAnswer {
+    FileDialogAnswer(QStringList chosen = {}, QString filter = {})
+        : names(std::move(chosen)), selectedFilter(std::move(filter)) {}
+    QStringList names;
+    QString selectedFilter;  // one of the request's filters; empty: the first, as the dialog shows
+};
+
 class FileDialogs {
 public:
     // The chosen existing files in the order the dialog returns them; empty when cancelled.
@@ -29,14 +39,18 @@ public:
     static QString getOpenFileName(QWidget* parent, const QString& caption,
                                    const QString& directory, const QString& filter);
     // The chosen file name; empty when cancelled. The dialog itself asks before an existing
-    // file is replaced.
+    // file is replaced; it adds no ending to a name typed without one. When selectedFilter is
+    // given it receives the name filter the user chose (the first one unless the user chose
+    // another).
     static QString getSaveFileName(QWidget* parent, const QString& caption,
-                                   const QString& directory, const QString& filter);
+                                   const QString& directory, const QString& filter,
+                                   QString* selectedFilter = nullptr);
 
     // Test seam. While a hook is set, every dialog calls it with the request in place of the
     // platform's dialog; the hook returns the chosen names (a single open or a save takes the
-    // first, or none). An empty hook restores the real dialogs.
-    using Hook = std::function<QStringList(const FileDialogRequest& request)>;
+    // first, or none) and, where it matters, the chosen filter. An empty hook restores the real
+    // dialogs.
+    using Hook = std::function<FileDialogAnswer(const FileDialogRequest& request)>;
     static void setHook(Hook hook);
 
     // Sets a hook for the lifetime of the scope and restores the previous one at its end.

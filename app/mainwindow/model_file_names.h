@@ -10,6 +10,13 @@
 // (".gcode" for G-code, empty for models). Empty for an empty path.
 QString defaultSaveName(const QString& modelPath, const QString& ending);
 
+// The name a scene is saved under when the save dialog returned name with chosenFilter, one of
+// its ";;"-separated filters, chosen ("Name (*.ext)"; empty: the first). A name that ends in
+// one of the filters' endings (in any case) keeps it: a typed ending decides the type. Any
+// other name gets the chosen filter's ending added, after a dot unless it ends in one.
+QString savedModelFileName(const QString& name, const QString& filters,
+                           const QString& chosenFilter);
+
 // A scene saved under this name goes into one AMF file: the name ends in ".amf", in any case.
 bool isAmfFileName(const QString& fileName);
 

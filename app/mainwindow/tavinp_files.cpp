@@ -253,27 +253,30 @@ void tavinP::SaveModelFile() {
     }
 
     m_IsSavingModel = true;
-    const QString fileName = FileDialogs::getSaveFileName(
+    QString chosenFilter;
+    const QString chosen = FileDialogs::getSaveFileName(
         this, tr("Save 3D model as"), defaultSaveName(m_Scene.getLastMeshName(), QString()),
-        QString::fromLatin1(kSaveFilter));
+        QString::fromLatin1(kSaveFilter), &chosenFilter);
     m_IsSavingModel = false;
-    if (fileName.isEmpty()) return;
+    if (chosen.isEmpty()) return;
+    // A name typed without the ending of a type offered takes the type chosen in the dialog.
+    const QString fileName =
+        savedModelFileName(chosen, QString::fromLatin1(kSaveFilter), chosenFilter);
     writeLog(QStringLiteral("Save_Model : ") + fileName);
 
     const bool amf = isAmfFileName(fileName);
-    if (!amf) {
-        // The dialog asked only about the name it returned; the other files of an STL set would
-        // be replaced without a word.
-        QStringList existing;
-        for (const QString& name : stlSetFileNames(fileName, m_Scene.count()))
-            if (name != fileName && QFileInfo::exists(name)) existing << name;
-        if (!existing.isEmpty()) {
-            commonDialog box(
-                this,
-                tr("MainMsg_SaveModel_Replace").replace(QStringLiteral("%1"), existing.join('\n')),
-                4, false, false, true, true, false, false);
-            if (!box.yesClicked) return;
-        }
+    // The dialog asked only about the name it returned: a completed name and the other files
+    // of an STL set would be replaced without a word.
+    QStringList existing;
+    for (const QString& name :
+         amf ? QStringList{fileName} : stlSetFileNames(fileName, m_Scene.count()))
+        if (name != chosen && QFileInfo::exists(name)) existing << name;
+    if (!existing.isEmpty()) {
+        commonDialog box(
+            this,
+            tr("MainMsg_SaveModel_Replace").replace(QStringLiteral("%1"), existing.join('\n')), 4,
+            false, false, true, true, false, false);
+        if (!box.yesClicked) return;
     }
 
     if (amf ? saveAMF(fileName) : saveSTL(fileName)) {

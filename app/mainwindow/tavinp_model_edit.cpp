@@ -136,4 +136,7 @@ void tavinP::SplitSelectedObject() {
         view->findEmptySpace();
         piece.placement.referenceFrame.setPosition(piece.placement.frame.position());
     }
+    // The pieces show at once, whichever command split: the S key, the view's context menu
+    // (whose closing repaints only what the menu covered) or another caller.
+    view->update();
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
@@ -33,6 +34,7 @@
 #include "base/committed_file.h"
 #include "model/model_io.h"
 #include "scene/move_dialog.h"
+#include "scene/select_cartridge_dialog.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/test_support.h"
 #include "tests/common/window_settle.h"
@@ -439,7 +441,7 @@ TEST_F(GcodeCommandsTest, CopyFileOfAnEmptyAndOfAMissingSource) {
 // Whatever changes the models while the layer view shows their slice, the view's next frame
 // shows none of the old toolpaths, and the window returns to the normal view with the models.
 // Save G-code reaches the layer view without closing an open move panel, and the model keys
-// work there.
+// work there. A part's cartridge counts on the two-cartridge printer.
 TEST_F(GcodeCommandsTest, ModelChangesWhileTheLayerViewShowsTheirSliceEmptyIt) {
     open("MK310");
     Viewer* view = window->ui.viewer;
@@ -448,6 +450,7 @@ TEST_F(GcodeCommandsTest, ModelChangesWhileTheLayerViewShowsTheirSliceEmptyIt) {
         const char* name;
         std::function<void()> before;  // in the normal view, before Save G-code
         std::function<void()> change;  // while the layer view shows the slice
+        const char* printer = "MK310";
     };
     const auto nothing = [] {};
     const Case cases[] = {
@@ -487,10 +490,28 @@ TEST_F(GcodeCommandsTest, ModelChangesWhileTheLayerViewShowsTheirSliceEmptyIt) {
          [&] { window->LayFlat(); }},
         {"reload", [&] { view->SelectedVolumeRotate(30.0, 0.0, 0.0, 1.0); },
          [&] { window->ReloadVolume_All(); }},
+        // The first cube's part to the second cartridge, chosen in the cartridge panel's row.
+        {"cartridge", nothing,
+         [&] {
+             window->showSelectCartridgeDlg();
+             auto* panel = window->findChild<SelectCartridgeDialog*>();
+             ASSERT_NE(panel, nullptr);
+             auto* row = panel->findChild<QComboBox*>(QStringLiteral("selectCart_0_0"));
+             ASSERT_NE(row, nullptr);
+             ASSERT_EQ(row->currentIndex(), 0);
+             row->setFocus();
+             QTest::keyClick(row, Qt::Key_Down);
+             ASSERT_EQ(window->m_Scene.getVolume(0)->parts.front().cartridgeIndex, 1);
+         },
+         "MK320"},
     };
     const QString saved = folders.root() + "/saved.gcode";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (window->m_Model != QLatin1String(c.printer)) {
+            run([&] { ASSERT_TRUE(window->setPrinterModel(c.printer, true)); }, QString());
+            ASSERT_EQ(window->m_CartridgeCount, QLatin1String(c.printer) == "MK320" ? 2 : 1);
+        }
         window->DeleteVolume_All();
         addCube(80.0, 100.0, 0);
         addCube(130.0, 100.0, 0);

@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <algorithm>
@@ -59,6 +61,16 @@ protected:
         ::testing::internal::CaptureStdout();
         view->placeNewVolume(window->m_Scene.count() - 1);
         ::testing::internal::GetCapturedStdout();
+    }
+    // Loads a file of the shared models as the user does, its printout kept out of the test's
+    // log; false when the shared models are not there.
+    bool loadSharedModel(const char* name) {
+        const QString path = sharedModel(name);
+        if (path.isEmpty()) return false;
+        ::testing::internal::CaptureStdout();
+        window->LoadModelFile(path);
+        ::testing::internal::GetCapturedStdout();
+        return true;
     }
     // The area a model covers on the plate: the union of its triangles seen from above, µm.
     PolygonSet footprintOf(int index) {
@@ -342,11 +354,7 @@ TEST_F(ModelEditCommands, SplitGivesPartsAndShells) {
 // The three objects of an AMF file, one closed shell each, merged and split again: three whole
 // models come back, each on a place of its own, and the next slice finds no overlap.
 TEST_F(ModelEditCommands, MergeThenSplitGivesTheObjectsOfAFileBackWhole) {
-    const QString path = sharedModel("multi-volume.amf");
-    if (path.isEmpty()) GTEST_SKIP() << "no shared models";
-    ::testing::internal::CaptureStdout();
-    window->LoadModelFile(path);
-    ::testing::internal::GetCapturedStdout();
+    if (!loadSharedModel("multi-volume.amf")) GTEST_SKIP() << "no shared models";
     ASSERT_EQ(window->m_Scene.count(), 3);
     std::vector<std::size_t> faces;
     for (int i = 0; i < 3; ++i) faces.push_back(window->m_Scene.getVolume(i)->faces.size());
@@ -547,4 +555,73 @@ TEST_F(ModelEditCommands, MultiplyShowsTheCopiesAtOnce) {
     QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
     after.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath("multiply_result.png"));
     EXPECT_NE(after, before);
+}
+
+// Split from the view's context menu: the screen shows the pieces at the view's next frame,
+// which the command itself asks for. Nothing else may: the pointer stays where the menu was
+// and no key is pressed.
+TEST_F(ModelEditCommands, SplitFromTheContextMenuIsDrawnAtOnce) {
+    if (!loadSharedModel("multi-volume.amf")) GTEST_SKIP() << "no shared models";
+    ASSERT_EQ(window->m_Scene.count(), 3);
+    select({0, 1, 2});
+    window->MergingSelectedObjectes();
+    ASSERT_EQ(window->m_Scene.count(), 1);
+    select({-1});
+    view->TopView();
+    const auto shown = [this] {
+        return window->screen()
+            ->grabWindow(window->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(QRect(view->mapTo(window.get(), QPoint(0, 0)), view->size()));
+    };
+    const QImage merged = testsupport::shownWindow(window.get())
+                              .convertToFormat(QImage::Format_RGB32)
+                              .copy(QRect(view->mapTo(window.get(), QPoint(0, 0)), view->size()));
+
+    // The right button on the merged model (the middle of one of its faces), where the pointer
+    // rests.
+    const zelkVolume& model = *window->m_Scene.getVolume(0);
+    const std::vector<QVector3D> scaled = model.placement.getScaledVertices();
+    qglviewer::Vec middle;
+    for (std::int32_t corner : model.faces.front().corners)
+        middle += model.placement.placed(scaled[static_cast<std::size_t>(corner)]) / 3.0;
+    const qglviewer::Vec projected = view->camera()->projectedCoordinatesOf(middle);
+    // Through the window system's window, as the platform's context-menu request comes.
+    const QPoint at = view->mapTo(window.get(), QPoint(qRound(projected.x), qRound(projected.y)));
+    QTest::mouseMove(window->windowHandle(), at);
+    QSignalSpy menuShown(&view->objectMenu, &QMenu::aboutToShow);
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_EQ(menuShown.count(), 1);
+    ASSERT_TRUE(view->actionSplitObjects->isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view->objectMenu));
+
+    // Frames asked for before the command (the selection at the right click) are drawn now: the
+    // next frame can only come from the command.
+    ASSERT_TRUE(testsupport::settleAndPaint(window.get()));
+    // The view draws a frame asked for well within this, also on a busy machine.
+    constexpr int kFrameBoundMs = 10000;
+    QSignalSpy frames(view, &QOpenGLWidget::frameSwapped);
+    ::testing::internal::CaptureStdout();
+    QTest::mouseClick(&view->objectMenu, Qt::LeftButton, Qt::NoModifier,
+                      view->objectMenu.actionGeometry(view->actionSplitObjects).center());
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(window->m_Scene.count(), 3);
+    EXPECT_TRUE(frames.count() > 0 || frames.wait(kFrameBoundMs)) << "no frame after the split";
+    const QImage after = shown();
+    QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+    after.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath("split_from_menu.png"));
+
+    // What the screen shows is the view's drawing of the three pieces, not the merged model.
+    const QImage drawn = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(drawn.size(), after.size());
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 8) ++count;
+        return count;
+    };
+    EXPECT_GT(differing(merged, drawn), 500);
+    EXPECT_LT(differing(after, drawn), 50);
 }

@@ -51,13 +51,14 @@ public:
     int shown = 0;
 };
 
-// Answers every file dialog with the given names and keeps the requests.
+// Answers every file dialog with the given names (and a save dialog with the chosen filter)
+// and keeps the requests.
 struct DialogAnswers {
-    explicit DialogAnswers(QStringList names)
-        : hook([this, names](const FileDialogRequest& request) {
+    explicit DialogAnswers(QStringList names, QString filter = QString())
+        : hook([this, names, filter](const FileDialogRequest& request) {
               requests.push_back(request);
               if (onRequest) onRequest(request);
-              return names;
+              return FileDialogAnswer(names, filter);
           }) {}
     std::vector<FileDialogRequest> requests;
     std::function<void(const FileDialogRequest&)> onRequest;
@@ -683,9 +684,10 @@ protected:
         ASSERT_TRUE(QDir().mkpath(out));
     }
 
-    // Saves through the dialog answered with name; the messages shown.
-    QStringList save(const QString& name, bool yes = true) {
-        DialogAnswers dialog({name});
+    // Saves through the dialog answered with name and the chosen file type (empty: the dialog
+    // reports none); the messages shown.
+    QStringList save(const QString& name, bool yes = true, const QString& filter = QString()) {
+        DialogAnswers dialog({name}, filter);
         MessageAnswers messages(yes);
         window->SaveModelFile();
         EXPECT_EQ(dialog.requests.size(), 1u);
@@ -769,6 +771,60 @@ TEST_F(ModelSaveTest, AmfNamesOfAnyCaseWriteOneAmfFile) {
     }
 }
 
+// A name without an ending of either type takes the type chosen in the dialog, and its ending;
+// a typed ending decides whatever type was chosen. Filters as the dialog reports them.
+TEST_F(ModelSaveTest, ChosenTypeDecidesForANameWithoutItsEnding) {
+    const QString stl = QStringLiteral("Stereolithography (*.stl)");
+    const QString amf = QStringLiteral("Additive Manufacturing File(*.amf)");
+    const QStringList stlSet = {"sceneD.stl", "sceneD_1.stl", "sceneD_2.stl"};
+    struct Case {
+        const char* typed;
+        QString filter;
+        QStringList written;  // in name order
+        bool isAmf;
+    };
+    const Case cases[] = {
+        {"sceneD", amf, {"sceneD.amf"}, true},
+        {"sceneD.", amf, {"sceneD.amf"}, true},
+        {"scene.v2", amf, {"scene.v2.amf"}, true},
+        {"sceneD", stl, stlSet, false},
+        {"sceneD", QString(), stlSet, false},
+        {"scene.v2", stl, {"scene.v2.stl", "scene.v2_1.stl", "scene.v2_2.stl"}, false},
+        {"sceneD.stl", amf, stlSet, false},
+        {"sceneD.AMF", stl, {"sceneD.AMF"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " as " + c.filter.toStdString());
+        for (const QString& old : outFiles()) QFile::remove(out + "/" + old);
+        EXPECT_EQ(save(out + "/" + c.typed, true, c.filter),
+                  QStringList{tavinP::tr("MainMsg_SaveModel")});
+        EXPECT_EQ(outFiles(), c.written);
+        const QString first = out + "/" + c.written.front();
+        EXPECT_EQ(head(first), c.isAmf ? "<?xml" : "solid");
+        EXPECT_EQ(readBack(first),
+                  c.isAmf ? faceCounts : std::vector<std::size_t>{faceCounts.front()});
+        EXPECT_TRUE(folders.logText().contains("Save_Model : " + first));
+    }
+
+    // The dialog asked about "sceneD", not about the file the chosen type makes of it.
+    for (const QString& old : outFiles()) QFile::remove(out + "/" + old);
+    const QString completed = out + "/sceneD.amf";
+    {
+        QFile file(completed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    QStringList messages = save(out + "/sceneD", false, amf);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(completed));
+    EXPECT_EQ(head(completed), "old");
+    messages = save(out + "/sceneD", true, amf);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.back(), tavinP::tr("MainMsg_SaveModel"));
+    EXPECT_EQ(outFiles(), QStringList{"sceneD.amf"});
+    EXPECT_EQ(readBack(completed), faceCounts);
+}
+
 TEST_F(ModelSaveTest, FailuresAndRefusalsAreReported) {
     // A folder that cannot be made: a plain file stands in its place.
     const QString blocker = out + "/file";
@@ -846,6 +902,25 @@ TEST(ModelFileNamesTest, NamesDerivedFromPaths) {
               (QStringList{"/o/v1.2.stl", "/o/v1.2_1.stl", "/o/v1.2_2.stl"}));
     EXPECT_EQ(stlSetFileNames("/o/a", 2), (QStringList{"/o/a.stl", "/o/a_1.stl"}));
     EXPECT_TRUE(stlSetFileNames("/o/a.stl", 0).isEmpty());
+
+    const QString filters = "Stereolithography (*.stl) ;;Additive Manufacturing File(*.amf)";
+    const QString amf = "Additive Manufacturing File(*.amf)";
+    const struct {
+        const char* name;
+        QString chosen;
+        const char* saved;
+    } saves[] = {
+        {"/o/a", amf, "/o/a.amf"},
+        {"/o/a", "", "/o/a.stl"},
+        {"/o/a.", amf, "/o/a.amf"},
+        {"/o.d/a", amf, "/o.d/a.amf"},
+        {"/o/a.obj", amf, "/o/a.obj.amf"},
+        {"/o/a.Stl", amf, "/o/a.Stl"},
+        {"/o/a.amf", "Stereolithography (*.stl)", "/o/a.amf"},
+        {"", amf, ""},
+    };
+    for (const auto& c : saves)
+        EXPECT_EQ(savedModelFileName(c.name, filters, c.chosen), c.saved) << c.name;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The hand-over of prepared layers between worker threads and the writing thread: every layer
 // prepared exactly once and handed over in order, never far ahead of the writer, with or
-// without workers, and a stop that lets every worker go.
+// without workers, and a stop that lets every worker go. A hand-over that deadlocks fails the
+// running test by name (DeadlockWatchdog).
 
 #include "slicer/body_preparation.h"
 
@@ -11,6 +12,8 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include "tests/slicer/deadlock_watchdog.h"
 
 namespace {
 
@@ -36,6 +39,7 @@ struct Counting {
 TEST(BodyPreparation, EveryLayerOnceInOrderAndNeverFarAhead) {
     constexpr int kLayers = 200;
     constexpr int kLookahead = 6;
+    DeadlockWatchdog watchdog;
     for (const int workers : {0, 1, 5}) {
         SCOPED_TRACE(workers);
         Counting counting(kLayers);
@@ -46,6 +50,7 @@ TEST(BodyPreparation, EveryLayerOnceInOrderAndNeverFarAhead) {
         for (int w = 0; w < workers; ++w) threads.emplace_back([&] { preparation.work(); });
         for (int layer = 0; layer < kLayers; ++layer) {
             const PreparedLayer& slot = preparation.acquire(layer);
+            watchdog.progressed();
             ASSERT_EQ(slot.support.size(), 1u);
             EXPECT_EQ(slot.support[0].lines[0][0], IntPoint(layer, layer));
             counting.released.store(layer + 1);
@@ -62,6 +67,7 @@ TEST(BodyPreparation, EveryLayerOnceInOrderAndNeverFarAhead) {
 TEST(BodyPreparation, StopLetsWaitingWorkersGo) {
     constexpr int kLayers = 1000;
     constexpr int kLookahead = 4;
+    DeadlockWatchdog watchdog;
     Counting counting(kLayers);
     BodyPreparation preparation(kLayers, kLookahead, [&](int layer, PreparedLayer& slot) {
         counting.prepare(layer, slot);

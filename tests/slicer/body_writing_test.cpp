@@ -1,7 +1,7 @@
 // The hand-over of the body's layers between the planning thread and its helpers: every layer
 // written once and timed once, in order, never more in flight than the capacity, with no, one
 // or two helper threads; memory running out on a helper reaches the caller; a stop lets every
-// helper go.
+// helper go. A hand-over that deadlocks fails the running test by name (DeadlockWatchdog).
 
 #include "slicer/body_writing.h"
 
@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/slicer/deadlock_watchdog.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ struct Helpers {
 TEST(BodyWriting, EveryLayerWrittenAndTimedOnceInOrder) {
     constexpr int kLayers = 300;
     constexpr int kCapacity = 4;
+    DeadlockWatchdog watchdog;
     for (const int helpers : {0, 1, 2}) {
         SCOPED_TRACE(helpers);
         int written = 0;  // only the writing step counts these
@@ -56,6 +59,7 @@ TEST(BodyWriting, EveryLayerWrittenAndTimedOnceInOrder) {
         auto passOn = [&](bool wait) {
             BodyLayerWork work;
             if (!writing.take(work, wait)) return false;
+            watchdog.progressed();
             EXPECT_EQ(work.layer, next++);
             EXPECT_EQ(work.lapTimes, "timed");
             return true;
@@ -80,6 +84,7 @@ TEST(BodyWriting, EveryLayerWrittenAndTimedOnceInOrder) {
 }
 
 TEST(BodyWriting, MemoryRunningOutOnAHelperReachesTheCaller) {
+    DeadlockWatchdog watchdog;
     for (const int helpers : {1, 2}) {
         for (const bool inWriting : {true, false}) {
             SCOPED_TRACE(helpers * 10 + inWriting);
@@ -107,11 +112,13 @@ TEST(BodyWriting, MemoryRunningOutOnAHelperReachesTheCaller) {
             EXPECT_TRUE(thrown);
             writing.stop();
             threads.join();  // a helper left waiting would hang here
+            watchdog.progressed();
         }
     }
 }
 
 TEST(BodyWriting, StopLetsWaitingHelpersGo) {
+    DeadlockWatchdog watchdog;
     BodyWriting writing(
         2, [](BodyLayerWork&) {}, [](BodyLayerWork&) {});
     Helpers threads(writing, 2);

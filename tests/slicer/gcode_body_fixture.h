@@ -4,7 +4,9 @@
 // shipped profiles, models placed on its bed, the machine's motion limits, the engine's
 // pipeline, the body file opened on the emitter with the window's current tool, the body
 // itself and the emitter's closing step.
-// The body text and the lines the run printed are kept for the tests.
+// The body text and the lines the run printed are kept for the tests. A body write whose
+// threads deadlock fails the running test by name (DeadlockWatchdog), each layer passed on to
+// the host counting as progress.
 
 #include <gtest/gtest.h>
 
@@ -16,17 +18,43 @@
 #include <vector>
 
 #include "engine/config_settings.h"
-#include "slicer/headless_host.h"
-#include "slicer/zelk_fff_processor.h"
-#include "slicer/slicing_run.h"
+#include "engine/volume_container.h"
 #include "profiles/app_globals.h"
 #include "profiles/machine_profile.h"
 #include "profiles/profile_manager.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
-#include "engine/volume_container.h"
+#include "slicer/headless_host.h"
+#include "slicer/slicing_run.h"
+#include "slicer/zelk_fff_processor.h"
 #include "tests/common/test_support.h"
 #include "tests/model/mesh_builders.h"
+#include "tests/slicer/deadlock_watchdog.h"
+
+// The headless host that tells a watchdog of each layer the body passes on (its cancel poll).
+class WatchedHost : public HeadlessHost {
+public:
+    bool progressCanceled() override {
+        if (watchdog) watchdog->progressed();
+        return HeadlessHost::progressCanceled();
+    }
+
+    // A watchdog told by the host while it lives, also when the body throws.
+    class Watch {
+    public:
+        explicit Watch(WatchedHost& host) : host_(host) { host_.watchdog = &watchdog_; }
+        ~Watch() { host_.watchdog = nullptr; }
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+
+    private:
+        WatchedHost& host_;
+        DeadlockWatchdog watchdog_;
+    };
+
+private:
+    DeadlockWatchdog* watchdog = nullptr;
+};
 
 class GcodeBodyFixture : public ::testing::Test {
 protected:
@@ -107,7 +135,10 @@ protected:
             host.firstUse.clear();
             host.slicing = true;
             host.cancelAtPoll = cancelAfterBodyPolls > 0 ? host.polls + cancelAfterBodyPolls : 0;
-            ok = processor.writeGcode(scene);
+            {
+                WatchedHost::Watch watch(host);
+                ok = processor.writeGcode(scene);
+            }
             if (ok) {
                 EXPECT_TRUE(emitter.closeAndReport());
             }
@@ -148,7 +179,7 @@ protected:
     std::vector<SliceProfile> profiles;
     SliceProfileForCommon common;
     std::vector<ConfigSettings> configs;
-    HeadlessHost host;
+    WatchedHost host;
     VolumeContainer scene;
     ZELKfffProcessor processor;
     int cancelAfterBodyPolls = 0;  // the body's poll that answers "cancelled"; 0 never
