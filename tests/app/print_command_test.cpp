@@ -36,6 +36,7 @@ const QString kSalt = QStringLiteral("TESTSALT0123456");
 // MD5 of kSalt + "1234", worked out outside this program.
 const QByteArray kDigest1234 = "32fd8023f5152687337d532d63cf6861";
 
+
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
