@@ -658,12 +658,13 @@ QByteArray editedShippedPla(const QString& modelFolderFile,
     return text;
 }
 
-void PrintTo(const AdjustedSetting& a, std::ostream* out) {
+}  // namespace
+
+// Readable records in failure messages (found by argument lookup in the record's namespace).
+inline void PrintTo(const AdjustedSetting& a, std::ostream* out) {
     *out << a.setting.toStdString() << ": " << a.before.toStdString() << " -> "
          << a.after.toStdString() << " in " << a.file.toStdString();
 }
-
-}  // namespace
 
 // Every loader of the manager keeps what it had to change, each setting with the value in the
 // file, the value now used and the file: the recent profiles and the recent common profile of
