@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>AdjustedSettingsNotice</name>
+    <message>
+        <source>msgProfileValuesAdjusted</source>
+        <translation>Einige Werte in diesen Profildateien liegen außerhalb dessen, was dieser Drucker erlaubt, und werden mit erlaubten Werten verwendet (Einstellung: Wert in der Datei → verwendeter Wert):</translation>
+    </message>
+</context>
+<context>
     <name>CartridgeDialog</name>
     <message>
         <source>Cartridge information</source>

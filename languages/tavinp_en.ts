@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>AdjustedSettingsNotice</name>
+    <message>
+        <source>msgProfileValuesAdjusted</source>
+        <translation>Some values in these profile files lie outside what this printer allows and are used at allowed values (setting: value in the file → value used):</translation>
+    </message>
+</context>
+<context>
     <name>CartridgeDialog</name>
     <message>
         <source>Cartridge information</source>

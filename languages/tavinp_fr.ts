@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>AdjustedSettingsNotice</name>
+    <message>
+        <source>msgProfileValuesAdjusted</source>
+        <translation>Certaines valeurs de ces fichiers de profil sont hors de ce que permet cette imprimante et sont utilisées avec des valeurs permises (réglage : valeur dans le fichier → valeur utilisée) :</translation>
+    </message>
+</context>
+<context>
     <name>CartridgeDialog</name>
     <message>
         <source>Cartridge information</source>

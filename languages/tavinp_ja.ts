@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>AdjustedSettingsNotice</name>
+    <message>
+        <source>msgProfileValuesAdjusted</source>
+        <translation>これらのプロファイルファイルの一部の値がこのプリンターで許される範囲外のため、許容値で使用します（設定: ファイルの値 → 使用する値）:</translation>
+    </message>
+</context>
+<context>
     <name>CartridgeDialog</name>
     <message>
         <source>Cartridge information</source>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>AdjustedSettingsNotice</name>
+    <message>
+        <source>msgProfileValuesAdjusted</source>
+        <translation>이 프로파일 파일의 일부 값이 이 프린터가 허용하는 범위를 벗어나 허용값으로 사용됩니다 (설정: 파일의 값 → 사용되는 값):</translation>
+    </message>
+</context>
+<context>
     <name>CartridgeDialog</name>
     <message>
         <source>Cartridge information</source>

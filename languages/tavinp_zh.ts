@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>AdjustedSettingsNotice</name>
+    <message>
+        <source>msgProfileValuesAdjusted</source>
+        <translation>这些配置文件中有些值超出了此打印机允许的范围，将以允许值使用（设置: 文件中的值 → 使用的值）：</translation>
+    </message>
+</context>
+<context>
     <name>CartridgeDialog</name>
     <message>
         <source>Cartridge information</source>

@@ -39,17 +39,6 @@ const QString kFallbackMaterial = QStringLiteral("PLA");
 
 QString inFolder(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 
-// Loads a file named by profile content, or refuses the name; a refused name leaves the
-// profile as a missing file would (defaults in place, false).
-bool loadNamedFile(SliceProfile& profile, const QString& folder, const QString& name) {
-    if (name.isEmpty() || !staysInFolder(name)) {
-        profiletext::report(QStringLiteral("[Warning] Refused profile file name - ") + name);
-        profile.setDefaults();
-        return false;
-    }
-    return profile.load(inFolder(folder, name), false);
-}
-
 // A cartridge index from a profile: -1 means cartridge 0, and so does an index that names no
 // profile of the list (a profile file may hold any number there).
 int resolveCartridge(int index, const std::vector<SliceProfile>& profiles) {
@@ -72,26 +61,48 @@ ProfileManager::ProfileManager(std::vector<SliceProfile>* profiles, SliceProfile
 
 int ProfileManager::cartridgeCount() { return currentMachineProfile.extruder_count.value; }
 
-bool ProfileManager::loadShippedFile(SliceProfile& profile, const QString& prefix,
-                                     const QString& material) const {
+namespace {
+
+// The shipped file prefix + material + ".ini" of the model's default folder; empty, with the
+// name reported, when the material would lead out of the folder.
+QString shippedPath(const QString& prefix, const QString& material) {
     if (!staysInFolder(material)) {
         profiletext::report(QStringLiteral("[Warning] Refused profile file name - ") + prefix +
                             material);
+        return QString();
+    }
+    return inFolder(appGlobals.modelProfileFolder,
+                    prefix + materialDisplayName(material) + QStringLiteral(".ini"));
+}
+
+}  // namespace
+
+bool ProfileManager::loadShippedFile(SliceProfile& profile, const QString& prefix,
+                                     const QString& material) const {
+    const QString path = shippedPath(prefix, material);
+    if (path.isEmpty()) {
         profile.setDefaults();
         return false;
     }
-    return profile.load(
-        inFolder(appGlobals.modelProfileFolder, prefix + materialDisplayName(material) + ".ini"),
-        false);
+    return profile.load(path, false);
+}
+
+bool ProfileManager::loadHeld(SliceProfile& profile, const QString& path, bool checkVersion) {
+    if (!profile.load(path, checkVersion)) return false;
+    keepWithinProgramLimits(profile, &readAdjustments, path);
+    return true;
 }
 
 bool ProfileManager::loadShipped(SliceProfile& profile, const QString& prefix,
-                                 const QString& material) const {
-    if (!loadShippedFile(profile, prefix, material)) return false;
+                                 const QString& material) {
+    const QString path = shippedPath(prefix, material);
+    if (path.isEmpty()) {
+        profile.setDefaults();
+        return false;
+    }
     // The shipped files can be edited by hand like any other: the choices and the numbers
     // without limits are held to what the program takes, the rest to the value file's limits.
-    keepWithinProgramLimits(profile);
-    return true;
+    return loadHeld(profile, path, false);
 }
 
 bool ProfileManager::loadAllProfiles(const QString& mode, bool loadMachineFile) {
@@ -120,15 +131,15 @@ bool ProfileManager::loadAdvancedProfiles() {
     const int count = std::min(cartridgeCount(), static_cast<int>(profiles->size()));
     for (int i = 0; i < count; ++i) {
         SliceProfile& profile = (*profiles)[static_cast<size_t>(i)];
-        if (profile.load(inFolder(appGlobals.recentProfileFolder, recentProfileFileName(i + 1)),
-                         true)) {
-            // The recent files are the user's edits, which may have been changed by hand.
-            keepWithinProgramLimits(profile);
+        // The recent files are the user's edits, which may have been changed by hand.
+        if (loadHeld(profile,
+                     inFolder(appGlobals.recentProfileFolder, recentProfileFileName(i + 1)), true))
             continue;
-        }
         if (!loadShipped(profile, kShippedPrefix, kFallbackMaterial)) return false;
     }
-    if (!common->load(inFolder(appGlobals.recentProfileFolder, recentCommonProfileFileName))) {
+    const QString commonPath =
+        inFolder(appGlobals.recentProfileFolder, recentCommonProfileFileName);
+    if (!common->load(commonPath)) {
         const SliceProfile& first = profiles->front();
         rebuildCommonProfile(*profiles, *common, first.platform_adhesion.value,
                              first.adhesion_cartridge_index.value, first.support_placement.value,
@@ -137,7 +148,7 @@ bool ProfileManager::loadAdvancedProfiles() {
         // The common values go through the same limits as the cartridge they are shared with.
         SliceProfile probe = profiles->front();
         common->applyTo(probe);
-        if (keepWithinProgramLimits(probe)) common->takeFrom(probe);
+        if (keepWithinProgramLimits(probe, &readAdjustments, commonPath)) common->takeFrom(probe);
     }
     applyToConfigs();
     return true;
@@ -177,10 +188,15 @@ bool ProfileManager::resetProfiles() {
         if (entry != entries.end()) {
             const QString& folder =
                 entry->isCustom ? appGlobals.recentProfileFolder : appGlobals.modelProfileFolder;
-            if (loadNamedFile(profile, folder, entry->fileLocation)) {
-                // A custom profile is a file the user may have changed by hand, and so is a
-                // shipped one.
-                keepWithinProgramLimits(profile);
+            // The entry's file location is profile content: it must name a file inside the
+            // folder. A custom profile is a file the user may have changed by hand, and so is a
+            // shipped one.
+            const QString& name = entry->fileLocation;
+            if (name.isEmpty() || !staysInFolder(name)) {
+                profiletext::report(QStringLiteral("[Warning] Refused profile file name - ") +
+                                    name);
+                profile.setDefaults();
+            } else if (loadHeld(profile, inFolder(folder, name), false)) {
                 continue;
             }
         }
@@ -191,36 +207,42 @@ bool ProfileManager::resetProfiles() {
     return true;
 }
 
-bool ProfileManager::keepWithinProgramLimits(SliceProfile& profile, QStringList* adjusted) const {
+bool ProfileManager::keepWithinProgramLimits(SliceProfile& profile, AdjustedSettings* adjusted,
+                                             const QString& file) const {
     SliceProfile limits;
     if (!loadShippedFile(limits, kShippedPrefix, profile.filament_material) &&
         !loadShippedFile(limits, kShippedPrefix, kFallbackMaterial))
         return false;
-    const QStringList changed = profile.keepWithinLimitsOf(limits, cartridgeCount());
-    if (adjusted) *adjusted = changed;
+    AdjustedSettings changed = profile.keepWithinLimitsOf(limits, cartridgeCount());
+    attributeToFile(changed, file);
+    if (adjusted) *adjusted += changed;
     return true;
 }
 
-bool ProfileManager::importProfile(const QString& path, int index, QStringList* adjusted) {
+bool ProfileManager::importProfile(const QString& path, int index, AdjustedSettings* adjusted) {
     if (!profiles || !common || !configs) return false;
     if (index < 0 || index >= static_cast<int>(profiles->size())) return false;
     const bool oneCartridge = cartridgeCount() == 1;
     const int supportCartridge = oneCartridge ? 0 : common->support_cartridge_index.value;
     const int adhesionCartridge = oneCartridge ? 0 : common->adhesion_cartridge_index.value;
 
+    if (adjusted) adjusted->clear();
     SliceProfile loaded;
     if (!loaded.load(path, false)) return false;
     // Any readable file loads (unknown lines are skipped), so a file without the version line
     // every profile file starts with would replace the cartridge with built-in defaults.
     if (loaded.profile_version.isEmpty()) return false;
     // A shared file brings its own limits: the program's own decide.
-    if (!keepWithinProgramLimits(loaded, adjusted)) return false;
+    AdjustedSettings changed;
+    if (!keepWithinProgramLimits(loaded, &changed, path)) return false;
     SliceProfile& target = (*profiles)[static_cast<size_t>(index)];
     // A printer without material selection only takes PLA cartridges.
     if (!currentMachineProfile.material_selection_enabled &&
         target.filament_material != QLatin1String("PLA"))
         return false;
     target = loaded;
+    readAdjustments += changed;
+    if (adjusted) *adjusted = changed;
 
     if (profiles->size() == 1) {
         common->takeFrom(profiles->front());

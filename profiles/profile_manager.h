@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/config_settings.h"
+#include "profiles/profile_adjustments.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
 
@@ -47,15 +48,20 @@ public:
     // Loads a profile file into one cartridge. False, with nothing changed, when the file
     // cannot be read, has no "profile_version:" line (it is no profile), or the printer only
     // takes PLA and the cartridge holds another material. Every value is kept within the
-    // program's limits for it (keepWithinProgramLimits); the names of the settings that had to
-    // be changed go to adjusted.
-    bool importProfile(const QString& path, int index, QStringList* adjusted = nullptr);
+    // program's limits for it (keepWithinProgramLimits); adjusted is replaced by the settings
+    // that had to be changed.
+    bool importProfile(const QString& path, int index, AdjustedSettings* adjusted = nullptr);
     // Brings the profile's values within the limits of the shipped profile of its material
     // (of PLA when the material has none), never within the limits its own file carried, and
     // its choices and unlimited numbers to what the program takes for them
     // (SliceProfile::keepWithinLimitsOf, with the machine's cartridge count). False when no
-    // shipped profile can be read; the names of changed settings go to adjusted.
-    bool keepWithinProgramLimits(SliceProfile& profile, QStringList* adjusted = nullptr) const;
+    // shipped profile can be read. The changed settings are added to adjusted, attributed to
+    // file (the file the profile was read from).
+    bool keepWithinProgramLimits(SliceProfile& profile, AdjustedSettings* adjusted = nullptr,
+                                 const QString& file = QString()) const;
+    // What the loaders of this manager (loadAllProfiles down to importProfile) changed in the
+    // files they read, in reading order; the caller tells the user.
+    const AdjustedSettings& adjustments() const { return readAdjustments; }
     // Writes one cartridge's profile to path, or, with index equal to the number of profiles,
     // every cartridge's to "<base name>_<n>.ini" beside path. Each file is replaced only by a
     // complete write; false when any file could not be written.
@@ -99,11 +105,15 @@ private:
     bool loadShippedFile(SliceProfile& profile, const QString& prefix,
                          const QString& material) const;
     // The same, held to the program's limits.
-    bool loadShipped(SliceProfile& profile, const QString& prefix, const QString& material) const;
+    bool loadShipped(SliceProfile& profile, const QString& prefix, const QString& material);
+    // A file the user or the program may have changed by hand, read into profile and held to
+    // the program's limits; false when it cannot be read (checkVersion as SliceProfile::load).
+    bool loadHeld(SliceProfile& profile, const QString& path, bool checkVersion);
 
     std::vector<SliceProfile>* profiles = nullptr;
     SliceProfileForCommon* common = nullptr;
     std::vector<ConfigSettings>* configs = nullptr;
+    AdjustedSettings readAdjustments;
 };
 
 // File names of the recent profiles in the recent profile folder.

@@ -6,7 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
+
+#include "profiles/profile_adjustments.h"
 
 // A setting value with the limits that the profile file carries with it and that the settings
 // dialogs use as their range.
@@ -66,8 +67,9 @@ public:
     // cartridges, when that is above 0), where one outside the list takes the value of
     // `limits` (or the first listed value when that is outside too); the object sink and the
     // volume overlap to their fixed ranges (kObjectSinkRange, kOverlapDualRange).
-    // Returns the names of the settings whose values changed; each is also reported.
-    QStringList keepWithinLimitsOf(const SliceProfile& limits, int cartridgeCount = 0);
+    // Returns the settings whose values changed, with the value before and after (no file);
+    // each is also reported.
+    AdjustedSettings keepWithinLimitsOf(const SliceProfile& limits, int cartridgeCount = 0);
     // The file key of the first number value (in written order) that is not a finite number;
     // empty when every one is.
     QString firstNonFiniteSetting() const;

@@ -282,6 +282,12 @@ bool keepInRange(RangedDouble& setting, const FixedRange& range) {
     return !(before == setting.value);
 }
 
+// A number setting's value as the file writer formats it.
+QString valueText(const SliceProfile& profile, const FieldRef<SliceProfile>& ref) {
+    return fromUtf8(ref.doubleMember ? platform::formatC("%g", (profile.*ref.doubleMember).value)
+                                     : platform::formatC("%d", (profile.*ref.intMember).value));
+}
+
 const RangeMessages kRangeMessages = {
     "[Error] Profile min/max value error : min value - ",
     "[Error] Profile min/max value error : max value - ",
@@ -296,15 +302,17 @@ bool SliceProfile::save(const QString& path) {
 
 QByteArray SliceProfile::fileText() const { return formatLines(*this, kWrittenLines); }
 
-QStringList SliceProfile::keepWithinLimitsOf(const SliceProfile& limits, int cartridgeCount) {
-    QStringList changed;
+AdjustedSettings SliceProfile::keepWithinLimitsOf(const SliceProfile& limits, int cartridgeCount) {
+    AdjustedSettings changed;
     for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
         const FieldRef<SliceProfile>& ref = line.ref;
+        if (!ref.doubleMember && !ref.intMember) continue;
+        const QString before = valueText(*this, ref);
         bool moved = false;
         if (line.withLimits) {
             if (ref.doubleMember) {
                 moved = keepWithin(this->*ref.doubleMember, limits.*ref.doubleMember);
-            } else if (ref.intMember) {
+            } else {
                 moved = keepWithin(this->*ref.intMember, limits.*ref.intMember);
             }
         } else if (ref.intMember) {
@@ -324,11 +332,13 @@ QStringList SliceProfile::keepWithinLimitsOf(const SliceProfile& limits, int car
         }
         if (!moved) continue;
         const std::string text = line.text;
-        changed << QString::fromLatin1(text.substr(0, text.find_first_of("(:")).c_str());
+        AdjustedSetting record;
+        record.setting = QString::fromLatin1(text.substr(0, text.find_first_of("(:")).c_str());
+        record.before = before;
+        record.after = valueText(*this, ref);
+        changed.append(record);
         report(QStringLiteral("[Warning] Profile value outside the program's limits - ") +
-               changed.last() + QStringLiteral(" set to ") +
-               fromUtf8(ref.doubleMember ? platform::formatC("%g", (this->*ref.doubleMember).value)
-                                         : platform::formatC("%d", (this->*ref.intMember).value)));
+               record.setting + QStringLiteral(" set to ") + record.after);
     }
     return changed;
 }

@@ -314,6 +314,7 @@ void commonDialog::setDialogContents(const QString& message, int type, bool okVi
     // Sized before it is first shown, so that showing centres the box at its final size; a box
     // already shown is refilled in place.
     adjustSize();
+    fitHeightToMessage();
     if (!isVisible()) show();
 }
 
@@ -386,3 +387,13 @@ void commonDialog::keyPressEvent(QKeyEvent* event) {
 
 // Centred on the parent every time it is shown; the dialog's own placement is not run.
 void commonDialog::showEvent(QShowEvent*) { centerOnParent(this); }
+
+void commonDialog::fitHeightToMessage() {
+    // adjustSize counts the message's lines at the box's preferred width; the box is at most
+    // 500 px wide, where a long message wraps onto more lines, whose end would be cut off.
+    QLayout* boxLayout = layout();
+    boxLayout->activate();
+    if (!boxLayout->hasHeightForWidth()) return;
+    const int needed = boxLayout->totalHeightForWidth(width());
+    if (needed > height()) resize(width(), needed);
+}

@@ -109,6 +109,8 @@ protected:
 private:
     void buildForm();
     void logClick(const QString& what);
+    // Grows the box to the height its message needs at its width.
+    void fitHeightToMessage();
 
     ProgressIndicator* busyIndicator = nullptr;
     FramelessDrag drag;

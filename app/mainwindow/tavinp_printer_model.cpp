@@ -9,6 +9,7 @@
 #include "profiles/app_globals.h"
 #include "profiles/cartridge_status.h"
 #include "profiles/profile_manager.h"
+#include "settingsui/dialogs/adjusted_settings_notice.h"
 
 namespace {
 
@@ -47,8 +48,9 @@ bool tavinP::setPrinterModel(const QString& model, bool loadMachineFile) {
     writeSetting(QStringLiteral("model"), model);
     m_EasyQuality = QStringLiteral("normal");
     writeSetting(QStringLiteral("EasyProp"), m_EasyQuality);
-    ProfileManager(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings)
-        .loadAllProfiles(m_Mode, loadMachineFile);
+    ProfileManager profiles(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings);
+    profiles.loadAllProfiles(m_Mode, loadMachineFile);
+    AdjustedSettingsNotice::tell(this, profiles.adjustments());
     if (model == m_Model) return true;
 
     m_Model = model;

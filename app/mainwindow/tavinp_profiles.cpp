@@ -8,6 +8,7 @@
 
 #include "app/mainwindow/tavinp.h"
 #include "profiles/profile_manager.h"
+#include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "settingsui/dialogs/custom_profile_list.h"
 #include "settingsui/dialogs/edit_startendcode_dlg.h"
 #include "settingsui/dialogs/profile_setting_easymode_dlg.h"
@@ -106,24 +107,26 @@ void tavinP::ImportProfile(int profileSelectedIndex) {
     const QString path = FileDialogs::getOpenFileName(this, tr("Import profile"), QString(),
                                                       tr("Profile Information File (*.ini)"));
     if (path.isEmpty()) return;
-    QStringList adjusted;
+    AdjustedSettings adjusted;
     if (!ProfileManager(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings)
              .importProfile(path, profileSelectedIndex, &adjusted)) {
         showAlert(this, tr("MainMsg_Warning_NotSupportedProfile"));
         return;
     }
-    // Values outside the program's limits were brought within them: the user learns which.
+    // Values outside the program's limits were brought within them: the user learns which,
+    // from what to what, at every import (it is the user's own choice of file each time).
     if (!adjusted.isEmpty())
         showAlert(this, tr("MainMsg_Warning_ProfileValuesAdjusted") + QLatin1Char('\n') +
-                            adjusted.join(QStringLiteral(", ")));
+                            AdjustedSettingsNotice::listText(adjusted));
     refreshAfterProfileChange(true);
     showResult(this, tr("MainMsgN"));
 }
 
 void tavinP::ResetProfile() {
     if (!askYesNo(this, tr("MainMsgM"))) return;
-    const bool reset =
-        ProfileManager(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings).resetProfiles();
+    ProfileManager profiles(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings);
+    const bool reset = profiles.resetProfiles();
+    AdjustedSettingsNotice::tell(this, profiles.adjustments());
     // A reset that stopped part-way may have changed some cartridges already.
     refreshAfterProfileChange(true);
     if (reset) {

@@ -14,6 +14,7 @@
 #include "base/utilities.h"
 #include "profiles/app_globals.h"
 #include "profiles/profile_manager.h"
+#include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "widgets/common_dialog.h"
 #include "widgets/settings_store.h"
 
@@ -222,11 +223,13 @@ void tavinP::changeSettingMode(QAction* action) {
             profiles.loadEasyProfiles();
         } else {
             if (!profiles.loadAdvancedProfiles()) {
+                AdjustedSettingsNotice::tell(this, profiles.adjustments());
                 recheckCurrentMode();
                 return;
             }
             applyModeActions(true);
         }
+        AdjustedSettingsNotice::tell(this, profiles.adjustments());
         commonDialog done(this, tr("MainMsgE"), 1, true, false, false, false, false, false);
         // The new profiles may need other margins around the model, and the layer view shows
         // the G-code of the profiles in force.

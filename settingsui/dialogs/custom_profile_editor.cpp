@@ -11,6 +11,7 @@
 
 #include "profiles/app_globals.h"
 #include "profiles/profile_manager.h"
+#include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "settingsui/pages/profile_setting_widget.h"
 #include "settingsui/pages/profile_setting_widget_common.h"
 #include "ui_profile_setting_widget.h"
@@ -169,10 +170,14 @@ bool CustomProfileEditor::loadCustomProfile(const QString& location, const QStri
         showMessage(tr("msgErrorCannotFindProfile"));
         return false;
     }
-    // The file may have been changed by hand since it was written.
-    ProfileManager().keepWithinProgramLimits(*profile);
+    // The file may have been changed by hand since it was written: the values are held to the
+    // program's limits and the user is told which changed. The file takes the list name at
+    // once, but values changed on reading reach it only when the user saves them.
+    AdjustedSettings adjusted;
+    ProfileManager().keepWithinProgramLimits(*profile, &adjusted, path);
     profile->profile_name = name;
-    profile->save(path);
+    if (adjusted.isEmpty()) profile->save(path);
+    AdjustedSettingsNotice::tell(this, adjusted);
     commonProfile->takeFrom(*profile);
     widget->setProfileName(name);
     fillPages(profile, commonProfile, profile, commonProfile);

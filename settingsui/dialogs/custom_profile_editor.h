@@ -30,8 +30,10 @@ public:
     ~CustomProfileEditor() override;
 
     // Reads the profile file (relative to the recent-profile folder), names it with the list
-    // name and writes it back at once, then fills the pages. False, with a message and Save
-    // Profile and OK left disabled, when the file cannot be read or its name leaves the folder.
+    // name and writes it back at once, then fills the pages. Values outside the program's
+    // limits are held to them and the user is told (once the editor shows); the file is then
+    // not written until the user saves. False, with a message and Save Profile and OK left
+    // disabled, when the file cannot be read or its name leaves the folder.
     bool loadCustomProfile(const QString& fileLocation, const QString& name);
     // Edits the caller's records; op and oc are the values changes are marked against.
     bool loadFromRecords(const QString& fileLocation, const QString& name, SliceProfile* p,

@@ -23,6 +23,7 @@
 #include "profiles/profile_manager.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
+#include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "settingsui/dialogs/dialog_chrome.h"
 #include "settingsui/profile_dialog_host.h"
 #include "settingsui/widgets/apply_button_signals.h"
@@ -411,15 +412,19 @@ void ProfileSettingEasymodeDlg::checkBox_wipetower_enable_toggled(bool on) {
     }
 }
 
-SliceProfileForCommon ProfileSettingEasymodeDlg::presetCommonValues(const QString& material) const {
+SliceProfileForCommon ProfileSettingEasymodeDlg::presetCommonValues(const QString& material) {
     SliceProfileForCommon values;
-    if (!values.load(presetPath(selectedQuality, material))) return values;
+    const QString path = presetPath(selectedQuality, material);
     // The preset is a file like any other: its choices reach the combo boxes only as values
-    // the program takes.
-    SliceProfile probe;
-    probe.filament_material = material;
-    values.applyTo(probe);
-    if (ProfileManager().keepWithinProgramLimits(probe)) values.takeFrom(probe);
+    // the program takes. It is read whole, so that what is held and told is what the file
+    // holds, not the blanks of a partly filled record.
+    SliceProfile preset;
+    if (!preset.load(path, false)) return values;
+    preset.filament_material = material;
+    AdjustedSettings adjusted;
+    ProfileManager().keepWithinProgramLimits(preset, &adjusted, path);
+    values.takeFrom(preset);
+    AdjustedSettingsNotice::tell(this, adjusted);
     return values;
 }
 
@@ -455,6 +460,7 @@ void ProfileSettingEasymodeDlg::SaveSettingValue() {
 
     const int cartridges =
         std::min(ProfileManager::cartridgeCount(), static_cast<int>(profiles.size()));
+    AdjustedSettings adjusted;
     for (int i = 0; i < cartridges; ++i) {
         SliceProfile& profile = profiles[static_cast<size_t>(i)];
         // A third or later cartridge has no material combo: it keeps its own material.
@@ -462,13 +468,16 @@ void ProfileSettingEasymodeDlg::SaveSettingValue() {
         // Loaded into a spare record, so that a preset that cannot be read leaves the
         // cartridge's profile as it was.
         SliceProfile preset;
-        if (preset.load(presetPath(selectedQuality, material), false)) {
-            ProfileManager().keepWithinProgramLimits(preset);
+        const QString path = presetPath(selectedQuality, material);
+        if (preset.load(path, false)) {
+            ProfileManager().keepWithinProgramLimits(preset, &adjusted, path);
             profile = preset;
         } else {
             commonDialog(this, tr("msg_profileFailed"), 2, true, false, false, false, false, false);
         }
     }
+
+    AdjustedSettingsNotice::tell(this, adjusted);
 
     const int adhesionCartridge = comboBox_raft_cartridge_index->currentIndex();
     const int placement = comboBox_support->currentIndex();

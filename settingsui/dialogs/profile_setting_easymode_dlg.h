@@ -60,8 +60,9 @@ private:
     void connectChangeSignals();
     void disableSecondCartridge();
     // The common values that the preset of the chosen quality and a material holds (the
-    // built-in defaults where it cannot be read).
-    SliceProfileForCommon presetCommonValues(const QString& material) const;
+    // built-in defaults where it cannot be read), held to the program's limits; the user is
+    // told of values that had to change.
+    SliceProfileForCommon presetCommonValues(const QString& material);
     // Whether the wipe tower may be switched on: only a printer with two or more cartridges
     // prints one.
     bool wipeTowerPossible() const;

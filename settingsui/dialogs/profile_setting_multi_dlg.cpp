@@ -20,6 +20,7 @@
 #include "profiles/cartridge_status.h"
 #include "profiles/machine_profile.h"
 #include "profiles/profile_manager.h"
+#include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "settingsui/dialogs/custom_profile_editor.h"
 #include "settingsui/pages/profile_setting_widget.h"
 #include "settingsui/pages/profile_setting_widget_common.h"
@@ -99,7 +100,9 @@ ProfileSettingMultiDlg::ProfileSettingMultiDlg(QWidget* parent)
     originalProfileList = std::vector<SliceProfile>(mainProfileList->size());
     for (size_t i = 0; i < profileList.size(); ++i) profileList[i] = (*mainProfileList)[i];
     commonProfile = *mainCommonProfile;
-    loadOriginalProfiles();
+    AdjustedSettings adjusted;
+    loadOriginalProfiles(adjusted);
+    AdjustedSettingsNotice::tell(this, adjusted);
     ProfileManager::rebuildCommonProfile(
         originalProfileList, originalCommonProfile, commonProfile.platform_adhesion.value,
         commonProfile.adhesion_cartridge_index.value, commonProfile.support_placement.value,
@@ -290,39 +293,41 @@ QString ProfileSettingMultiDlg::entryFolder(const ProfileListEntry& entry) const
 }
 
 // A list entry whose file location leaves its folder counts as a missing file.
-static bool loadEntryFile(SliceProfile& profile, const QString& folder, const QString& name) {
+static bool loadEntryFile(SliceProfile& profile, const QString& folder, const QString& name,
+                          AdjustedSettings& adjusted) {
     if (!staysInFolder(name)) {
         profile.setDefaults();
         return false;
     }
-    if (!profile.load(QDir(folder).filePath(name), false)) return false;
+    const QString path = QDir(folder).filePath(name);
+    if (!profile.load(path, false)) return false;
     // A custom profile is a file the user may have changed by hand: its values are held to the
     // program's limits, whatever limits it carries.
-    ProfileManager().keepWithinProgramLimits(profile);
+    ProfileManager().keepWithinProgramLimits(profile, &adjusted, path);
     return true;
 }
 
-void ProfileSettingMultiDlg::loadOriginalProfile(int cartridge) {
+void ProfileSettingMultiDlg::loadOriginalProfile(int cartridge, AdjustedSettings& adjusted) {
     const size_t i = static_cast<size_t>(cartridge);
     SliceProfile& working = profileList[i];
     SliceProfile& original = originalProfileList[i];
     for (const ProfileListEntry& entry : entries) {
         if (entry.name != working.profile_name) continue;
-        loadEntryFile(original, entryFolder(entry), entry.fileLocation);
+        loadEntryFile(original, entryFolder(entry), entry.fileLocation, adjusted);
         return;
     }
     const QString material = materialDisplayName(working.filament_material);
-    if (loadEntryFile(
-            original, appGlobals.modelProfileFolder,
-            QStringLiteral("profile_setting_value_") + material + QStringLiteral(".ini"))) {
+    if (loadEntryFile(original, appGlobals.modelProfileFolder,
+                      QStringLiteral("profile_setting_value_") + material + QStringLiteral(".ini"),
+                      adjusted)) {
         working.profile_name = original.profile_name;
     } else {
         original = (*mainProfileList)[i];
     }
 }
 
-void ProfileSettingMultiDlg::loadOriginalProfiles() {
-    for (int i = 0; i < static_cast<int>(profileList.size()); ++i) loadOriginalProfile(i);
+void ProfileSettingMultiDlg::loadOriginalProfiles(AdjustedSettings& adjusted) {
+    for (int i = 0; i < static_cast<int>(profileList.size()); ++i) loadOriginalProfile(i, adjusted);
 }
 
 void ProfileSettingMultiDlg::listWidget_cartridge_list_currentRowChanged(int row) {
@@ -371,7 +376,8 @@ void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged(int id
     // A profile that cannot be read must not replace the user's values with built-in defaults:
     // the working profile stays, the user is told and the combo shows its name again.
     SliceProfile loaded;
-    if (!loadEntryFile(loaded, entryFolder(entry), entry.fileLocation)) {
+    AdjustedSettings adjusted;
+    if (!loadEntryFile(loaded, entryFolder(entry), entry.fileLocation, adjusted)) {
         showMessage(tr("msgErrorCannotFindProfile"));
         // Keep the edits shown on the page; only the name goes back.
         const QString name = working.profile_name;
@@ -381,7 +387,8 @@ void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged(int id
         return;
     }
     working = loaded;
-    loadOriginalProfiles();
+    loadOriginalProfiles(adjusted);
+    AdjustedSettingsNotice::tell(this, adjusted);
 
     widget_common->setAdhesionType(working.platform_adhesion.value);
     widget_common->setSupportPlacement(working.support_placement.value);

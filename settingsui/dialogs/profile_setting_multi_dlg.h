@@ -64,8 +64,10 @@ private slots:
 private:
     void buildForm();
     void fillCartridgeList();
-    void loadOriginalProfile(int cartridge);
-    void loadOriginalProfiles();
+    // Read the files the cartridges' profile names stand for as the values changes are marked
+    // against; the settings the reading held to the program's limits go to adjusted.
+    void loadOriginalProfile(int cartridge, AdjustedSettings& adjusted);
+    void loadOriginalProfiles(AdjustedSettings& adjusted);
     // Whether the wipe-tower check passes; shows its warning when not.
     bool wipeTowerSizeAccepted();
     QString entryFolder(const ProfileListEntry& entry) const;

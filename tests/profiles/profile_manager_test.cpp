@@ -470,7 +470,7 @@ TEST_F(ProfileManagerTest, ImportedValuesAreHeldToTheProgramsLimitsNotTheFiles) 
         file.write(text);
         file.close();
 
-        QStringList adjusted;
+        AdjustedSettings adjusted;
         capturedStdout([&] { ASSERT_TRUE(manager().importProfile(path, 0, &adjusted)); });
         const SliceProfile& p = profiles_[0];
         const double got[] = {p.filament_diameter.value,     p.print_temperature.value,
@@ -488,7 +488,8 @@ TEST_F(ProfileManagerTest, ImportedValuesAreHeldToTheProgramsLimitsNotTheFiles) 
             EXPECT_EQ(got[i], expected) << line.key << " " << value;
             EXPECT_EQ(lows[i], line.low) << line.key << " " << value;
             const QString name = QString::fromLatin1(line.key).section('(', 0, 0);
-            EXPECT_EQ(adjusted.contains(name), asRead != expected) << line.key << " " << value;
+            EXPECT_EQ(adjustedNames(adjusted).contains(name), asRead != expected)
+                << line.key << " " << value;
         }
         // What the engine is handed is within the limits too.
         EXPECT_EQ(configs_[0].print_temperature, int(got[1])) << value;
@@ -568,20 +569,21 @@ TEST_F(ProfileManagerTest, ChoicesAndNumbersWithoutLimitsAreHeldToWhatTheProgram
     // Import: the message lists every adjusted setting, and only those.
     const QString path = tempFile(QStringLiteral("shared.ini"));
     ASSERT_TRUE(testsupport::writeAll(path, edited(true)));
-    QStringList adjusted;
+    AdjustedSettings adjusted;
     capturedStdout([&] { ASSERT_TRUE(manager().importProfile(path, 0, &adjusted)); });
     expectAdjusted(profiles_[0], "import");
     QStringList names;
     for (const Line& line : lines) names << QString::fromLatin1(line.key);
     names.sort();
-    adjusted.sort();
-    EXPECT_EQ(adjusted, names);
+    QStringList adjustedSorted = adjustedNames(adjusted);
+    adjustedSorted.sort();
+    EXPECT_EQ(adjustedSorted, names);
     EXPECT_EQ(configs_[0].infillPattern, shipped.infill_pattern.value);
     EXPECT_EQ(configs_[0].objectSink, int(kObjectSinkRange.max * 1000));
 
     ASSERT_TRUE(testsupport::writeAll(path, edited(false)));
     capturedStdout([&] { ASSERT_TRUE(manager().importProfile(path, 0, &adjusted)); });
-    EXPECT_TRUE(adjusted.isEmpty()) << adjusted.join(',').toStdString();
+    EXPECT_TRUE(adjusted.isEmpty()) << adjustedNames(adjusted).join(',').toStdString();
     for (const Line& line : lines)
         EXPECT_EQ(valueOf(profiles_[0], line.key), QString(line.inside).toDouble()) << line.key;
 
@@ -635,4 +637,140 @@ TEST_F(ProfileManagerTest, AFullDiskKeepsEveryProfileFileAsItWas) {
             EXPECT_NE(readAll(path), QByteArray("old\r\n")) << writer.first;
         }
     }
+}
+
+namespace {
+
+// The shipped PLA profile of the test's model folder with the value words of the given keys
+// replaced (each key as the file writes it, its limits kept).
+QByteArray editedShippedPla(const QString& modelFolderFile,
+                            const std::vector<std::pair<const char*, const char*>>& values) {
+    QByteArray text = readAll(modelFolderFile);
+    for (const auto& v : values) {
+        const QByteArray key = QByteArray("\n") + v.first + ": ";
+        const int at = text.indexOf(key);
+        EXPECT_GT(at, 0) << v.first;
+        if (at < 0) continue;
+        const int start = at + key.size();
+        const int end = text.indexOf(' ', start);
+        text.replace(start, end - start, v.second);
+    }
+    return text;
+}
+
+}  // namespace
+
+// Readable records in failure messages (found by argument lookup in the record's namespace).
+inline void PrintTo(const AdjustedSetting& a, std::ostream* out) {
+    *out << a.setting.toStdString() << ": " << a.before.toStdString() << " -> "
+         << a.after.toStdString() << " in " << a.file.toStdString();
+}
+
+// Every loader of the manager keeps what it had to change, each setting with the value in the
+// file, the value now used and the file: the recent profiles and the recent common profile of
+// advanced mode, an easy-mode preset edited by hand and read for both cartridges, a custom
+// profile read on reset, and an import. Files read without a change give nothing.
+TEST_F(ProfileManagerTest, EveryLoaderKeepsTheFileTheSettingAndBothValuesItAdjusted) {
+    useShippedFolder(QStringLiteral("MK320"));
+    useCartridges(2);
+    const QString pla = modelFile(QStringLiteral("profile_setting_value_PLA.ini"));
+    const auto record = [](const char* setting, const char* before, const char* after,
+                           const QString& file) {
+        return AdjustedSetting{QString::fromLatin1(setting), QString::fromLatin1(before),
+                               QString::fromLatin1(after), file};
+    };
+
+    // Advanced mode: the first recent profile edited by hand, the second as shipped, and a
+    // common profile whose layer height is past the program's limit.
+    writeRecentFile(
+        recentProfileFileName(1),
+        editedShippedPla(pla, {{"filament_diameter(mm)", "0"}, {"print_temperature", "99999"}}));
+    writeRecentFile(recentProfileFileName(2), readAll(pla));
+    SliceProfile shipped;
+    capturedStdout([&] { ASSERT_TRUE(shipped.load(pla, false)); });
+    SliceProfileForCommon common;
+    common.takeFrom(shipped);
+    common.layer_height.value = 99;
+    ASSERT_TRUE(common.save(recentFile(recentCommonProfileFileName)));
+    {
+        ProfileManager advanced = manager();
+        capturedStdout([&] { ASSERT_TRUE(advanced.loadAdvancedProfiles()); });
+        const QString first = recentFile(recentProfileFileName(1));
+        EXPECT_EQ(advanced.adjustments(),
+                  (AdjustedSettings{record("print_temperature", "99999", "230", first),
+                                    record("filament_diameter", "0", "1.5", first),
+                                    record("layer_height", "99", "0.4",
+                                           recentFile(recentCommonProfileFileName))}));
+        EXPECT_EQ(profiles_[0].filament_diameter.value, 1.5);
+        EXPECT_EQ(common_.layer_height.value, 0.4);
+    }
+
+    // Easy mode reads the edited preset once for each cartridge: the same records twice, which
+    // the telling gives once.
+    const QString preset = modelFile(QStringLiteral("profile_setting_easy_normal_PLA.ini"));
+    writeModelFile(QStringLiteral("profile_setting_easy_normal_PLA.ini"),
+                   editedShippedPla(preset, {{"print_temperature", "-5"}}));
+    profiles_[0].filament_material = profiles_[1].filament_material = QStringLiteral("PLA");
+    {
+        ProfileManager easy = manager();
+        capturedStdout([&] { ASSERT_TRUE(easy.loadEasyProfiles()); });
+        const AdjustedSetting cold = record("print_temperature", "-5", "180", preset);
+        EXPECT_EQ(easy.adjustments(), (AdjustedSettings{cold, cold}));
+        EXPECT_EQ(untoldAdjustments(easy.adjustments()), AdjustedSettings{cold});
+    }
+
+    // Reset reads the custom profile the list names for the cartridge's profile name.
+    writeRecentFile(QStringLiteral("profile_list.xml"),
+                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles>\n <custom>\n"
+                    "  <profile><name>Mine</name><fileLocation>Mine.ini</fileLocation></profile>\n"
+                    " </custom>\n</profiles>\n");
+    writeRecentFile(QStringLiteral("Mine.ini"),
+                    editedShippedPla(pla, {{"fan_speed_regular(%)", "250"}})
+                        .replace("profile_name: PLA Standard", "profile_name: Mine"));
+    profiles_[0] = named(QStringLiteral("PLA"), QStringLiteral("Mine"));
+    profiles_[1] = named(QStringLiteral("PLA"), QStringLiteral("PLA Standard"));
+    {
+        ProfileManager reset = manager();
+        capturedStdout([&] { ASSERT_TRUE(reset.resetProfiles()); });
+        EXPECT_EQ(reset.adjustments(), AdjustedSettings{record("fan_speed_regular", "250", "100",
+                                                               recentFile("Mine.ini"))});
+    }
+
+    // Import names its file too; an unchanged file gives nothing.
+    const QString shared = tempFile(QStringLiteral("shared.ini"));
+    ASSERT_TRUE(testsupport::writeAll(shared, editedShippedPla(pla, {{"brim_line_count", "-3"}})));
+    {
+        ProfileManager import = manager();
+        AdjustedSettings adjusted;
+        capturedStdout([&] { ASSERT_TRUE(import.importProfile(shared, 1, &adjusted)); });
+        const AdjustedSettings expected{record("brim_line_count", "-3", "0", shared)};
+        EXPECT_EQ(adjusted, expected);
+        EXPECT_EQ(import.adjustments(), expected);
+        ASSERT_TRUE(testsupport::writeAll(shared, readAll(pla)));
+        capturedStdout([&] { ASSERT_TRUE(import.importProfile(shared, 1, &adjusted)); });
+        EXPECT_TRUE(adjusted.isEmpty());
+    }
+}
+
+// The user hears of a file's adjustments once: a file read again unchanged with the same
+// adjustments is not told again in the same run, while a file changed since, or giving other
+// adjustments, is; records repeated within one reading are told once, files in reading order.
+TEST_F(ProfileManagerTest, AdjustmentsAreToldOncePerUnchangedFile) {
+    const QString a = tempFile(QStringLiteral("a.ini"));
+    const QString b = tempFile(QStringLiteral("b.ini"));
+    ASSERT_TRUE(testsupport::writeAll(a, "first"));
+    ASSERT_TRUE(testsupport::writeAll(b, "other"));
+    const AdjustedSetting a1{"filament_diameter", "0", "1.5", a};
+    const AdjustedSetting a2{"print_temperature", "99999", "230", a};
+    const AdjustedSetting b1{"filament_diameter", "0", "1.5", b};
+
+    EXPECT_EQ(untoldAdjustments({a1, b1, a1, a2}), (AdjustedSettings{a1, a2, b1}));
+    EXPECT_EQ(untoldAdjustments({a1, a2}), AdjustedSettings{});
+    EXPECT_EQ(untoldAdjustments({b1, a1, a2}), AdjustedSettings{});
+    // Other adjustments of the same file.
+    EXPECT_EQ(untoldAdjustments({a1}), AdjustedSettings{a1});
+    // The file changed (its size) with the same adjustments.
+    ASSERT_TRUE(testsupport::writeAll(b, "changed since"));
+    EXPECT_EQ(untoldAdjustments({b1}), AdjustedSettings{b1});
+    EXPECT_EQ(untoldAdjustments({b1}), AdjustedSettings{});
 }

@@ -287,6 +287,43 @@ TEST_F(CommonDialogTest, EdgeCasesOfTheMessageBox) {
     }
 }
 
+// A message of many lines, or with a long path that wraps only where it can, is shown whole: the
+// box, at most 500 px wide, is tall enough for every line at the width it has, first run or
+// refilled in place, and the buttons stay below the text.
+TEST_F(CommonDialogTest, ALongMessageIsShownWhole) {
+    const QString path = QStringLiteral(
+        "/tmp/qt_temp-CmbQHL/tmp/VELTA Vudodad-tBFRIB/data/Talmer/VELTA Vudodad/profile/MK310/"
+        "recent_profile_setting_value_1.ini");
+    QStringList settingLines;
+    for (int i = 1; i <= 12; ++i) settingLines << QStringLiteral("setting_%1: 99999 -> 230").arg(i);
+    const QString messages[] = {
+        QStringLiteral("One short line."),
+        QStringLiteral("Some values in these profile files lie outside what this printer allows "
+                       "and are used at allowed values (setting: value in the file -> value "
+                       "used):\n") +
+            path + QStringLiteral("\nprint_temperature: 99999 -> 230\nfilament_diameter: 0 -> 1.5"),
+        settingLines.join(QLatin1Char('\n')),
+    };
+    const auto expectWhole = [](commonDialog& box, const QString& message) {
+        auto* label = box.findChild<QLabel*>(QStringLiteral("Message"));
+        EXPECT_LE(box.width(), 500);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << message.toStdString();
+        EXPECT_LE(label->mapTo(&box, QPoint(0, label->height())).y(),
+                  button(box, "buttonOK")->mapTo(&box, QPoint(0, 0)).y())
+            << message.toStdString();
+    };
+    for (const QString& message : messages) {
+        commonDialog::ScopedModalHook hook([&](commonDialog& box) {
+            expectWhole(box, message);
+            // The same box refilled while it is shown.
+            box.setDialogContents(message + QLatin1Char('\n') + path, 2);
+            expectWhole(box, message);
+            box.clickOk();
+        });
+        commonDialog box(&parent, message, 2, true, false, false, false, false, false);
+    }
+}
+
 TEST_F(CommonDialogTest, ARefillClearsTheAnswersAndResetsTheProgressBar) {
     // The live print-job box: shown without waiting, refilled in place, answered by a click.
     commonDialog box(&parent);

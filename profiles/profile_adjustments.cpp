@@ -1,0 +1,61 @@
+#include "profiles/profile_adjustments.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+// One text per told file: where it is, its size and time, and what it gave.
+QSet<QString>& toldFiles() {
+    static QSet<QString> told;
+    return told;
+}
+
+QString fileKey(const QString& file, const AdjustedSettings& records) {
+    const QFileInfo info(file);
+    QString key = info.absoluteFilePath() + QLatin1Char('\n') + QString::number(info.size()) +
+                  QLatin1Char('\n') + QString::number(info.lastModified().toMSecsSinceEpoch());
+    for (const AdjustedSetting& record : records)
+        key += QLatin1Char('\n') + record.setting + QLatin1Char('=') + record.before +
+               QLatin1Char('>') + record.after;
+    return key;
+}
+
+}  // namespace
+
+QStringList adjustedNames(const AdjustedSettings& adjusted) {
+    QStringList names;
+    for (const AdjustedSetting& record : adjusted) names << record.setting;
+    return names;
+}
+
+void attributeToFile(AdjustedSettings& adjusted, const QString& file) {
+    for (AdjustedSetting& record : adjusted) {
+        if (record.file.isEmpty()) record.file = file;
+    }
+}
+
+AdjustedSettings untoldAdjustments(const AdjustedSettings& adjusted) {
+    // The files in the order they were first read, each with its records without repeats (a
+    // file read for two cartridges gives the same records twice).
+    QStringList files;
+    QVector<AdjustedSettings> perFile;
+    for (const AdjustedSetting& record : adjusted) {
+        int at = files.indexOf(record.file);
+        if (at < 0) {
+            files << record.file;
+            perFile.append(AdjustedSettings());
+            at = files.size() - 1;
+        }
+        if (!perFile[at].contains(record)) perFile[at].append(record);
+    }
+    AdjustedSettings untold;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString key = fileKey(files[i], perFile[i]);
+        if (toldFiles().contains(key)) continue;
+        toldFiles().insert(key);
+        untold += perFile[i];
+    }
+    return untold;
+}
