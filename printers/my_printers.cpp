@@ -114,12 +114,16 @@ void MyPrinters::buildForm() {
     myPrinters->setHeaderLabels(
         {tr("Type"), tr("Printer Name"), tr("Model"), tr("IP"), tr("Default"), tr("Del")});
     const int widths[] = {70, 140, 100, 110, 80, 60};
-    for (int column = 0; column < 6; ++column) myPrinters->setColumnWidth(column, widths[column]);
+    // A column is never narrower than its title needs in the font that stands in for Arial.
+    for (int column = 0; column < 6; ++column) {
+        myPrinters->setColumnWidth(
+            column, qMax(widths[column], myPrinters->header()->sectionSizeHint(column)));
+    }
     // The six widths add up to a few pixels more than the list shows at the dialog's size,
     // which put a horizontal scroll bar under every list, even an empty one. "Del" fills the
     // rest of the row instead, from a narrower least width.
     myPrinters->header()->setStretchLastSection(true);
-    myPrinters->setColumnWidth(5, 40);
+    myPrinters->setColumnWidth(5, qMax(40, myPrinters->header()->sectionSizeHint(5)));
     myPrinters->setItemDelegate(new NameOnlyDelegate(myPrinters));
     bodyLayout->addWidget(myPrinters);
 
