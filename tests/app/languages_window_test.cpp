@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -91,8 +93,8 @@ const FontSetFamilies kFontSets[] = {{"readme", "DejaVu Sans", "Liberation Sans"
                                      {"dejavu-sans", "DejaVu Sans", "DejaVu Sans"}};
 
 // The texts of the visible labels, buttons, check boxes, tab bars, column titles and combo boxes
-// under root that need more room than their widget has, as "objectName: text". Buttons that show
-// only an icon are left out.
+// under root that need more room than their widget has, and the lists whose columns do not fit
+// their viewport, as "objectName: text". Buttons that show only an icon are left out.
 QStringList cutOffTexts(QWidget* root) {
     QStringList cut;
     const auto report = [&cut](QWidget* widget, const QString& text) {
@@ -168,6 +170,30 @@ QStringList cutOffTexts(QWidget* root) {
             const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
             if (header->fontMetrics().horizontalAdvance(title) + 8 > header->sectionSize(section))
                 report(header, title);
+        }
+    }
+    // A list whose columns do not fit in its viewport scrolls sideways: a horizontal scroll bar
+    // shows, or a column runs past the viewport's right edge and its title is cut there.
+    for (QAbstractItemView* view : root->findChildren<QAbstractItemView*>()) {
+        if (!view->isVisibleTo(root) || qobject_cast<QHeaderView*>(view)) continue;
+        if (view->horizontalScrollBar()->isVisible()) {
+            report(view, QStringLiteral("horizontal scroll bar over %1 pixels")
+                             .arg(view->viewport()->width()));
+        }
+        for (QHeaderView* header : view->findChildren<QHeaderView*>()) {
+            if (!header->isVisibleTo(root) || header->orientation() != Qt::Horizontal) continue;
+            for (int section = 0; section < header->count(); ++section) {
+                if (header->isSectionHidden(section)) continue;
+                const int right =
+                    header->sectionViewportPosition(section) + header->sectionSize(section);
+                if (right > view->viewport()->width()) {
+                    report(view,
+                           QStringLiteral("%1 ends at %2 in %3 pixels")
+                               .arg(header->model()->headerData(section, Qt::Horizontal).toString())
+                               .arg(right)
+                               .arg(view->viewport()->width()));
+                }
+            }
         }
     }
     for (QComboBox* combo : root->findChildren<QComboBox*>()) {
@@ -331,7 +357,9 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
         {window.ui.menuLanguage, "Language"}, {window.ui.menuAnalysis, "Analysis"}};
     for (const auto& menu : menus) {
         EXPECT_EQ(menu.first->title(), expected("tavinPClass", menu.second));
-        if (!english) EXPECT_NE(menu.first->title(), QString::fromLatin1(menu.second));
+        if (!english) {
+            EXPECT_NE(menu.first->title(), QString::fromLatin1(menu.second));
+        }
     }
     EXPECT_EQ(window.ui.actionEasy_Mode->text(), expected("tavinPClass", "Easy Mode"));
     EXPECT_EQ(window.ui.printingMode->text(), expected("tavinP", "Advanced Mode"));
@@ -339,7 +367,9 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
               expected("Viewer", "Reset all supports"));
     EXPECT_TRUE(window.ui.lab_coloredLayer->text().contains(expected("tavinP", "Layer Color")));
     EXPECT_EQ(QCoreApplication::translate("tavinP", "MainMsgR"), expected("tavinP", "MainMsgR"));
-    if (!english) EXPECT_NE(expected("tavinP", "MainMsgR"), "Do you want to quit VELTA Vudodad?");
+    if (!english) {
+        EXPECT_NE(expected("tavinP", "MainMsgR"), "Do you want to quit VELTA Vudodad?");
+    }
     // The language names stay in their own languages.
     EXPECT_EQ(window.ui.actionKorean->text(), QStringLiteral("한국어"));
     EXPECT_EQ(window.ui.actionGerman->text(), QStringLiteral("Deutsch"));
