@@ -11,6 +11,7 @@
 #include "platform/numeric_locale.h"
 #include "platform/version.h"
 #include "widgets/widget_resources.h"
+#include "widgets/widget_style.h"
 
 void prepareApplication() {
     QApplication::setOrganizationName(platform::getCompanyName());
@@ -19,6 +20,7 @@ void prepareApplication() {
     // numbers must keep a decimal point.
     platform::forceCNumericLocale();
     initWidgetResources();
+    installWidgetStyle();
 }
 
 QString openGLVersionText() {

@@ -16,7 +16,7 @@ class QWidget;
 int programEntry(int argc, char** argv);
 
 // What follows the application object's creation: the settings store's names, the "C"
-// numeric conventions and the interface images.
+// numeric conventions, the interface images and the program's style.
 void prepareApplication();
 
 // Shows the window, then warns when the OpenGL of the 3D view is version 1.

@@ -56,10 +56,14 @@ function(velta_library name)
   target_compile_options(${name} PRIVATE ${VELTA_WARNINGS})
 endfunction()
 
-# velta_tests(NAME SOURCES ... DEPS ...)
-# One GoogleTest program per library, run through ctest with the shared Qt-aware main.
+# velta_tests(NAME SOURCES ... DEPS ... [EVERY_FONT_SET suite ...])
+# One GoogleTest program per library, run through ctest with the shared Qt-aware main. The
+# suites named after EVERY_FONT_SET run once more for each font set of VELTA_FONT_SETS (the
+# fontconfig files scripts/fonts/<set>.conf), as "NAME.suite.<set>"; their plain entry runs with
+# the README's set, as every test does.
+set(VELTA_FONT_SETS noto-sans dejavu-sans)
 function(velta_tests name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;EVERY_FONT_SET" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE velta_testmain ${A_DEPS})
   target_compile_options(${name} PRIVATE ${VELTA_WARNINGS})
@@ -73,6 +77,9 @@ function(velta_tests name)
 "set(VELTA_TEST_PROGRAM \"$<TARGET_FILE:${name}>\")
 set(VELTA_TEST_WRAPPER \"${VELTA_TEST_WRAPPER}\")
 set(VELTA_TEST_NAME \"${name}\")
+set(VELTA_EVERY_FONT_SET_SUITES \"${A_EVERY_FONT_SET}\")
+set(VELTA_FONT_SETS \"${VELTA_FONT_SETS}\")
+set(VELTA_FONT_SET_FOLDER \"${PROJECT_SOURCE_DIR}/scripts/fonts\")
 include(\"${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -114,12 +116,26 @@ void MyPrinters::buildForm() {
     myPrinters->setHeaderLabels(
         {tr("Type"), tr("Printer Name"), tr("Model"), tr("IP"), tr("Default"), tr("Del")});
     const int widths[] = {70, 140, 100, 110, 80, 60};
-    for (int column = 0; column < 6; ++column) myPrinters->setColumnWidth(column, widths[column]);
+    // A column is never narrower than its title needs in the font that stands in for Arial.
+    for (int column = 0; column < 6; ++column) {
+        myPrinters->setColumnWidth(
+            column, qMax(widths[column], myPrinters->header()->sectionSizeHint(column)));
+    }
     // The six widths add up to a few pixels more than the list shows at the dialog's size,
     // which put a horizontal scroll bar under every list, even an empty one. "Del" fills the
     // rest of the row instead, from a narrower least width.
     myPrinters->header()->setStretchLastSection(true);
-    myPrinters->setColumnWidth(5, 40);
+    myPrinters->setColumnWidth(5, qMax(40, myPrinters->header()->sectionSizeHint(5)));
+    // Titles wider than Arial's (a stand-in font, a longer language) widen their columns past
+    // what the list shows at the dialog's size; the list then scrolls sideways and "Del" is cut
+    // at its right edge. The list is at least as wide as its columns, its frame and the
+    // vertical scroll bar a long list shows, so the dialog grows with it instead.
+    int columns = 0;
+    for (int column = 0; column < 6; ++column) columns += myPrinters->columnWidth(column);
+    const int scrollBar = myPrinters->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                           myPrinters->verticalScrollBar());
+    myPrinters->setMinimumWidth(
+        qMax(myPrinters->minimumWidth(), columns + 2 * myPrinters->frameWidth() + scrollBar));
     myPrinters->setItemDelegate(new NameOnlyDelegate(myPrinters));
     bodyLayout->addWidget(myPrinters);
 

@@ -13,6 +13,10 @@ PACKAGES=(
   # its languages in their own scripts (Korean, Chinese, Japanese); other families such as
   # "굴림" fall back through fontconfig.
   fonts-liberation fonts-noto-cjk
+  # The tests pin their fonts (scripts/fonts/*.conf, through scripts/with-xvfb.sh); the language
+  # window test runs again with Noto Sans alone and with DejaVu Sans alone (its oblique faces
+  # are in fonts-dejavu-extra).
+  fonts-noto-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev locales
 )
 

@@ -37,9 +37,10 @@ STAND_IN = textwrap.dedent("""\
 
 
 class WithXvfb(unittest.TestCase):
-    def run_with(self, deaths, tries=None):
-        """Runs with-xvfb.sh on a command that prints its DISPLAY, with a stand-in Xvfb that dies
-        at its first `deaths` starts. Returns (exit status, stdout, stderr, starts, killed)."""
+    def run_with(self, deaths, tries=None, fonts=None, command='echo "ran on $DISPLAY"'):
+        """Runs with-xvfb.sh on a shell command (by default one that prints its DISPLAY), with a
+        stand-in Xvfb that dies at its first `deaths` starts and FONTCONFIG_FILE set to `fonts`
+        (unset when None). Returns (exit status, stdout, stderr, starts, killed)."""
         with tempfile.TemporaryDirectory() as work:
             bin_dir = os.path.join(work, "bin")
             os.mkdir(bin_dir)
@@ -54,7 +55,10 @@ class WithXvfb(unittest.TestCase):
             env.pop("VELTA_XVFB_TRIES", None)
             if tries is not None:
                 env["VELTA_XVFB_TRIES"] = str(tries)
-            done = subprocess.run(["bash", SCRIPT, "sh", "-c", 'echo "ran on $DISPLAY"'],
+            env.pop("FONTCONFIG_FILE", None)
+            if fonts is not None:
+                env["FONTCONFIG_FILE"] = fonts
+            done = subprocess.run(["bash", SCRIPT, "sh", "-c", command],
                                   capture_output=True, text=True, env=env, timeout=120)
             with open(os.path.join(work, "starts"), encoding="utf-8") as f:
                 starts = int(f.read())
@@ -93,6 +97,16 @@ class WithXvfb(unittest.TestCase):
                 self.assertIn("virtual core keyboard (start %d)" % count, err)
                 # Only the last server's log, not the earlier ones'.
                 self.assertNotIn("(start %d)" % (count - 1), err)
+
+    def test_the_command_sees_the_readme_fonts_unless_another_set_is_named(self):
+        readme = os.path.join(os.path.dirname(SCRIPT), "fonts", "readme.conf")
+        self.assertTrue(os.path.isfile(readme))
+        for fonts, seen in ((None, readme), ("/elsewhere/noto.conf", "/elsewhere/noto.conf")):
+            with self.subTest(fonts=fonts):
+                code, out, err, _, _ = self.run_with(deaths=0, fonts=fonts,
+                                                     command='echo "$FONTCONFIG_FILE"')
+                self.assertEqual(code, 0, err)
+                self.assertEqual(out, seen + "\n")
 
     def test_the_command_exit_status_is_passed_on(self):
         with tempfile.TemporaryDirectory() as work:

@@ -8,7 +8,12 @@
 # busy machine its keyboard map compile can fail) is replaced by a new one, which picks its
 # display number again, up to VELTA_XVFB_TRIES servers (default 4). When every one died, the
 # last one's log is shown and the command is not run.
+#
+# Text widths decide whether a title or a label is cut off, so the command sees only the fonts
+# the README installs (scripts/fonts/readme.conf), whatever else the machine has. A
+# FONTCONFIG_FILE already set is kept: a run can be pointed at another font set that way.
 set -u
+export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$(cd "$(dirname "$0")" && pwd)/fonts/readme.conf}"
 tries=${VELTA_XVFB_TRIES:-4}
 work=$(mktemp -d)
 server=

@@ -535,6 +535,9 @@ private:
     bool loadTranslation(const QString& code);
     // Puts the seven language actions in one exclusive group and checks the one of code.
     void setLanguageActions(const QString& code);
+    // Widens the right-hand bar from its 52 pixels where a word of its labels needs more in
+    // the language and font shown; fonts wider than Arial cut long words at 52.
+    void fitSideBar();
     // The profile commands that only advanced mode offers, and the Mode menu's check mark.
     void applyModeActions(bool advanced);
     // Checks the Mode menu's entry of m_Mode again.

@@ -1,7 +1,9 @@
 // The window's form and its finishing steps, and the menu entries that depend on the scene.
 
 #include <QActionGroup>
+#include <QFrame>
 #include <QIcon>
+#include <QLabel>
 
 #include "app/mainwindow/tavinp.h"
 #include "platform/version.h"
@@ -34,6 +36,29 @@ void tavinP::setUI() {
     modeGroup->addAction(ui.actionEasy_Mode);
     modeGroup->addAction(ui.actionAdvanced_Mode);
     connect(modeGroup, &QActionGroup::triggered, this, &tavinP::changeSettingMode);
+    fitSideBar();
+}
+
+void tavinP::fitSideBar() {
+    QFrame* bar = ui.rightMenuFrame;
+    const int iconWidth = 52;
+    int needed = iconWidth;
+    // Hidden labels count too (the layer view's shows later): each label's narrowest width
+    // with the margins and frames around it up to the bar.
+    for (QLabel* label : bar->findChildren<QLabel*>()) {
+        if (!label->wordWrap()) continue;
+        int width = label->minimumSizeHint().width();
+        for (QWidget* around = label->parentWidget(); around; around = around->parentWidget()) {
+            if (around->layout()) {
+                const QMargins margins = around->layout()->contentsMargins();
+                width += margins.left() + margins.right();
+            }
+            if (auto* frame = qobject_cast<QFrame*>(around)) width += 2 * frame->frameWidth();
+            if (around == bar) break;
+        }
+        needed = qMax(needed, width);
+    }
+    bar->setFixedWidth(needed);
 }
 
 void tavinP::updateMenuState() {

@@ -145,6 +145,7 @@ void tavinP::langChanged(QAction* action) {
                                ? QStringLiteral("<p align=center><span style=color:#00f0d4;>")
                                : QStringLiteral("<p align=center><span style=color:#ffffff;>");
     ui.lab_coloredLayer->setText(colour + tr("Layer Color") + QStringLiteral("</span></p>"));
+    fitSideBar();
     // The form's texts emptied the print information: written again in the new language, for
     // the opened file while one is shown, else for the last run.
     if (ui.layerViewer->isChecked()) {

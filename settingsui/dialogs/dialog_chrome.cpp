@@ -10,12 +10,15 @@
 
 namespace {
 
-// %1 is the body frame's object name.
+// %1 is the body frame's object name. A button's text keeps three pixels from each rounded
+// end: the button grows with its text, whatever font stands in for Arial.
 const char kBodyStyle[] =
     "#%1{background-color: rgb(224,224,224);}\n\nQPushButton:hover \n{ \nbackground-color: "
     "grey;\n}\n\nQPushButton:disabled\n{\nbackground-color: rgb(160,160,160);\ncolor: rgb(200, "
     "200, 200);\nborder-radius: 5px;\n}\n\nQPushButton\n{ \nbackground-color: rgb(100,100,100);\n"
-    "color: rgb(255, 255, 255);\nborder-radius: 5px;\n}\n\nQPushButton:pressed \n{\n"
+    "color: rgb(255, 255, 255);\nborder-radius: 5px;\npadding-left: 3px;\npadding-right: "
+    "3px;\n}\n\n"
+    "QPushButton:pressed \n{\n"
     "background-color: rgb(85,85,85);\ncolor: rgb(200, 200, 200);\nborder-style: inset;\n"
     "border-color: rgb(70,70,70);\nborder-width: 1px\n}";
 

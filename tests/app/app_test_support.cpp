@@ -15,11 +15,11 @@
 #include <memory>
 
 #include "app/mainwindow/tavinp.h"
+#include "app/program_entry.h"
 #include "base/daily_log.h"
 #include "profiles/app_globals.h"
 #include "profiles/cartridge_status.h"
 #include "profiles/machine_profile.h"
-#include "widgets/widget_resources.h"
 
 namespace apptest {
 
@@ -95,8 +95,9 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer) : timer(new QTime
 ModalAnswer::~ModalAnswer() { delete timer; }
 
 AppFolders::AppFolders() : oldData(qgetenv("XDG_DATA_HOME")), oldTemp(qgetenv("TMPDIR")) {
-    static const bool resources = (initWidgetResources(), true);
-    Q_UNUSED(resources);
+    // The application as the program prepares it: its images and its style.
+    static const bool prepared = (prepareApplication(), true);
+    Q_UNUSED(prepared);
     if (!dir.isValid()) return;
     const QString base = dir.path();
     ok = QDir().mkpath(profileFolder()) && QDir().mkpath(appFolder() + "/languages") &&

@@ -2,16 +2,23 @@
 // line, the view's context menu, a message box, the layer view with its print time and the
 // settings and printer dialogs into that language, and no label, button, check box or group title
 // is wider than its widget. Every check measures the window once its layout has settled. The
-// windows are saved as PNGs (images/language_<code>_...) for a person to read.
+// windows are saved as PNGs (images/language_<font set>_<code>_...) for a person to read.
+//
+// Whether a text fits depends on the font: ctest runs this suite with each font set of
+// scripts/fonts (FONTCONFIG_FILE), and the test first makes sure the set it was given is the one
+// the window draws with.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,7 +27,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -45,9 +54,47 @@ namespace {
 
 using apptest::AppFolders;
 
+// The style option a group box paints itself with (QGroupBox::initStyleOption is protected).
+struct GroupBoxOption : QGroupBox {
+    static QStyleOptionGroupBox of(const QGroupBox& box) {
+        QStyleOptionGroupBox option;
+        const auto init = &GroupBoxOption::initStyleOption;
+        (box.*init)(&option);
+        return option;
+    }
+};
+
+// The style option a push button paints itself with (QPushButton::initStyleOption is
+// protected).
+struct PushButtonOption : QPushButton {
+    static QStyleOptionButton of(const QPushButton& button) {
+        QStyleOptionButton option;
+        const auto init = &PushButtonOption::initStyleOption;
+        (button.*init)(&option);
+        return option;
+    }
+};
+
+// The font set the test program was given (scripts/fonts/<set>.conf through FONTCONFIG_FILE),
+// or "machine" when it sees the machine's own fonts.
+QString fontSetName() {
+    const QString file = qEnvironmentVariable("FONTCONFIG_FILE");
+    return file.isEmpty() ? QStringLiteral("machine") : QFileInfo(file).completeBaseName();
+}
+
+// The family each known font set draws the window's sans text and the forms' Arial with.
+struct FontSetFamilies {
+    const char* set;
+    const char* sans;
+    const char* arial;
+};
+const FontSetFamilies kFontSets[] = {{"readme", "DejaVu Sans", "Liberation Sans"},
+                                     {"noto-sans", "Noto Sans", "Noto Sans"},
+                                     {"dejavu-sans", "DejaVu Sans", "DejaVu Sans"}};
+
 // The texts of the visible labels, buttons, check boxes, tab bars, column titles and combo boxes
-// under root that need more room than their widget has, as "objectName: text". Buttons that show
-// only an icon are left out.
+// under root that need more room than their widget has, and the lists whose columns do not fit
+// their viewport, as "objectName: text". Buttons that show only an icon are left out.
 QStringList cutOffTexts(QWidget* root) {
     QStringList cut;
     const auto report = [&cut](QWidget* widget, const QString& text) {
@@ -73,21 +120,38 @@ QStringList cutOffTexts(QWidget* root) {
                                ? button->fontMetrics().horizontalAdvance(button->text()) + 6
                                : button->sizeHint().width();
         if (needed > button->width()) report(button, button->text());
+        // The style draws a push button's text into the button's contents rectangle, clipped
+        // to it, in the button's font.
+        auto* push = qobject_cast<QPushButton*>(button);
+        if (push && push->icon().isNull()) {
+            const QStyleOptionButton option = PushButtonOption::of(*push);
+            const QRect room =
+                push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+            const int drawn =
+                QFontMetrics(push->font()).size(Qt::TextShowMnemonic, push->text()).width();
+            if (drawn > room.width()) {
+                report(push, QStringLiteral("%1 (%2 pixels drawn in %3)")
+                                 .arg(push->text())
+                                 .arg(drawn)
+                                 .arg(room.width()));
+            }
+        }
     }
-    // A group box's title is drawn on its frame and clipped to the box.
+    // A group box's title is drawn by its style into the room the style gives it, in the box's
+    // font: QPainter::drawText clips the title to that room once the laid-out text is wider.
     for (QGroupBox* box : root->findChildren<QGroupBox*>()) {
         if (!box->isVisibleTo(root) || box->title().isEmpty()) continue;
-        QStyleOptionGroupBox option;
-        option.initFrom(box);
-        option.text = box->title();
-        option.textAlignment = box->alignment();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        if (box->isFlat()) option.features |= QStyleOptionFrame::Flat;
-        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                         QStyle::SC_GroupBoxLabel, box);
-        const int needed = box->fontMetrics().horizontalAdvance(box->title());
-        if (title.left() < 0 || title.right() >= box->width() || needed > title.width())
-            report(box, box->title());
+        const QStyleOptionGroupBox option = GroupBoxOption::of(*box);
+        const QRect room = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                        QStyle::SC_GroupBoxLabel, box);
+        const int drawn =
+            QFontMetrics(box->font()).size(Qt::TextShowMnemonic, box->title()).width();
+        if (!box->rect().contains(room) || drawn > room.width()) {
+            report(box, QStringLiteral("%1 (%2 pixels drawn in %3)")
+                            .arg(box->title())
+                            .arg(drawn)
+                            .arg(room.width()));
+        }
     }
     // A tab bar too narrow for its tabs scrolls them, hiding the last ones.
     for (QTabBar* bar : root->findChildren<QTabBar*>()) {
@@ -106,6 +170,30 @@ QStringList cutOffTexts(QWidget* root) {
             const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
             if (header->fontMetrics().horizontalAdvance(title) + 8 > header->sectionSize(section))
                 report(header, title);
+        }
+    }
+    // A list whose columns do not fit in its viewport scrolls sideways: a horizontal scroll bar
+    // shows, or a column runs past the viewport's right edge and its title is cut there.
+    for (QAbstractItemView* view : root->findChildren<QAbstractItemView*>()) {
+        if (!view->isVisibleTo(root) || qobject_cast<QHeaderView*>(view)) continue;
+        if (view->horizontalScrollBar()->isVisible()) {
+            report(view, QStringLiteral("horizontal scroll bar over %1 pixels")
+                             .arg(view->viewport()->width()));
+        }
+        for (QHeaderView* header : view->findChildren<QHeaderView*>()) {
+            if (!header->isVisibleTo(root) || header->orientation() != Qt::Horizontal) continue;
+            for (int section = 0; section < header->count(); ++section) {
+                if (header->isSectionHidden(section)) continue;
+                const int right =
+                    header->sectionViewportPosition(section) + header->sectionSize(section);
+                if (right > view->viewport()->width()) {
+                    report(view,
+                           QStringLiteral("%1 ends at %2 in %3 pixels")
+                               .arg(header->model()->headerData(section, Qt::Horizontal).toString())
+                               .arg(right)
+                               .arg(view->viewport()->width()));
+                }
+            }
         }
     }
     for (QComboBox* combo : root->findChildren<QComboBox*>()) {
@@ -182,8 +270,9 @@ protected:
 
     void save(const QImage& image, const QString& name) const {
         QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
-        EXPECT_TRUE(image.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
-                                   .filePath("language_" + code() + "_" + name + ".png")));
+        EXPECT_TRUE(image.save(
+            QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
+                .filePath("language_" + fontSetName() + "_" + code() + "_" + name + ".png")));
     }
 
     // The window as the display shows it once its layout settled and it was painted.
@@ -240,6 +329,14 @@ protected:
 };
 
 TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
+    // The fonts are the named set's: otherwise the widths below would be the machine's.
+    for (const FontSetFamilies& set : kFontSets) {
+        if (fontSetName() != QLatin1String(set.set)) continue;
+        EXPECT_EQ(QFontInfo(QApplication::font()).family(), QLatin1String(set.sans));
+        EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"), 10)).family(), QLatin1String(set.arial));
+    }
+    const bool english = code() == QLatin1String("en");
+
     tavinP window;
     ASSERT_FALSE(window.startEnded());
     window.show();
@@ -260,7 +357,9 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
         {window.ui.menuLanguage, "Language"}, {window.ui.menuAnalysis, "Analysis"}};
     for (const auto& menu : menus) {
         EXPECT_EQ(menu.first->title(), expected("tavinPClass", menu.second));
-        EXPECT_NE(menu.first->title(), QString::fromLatin1(menu.second));
+        if (!english) {
+            EXPECT_NE(menu.first->title(), QString::fromLatin1(menu.second));
+        }
     }
     EXPECT_EQ(window.ui.actionEasy_Mode->text(), expected("tavinPClass", "Easy Mode"));
     EXPECT_EQ(window.ui.printingMode->text(), expected("tavinP", "Advanced Mode"));
@@ -268,7 +367,9 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
               expected("Viewer", "Reset all supports"));
     EXPECT_TRUE(window.ui.lab_coloredLayer->text().contains(expected("tavinP", "Layer Color")));
     EXPECT_EQ(QCoreApplication::translate("tavinP", "MainMsgR"), expected("tavinP", "MainMsgR"));
-    EXPECT_NE(expected("tavinP", "MainMsgR"), "Do you want to quit VELTA Vudodad?");
+    if (!english) {
+        EXPECT_NE(expected("tavinP", "MainMsgR"), "Do you want to quit VELTA Vudodad?");
+    }
     // The language names stay in their own languages.
     EXPECT_EQ(window.ui.actionKorean->text(), QStringLiteral("한국어"));
     EXPECT_EQ(window.ui.actionGerman->text(), QStringLiteral("Deutsch"));
@@ -376,7 +477,7 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguagesWindowTest,
-                         ::testing::Values("ko", "zh", "fr", "es", "ja", "de"),
+                         ::testing::Values("en", "ko", "zh", "fr", "es", "ja", "de"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
