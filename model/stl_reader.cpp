@@ -166,12 +166,14 @@ private:
         return threadRange(count_, static_cast<int>(k), static_cast<int>(threads_));
     }
 
-    // Runs work(k) for every range (or share) k on the threads, each k on one thread.
+    // Runs work(k) for every range (or share) k on the threads, each k on one thread. The team
+    // is the default one, which the load made sure of: a smaller team (more than 255 threads)
+    // would let the runtime end workers that the next step then starts again.
     template <class Work>
     void forEach(Work&& work) {
         ParallelMemoryGuard guard;
         const auto n = static_cast<std::int64_t>(threads_);
-#pragma omp parallel for schedule(static, 1) num_threads(static_cast <int>(threads_))
+#pragma omp parallel for schedule(static, 1)
         for (std::int64_t k = 0; k < n; ++k) guard.run([&] { work(static_cast<std::size_t>(k)); });
         guard.rethrowIfFailed();
     }
@@ -263,7 +265,7 @@ private:
             // The table is needed no more; its memory goes before the vertices are made.
             share.table.clear();
             // Each share on a thread of its own: wait for the others here, reporting.
-            if (reporter && static_cast<std::size_t>(omp_get_num_threads()) == threads_) {
+            if (reporter && static_cast<std::size_t>(omp_get_num_threads()) >= threads_) {
                 while (finished.load() + 1 < threads_) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     if (!stop.load(std::memory_order_relaxed)) reportAll();
@@ -468,7 +470,11 @@ bool ModelIO::readBinaryStl(const QString& path) {
     });
     if (!merged) return false;
     file.close();
+    stepEnded(LoadStep::Merged);
+    // The merge's numbering and face building poll nothing.
+    if (cancel_) return false;
     linkFacesToVertices(model);
+    stepEnded(LoadStep::Linked);
     return postProcess();
 }
 

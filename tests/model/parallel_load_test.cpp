@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/thread_start.h"
 #include "model/mesh_repair.h"
 #include "model/model_io.h"
 #include "model/parallel_mesh.h"
@@ -450,6 +451,107 @@ TEST_F(ParallelLoadTest, MergeOfOneCrowdedCellReportsToItsEndAndCancelsOnManyThr
     EXPECT_LT(last, ModelIO::kReadingEnd);
     ASSERT_GT(atCancel, 0u);
     EXPECT_LT(vertexMergeComparisons() - atCancel, whole / 4);
+}
+
+// A cancel ends the load whenever it comes: while the threads merge, between the steps that
+// report no progress (after the merge, after the face lists), during and at the end of the
+// post-processing, and after the loaded report. Nothing is loaded, and the model is never
+// reported loaded once the cancel was given before the report.
+TEST_F(ParallelLoadTest, ACancelAtAnyMomentOfAFourThreadLoadLeavesNothingLoaded) {
+    std::vector<Triangle> triangles;
+    for (int i = 0; i < 3000; ++i)
+        for (const Triangle& t : modelfiles::cubeTriangles(false, 1.0f + i * 0.01f))
+            triangles.push_back(t);
+    const QString path = write("many.stl", modelfiles::binaryStl(triangles));
+    using Step = ModelIO::LoadStep;
+    struct Moment {
+        const char* name;
+        bool reading;  // a progress value while the file is read, else after it
+        int value;     // the first progress value at least this, or -1: at a step's end
+        Step step;
+    };
+    const Moment moments[] = {
+        {"first reading value", true, 1, Step::Merged},
+        {"halfway through the merge", true, 40, Step::Merged},
+        {"last reading value", true, ModelIO::kReadingEnd - 1, Step::Merged},
+        {"merge ended", false, -1, Step::Merged},
+        {"faces listed on their vertices", false, -1, Step::Linked},
+        {"post-processing opens", false, ModelIO::kReadingEnd, Step::Merged},
+        {"halfway through post-processing", false, 90, Step::Merged},
+        {"post-processing at its end", false, ModelIO::kProgressMaximum, Step::Merged},
+        {"loaded model reported", false, -1, Step::Reported},
+    };
+    const ThreadCount count(4);
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        ModelIO loader;
+        bool reading = true;
+        bool cancelled = false;
+        const auto cancel = [&] {
+            if (cancelled) return;
+            cancelled = true;
+            loader.LoadCancel();
+        };
+        QObject::connect(&loader, &ModelIO::fileLoadingState, &loader, [&](const QString& state) {
+            reading = state == ModelIO::tr("File Loading..");
+        });
+        QObject::connect(&loader, &ModelIO::fileCurrentLocate, &loader, [&](int v) {
+            if (moment.value >= 0 && reading == moment.reading && v >= moment.value) cancel();
+        });
+        loader.setStepHookForTesting([&](Step step) {
+            if (moment.value < 0 && step == moment.step) cancel();
+        });
+        ModelIO::ModelList models;
+        ::testing::internal::CaptureStdout();
+        EXPECT_FALSE(loader.LoadModel(path, models));
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(cancelled);
+        EXPECT_TRUE(models.empty());
+        if (moment.step != Step::Reported) {
+            EXPECT_EQ(printed.find("is loaded"), std::string::npos) << printed;
+        }
+    }
+}
+
+// A load whose threads the system refuses, in every format: the load fails as out of memory,
+// drops what it read, and the next load (with threads to be had) works.
+TEST_F(ParallelLoadTest, ALoadWhoseThreadsCannotStartIsOutOfMemoryAndTheNextOneLoads) {
+    const std::vector<Triangle> cube = modelfiles::cubeTriangles();
+    QStringList paths{write("cube.stl", modelfiles::binaryStl(cube)),
+                      write("cube.ascii.stl", modelfiles::asciiStl(cube))};
+    for (const char* name : {"bunny.ply", "bunny.obj", "multi-volume.amf"}) {
+        const QString shared = QDir(QStringLiteral(VELTA_MODELS_DIR)).absoluteFilePath(name);
+        if (QFileInfo::exists(shared)) paths << shared;
+    }
+    // Each load asks for a team of another size than the one before, whose workers are not
+    // all running.
+    int threads = 6;
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        ModelIO::ModelList models;
+        models.push_back(std::make_unique<zelkVolume>());
+        {
+            const ThreadCount count(threads++);
+            setThreadStartFaultForTesting(true);
+            ModelIO loader;
+            ::testing::internal::CaptureStdout();
+            const bool loaded = loader.LoadModel(path, models);
+            const std::string printed = ::testing::internal::GetCapturedStdout();
+            setThreadStartFaultForTesting(false);
+            EXPECT_FALSE(loaded);
+            EXPECT_TRUE(loader.outOfMemory());
+            EXPECT_NE(printed.find("not enough memory to load the model"), std::string::npos)
+                << printed;
+            EXPECT_EQ(models.size(), 1u);
+        }
+        const ThreadCount count(threads++);
+        ModelIO loader;
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(loader.LoadModel(path, models));
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(loader.outOfMemory());
+        EXPECT_GE(models.size(), 2u);
+    }
 }
 
 // The other formats share the face lists, the neighbours and the final check.
