@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -552,6 +553,63 @@ TEST_F(ParallelLoadTest, ALoadWhoseThreadsCannotStartIsOutOfMemoryAndTheNextOneL
         EXPECT_FALSE(loader.outOfMemory());
         EXPECT_GE(models.size(), 2u);
     }
+}
+
+// All the corners crowded into one cell go to one share, merged by a thread other than the
+// caller's, whose own share is empty and done at once. While that thread merges, the progress
+// keeps coming (the dialog takes a cancel only while it is shown a new value), not only at the
+// end; a cancel given at such a value ends the load, with nothing loaded.
+TEST_F(ParallelLoadTest, ProgressKeepsComingWhileAnotherThreadMergesAndACancelThenEndsTheLoad) {
+    const int threads = 4;
+    const QString path = write(
+        QStringLiteral("crowded.stl"),
+        modelfiles::binaryStl(trianglesInOneCell(60000, cellXOutsideShareZero(threads), 0.45)));
+    const ThreadCount count(threads);
+
+    // The merge's comparisons done when each reading value came.
+    std::vector<std::uint64_t> reports;
+    std::uint64_t whole = 0;
+    {
+        ModelIO loader;
+        bool reading = true;
+        QObject::connect(&loader, &ModelIO::fileLoadingState, &loader, [&](const QString& state) {
+            reading = state == ModelIO::tr("File Loading..");
+        });
+        const std::uint64_t before = vertexMergeComparisons();
+        QObject::connect(&loader, &ModelIO::fileCurrentLocate, &loader, [&](int) {
+            if (reading) reports.push_back(vertexMergeComparisons() - before);
+        });
+        ModelIO::ModelList models;
+        ::testing::internal::CaptureStdout();
+        ASSERT_TRUE(loader.LoadModel(path, models));
+        ::testing::internal::GetCapturedStdout();
+        whole = vertexMergeComparisons() - before;
+    }
+    ASSERT_GT(whole, 0u);
+    const auto midway = std::count_if(reports.begin(), reports.end(), [whole](std::uint64_t c) {
+        return c > whole / 4 && c < whole / 4 * 3;
+    });
+    EXPECT_GT(midway, 0) << "no progress while the middle half of the merge ran";
+
+    // Cancelled at the first value after a quarter of the merge.
+    ModelIO loader;
+    const std::uint64_t before = vertexMergeComparisons();
+    std::uint64_t atCancel = 0;
+    QObject::connect(&loader, &ModelIO::fileCurrentLocate, &loader, [&](int) {
+        const std::uint64_t done = vertexMergeComparisons() - before;
+        if (atCancel == 0 && done > whole / 4) {
+            atCancel = done;
+            loader.LoadCancel();
+        }
+    });
+    ModelIO::ModelList models;
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(loader.LoadModel(path, models));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(models.empty());
+    ASSERT_GT(atCancel, 0u);
+    EXPECT_LT(atCancel, whole) << "the cancel came only once the merge was done";
+    EXPECT_LT(vertexMergeComparisons() - before - atCancel, whole / 4);
 }
 
 // The other formats share the face lists, the neighbours and the final check.
