@@ -412,6 +412,11 @@ TEST_F(ModelFilesTest, LoadWhoseThreadsTheSystemRefusesKeepsTheScene) {
     const zelkVolume* placed = window->m_Scene.getVolume(0);
     const QString cube = sharedModel("cube-cut.stl");
     MessageAnswers messages;
+    messages.onMessage = [](commonDialog& box) {
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        box.grab().save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
+                            .filePath(QStringLiteral("refused_threads_message.png")));
+    };
     {
         const apptest::RefusedThreads refused;
         window->LoadModelFile(cube);

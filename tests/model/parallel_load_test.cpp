@@ -263,6 +263,16 @@ int cellXOutsideShareZero(std::size_t threads) {
     }
 }
 
+// Loads the file with a cancel to come from the loader's signals: the load fails, prints
+// nothing and leaves no model.
+void expectCancelledLoad(ModelIO& loader, const QString& path) {
+    ModelIO::ModelList models;
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(loader.LoadModel(path, models));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(models.empty());
+}
+
 class ParallelLoadTest : public ::testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes) {
@@ -444,11 +454,7 @@ TEST_F(ParallelLoadTest, MergeOfOneCrowdedCellReportsToItsEndAndCancelsOnManyThr
             loader.LoadCancel();
         }
     });
-    ModelIO::ModelList models;
-    ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(loader.LoadModel(path, models));
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-    EXPECT_TRUE(models.empty());
+    expectCancelledLoad(loader, path);
     EXPECT_LT(last, ModelIO::kReadingEnd);
     ASSERT_GT(atCancel, 0u);
     EXPECT_LT(vertexMergeComparisons() - atCancel, whole / 4);
@@ -602,11 +608,7 @@ TEST_F(ParallelLoadTest, ProgressKeepsComingWhileAnotherThreadMergesAndACancelTh
             loader.LoadCancel();
         }
     });
-    ModelIO::ModelList models;
-    ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(loader.LoadModel(path, models));
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-    EXPECT_TRUE(models.empty());
+    expectCancelledLoad(loader, path);
     ASSERT_GT(atCancel, 0u);
     EXPECT_LT(atCancel, whole) << "the cancel came only once the merge was done";
     EXPECT_LT(vertexMergeComparisons() - before - atCancel, whole / 4);
