@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +45,13 @@ public:
     enum class LoadStep { Merged, Linked, Reported };
     // Test seam: called on the loading thread as each of these steps ends.
     void setStepHookForTesting(std::function<void(LoadStep)> hook) { stepHook_ = std::move(hook); }
+    // Test seam for the parallel merge of a binary STL file's corners, where every thread
+    // settles the corners of its own share: called by each thread after each block of records
+    // it walked, with the corners of its share settled so far and the corners its share holds;
+    // then with ended set once its share is settled or stopped, and by the calling thread
+    // again after each poll while it waits for the other threads.
+    using MergeHook = std::function<void(std::size_t settled, std::size_t corners, bool ended)>;
+    void setMergeHookForTesting(MergeHook hook) { mergeHook_ = std::move(hook); }
 
     // Finishes the current model after reading: neighbours of every face (progress 80 to 100,
     // cancellable). False when cancelled or when no vertex or no face was built.
@@ -114,6 +122,7 @@ private:
     int currentProgress_ = 0;
     int lastProgress_ = 0;
     std::function<void(LoadStep)> stepHook_;
+    MergeHook mergeHook_;
 };
 
 // True when the file's size is exactly 84 + 50 × N bytes, N being the little-endian triangle

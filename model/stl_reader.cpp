@@ -99,10 +99,12 @@ VertexLine parseVertexLine(const std::string& line, MeshPosition& position) {
 // thread's own.
 class BinaryStlMerge {
 public:
-    BinaryStlMerge(const BufferedFile& file, zelkVolume& model, std::uint32_t count)
+    BinaryStlMerge(const BufferedFile& file, zelkVolume& model, std::uint32_t count,
+                   const ModelIO::MergeHook& hook)
         : file_(file),
           model_(model),
           count_(count),
+          hook_(hook),
           threads_(static_cast<std::size_t>(std::clamp(omp_get_max_threads(), 1, 255))) {}
 
     // report(bytes read) is called by the calling thread now and then; false cancels. False
@@ -143,6 +145,7 @@ private:
         std::vector<Made> made;
         std::vector<std::uint32_t> answers;
         std::vector<std::int32_t> vertexOf;  // per place in made, its vertex number
+        std::size_t corners = 0;             // of the whole file
     };
 
     // Any thread; calls work(first record, records, bytes) for each buffer of the range, false
@@ -203,6 +206,7 @@ private:
         for (std::size_t s = 0; s < threads_; ++s) {
             std::size_t total = 0;
             for (std::size_t k = 0; k < threads_; ++k) total += counts_[k * threads_ + s];
+            shares_[s].corners = total;
             shares_[s].answers.reserve(total);
             adviseHugePages(shares_[s].answers);
         }
@@ -258,17 +262,20 @@ private:
                     addVertexMergeComparisons(share.table.comparisons() - comparisonsCounted);
                     comparisonsCounted = share.table.comparisons();
                     settled[s].store(share.answers.size(), std::memory_order_release);
+                    if (hook_) hook_(share.answers.size(), share.corners, false);
                     if (reporter) reportAll();
                     return true;
                 });
             if (!read && !stop.load()) failed_.store(true);
             // The table is needed no more; its memory goes before the vertices are made.
             share.table.clear();
+            if (hook_) hook_(share.answers.size(), share.corners, true);
             // Each share on a thread of its own: wait for the others here, reporting.
             if (reporter && static_cast<std::size_t>(omp_get_num_threads()) >= threads_) {
                 while (finished.load() + 1 < threads_) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     if (!stop.load(std::memory_order_relaxed)) reportAll();
+                    if (hook_) hook_(share.answers.size(), share.corners, true);
                 }
                 if (!stop.load(std::memory_order_relaxed)) reportAll();
             }
@@ -409,6 +416,7 @@ private:
     const BufferedFile& file_;
     zelkVolume& model_;
     const std::size_t count_;
+    const ModelIO::MergeHook& hook_;
     const std::size_t threads_;          // also the number of shares and of ranges
     std::vector<std::uint8_t> shareOf_;  // per corner of the file
     std::vector<std::size_t> counts_;    // [range * threads_ + share]: corners
@@ -464,10 +472,11 @@ bool ModelIO::readBinaryStl(const QString& path) {
         return postProcess();
     }
     // The merge's lists are given back before the face lists are made.
-    const bool merged = BinaryStlMerge(file, model, count).run([this](std::int64_t position) {
-        updateReadProgress(position);
-        return !cancel_.load(std::memory_order_relaxed);
-    });
+    const bool merged =
+        BinaryStlMerge(file, model, count, mergeHook_).run([this](std::int64_t position) {
+            updateReadProgress(position);
+            return !cancel_.load(std::memory_order_relaxed);
+        });
     if (!merged) return false;
     file.close();
     stepEnded(LoadStep::Merged);

@@ -8,11 +8,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/thread_start.h"
@@ -561,57 +565,80 @@ TEST_F(ParallelLoadTest, ALoadWhoseThreadsCannotStartIsOutOfMemoryAndTheNextOneL
     }
 }
 
+// Bound of each wait of a thread the test holds in the merge: the event waited for comes at
+// once when the loader works and never when it is broken; the bound only ends the wait then.
+constexpr auto kHeldMergeBound = std::chrono::seconds(20);
+
 // All the corners crowded into one cell go to one share, merged by a thread other than the
 // caller's, whose own share is empty and done at once. While that thread merges, the progress
 // keeps coming (the dialog takes a cancel only while it is shown a new value), not only at the
-// end; a cancel given at such a value ends the load, with nothing loaded.
+// end; a cancel given at such a value ends the load, with nothing loaded. The merging thread is
+// held past a quarter of its share until the caller has walked its own share and only waits;
+// then, an eighth further on, until a progress value has come and the cancel given at it has
+// reached the merge.
 TEST_F(ParallelLoadTest, ProgressKeepsComingWhileAnotherThreadMergesAndACancelThenEndsTheLoad) {
     const int threads = 4;
     const QString path = write(
         QStringLiteral("crowded.stl"),
         modelfiles::binaryStl(trianglesInOneCell(60000, cellXOutsideShareZero(threads), 0.45)));
     const ThreadCount count(threads);
-
-    // The merge's comparisons done when each reading value came.
-    std::vector<std::uint64_t> reports;
-    std::uint64_t whole = 0;
-    {
-        ModelIO loader;
-        bool reading = true;
-        QObject::connect(&loader, &ModelIO::fileLoadingState, &loader, [&](const QString& state) {
-            reading = state == ModelIO::tr("File Loading..");
-        });
-        const std::uint64_t before = vertexMergeComparisons();
-        QObject::connect(&loader, &ModelIO::fileCurrentLocate, &loader, [&](int) {
-            if (reading) reports.push_back(vertexMergeComparisons() - before);
-        });
-        ModelIO::ModelList models;
-        ::testing::internal::CaptureStdout();
-        ASSERT_TRUE(loader.LoadModel(path, models));
-        ::testing::internal::GetCapturedStdout();
-        whole = vertexMergeComparisons() - before;
-    }
-    ASSERT_GT(whole, 0u);
-    const auto midway = std::count_if(reports.begin(), reports.end(), [whole](std::uint64_t c) {
-        return c > whole / 4 && c < whole / 4 * 3;
-    });
-    EXPECT_GT(midway, 0) << "no progress while the middle half of the merge ran";
-
-    // Cancelled at the first value after a quarter of the merge.
     ModelIO loader;
-    const std::uint64_t before = vertexMergeComparisons();
-    std::uint64_t atCancel = 0;
-    QObject::connect(&loader, &ModelIO::fileCurrentLocate, &loader, [&](int) {
-        const std::uint64_t done = vertexMergeComparisons() - before;
-        if (atCancel == 0 && done > whole / 4) {
-            atCancel = done;
-            loader.LoadCancel();
+    const std::thread::id caller = std::this_thread::get_id();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool callerWaits = false;    // the caller has walked its own share
+    std::size_t corners = 0;     // of the merging thread's share
+    std::size_t settled = 0;     // by the merging thread, as last told
+    std::size_t heldAt = 0;      // settled when it was let go the first time
+    bool letGo = false;          // ... which it was
+    bool cancelled = false;      // at a progress value that came after that
+    std::size_t atCancel = 0;    // settled then
+    bool cancelReached = false;  // the caller polled after the cancel
+    std::size_t atEnd = 0;       // settled when the share ended
+    bool callerCame = true;      // the waits ended by their events, not by the bound
+    bool progressCame = true;
+    loader.setMergeHookForTesting([&](std::size_t done, std::size_t all, bool ended) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (std::this_thread::get_id() == caller) {
+            if (!ended) return;
+            callerWaits = true;
+            cancelReached = cancelled;
+            changed.notify_all();
+            return;
+        }
+        if (all == 0) return;
+        corners = all;
+        settled = done;
+        if (ended) {
+            atEnd = done;
+        } else if (!letGo && done > all / 4) {
+            callerCame = changed.wait_for(lock, kHeldMergeBound, [&] { return callerWaits; });
+            heldAt = done;
+            letGo = true;
+        } else if (letGo && progressCame && (cancelled || done >= heldAt + all / 8)) {
+            progressCame = changed.wait_for(lock, kHeldMergeBound, [&] { return cancelReached; });
         }
     });
+    QObject::connect(&loader, &ModelIO::fileCurrentLocate, &loader, [&](int) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!letGo || cancelled) return;
+        cancelled = true;
+        atCancel = settled;
+        loader.LoadCancel();
+    });
     expectCancelledLoad(loader, path);
-    ASSERT_GT(atCancel, 0u);
-    EXPECT_LT(atCancel, whole) << "the cancel came only once the merge was done";
-    EXPECT_LT(vertexMergeComparisons() - before - atCancel, whole / 4);
+
+    EXPECT_TRUE(callerCame) << "the calling thread never came to wait for the merging thread";
+    EXPECT_TRUE(progressCame) << "no progress while the merging thread was in its share's middle";
+    ASSERT_GT(corners, 0u);
+    ASSERT_TRUE(cancelled);
+    EXPECT_GT(atCancel, corners / 4);
+    EXPECT_LT(atCancel, corners / 4 * 3);
+    // After the cancel reached it the merging thread settles not a corner more; before, at most
+    // the rest of the block of records it was in.
+    EXPECT_GE(atEnd, atCancel);
+    EXPECT_LT(atEnd - atCancel, corners / 8);
 }
 
 // The other formats share the face lists, the neighbours and the final check.
