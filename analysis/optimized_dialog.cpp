@@ -12,12 +12,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <new>
 
 #include "analysis/analysis_host.h"
 #include "analysis/analysis_window_frame.h"
+#include "base/daily_log.h"
+#include "base/thread_start.h"
 #include "engine/volume_container.h"
 #include "profiles/slice_profile_for_common.h"
 #include "scene/viewer.h"
+#include "widgets/common_dialog.h"
 
 namespace {
 
@@ -272,6 +276,16 @@ void OptimizedDialog::optimizedStart() {
     const qreal ratio = shown->devicePixelRatioF();
     const QSize pixels(qRound(shown->width() * ratio), qRound(shown->height() * ratio));
     directions.setThumbnailSize(pixels);
+    // The run slices and measures in parallel: a thread the system refuses is the
+    // out-of-memory message, before the model is turned.
+    try {
+        ensureParallelTeam();
+    } catch (const std::bad_alloc&) {
+        writeLog(QStringLiteral("optimizing refused : no thread for the parallel loops"));
+        commonDialog box(this, QCoreApplication::translate("tavinP", "MainMsg_AnalysisOutOfMemory"),
+                         2, true, false, false, false, false, false);
+        return;
+    }
     // A cancelled run has put the model back where it stood; the earlier results stay.
     if (!directions.run(mainWindow, view->selectedIndex,
                         mainWindow->analysisCommonProfile().support_angle.value)) {

@@ -2845,6 +2845,10 @@
         <translation>Für dieses Modell reicht der Speicher nicht; die Szene bleibt unverändert. Schließen Sie andere Programme oder laden Sie ein kleineres Modell und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>MainMsg_AnalysisOutOfMemory</source>
+        <translation>Für diese Analyse reicht der Speicher nicht; das Modell bleibt unverändert. Schließen Sie andere Programme oder wählen Sie ein kleineres Modell und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>Das Modell wurde gespeichert.</translation>
     </message>

@@ -2845,6 +2845,10 @@
         <translation>There is not enough memory to load this model; the scene is unchanged. Close other programs or load a smaller model, then try again.</translation>
     </message>
     <message>
+        <source>MainMsg_AnalysisOutOfMemory</source>
+        <translation>There is not enough memory for this analysis; the model is unchanged. Close other programs or choose a smaller model, then try again.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>The model has been saved.</translation>
     </message>

@@ -2845,6 +2845,10 @@
         <translation>No hay memoria suficiente para cargar este modelo; la escena no ha cambiado. Cierre otros programas o cargue un modelo más pequeño y vuelva a intentarlo.</translation>
     </message>
     <message>
+        <source>MainMsg_AnalysisOutOfMemory</source>
+        <translation>No hay memoria suficiente para este análisis; el modelo no ha cambiado. Cierre otros programas o elija un modelo más pequeño y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>Se ha guardado el modelo.</translation>
     </message>

@@ -2845,6 +2845,10 @@
         <translation>La mémoire ne suffit pas pour charger ce modèle ; la scène reste inchangée. Fermez d'autres programmes ou chargez un modèle plus petit, puis réessayez.</translation>
     </message>
     <message>
+        <source>MainMsg_AnalysisOutOfMemory</source>
+        <translation>La mémoire ne suffit pas pour cette analyse ; le modèle reste inchangé. Fermez d'autres programmes ou choisissez un modèle plus petit, puis réessayez.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>Le modèle a été enregistré.</translation>
     </message>

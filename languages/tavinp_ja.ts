@@ -2845,6 +2845,10 @@
         <translation>このモデルを読み込むにはメモリが足りません。シーンは変更されていません。ほかのプログラムを閉じるか、より小さいモデルを読み込んでから、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>MainMsg_AnalysisOutOfMemory</source>
+        <translation>この解析を行うにはメモリが足りません。モデルは変更されていません。ほかのプログラムを閉じるか、より小さいモデルを選んでから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>モデルを保存しました。</translation>
     </message>

@@ -2845,6 +2845,10 @@
         <translation>이 모델을 불러오기에 메모리가 부족합니다. 장면은 바뀌지 않았습니다. 다른 프로그램을 닫거나 더 작은 모델을 불러온 후 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>MainMsg_AnalysisOutOfMemory</source>
+        <translation>이 분석을 하기에 메모리가 부족합니다. 모델은 바뀌지 않았습니다. 다른 프로그램을 닫거나 더 작은 모델을 고른 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>모델을 저장했습니다.</translation>
     </message>

@@ -2845,6 +2845,10 @@
         <translation>内存不足，无法加载此模型；场景保持不变。请关闭其他程序或加载较小的模型，然后重试。</translation>
     </message>
     <message>
+        <source>MainMsg_AnalysisOutOfMemory</source>
+        <translation>内存不足，无法进行此分析；模型保持不变。请关闭其他程序或选择较小的模型，然后重试。</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>模型已保存。</translation>
     </message>

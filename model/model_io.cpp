@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "base/thread_start.h"
 #include "model/buffered_file.h"
 #include "model/mesh_repair.h"
 
@@ -82,7 +83,11 @@ bool ModelIO::LoadModel(const QString& path, ModelList& models) {
     bool loaded = false;
     // Memory may run out anywhere in a load, the readers' lists and the post-processing alike
     // (the parallel steps hand it back to this thread): the load then fails like any other.
+    // So may the threads of the parallel steps, which the runtime would otherwise start (or
+    // end the program) at the first of them; once they run, the placing and editing of the
+    // loaded models start none either.
     try {
+        ensureParallelTeam();
         loaded = readAndFinish(path, models, modelsBefore);
     } catch (const std::bad_alloc&) {
         outOfMemory_ = true;
@@ -94,6 +99,9 @@ bool ModelIO::LoadModel(const QString& path, ModelList& models) {
         std::printf("%s : not enough memory to load the model\n", path.toLocal8Bit().constData());
         loaded = false;
     }
+    // A cancel given while the load finished (from another thread) still ends it: the load is
+    // over only here.
+    if (cancel_.load()) loaded = false;
     if (!loaded) {
         // Dropping the models and the table only frees memory.
         models.resize(modelsBefore);
@@ -136,7 +144,9 @@ bool ModelIO::readAndFinish(const QString& path, ModelList& models, std::size_t 
             loaded = false;
             break;
     }
-    if (!loaded) return false;
+    // Some steps poll no cancel (the face lists, the parts of an AMF document): a cancel given
+    // during them ends the load here, before the model is reported loaded.
+    if (!loaded || cancel_.load()) return false;
 
     // A corner that is not a finite number has no place on the build plate and would poison
     // every bound and integer position computed from it.
@@ -152,11 +162,14 @@ bool ModelIO::readAndFinish(const QString& path, ModelList& models, std::size_t 
         currentModel_->parts.push_back(part);
     }
     reportLoaded(path);
+    stepEnded(LoadStep::Reported);
     return true;
 }
 
 bool ModelIO::postProcess() {
-    cancel_ = false;
+    // The cancel flag is cleared only when a load starts: a cancel given during a step that
+    // polled none (the merge's last steps, the face lists) ends the load here.
+    if (cancel_.load()) return false;
     emit fileLoadingState(tr("Post Processing.."));
     // This step always reports its start, even when reading already ended at 80.
     lastProgress_ = kReadingEnd;

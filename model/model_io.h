@@ -5,8 +5,11 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/vertex_merge_table.h"
@@ -17,7 +20,8 @@ class BufferedFile;
 // Reads STL (binary or ASCII), PLY (ASCII or binary little-endian), OBJ and AMF (plain or
 // zipped) files, and writes models as AMF or ASCII STL. One object serves one load on the GUI
 // thread: the caller connects the signals to a progress dialog and the dialog's cancel button
-// to LoadCancel(), which takes effect at the next progress step.
+// to LoadCancel(), which takes effect at the next progress step. A cancel from any thread at
+// any moment of a load ends it with nothing loaded.
 class ModelIO : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +38,20 @@ public:
     bool LoadModel(const QString& path, ModelList& models);
     // Whether the last LoadModel failed because memory ran out.
     bool outOfMemory() const { return outOfMemory_; }
+
+    // The steps of a load between which no progress is reported: the parallel merge of a
+    // binary STL file's corners ended, its faces listed on their vertices, the loaded model
+    // reported (the last thing a load does).
+    enum class LoadStep { Merged, Linked, Reported };
+    // Test seam: called on the loading thread as each of these steps ends.
+    void setStepHookForTesting(std::function<void(LoadStep)> hook) { stepHook_ = std::move(hook); }
+    // Test seam for the parallel merge of a binary STL file's corners, where every thread
+    // settles the corners of its own share: called by each thread after each block of records
+    // it walked, with the corners of its share settled so far and the corners its share holds;
+    // then with ended set once its share is settled or stopped, and by the calling thread
+    // again after each poll while it waits for the other threads.
+    using MergeHook = std::function<void(std::size_t settled, std::size_t corners, bool ended)>;
+    void setMergeHookForTesting(MergeHook hook) { mergeHook_ = std::move(hook); }
 
     // Finishes the current model after reading: neighbours of every face (progress 80 to 100,
     // cancellable). False when cancelled or when no vertex or no face was built.
@@ -89,6 +107,9 @@ private:
     void updateReadProgress(std::int64_t position, double sizeReciprocal);
     // Emits fileCurrentLocate only when the value grew.
     void emitProgress(int value);
+    void stepEnded(LoadStep step) {
+        if (stepHook_) stepHook_(step);
+    }
 
     VertexMergeTable mergeTable_;
     zelkVolume* currentModel_ = nullptr;
@@ -100,6 +121,8 @@ private:
     double fileSizeReciprocal_ = 0.0;
     int currentProgress_ = 0;
     int lastProgress_ = 0;
+    std::function<void(LoadStep)> stepHook_;
+    MergeHook mergeHook_;
 };
 
 // True when the file's size is exactly 84 + 50 × N bytes, N being the little-endian triangle

@@ -99,10 +99,12 @@ VertexLine parseVertexLine(const std::string& line, MeshPosition& position) {
 // thread's own.
 class BinaryStlMerge {
 public:
-    BinaryStlMerge(const BufferedFile& file, zelkVolume& model, std::uint32_t count)
+    BinaryStlMerge(const BufferedFile& file, zelkVolume& model, std::uint32_t count,
+                   const ModelIO::MergeHook& hook)
         : file_(file),
           model_(model),
           count_(count),
+          hook_(hook),
           threads_(static_cast<std::size_t>(std::clamp(omp_get_max_threads(), 1, 255))) {}
 
     // report(bytes read) is called by the calling thread now and then; false cancels. False
@@ -143,6 +145,7 @@ private:
         std::vector<Made> made;
         std::vector<std::uint32_t> answers;
         std::vector<std::int32_t> vertexOf;  // per place in made, its vertex number
+        std::size_t corners = 0;             // of the whole file
     };
 
     // Any thread; calls work(first record, records, bytes) for each buffer of the range, false
@@ -166,12 +169,14 @@ private:
         return threadRange(count_, static_cast<int>(k), static_cast<int>(threads_));
     }
 
-    // Runs work(k) for every range (or share) k on the threads, each k on one thread.
+    // Runs work(k) for every range (or share) k on the threads, each k on one thread. The team
+    // is the default one, which the load made sure of: a smaller team (more than 255 threads)
+    // would let the runtime end workers that the next step then starts again.
     template <class Work>
     void forEach(Work&& work) {
         ParallelMemoryGuard guard;
         const auto n = static_cast<std::int64_t>(threads_);
-#pragma omp parallel for schedule(static, 1) num_threads(static_cast <int>(threads_))
+#pragma omp parallel for schedule(static, 1)
         for (std::int64_t k = 0; k < n; ++k) guard.run([&] { work(static_cast<std::size_t>(k)); });
         guard.rethrowIfFailed();
     }
@@ -201,6 +206,7 @@ private:
         for (std::size_t s = 0; s < threads_; ++s) {
             std::size_t total = 0;
             for (std::size_t k = 0; k < threads_; ++k) total += counts_[k * threads_ + s];
+            shares_[s].corners = total;
             shares_[s].answers.reserve(total);
             adviseHugePages(shares_[s].answers);
         }
@@ -256,17 +262,20 @@ private:
                     addVertexMergeComparisons(share.table.comparisons() - comparisonsCounted);
                     comparisonsCounted = share.table.comparisons();
                     settled[s].store(share.answers.size(), std::memory_order_release);
+                    if (hook_) hook_(share.answers.size(), share.corners, false);
                     if (reporter) reportAll();
                     return true;
                 });
             if (!read && !stop.load()) failed_.store(true);
             // The table is needed no more; its memory goes before the vertices are made.
             share.table.clear();
+            if (hook_) hook_(share.answers.size(), share.corners, true);
             // Each share on a thread of its own: wait for the others here, reporting.
-            if (reporter && static_cast<std::size_t>(omp_get_num_threads()) == threads_) {
+            if (reporter && static_cast<std::size_t>(omp_get_num_threads()) >= threads_) {
                 while (finished.load() + 1 < threads_) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     if (!stop.load(std::memory_order_relaxed)) reportAll();
+                    if (hook_) hook_(share.answers.size(), share.corners, true);
                 }
                 if (!stop.load(std::memory_order_relaxed)) reportAll();
             }
@@ -407,6 +416,7 @@ private:
     const BufferedFile& file_;
     zelkVolume& model_;
     const std::size_t count_;
+    const ModelIO::MergeHook& hook_;
     const std::size_t threads_;          // also the number of shares and of ranges
     std::vector<std::uint8_t> shareOf_;  // per corner of the file
     std::vector<std::size_t> counts_;    // [range * threads_ + share]: corners
@@ -462,13 +472,18 @@ bool ModelIO::readBinaryStl(const QString& path) {
         return postProcess();
     }
     // The merge's lists are given back before the face lists are made.
-    const bool merged = BinaryStlMerge(file, model, count).run([this](std::int64_t position) {
-        updateReadProgress(position);
-        return !cancel_.load(std::memory_order_relaxed);
-    });
+    const bool merged =
+        BinaryStlMerge(file, model, count, mergeHook_).run([this](std::int64_t position) {
+            updateReadProgress(position);
+            return !cancel_.load(std::memory_order_relaxed);
+        });
     if (!merged) return false;
     file.close();
+    stepEnded(LoadStep::Merged);
+    // The merge's numbering and face building poll nothing.
+    if (cancel_) return false;
     linkFacesToVertices(model);
+    stepEnded(LoadStep::Linked);
     return postProcess();
 }
 

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 #include "analysis/volume_analysis_dialog.h"
 #include "app/mainwindow/tavinp.h"
+#include "base/daily_log.h"
+#include "base/thread_start.h"
 #include "widgets/common_dialog.h"
 
 namespace {
@@ -35,6 +38,15 @@ void tavinP::ShowAnalysisDialog() {
     if (!model) {
         printLine("no model selected!");
         alert(this, tr("MainMsgF"));
+        return;
+    }
+    // The analysis runs its layers in parallel: a thread the system refuses is this
+    // command's out-of-memory message, before anything of the model is touched.
+    try {
+        ensureParallelTeam();
+    } catch (const std::bad_alloc&) {
+        writeLog(QStringLiteral("analysis refused : no thread for the parallel loops"));
+        alert(this, tr("MainMsg_AnalysisOutOfMemory"));
         return;
     }
     m_VolumeAnalyzer.clear();

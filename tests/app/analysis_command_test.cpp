@@ -142,6 +142,26 @@ TEST_F(AnalysisCommand, OnePanelHoldsTheControlsUntilEachWayOfClosingIt) {
     }
 }
 
+// The measurement runs its layers in parallel: when the system refuses the threads, the
+// command shows its out-of-memory message and opens no panel, and the program goes on; with
+// threads to be had the same command opens the panel.
+TEST_F(AnalysisCommand, RefusedThreadsAreItsOutOfMemoryMessage) {
+    addAndSelect(2.0);
+    {
+        const apptest::RefusedThreads refused;
+        choose();
+    }
+    EXPECT_EQ(messages, QStringList{window->tr("MainMsg_AnalysisOutOfMemory")});
+    EXPECT_NE(window->tr("MainMsg_AnalysisOutOfMemory"), "MainMsg_AnalysisOutOfMemory");
+    EXPECT_TRUE(panels().isEmpty());
+    EXPECT_TRUE(controlsEnabled(true));
+    EXPECT_FALSE(window->analysisOpen());
+    messages.clear();
+    choose();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(panel());
+}
+
 TEST_F(AnalysisCommand, CancelDuringTheMeasurementOpensNoPanel) {
     // One thread and a detailed model: the progress box shows before the last layer.
     ASSERT_NE(analysismodels::addFile(window->m_Scene, QStringLiteral("bunny.stl"), 100.0, 100.0),

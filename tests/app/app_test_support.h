@@ -4,11 +4,15 @@
 // printer-model folders, the built translations and the view's shaders, temporary settings, data
 // and temporary folders, and helpers that answer the modal dialogs the window runs.
 
+#include <omp.h>
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <ostream>
+
+#include "base/thread_start.h"
 
 class QTimer;
 class QWidget;
@@ -76,6 +80,26 @@ private:
     bool ok = false;
     QByteArray oldData;
     QByteArray oldTemp;
+};
+
+// While it lives, the parallel loops ask for a team of another size than before, and the
+// system refuses every thread that team would need: as on a computer out of memory or out of
+// processes for this user.
+class RefusedThreads {
+public:
+    RefusedThreads() : threads_(omp_get_max_threads()) {
+        omp_set_num_threads(threads_ + 3);
+        setThreadStartFaultForTesting(true);
+    }
+    ~RefusedThreads() {
+        setThreadStartFaultForTesting(false);
+        omp_set_num_threads(threads_);
+    }
+    RefusedThreads(const RefusedThreads&) = delete;
+    RefusedThreads& operator=(const RefusedThreads&) = delete;
+
+private:
+    const int threads_;
 };
 
 }  // namespace apptest

@@ -404,6 +404,38 @@ TEST_F(ModelFilesTest, LoadThatRunsOutOfMemoryKeepsTheScene) {
     EXPECT_EQ(messages.messages.size(), 1);
 }
 
+// A load whose parallel threads the system refuses names the file with the out-of-memory
+// reason and leaves the scene as it was; the program goes on and loads the file once threads
+// are to be had.
+TEST_F(ModelFilesTest, LoadWhoseThreadsTheSystemRefusesKeepsTheScene) {
+    window->LoadModelFile(sharedModel("pinion.stl"));
+    ASSERT_EQ(sceneCount(), 1);
+    const zelkVolume* placed = window->m_Scene.getVolume(0);
+    const QString cube = sharedModel("cube-cut.stl");
+    MessageAnswers messages;
+    messages.onMessage = [](commonDialog& box) {
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        box.grab().save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
+                            .filePath(QStringLiteral("refused_threads_message.png")));
+    };
+    {
+        const apptest::RefusedThreads refused;
+        window->LoadModelFile(cube);
+    }
+    ASSERT_EQ(messages.messages.size(), 1);
+    const QString& text = messages.messages[0];
+    EXPECT_TRUE(text.contains(window->tr("MainMsg_ModelFile_Memory"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(cube).toHtmlEscaped()))
+        << text.toStdString();
+    ASSERT_EQ(sceneCount(), 1);
+    EXPECT_EQ(window->m_Scene.getVolume(0), placed);
+    EXPECT_EQ(window->ui.viewer->selectedIndex, 0);
+
+    window->LoadModelFile(cube);
+    EXPECT_EQ(sceneCount(), 2);
+    EXPECT_EQ(messages.messages.size(), 1);
+}
+
 // Files from the open dialog, a drop and the command line: each readable one is loaded, and one
 // message names each file left out with its reason.
 TEST_F(ModelFilesTest, EveryRouteLoadsEachFileAndNamesEachOneLeftOut) {

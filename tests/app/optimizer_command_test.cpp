@@ -207,6 +207,32 @@ TEST_F(OptimizerCommand, ACancelledRunKeepsTheEarlierResultsAndButtons) {
     expectSize({10, 30, 20});
 }
 
+// The run slices and measures in parallel: when the system refuses the threads, Analyze shows
+// the out-of-memory message and leaves the model and the candidates as they were; with threads
+// to be had it runs.
+TEST_F(OptimizerCommand, RefusedThreadsAreTheOutOfMemoryMessage) {
+    OptimizedDialog* dialog = openOnBox();
+    ASSERT_TRUE(dialog);
+    QStringList messages;
+    commonDialog::ScopedModalHook hook([&messages](commonDialog& box) {
+        messages << box.messageText();
+        box.clickOk();
+    });
+    std::string out;
+    {
+        const apptest::RefusedThreads refused;
+        out = analyze(dialog);
+    }
+    EXPECT_EQ(messages, QStringList{window->tr("MainMsg_AnalysisOutOfMemory")});
+    EXPECT_EQ(out.find("Evaluation index"), std::string::npos) << out;
+    for (QPushButton* select : dialog->ui.pushButton_select) EXPECT_FALSE(select->isVisible());
+    expectSize({10, 20, 30});
+    messages.clear();
+    out = analyze(dialog);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_NE(out.find("Evaluation index"), std::string::npos) << out;
+}
+
 TEST_F(OptimizerCommand, ADragJumpOfMoreThan500PixelsIsIgnored) {
     OptimizedDialog* dialog = openOnBox();
     ASSERT_TRUE(dialog);

@@ -33,11 +33,13 @@ struct ProbeResult {
 };
 
 // Loads the file in the probe, with at most roomMb more megabytes of address space than the
-// probe holds when the load begins (0: no limit).
-ProbeResult probe(const QString& path, int roomMb = 0) {
+// probe holds when the load begins (0: no limit), on the given number of threads (0: the
+// default).
+ProbeResult probe(const QString& path, int roomMb = 0, int threads = 0) {
     QProcess process;
     QStringList arguments{path};
     if (roomMb > 0) arguments << QString::number(roomMb);
+    if (threads > 0) arguments << QString::number(threads);
     process.start(QStringLiteral(VELTA_LOAD_PROBE), arguments);
     ProbeResult result;
     if (!process.waitForFinished(300000)) {
@@ -275,5 +277,33 @@ TEST_F(LoadMemoryTest, EveryReaderOutOfMemoryFailsTheLoadWithAMessage) {
         EXPECT_EQ(result.figures.value("out-of-memory", -1), 1) << result.printed.toStdString();
         EXPECT_TRUE(result.printed.contains(c.path + " : not enough memory to load the model\n"))
             << result.printed.toStdString();
+    }
+}
+
+// A load on 64 threads where the system has room for the stacks of a few: the parallel runtime
+// would print "Thread creation failed" and end the program at the first parallel step; the load
+// fails as out of memory instead, and the process goes on.
+TEST_F(LoadMemoryTest, ALoadWhoseThreadsTheSystemRefusesIsOutOfMemoryAndTheProcessGoesOn) {
+    std::vector<modelfiles::Triangle> triangles;
+    for (int i = 0; i < 200; ++i)
+        for (const modelfiles::Triangle& t : modelfiles::cubeTriangles(false, 1.0f + i))
+            triangles.push_back(t);
+    for (const char* name : {"cube.stl", "cube.ascii.stl"}) {
+        SCOPED_TRACE(name);
+        const QByteArray bytes = qstrcmp(name, "cube.stl") == 0 ? modelfiles::binaryStl(triangles)
+                                                                : modelfiles::asciiStl(triangles);
+        const QString path = write(QString::fromLatin1(name), bytes);
+        const ProbeResult result = probe(path, 32, 64);
+        ASSERT_TRUE(result.finished) << result.printed.toStdString();
+        EXPECT_EQ(result.figures.value("loaded", -1), 0) << result.printed.toStdString();
+        EXPECT_EQ(result.figures.value("out-of-memory"), 1);
+        EXPECT_EQ(result.figures.value("models", -1), 0);
+        EXPECT_TRUE(result.printed.contains("not enough memory to load the model"));
+
+        // With the room back, the same load on as many threads works.
+        const ProbeResult roomy = probe(path, 0, 64);
+        ASSERT_TRUE(roomy.finished) << roomy.printed.toStdString();
+        EXPECT_EQ(roomy.figures.value("loaded"), 1) << roomy.printed.toStdString();
+        EXPECT_EQ(roomy.figures.value("faces"), static_cast<long long>(triangles.size()));
     }
 }

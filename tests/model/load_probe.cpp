@@ -1,11 +1,13 @@
 // A model load in a process of its own, for the tests that measure what a load costs in memory
 // or that make memory run out, which a test cannot do to its own process.
 //
-//   velta_model_load_probe FILE [ROOM_MB]
+//   velta_model_load_probe FILE [ROOM_MB [THREADS]]
 //
 // Loads FILE through ModelIO::LoadModel. With ROOM_MB the process may use only that many more
 // megabytes of address space than it holds when the load starts, so memory runs out as it does
-// on a full computer. Prints what ModelIO prints, then one line per figure:
+// on a full computer. With THREADS the load runs that many threads, whose workers beyond the
+// default ones are not running yet when the room is measured. Prints what ModelIO prints, then
+// one line per figure:
 //   loaded 0|1
 //   models N
 //   faces F            (of all models)
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
     ModelIO loader;
     ModelIO::ModelList models;
 
+    if (argc > 3) omp_set_num_threads(std::atoi(argv[3]));
     if (argc > 2) {
         const long long roomKb = std::atoll(argv[2]) * 1024;
         const long long sizeKb = statusKb("VmSize");

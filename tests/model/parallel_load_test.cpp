@@ -7,13 +7,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "base/thread_start.h"
 #include "model/mesh_repair.h"
 #include "model/model_io.h"
 #include "model/parallel_mesh.h"
@@ -261,6 +267,16 @@ int cellXOutsideShareZero(std::size_t threads) {
     }
 }
 
+// Loads the file with a cancel to come from the loader's signals: the load fails, prints
+// nothing and leaves no model.
+void expectCancelledLoad(ModelIO& loader, const QString& path) {
+    ModelIO::ModelList models;
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(loader.LoadModel(path, models));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(models.empty());
+}
+
 class ParallelLoadTest : public ::testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes) {
@@ -442,14 +458,187 @@ TEST_F(ParallelLoadTest, MergeOfOneCrowdedCellReportsToItsEndAndCancelsOnManyThr
             loader.LoadCancel();
         }
     });
-    ModelIO::ModelList models;
-    ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(loader.LoadModel(path, models));
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-    EXPECT_TRUE(models.empty());
+    expectCancelledLoad(loader, path);
     EXPECT_LT(last, ModelIO::kReadingEnd);
     ASSERT_GT(atCancel, 0u);
     EXPECT_LT(vertexMergeComparisons() - atCancel, whole / 4);
+}
+
+// A cancel ends the load whenever it comes: while the threads merge, between the steps that
+// report no progress (after the merge, after the face lists), during and at the end of the
+// post-processing, and after the loaded report. Nothing is loaded, and the model is never
+// reported loaded once the cancel was given before the report.
+TEST_F(ParallelLoadTest, ACancelAtAnyMomentOfAFourThreadLoadLeavesNothingLoaded) {
+    std::vector<Triangle> triangles;
+    for (int i = 0; i < 3000; ++i)
+        for (const Triangle& t : modelfiles::cubeTriangles(false, 1.0f + i * 0.01f))
+            triangles.push_back(t);
+    const QString path = write("many.stl", modelfiles::binaryStl(triangles));
+    using Step = ModelIO::LoadStep;
+    struct Moment {
+        const char* name;
+        bool reading;  // a progress value while the file is read, else after it
+        int value;     // the first progress value at least this, or -1: at a step's end
+        Step step;
+    };
+    const Moment moments[] = {
+        {"first reading value", true, 1, Step::Merged},
+        {"halfway through the merge", true, 40, Step::Merged},
+        {"last reading value", true, ModelIO::kReadingEnd - 1, Step::Merged},
+        {"merge ended", false, -1, Step::Merged},
+        {"faces listed on their vertices", false, -1, Step::Linked},
+        {"post-processing opens", false, ModelIO::kReadingEnd, Step::Merged},
+        {"halfway through post-processing", false, 90, Step::Merged},
+        {"post-processing at its end", false, ModelIO::kProgressMaximum, Step::Merged},
+        {"loaded model reported", false, -1, Step::Reported},
+    };
+    const ThreadCount count(4);
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        ModelIO loader;
+        bool reading = true;
+        bool cancelled = false;
+        const auto cancel = [&] {
+            if (cancelled) return;
+            cancelled = true;
+            loader.LoadCancel();
+        };
+        QObject::connect(&loader, &ModelIO::fileLoadingState, &loader, [&](const QString& state) {
+            reading = state == ModelIO::tr("File Loading..");
+        });
+        QObject::connect(&loader, &ModelIO::fileCurrentLocate, &loader, [&](int v) {
+            if (moment.value >= 0 && reading == moment.reading && v >= moment.value) cancel();
+        });
+        loader.setStepHookForTesting([&](Step step) {
+            if (moment.value < 0 && step == moment.step) cancel();
+        });
+        ModelIO::ModelList models;
+        ::testing::internal::CaptureStdout();
+        EXPECT_FALSE(loader.LoadModel(path, models));
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(cancelled);
+        EXPECT_TRUE(models.empty());
+        if (moment.step != Step::Reported) {
+            EXPECT_EQ(printed.find("is loaded"), std::string::npos) << printed;
+        }
+    }
+}
+
+// A load whose threads the system refuses, in every format: the load fails as out of memory,
+// drops what it read, and the next load (with threads to be had) works.
+TEST_F(ParallelLoadTest, ALoadWhoseThreadsCannotStartIsOutOfMemoryAndTheNextOneLoads) {
+    const std::vector<Triangle> cube = modelfiles::cubeTriangles();
+    QStringList paths{write("cube.stl", modelfiles::binaryStl(cube)),
+                      write("cube.ascii.stl", modelfiles::asciiStl(cube))};
+    for (const char* name : {"bunny.ply", "bunny.obj", "multi-volume.amf"}) {
+        const QString shared = QDir(QStringLiteral(VELTA_MODELS_DIR)).absoluteFilePath(name);
+        if (QFileInfo::exists(shared)) paths << shared;
+    }
+    // Each load asks for a team of another size than the one before, whose workers are not
+    // all running.
+    int threads = 6;
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        ModelIO::ModelList models;
+        models.push_back(std::make_unique<zelkVolume>());
+        {
+            const ThreadCount count(threads++);
+            setThreadStartFaultForTesting(true);
+            ModelIO loader;
+            ::testing::internal::CaptureStdout();
+            const bool loaded = loader.LoadModel(path, models);
+            const std::string printed = ::testing::internal::GetCapturedStdout();
+            setThreadStartFaultForTesting(false);
+            EXPECT_FALSE(loaded);
+            EXPECT_TRUE(loader.outOfMemory());
+            EXPECT_NE(printed.find("not enough memory to load the model"), std::string::npos)
+                << printed;
+            EXPECT_EQ(models.size(), 1u);
+        }
+        const ThreadCount count(threads++);
+        ModelIO loader;
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(loader.LoadModel(path, models));
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(loader.outOfMemory());
+        EXPECT_GE(models.size(), 2u);
+    }
+}
+
+// Bound of each wait of a thread the test holds in the merge: the event waited for comes at
+// once when the loader works and never when it is broken; the bound only ends the wait then.
+constexpr auto kHeldMergeBound = std::chrono::seconds(20);
+
+// All the corners crowded into one cell go to one share, merged by a thread other than the
+// caller's, whose own share is empty and done at once. While that thread merges, the progress
+// keeps coming (the dialog takes a cancel only while it is shown a new value), not only at the
+// end; a cancel given at such a value ends the load, with nothing loaded. The merging thread is
+// held past a quarter of its share until the caller has walked its own share and only waits;
+// then, an eighth further on, until a progress value has come and the cancel given at it has
+// reached the merge.
+TEST_F(ParallelLoadTest, ProgressKeepsComingWhileAnotherThreadMergesAndACancelThenEndsTheLoad) {
+    const int threads = 4;
+    const QString path = write(
+        QStringLiteral("crowded.stl"),
+        modelfiles::binaryStl(trianglesInOneCell(60000, cellXOutsideShareZero(threads), 0.45)));
+    const ThreadCount count(threads);
+    ModelIO loader;
+    const std::thread::id caller = std::this_thread::get_id();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool callerWaits = false;    // the caller has walked its own share
+    std::size_t corners = 0;     // of the merging thread's share
+    std::size_t settled = 0;     // by the merging thread, as last told
+    std::size_t heldAt = 0;      // settled when it was let go the first time
+    bool letGo = false;          // ... which it was
+    bool cancelled = false;      // at a progress value that came after that
+    std::size_t atCancel = 0;    // settled then
+    bool cancelReached = false;  // the caller polled after the cancel
+    std::size_t atEnd = 0;       // settled when the share ended
+    bool callerCame = true;      // the waits ended by their events, not by the bound
+    bool progressCame = true;
+    loader.setMergeHookForTesting([&](std::size_t done, std::size_t all, bool ended) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (std::this_thread::get_id() == caller) {
+            if (!ended) return;
+            callerWaits = true;
+            cancelReached = cancelled;
+            changed.notify_all();
+            return;
+        }
+        if (all == 0) return;
+        corners = all;
+        settled = done;
+        if (ended) {
+            atEnd = done;
+        } else if (!letGo && done > all / 4) {
+            callerCame = changed.wait_for(lock, kHeldMergeBound, [&] { return callerWaits; });
+            heldAt = done;
+            letGo = true;
+        } else if (letGo && progressCame && (cancelled || done >= heldAt + all / 8)) {
+            progressCame = changed.wait_for(lock, kHeldMergeBound, [&] { return cancelReached; });
+        }
+    });
+    QObject::connect(&loader, &ModelIO::fileCurrentLocate, &loader, [&](int) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!letGo || cancelled) return;
+        cancelled = true;
+        atCancel = settled;
+        loader.LoadCancel();
+    });
+    expectCancelledLoad(loader, path);
+
+    EXPECT_TRUE(callerCame) << "the calling thread never came to wait for the merging thread";
+    EXPECT_TRUE(progressCame) << "no progress while the merging thread was in its share's middle";
+    ASSERT_GT(corners, 0u);
+    ASSERT_TRUE(cancelled);
+    EXPECT_GT(atCancel, corners / 4);
+    EXPECT_LT(atCancel, corners / 4 * 3);
+    // After the cancel reached it the merging thread settles not a corner more; before, at most
+    // the rest of the block of records it was in.
+    EXPECT_GE(atEnd, atCancel);
+    EXPECT_LT(atEnd - atCancel, corners / 8);
 }
 
 // The other formats share the face lists, the neighbours and the final check.
