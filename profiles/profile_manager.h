@@ -47,14 +47,17 @@ public:
     // Loads a profile file into one cartridge. False, with nothing changed, when the file
     // cannot be read, has no "profile_version:" line (it is no profile), or the printer only
     // takes PLA and the cartridge holds another material. Every value is kept within the
-    // program's limits for it (keepWithinProgramLimits); the names of the settings that had to
-    // be changed go to adjusted.
+    // program's limits for it (keepWithinProgramLimits); the settings that had to be changed
+    // go to adjusted.
     bool importProfile(const QString& path, int index, QStringList* adjusted = nullptr);
     // Brings the profile's values within the limits of the shipped profile of its material
     // (of PLA when the material has none), never within the limits its own file carried, and
     // its choices and unlimited numbers to what the program takes for them
-    // (SliceProfile::keepWithinLimitsOf, with the machine's cartridge count). False when no
-    // shipped profile can be read; the names of changed settings go to adjusted.
+    // (SliceProfile::keepWithinLimitsOf, with the machine's cartridge count). The shipped
+    // file's limits are first held to the program's ranges of the printer model
+    // (shippedSettingRanges), so that an edited shipped file cannot widen them either. When no
+    // shipped profile can be read the ranges and the built-in values stand in for it and the
+    // result is false. The changed settings go to adjusted, one "<key>: <old> -> <new>" each.
     bool keepWithinProgramLimits(SliceProfile& profile, QStringList* adjusted = nullptr) const;
     // Writes one cartridge's profile to path, or, with index equal to the number of profiles,
     // every cartridge's to "<base name>_<n>.ini" beside path. Each file is replaced only by a
