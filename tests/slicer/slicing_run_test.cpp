@@ -17,9 +17,11 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/thread_start.h"
@@ -78,9 +80,11 @@ protected:
         ASSERT_TRUE(loaded);
     }
 
-    // A copy of a printer folder whose shipped PLA profile has the words after the colon of one
-    // line replaced, made the model's default folder; returns the folder path.
-    QString editedPrinterFolder(const char* model, const char* line, const char* words) {
+    // A copy of a printer folder whose shipped PLA profile has the words after the colon of
+    // some lines (named as the file names them) replaced, made the model's default folder;
+    // returns the folder path.
+    QString editedPrinterFolder(const char* model,
+                                std::initializer_list<std::pair<const char*, const char*>> edits) {
         const QString shipped =
             QStringLiteral(VELTA_SOURCE_DIR "/profile/") + QLatin1String(model) + QLatin1Char('/');
         const QString folder = dir.filePath(QLatin1String(model)) + QLatin1Char('/');
@@ -90,12 +94,14 @@ protected:
             EXPECT_TRUE(QFile::copy(shipped + name, folder + name));
         const QString pla = folder + QStringLiteral("profile_setting_value_PLA.ini");
         QByteArray text = testsupport::readAll(pla);
-        const QByteArray key = QByteArray("\n") + line + ":";
-        const int at = text.indexOf(key);
-        EXPECT_GT(at, 0) << line;
-        const int start = at + key.size();
-        text.replace(start, text.indexOf('\r', start) - start,
-                     *words ? QByteArray(" ") + words : QByteArray());
+        for (const auto& edit : edits) {
+            const QByteArray key = QByteArray("\n") + edit.first + ":";
+            const int at = text.indexOf(key);
+            EXPECT_GT(at, 0) << edit.first;
+            const int start = at + key.size();
+            text.replace(start, text.indexOf('\r', start) - start,
+                         *edit.second ? QByteArray(" ") + edit.second : QByteArray());
+        }
         EXPECT_TRUE(testsupport::writeAll(pla, text));
         appGlobals.modelProfileFolder = folder;
         appGlobals.recentProfileFolder = dir.filePath(QStringLiteral("recent")) + QLatin1Char('/');
@@ -882,7 +888,7 @@ TEST_F(SlicingRunTest, HandEditedShippedValuesAreHeldOnReadingOrRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.line) + " " + c.words);
-        const QString folder = editedPrinterFolder("MK310", c.line, c.words);
+        const QString folder = editedPrinterFolder("MK310", {{c.line, c.words}});
 
         // What reading the file makes of it.
         SliceProfile read;
@@ -926,6 +932,37 @@ TEST_F(SlicingRunTest, HandEditedShippedValuesAreHeldOnReadingOrRefused) {
         EXPECT_TRUE(window.host.openedStages.empty());
         EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
     }
+}
+
+// The raft base line width of 0 that every shipped file's limits allow cannot be printed: the
+// program's range starts above it, so reading holds the value to it, names the change, and the
+// raft prints.
+TEST_F(SlicingRunTest, ARaftBaseLineWidthOfZeroIsHeldOnReadingAndTheRaftPrints) {
+    const QString folder =
+        editedPrinterFolder("MK310", {{"raft_base_linewidth(mm)", "0 0 5"},
+                                      {"platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft)", "3"}});
+    SliceProfile read;
+    QStringList adjusted;
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(read.load(folder + QStringLiteral("profile_setting_value_PLA.ini"), false));
+    ProfileManager().keepWithinProgramLimits(read, &adjusted);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(adjusted, QStringList{QStringLiteral("raft_base_linewidth: 0 -> 0.1")});
+    EXPECT_EQ(read.raft_base_linewidth.min, 0.1);
+    EXPECT_EQ(read.raft_base_linewidth.max, 5.0);
+
+    ::testing::internal::CaptureStdout();
+    const bool loaded =
+        ProfileManager(&profiles, &common, &configs).loadAllProfiles("advanced", true);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(common.platform_adhesion.value, 3);
+    Window window;
+    addCube(window, 20.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
+    const QByteArray file = slice(window);
+    ASSERT_TRUE(result.succeeded) << result.failure.toStdString();
+    EXPECT_TRUE(file.contains(";LAYER:-3")) << "no raft base";
+    EXPECT_EQ(outsideThePrinter(file), std::string());
 }
 
 // Profiles handed to the run in memory, from no file at all, are held to the same rules; the
