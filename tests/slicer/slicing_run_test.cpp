@@ -73,11 +73,27 @@ protected:
         appGlobals.modelProfileFolder =
             QStringLiteral(VELTA_SOURCE_DIR "/profile/") + QLatin1String(folder) + QLatin1Char('/');
         appGlobals.recentProfileFolder = dir.filePath(QStringLiteral("recent")) + QLatin1Char('/');
+        ASSERT_TRUE(loadProfiles());
+    }
+
+    // Every profile of the current folders, loaded as the program loads them in advanced mode.
+    bool loadProfiles() {
         ::testing::internal::CaptureStdout();
         const bool loaded =
             ProfileManager(&profiles, &common, &configs).loadAllProfiles("advanced", true);
         ::testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(loaded);
+        return loaded;
+    }
+
+    // The PLA profile of a printer folder as reading holds it; the read's adjustments go to
+    // adjusted.
+    static SliceProfile readPla(const QString& folder, QStringList& adjusted) {
+        SliceProfile read;
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(read.load(folder + QStringLiteral("profile_setting_value_PLA.ini"), false));
+        ProfileManager().keepWithinProgramLimits(read, &adjusted);
+        ::testing::internal::GetCapturedStdout();
+        return read;
     }
 
     // A copy of a printer folder whose shipped PLA profile has the words after the colon of
@@ -891,12 +907,8 @@ TEST_F(SlicingRunTest, HandEditedShippedValuesAreHeldOnReadingOrRefused) {
         const QString folder = editedPrinterFolder("MK310", {{c.line, c.words}});
 
         // What reading the file makes of it.
-        SliceProfile read;
         QStringList adjusted;
-        ::testing::internal::CaptureStdout();
-        ASSERT_TRUE(read.load(folder + QStringLiteral("profile_setting_value_PLA.ini"), false));
-        ProfileManager().keepWithinProgramLimits(read, &adjusted);
-        ::testing::internal::GetCapturedStdout();
+        readPla(folder, adjusted);
         if (c.adjusted) {
             EXPECT_EQ(adjusted, QStringList{QString::fromLatin1(c.adjusted)});
         } else {
@@ -904,11 +916,7 @@ TEST_F(SlicingRunTest, HandEditedShippedValuesAreHeldOnReadingOrRefused) {
         }
 
         // What the run makes of the folder, read as the program reads it.
-        ::testing::internal::CaptureStdout();
-        const bool loaded =
-            ProfileManager(&profiles, &common, &configs).loadAllProfiles("advanced", true);
-        ::testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(loaded);
+        ASSERT_TRUE(loadProfiles());
         Window window;
         addCube(window, 20.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
         const QByteArray file = slice(window);
@@ -941,21 +949,13 @@ TEST_F(SlicingRunTest, ARaftBaseLineWidthOfZeroIsHeldOnReadingAndTheRaftPrints) 
     const QString folder =
         editedPrinterFolder("MK310", {{"raft_base_linewidth(mm)", "0 0 5"},
                                       {"platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft)", "3"}});
-    SliceProfile read;
     QStringList adjusted;
-    ::testing::internal::CaptureStdout();
-    ASSERT_TRUE(read.load(folder + QStringLiteral("profile_setting_value_PLA.ini"), false));
-    ProfileManager().keepWithinProgramLimits(read, &adjusted);
-    ::testing::internal::GetCapturedStdout();
+    const SliceProfile read = readPla(folder, adjusted);
     EXPECT_EQ(adjusted, QStringList{QStringLiteral("raft_base_linewidth: 0 -> 0.1")});
     EXPECT_EQ(read.raft_base_linewidth.min, 0.1);
     EXPECT_EQ(read.raft_base_linewidth.max, 5.0);
 
-    ::testing::internal::CaptureStdout();
-    const bool loaded =
-        ProfileManager(&profiles, &common, &configs).loadAllProfiles("advanced", true);
-    ::testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loadProfiles());
     ASSERT_EQ(common.platform_adhesion.value, 3);
     Window window;
     addCube(window, 20.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
