@@ -67,9 +67,8 @@ const SettingRange kMk3Ranges[] = {
     {"raft_airgap_layer0", 0, 0.4},
     {"raft_inset_offset", 0, 1},
     {"raft_base_thickness", 0, 0.4},
-    // The files allow 0, which no raft base line can be printed with (its extrusion would be
-    // nothing, and the interface and surface widths have 0 for "the nozzle size", the base has
-    // not): the narrowest line the raft's own line spacing allows.
+    // Not 0, which no raft base line can be printed with (its extrusion would be nothing; the
+    // interface and surface widths have 0 for "the nozzle size", the base has not).
     {"raft_base_linewidth", 0.1, 5},
     {"raft_base_speed", 5, 60},
     {"raft_interface_thickness", 0, 0.4},

@@ -5,8 +5,8 @@
 // limits included (a flow of 1e308 with limits of 1e308 would write an extrusion of that
 // size): the limits a file carries cannot vouch for its values. The program's own are the
 // widest range that any profile shipped for a printer model allows, kept here rather than read
-// from the files at run time (a test recomputes them from profile/<model>/), narrowed only
-// where the edge of the shipped limits cannot be printed (see the table).
+// from the files at run time (a test recomputes them from profile/<model>/). Every value of
+// such a range can be printed.
 
 #include <QString>
 #include <vector>

@@ -716,7 +716,9 @@ TEST_F(ProfileCommandsTest, ExportOnAFullDiskAndAnImportPastTheLimits) {
     choose(ui().actionImport_Profile, 0);
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].startsWith(tx("MainMsg_Warning_ProfileValuesAdjusted")));
-    EXPECT_TRUE(messages[0].endsWith("print_temperature"));
+    // Named with the value as read and the value it became (the PLA maximum).
+    EXPECT_TRUE(messages[0].endsWith("print_temperature: 99999 -> 230"))
+        << messages[0].toStdString();
     EXPECT_EQ(messages[1], tx("MainMsgN"));
     const RangedDouble& temperature = window->m_SliceProfiles[0].print_temperature;
     EXPECT_LE(temperature.max, 300);

@@ -942,9 +942,9 @@ TEST_F(SlicingRunTest, HandEditedShippedValuesAreHeldOnReadingOrRefused) {
     }
 }
 
-// The raft base line width of 0 that every shipped file's limits allow cannot be printed: the
-// program's range starts above it, so reading holds the value to it, names the change, and the
-// raft prints.
+// A raft base line width of 0 cannot be printed, and the program's range starts above it: a
+// file that carries 0 and limits that allow it is held to the range on reading, the change is
+// named, and the raft prints.
 TEST_F(SlicingRunTest, ARaftBaseLineWidthOfZeroIsHeldOnReadingAndTheRaftPrints) {
     const QString folder =
         editedPrinterFolder("MK310", {{"raft_base_linewidth(mm)", "0 0 5"},
@@ -1007,11 +1007,9 @@ TEST_F(SlicingRunTest, ProfilesFromAnywhereAreCheckedAgainstTheProgramsOwnCeilin
 }
 
 // The program's ranges are the widest limits of the files shipped for each printer model (a
-// profile file edited by hand changes nothing of them), narrowed only where a shipped edge
-// cannot be printed; every number a shipped file carries limits for has one.
+// profile file edited by hand changes nothing of them); every number a shipped file carries
+// limits for has one.
 TEST_F(SlicingRunTest, TheProgramsRangesAreTheWidestOfTheShippedFiles) {
-    // The narrowed ones, with the range the shipped files allow.
-    const SettingRange narrowed[] = {{"raft_base_linewidth", 0, 5}};
     const QStringList models = QDir(QStringLiteral(VELTA_SOURCE_DIR "/profile"))
                                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     EXPECT_EQ(models.size(), kShippedSettingRangeModelCount);
@@ -1051,19 +1049,8 @@ TEST_F(SlicingRunTest, TheProgramsRangesAreTheWidestOfTheShippedFiles) {
             const SettingRange* range =
                 findSettingRange(compiled, QString::fromLatin1(shipped.name));
             ASSERT_NE(range, nullptr);
-            const auto narrow = std::find_if(
-                std::begin(narrowed), std::end(narrowed),
-                [&](const SettingRange& r) { return qstrcmp(r.name, shipped.name) == 0; });
-            if (narrow == std::end(narrowed)) {
-                EXPECT_EQ(range->min, shipped.min);
-                EXPECT_EQ(range->max, shipped.max);
-                continue;
-            }
-            EXPECT_EQ(narrow->min, shipped.min);
-            EXPECT_EQ(narrow->max, shipped.max);
-            EXPECT_GE(range->min, shipped.min);
-            EXPECT_LE(range->max, shipped.max);
-            EXPECT_LT(range->min, range->max);
+            EXPECT_EQ(range->min, shipped.min);
+            EXPECT_EQ(range->max, shipped.max);
         }
     }
 }
