@@ -30,6 +30,14 @@ QStringList adjustedNames(const AdjustedSettings& adjusted) {
     return names;
 }
 
+QStringList adjustedEntries(const AdjustedSettings& adjusted) {
+    QStringList entries;
+    for (const AdjustedSetting& record : adjusted)
+        entries << record.setting + QStringLiteral(": ") + record.before + QStringLiteral(" -> ") +
+                       record.after;
+    return entries;
+}
+
 void attributeToFile(AdjustedSettings& adjusted, const QString& file) {
     for (AdjustedSetting& record : adjusted) {
         if (record.file.isEmpty()) record.file = file;

@@ -24,6 +24,9 @@ using AdjustedSettings = QVector<AdjustedSetting>;
 // The setting names, in order.
 QStringList adjustedNames(const AdjustedSettings& adjusted);
 
+// One line per record, "<setting>: <before> -> <after>", for logs and checks.
+QStringList adjustedEntries(const AdjustedSettings& adjusted);
+
 // Gives every record without a file the file.
 void attributeToFile(AdjustedSettings& adjusted, const QString& file);
 

@@ -11,6 +11,7 @@
 #include "profiles/profile_converter.h"
 #include "profiles/profile_list_file.h"
 #include "profiles/profile_text_format.h"
+#include "profiles/setting_ranges.h"
 
 const QString recentCommonProfileFileName =
     QStringLiteral("recent_profile_setting_common_value.ini");
@@ -209,14 +210,18 @@ bool ProfileManager::resetProfiles() {
 
 bool ProfileManager::keepWithinProgramLimits(SliceProfile& profile, AdjustedSettings* adjusted,
                                              const QString& file) const {
+    // The shipped file can be edited like any other: its limits count only as far as the
+    // program's own ranges reach, and a line without limits has the ranges themselves.
+    const std::vector<SettingRange> ranges = shippedSettingRanges(appGlobals.modelProfileFolder);
     SliceProfile limits;
-    if (!loadShippedFile(limits, kShippedPrefix, profile.filament_material) &&
-        !loadShippedFile(limits, kShippedPrefix, kFallbackMaterial))
-        return false;
+    limits.takeLimitsOf(ranges);
+    const bool shipped = loadShippedFile(limits, kShippedPrefix, profile.filament_material) ||
+                         loadShippedFile(limits, kShippedPrefix, kFallbackMaterial);
+    limits.holdLimitsTo(ranges);
     AdjustedSettings changed = profile.keepWithinLimitsOf(limits, cartridgeCount());
     attributeToFile(changed, file);
     if (adjusted) *adjusted += changed;
-    return true;
+    return shipped;
 }
 
 bool ProfileManager::importProfile(const QString& path, int index, AdjustedSettings* adjusted) {

@@ -54,9 +54,12 @@ public:
     // Brings the profile's values within the limits of the shipped profile of its material
     // (of PLA when the material has none), never within the limits its own file carried, and
     // its choices and unlimited numbers to what the program takes for them
-    // (SliceProfile::keepWithinLimitsOf, with the machine's cartridge count). False when no
-    // shipped profile can be read. The changed settings are added to adjusted, attributed to
-    // file (the file the profile was read from).
+    // (SliceProfile::keepWithinLimitsOf, with the machine's cartridge count). The shipped
+    // file's limits are first held to the program's ranges of the printer model
+    // (shippedSettingRanges), so that an edited shipped file cannot widen them either. When no
+    // shipped profile can be read the ranges and the built-in values stand in for it and the
+    // result is false. The changed settings are added to adjusted, with the value before and
+    // after, attributed to file (the file the profile was read from).
     bool keepWithinProgramLimits(SliceProfile& profile, AdjustedSettings* adjusted = nullptr,
                                  const QString& file = QString()) const;
     // What the loaders of this manager (loadAllProfiles down to importProfile) changed in the

@@ -6,8 +6,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "profiles/profile_adjustments.h"
+
+struct SettingRange;
 
 // A setting value with the limits that the profile file carries with it and that the settings
 // dialogs use as their range.
@@ -67,15 +71,34 @@ public:
     // cartridges, when that is above 0), where one outside the list takes the value of
     // `limits` (or the first listed value when that is outside too); the object sink and the
     // volume overlap to their fixed ranges (kObjectSinkRange, kOverlapDualRange).
-    // Returns the settings whose values changed, with the value before and after (no file);
-    // each is also reported.
+    // A number whose line was read without a value takes the value of `limits` (the shipped
+    // profile's) and counts as changed.
+    // Returns the settings whose values changed, with the value before and after (no file; the
+    // value before is "" for a line without one); each is also reported.
     AdjustedSettings keepWithinLimitsOf(const SliceProfile& limits, int cartridgeCount = 0);
+    // Sets the limits of every setting that a file stores with limits to the ranges named
+    // after it (before a file is read, so that a line without limits keeps them).
+    void takeLimitsOf(const std::vector<SettingRange>& ranges);
+    // Holds the limits of every such setting to its range, the value with them: a limit
+    // outside the range becomes its nearer end, limits that are no range (not numbers, or the
+    // maximum below the minimum) become the range, and a value outside the limits the nearer
+    // limit.
+    void holdLimitsTo(const std::vector<SettingRange>& ranges);
+    // The file key of the first number (in written order) whose value lies outside its range,
+    // the object sink and the volume overlap included (kObjectSinkRange, kOverlapDualRange);
+    // empty when every one lies within.
+    QString firstSettingOutside(const std::vector<SettingRange>& ranges) const;
+    // The value of the setting with this file key as a file line writes it (%g for numbers);
+    // empty for no such setting.
+    QString valueText(const QString& key) const;
     // The file key of the first number value (in written order) that is not a finite number;
     // empty when every one is.
     QString firstNonFiniteSetting() const;
 
     QString profile_version;
     bool isCustom = false;
+    // The keys of the number lines that the last load read without a value (no file line).
+    QStringList readWithoutValue;
     QString profile_name;
     RangedDouble layer_height;
     RangedDouble wall_thickness;

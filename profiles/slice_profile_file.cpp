@@ -9,6 +9,7 @@
 #include "platform/numeric_locale.h"
 #include "profiles/profile_list_file.h"
 #include "profiles/profile_text_format.h"
+#include "profiles/setting_ranges.h"
 #include "profiles/slice_profile.h"
 
 using namespace profiletext;
@@ -282,10 +283,23 @@ bool keepInRange(RangedDouble& setting, const FixedRange& range) {
     return !(before == setting.value);
 }
 
-// A number setting's value as the file writer formats it.
-QString valueText(const SliceProfile& profile, const FieldRef<SliceProfile>& ref) {
+// The file key of a line: its text up to the legend or the colon.
+QString keyOf(const WrittenLine<SliceProfile>& line) {
+    const std::string text = line.text;
+    return QString::fromLatin1(text.substr(0, text.find_first_of("(:")).c_str());
+}
+
+// A number as its file line writes it.
+QString numberText(const SliceProfile& profile, const FieldRef<SliceProfile>& ref) {
     return fromUtf8(ref.doubleMember ? platform::formatC("%g", (profile.*ref.doubleMember).value)
                                      : platform::formatC("%d", (profile.*ref.intMember).value));
+}
+
+// The fixed range of a number stored without limits, or null.
+const FixedRange* fixedRangeOf(const FieldRef<SliceProfile>& ref) {
+    if (ref.doubleMember == &SliceProfile::object_sink) return &kObjectSinkRange;
+    if (ref.doubleMember == &SliceProfile::overlap_dual) return &kOverlapDualRange;
+    return nullptr;
 }
 
 const RangeMessages kRangeMessages = {
@@ -307,54 +321,145 @@ AdjustedSettings SliceProfile::keepWithinLimitsOf(const SliceProfile& limits, in
     for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
         const FieldRef<SliceProfile>& ref = line.ref;
         if (!ref.doubleMember && !ref.intMember) continue;
-        const QString before = valueText(*this, ref);
-        bool moved = false;
+        const QString key = keyOf(line);
+        const QString before = numberText(*this, ref);
+        // A line without a value stands for the shipped one, which then goes through the same
+        // checks as any other.
+        bool moved = readWithoutValue.contains(key);
+        if (moved) {
+            if (ref.doubleMember)
+                (this->*ref.doubleMember).value = (limits.*ref.doubleMember).value;
+            if (ref.intMember) (this->*ref.intMember).value = (limits.*ref.intMember).value;
+        }
         if (line.withLimits) {
             if (ref.doubleMember) {
-                moved = keepWithin(this->*ref.doubleMember, limits.*ref.doubleMember);
+                moved |= keepWithin(this->*ref.doubleMember, limits.*ref.doubleMember);
             } else {
-                moved = keepWithin(this->*ref.intMember, limits.*ref.intMember);
+                moved |= keepWithin(this->*ref.intMember, limits.*ref.intMember);
             }
         } else if (ref.intMember) {
             for (const ChoiceList& choice : kChoiceLists) {
                 if (choice.member == ref.intMember)
-                    moved = keepChoice(this->*ref.intMember, choice.last,
-                                       (limits.*ref.intMember).value);
+                    moved |= keepChoice(this->*ref.intMember, choice.last,
+                                        (limits.*ref.intMember).value);
             }
             for (RangedInt SliceProfile::*cartridge : kCartridgeChoices) {
                 if (cartridge == ref.intMember && cartridgeCount > 0)
-                    moved = keepChoice(this->*ref.intMember, cartridgeCount - 1, 0);
+                    moved |= keepChoice(this->*ref.intMember, cartridgeCount - 1, 0);
             }
-        } else if (ref.doubleMember == &SliceProfile::object_sink) {
-            moved = keepInRange(object_sink, kObjectSinkRange);
-        } else if (ref.doubleMember == &SliceProfile::overlap_dual) {
-            moved = keepInRange(overlap_dual, kOverlapDualRange);
+        } else if (const FixedRange* range = fixedRangeOf(ref)) {
+            moved |= keepInRange(this->*ref.doubleMember, *range);
         }
         if (!moved) continue;
-        const std::string text = line.text;
         AdjustedSetting record;
-        record.setting = QString::fromLatin1(text.substr(0, text.find_first_of("(:")).c_str());
-        record.before = before;
-        record.after = valueText(*this, ref);
+        record.setting = key;
+        record.before = readWithoutValue.contains(key) ? QStringLiteral("\"\"") : before;
+        record.after = numberText(*this, ref);
         changed.append(record);
-        report(QStringLiteral("[Warning] Profile value outside the program's limits - ") +
-               record.setting + QStringLiteral(" set to ") + record.after);
+        report(QStringLiteral("[Warning] Profile value outside the program's limits - ") + key +
+               QStringLiteral(" set to ") + record.after);
     }
+    readWithoutValue.clear();
     return changed;
+}
+
+void SliceProfile::takeLimitsOf(const std::vector<SettingRange>& ranges) {
+    for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
+        const SettingRange* range =
+            line.withLimits ? findSettingRange(ranges, keyOf(line)) : nullptr;
+        if (!range) continue;
+        if (line.ref.doubleMember) {
+            RangedDouble& setting = this->*line.ref.doubleMember;
+            setting.min = range->min;
+            setting.max = range->max;
+        } else if (line.ref.intMember) {
+            RangedInt& setting = this->*line.ref.intMember;
+            setting.min = static_cast<int>(range->min);
+            setting.max = static_cast<int>(range->max);
+        }
+    }
+}
+
+void SliceProfile::holdLimitsTo(const std::vector<SettingRange>& ranges) {
+    for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
+        const SettingRange* range =
+            line.withLimits ? findSettingRange(ranges, keyOf(line)) : nullptr;
+        if (!range) continue;
+        const FixedRange within{range->min, range->max};
+        RangedDouble held;
+        if (line.ref.doubleMember) {
+            held = this->*line.ref.doubleMember;
+        } else if (line.ref.intMember) {
+            const RangedInt& setting = this->*line.ref.intMember;
+            held = RangedDouble{double(setting.min), double(setting.max), double(setting.value)};
+        } else {
+            continue;
+        }
+        if (!std::isfinite(held.min) || !std::isfinite(held.max)) {
+            held.min = within.min;
+            held.max = within.max;
+        }
+        RangedDouble low{0, 0, held.min};
+        RangedDouble high{0, 0, held.max};
+        keepInRange(low, within);
+        keepInRange(high, within);
+        held.min = low.value;
+        held.max = high.value;
+        if (!(held.min <= held.max)) {
+            held.min = within.min;
+            held.max = within.max;
+        }
+        keepInRange(held, FixedRange{held.min, held.max});
+        if (line.ref.doubleMember) {
+            this->*line.ref.doubleMember = held;
+        } else {
+            // Whole numbers at both ends of every range of a count, so nothing is rounded.
+            this->*line.ref.intMember =
+                RangedInt{static_cast<int>(held.min), static_cast<int>(held.max),
+                          static_cast<int>(held.value)};
+        }
+    }
+}
+
+QString SliceProfile::firstSettingOutside(const std::vector<SettingRange>& ranges) const {
+    for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
+        const FieldRef<SliceProfile>& ref = line.ref;
+        const QString key = keyOf(line);
+        FixedRange within{0, 0};
+        if (const SettingRange* range = line.withLimits ? findSettingRange(ranges, key) : nullptr) {
+            within = FixedRange{range->min, range->max};
+        } else if (const FixedRange* fixed = fixedRangeOf(ref)) {
+            within = *fixed;
+        } else {
+            continue;
+        }
+        const double value = ref.doubleMember ? (this->*ref.doubleMember).value
+                                              : double((this->*ref.intMember).value);
+        if (!(value >= within.min && value <= within.max)) return key;
+    }
+    return QString();
+}
+
+QString SliceProfile::valueText(const QString& key) const {
+    for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
+        if (keyOf(line) != key) continue;
+        if (line.ref.doubleMember || line.ref.intMember) return numberText(*this, line.ref);
+    }
+    return QString();
 }
 
 QString SliceProfile::firstNonFiniteSetting() const {
     for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
         if (!line.ref.doubleMember) continue;
         if (std::isfinite((this->*line.ref.doubleMember).value)) continue;
-        const std::string text = line.text;
-        return QString::fromLatin1(text.substr(0, text.find_first_of("(:")).c_str());
+        return keyOf(line);
     }
     return QString();
 }
 
 bool SliceProfile::load(const QString& path, bool checkVersion) {
     setDefaults();
+    readWithoutValue.clear();
 
     const QByteArray pathText = path.toUtf8();
     FILE* file = platform::openRegularFile(path);
@@ -390,6 +495,12 @@ bool SliceProfile::load(const QString& path, bool checkVersion) {
         }
         if (const ReadName<SliceProfile>* entry = findName(kReadNames, kv.key)) {
             store(*this, entry->ref, kv.value, kRangeMessages);
+            if (entry->ref.doubleMember || entry->ref.intMember) {
+                const QString name = QString::fromLatin1(entry->name);
+                readWithoutValue.removeAll(name);
+                if (kv.value.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
+                    readWithoutValue << name;
+            }
         } else {
             report(QStringLiteral("[Warning] Missing slice profile - ") + fromUtf8(kv.key) +
                    QStringLiteral(": ") + fromUtf8(kv.value));

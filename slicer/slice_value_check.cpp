@@ -1,7 +1,5 @@
 #include "slicer/slice_value_check.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -18,28 +16,10 @@ QString numberText(double value) { return QString::fromStdString(platform::forma
 
 }  // namespace
 
-const ModelTemperatureCeilings kShippedTemperatureCeilings[] = {
-    {"MK310", {260.0, 110.0}},
-    {"MK320", {260.0, 110.0}},
-};
-const int kShippedTemperatureCeilingCount =
-    static_cast<int>(sizeof kShippedTemperatureCeilings / sizeof kShippedTemperatureCeilings[0]);
-
-TemperatureCeilings shippedTemperatureCeilings(const QString& modelProfileFolder) {
-    const QString model = QFileInfo(QDir::cleanPath(modelProfileFolder)).fileName();
-    TemperatureCeilings highest;
-    for (const ModelTemperatureCeilings& entry : kShippedTemperatureCeilings) {
-        if (model == QLatin1String(entry.modelFolder)) return entry.ceilings;
-        highest.nozzle = std::max(highest.nozzle, entry.ceilings.nozzle);
-        highest.bed = std::max(highest.bed, entry.ceilings.bed);
-    }
-    return highest;
-}
-
 RefusedSetting refusedSetting(const std::vector<SliceProfile>& profiles,
                               const SliceProfileForCommon& common,
                               const std::vector<ConfigSettings>& configs, int cartridgeCount,
-                              const TemperatureCeilings& ceilings) {
+                              const std::vector<SettingRange>& ranges) {
     const int count = std::min(
         {cartridgeCount, static_cast<int>(profiles.size()), static_cast<int>(configs.size())});
     const bool raft = hasRaftLayers(common);
@@ -64,6 +44,15 @@ RefusedSetting refusedSetting(const std::vector<SliceProfile>& profiles,
             const int start = text.indexOf(": ", at) + 2;
             const QByteArray words = text.mid(start, text.indexOf('\n', start) - start);
             refused.value = at < 0 ? QString() : QString::fromLatin1(words.split(' ').value(0));
+            return refused;
+        }
+
+        // Whatever way a value came, the program's ranges hold: an edited file is held to them
+        // on reading, a value set in memory is refused here.
+        const QString outside = p.firstSettingOutside(ranges);
+        if (!outside.isEmpty()) {
+            refused.name = outside;
+            refused.value = p.valueText(outside);
             return refused;
         }
 
@@ -121,21 +110,10 @@ RefusedSetting refusedSetting(const std::vector<SliceProfile>& profiles,
                 return refuse("raft_surface_speed", p.raft_surface_speed.value);
         }
 
-        // Temperatures, compared as the profile holds them (whole degrees are written).
-        const struct {
-            const char* name;
-            double value;
-            double ceiling;
-        } temperatures[] = {
-            {"print_temperature", p.print_temperature.value, ceilings.nozzle},
-            {"operating_standby_temperature", p.operating_standby_temperature.value,
-             ceilings.nozzle},
-            {"initial_standby_temperature", p.initial_standby_temperature.value, ceilings.nozzle},
-            {"print_bed_temperature", p.print_bed_temperature.value, ceilings.bed},
-        };
-        for (const auto& t : temperatures) {
-            if (!(t.value >= 0.0) || t.value > t.ceiling) return refuse(t.name, t.value);
-        }
+        // A first layer above 0 mm is taken as it stands (0 means the layer height): one that
+        // rounds to no micrometre would print nothing.
+        if (p.layer0_thickness.value > 0 && c.initialLayerThickness <= 0)
+            return refuse("layer0_thickness", p.layer0_thickness.value);
     }
     return RefusedSetting();
 }

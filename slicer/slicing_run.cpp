@@ -212,7 +212,7 @@ SlicingRunResult SlicingRun::runSteps(const SliceProfileForCommon& common,
     // Whatever file a profile came from, a value that cannot be printed never reaches a line.
     const RefusedSetting refused =
         refusedSetting(profiles, common, configs, cartridgeCount,
-                       shippedTemperatureCeilings(appGlobals.modelProfileFolder));
+                       shippedSettingRanges(appGlobals.modelProfileFolder));
     if (refused.refused()) {
         std::printf("setting refused : %s = %s (cartridge %d)\n", qPrintable(refused.name),
                     qPrintable(refused.value), refused.cartridge + 1);

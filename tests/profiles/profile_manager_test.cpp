@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/committed_file.h"
+#include "platform/numeric_locale.h"
 #include "profiles/machine_profile.h"
 #include "profiles/profile_list_file.h"
 #include "tests/common/test_support.h"
@@ -487,9 +488,16 @@ TEST_F(ProfileManagerTest, ImportedValuesAreHeldToTheProgramsLimitsNotTheFiles) 
             const double expected = std::min(std::max(asRead, line.low), line.high);
             EXPECT_EQ(got[i], expected) << line.key << " " << value;
             EXPECT_EQ(lows[i], line.low) << line.key << " " << value;
+            // Named with the value as read and the value it became.
             const QString name = QString::fromLatin1(line.key).section('(', 0, 0);
-            EXPECT_EQ(adjustedNames(adjusted).contains(name), asRead != expected)
-                << line.key << " " << value;
+            const char* format = line.whole ? "%.0f" : "%g";
+            const QString entry = name + QStringLiteral(": ") +
+                                  QString::fromStdString(platform::formatC(format, asRead)) +
+                                  QStringLiteral(" -> ") +
+                                  QString::fromStdString(platform::formatC(format, expected));
+            EXPECT_EQ(adjustedEntries(adjusted).contains(entry), asRead != expected)
+                << line.key << " " << value << " "
+                << adjustedEntries(adjusted).join(',').toStdString();
         }
         // What the engine is handed is within the limits too.
         EXPECT_EQ(configs_[0].print_temperature, int(got[1])) << value;
@@ -572,12 +580,24 @@ TEST_F(ProfileManagerTest, ChoicesAndNumbersWithoutLimitsAreHeldToWhatTheProgram
     AdjustedSettings adjusted;
     capturedStdout([&] { ASSERT_TRUE(manager().importProfile(path, 0, &adjusted)); });
     expectAdjusted(profiles_[0], "import");
-    QStringList names;
-    for (const Line& line : lines) names << QString::fromLatin1(line.key);
-    names.sort();
-    QStringList adjustedSorted = adjustedNames(adjusted);
-    adjustedSorted.sort();
-    EXPECT_EQ(adjustedSorted, names);
+    // Each with the value as read and the value it became.
+    QStringList entries;
+    for (const Line& line : lines) {
+        const SliceProfile& p = profiles_[0];
+        const bool whole =
+            QByteArray(line.key) != "object_sink" && QByteArray(line.key) != "overlap_dual";
+        const double asRead =
+            whole ? QString(line.outside).toInt() : QString(line.outside).toDouble();
+        const char* format = whole ? "%.0f" : "%g";
+        entries << QString::fromLatin1(line.key) + QStringLiteral(": ") +
+                       QString::fromStdString(platform::formatC(format, asRead)) +
+                       QStringLiteral(" -> ") +
+                       QString::fromStdString(platform::formatC(format, valueOf(p, line.key)));
+    }
+    entries.sort();
+    QStringList got = adjustedEntries(adjusted);
+    got.sort();
+    EXPECT_EQ(got, entries);
     EXPECT_EQ(configs_[0].infillPattern, shipped.infill_pattern.value);
     EXPECT_EQ(configs_[0].objectSink, int(kObjectSinkRange.max * 1000));
 

@@ -563,9 +563,11 @@ TEST_F(CommonPageTest, ClosingThePageWithAnAirgapEditOpenChecksNothing) {
 }
 
 TEST_F(CommonPageTest, AnAirgapEditEndingOnTheOriginalDoesNotWarn) {
-    editLine("MK320", "profile_setting_value_PLA.ini",
-             "raft_airgap_layer0(mm):", "raft_airgap_layer0(mm): 0.7 0 1");
+    // An original above the material's limit, within the program's range (0 to 0.4 mm).
+    editLine("MK320", "profile_setting_value_ABS.ini",
+             "raft_airgap_layer0(mm):", "raft_airgap_layer0(mm): 0.3 0 0.4");
     loadModel("MK320");
+    loadMaterial(0, "ABS");
     common.platform_adhesion.value = 3;
     makePage();
     fill();
@@ -574,13 +576,13 @@ TEST_F(CommonPageTest, AnAirgapEditEndingOnTheOriginalDoesNotWarn) {
     auto* airgap = w<CustomDoubleSpinBox>("doubleSpinBox_raft_airgap_layer0");
     airgap->setFocus();
     airgap->selectAll();
-    QTest::keyClicks(airgap, QStringLiteral("0.6"));
+    QTest::keyClicks(airgap, QStringLiteral("0.25"));
     airgap->selectAll();
-    QTest::keyClicks(airgap, QStringLiteral("0.7"));
+    QTest::keyClicks(airgap, QStringLiteral("0.3"));
     QTest::keyClick(airgap, Qt::Key_Return);
     EXPECT_TRUE(warnings->isEmpty());
 
-    typeInto(airgap, QStringLiteral("0.8"));
+    typeInto(airgap, QStringLiteral("0.35"));
     EXPECT_EQ(warningTexts(), QStringList({"SettingMsgC"}));
 }
 

@@ -17,9 +17,11 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/thread_start.h"
@@ -30,6 +32,7 @@
 #include "profiles/app_globals.h"
 #include "profiles/machine_profile.h"
 #include "profiles/profile_manager.h"
+#include "profiles/setting_ranges.h"
 #include "slicer/headless_host.h"
 #include "slicer/slice_value_check.h"
 #include "slicer/zelk_fff_processor.h"
@@ -70,11 +73,106 @@ protected:
         appGlobals.modelProfileFolder =
             QStringLiteral(VELTA_SOURCE_DIR "/profile/") + QLatin1String(folder) + QLatin1Char('/');
         appGlobals.recentProfileFolder = dir.filePath(QStringLiteral("recent")) + QLatin1Char('/');
+        ASSERT_TRUE(loadProfiles());
+    }
+
+    // Every profile of the current folders, loaded as the program loads them in advanced mode.
+    bool loadProfiles() {
         ::testing::internal::CaptureStdout();
         const bool loaded =
             ProfileManager(&profiles, &common, &configs).loadAllProfiles("advanced", true);
         ::testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(loaded);
+        return loaded;
+    }
+
+    // The PLA profile of a printer folder as reading holds it; the read's adjustments go to
+    // adjusted.
+    static SliceProfile readPla(const QString& folder, QStringList& adjusted) {
+        SliceProfile read;
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(read.load(folder + QStringLiteral("profile_setting_value_PLA.ini"), false));
+        AdjustedSettings records;
+        ProfileManager().keepWithinProgramLimits(read, &records);
+        adjusted = adjustedEntries(records);
+        ::testing::internal::GetCapturedStdout();
+        return read;
+    }
+
+    // A copy of a printer folder whose shipped PLA profile has the words after the colon of
+    // some lines (named as the file names them) replaced, made the model's default folder;
+    // returns the folder path.
+    QString editedPrinterFolder(const char* model,
+                                std::initializer_list<std::pair<const char*, const char*>> edits) {
+        const QString shipped =
+            QStringLiteral(VELTA_SOURCE_DIR "/profile/") + QLatin1String(model) + QLatin1Char('/');
+        const QString folder = dir.filePath(QLatin1String(model)) + QLatin1Char('/');
+        QDir(folder).removeRecursively();
+        EXPECT_TRUE(QDir().mkpath(folder));
+        for (const QString& name : QDir(shipped).entryList(QDir::Files))
+            EXPECT_TRUE(QFile::copy(shipped + name, folder + name));
+        const QString pla = folder + QStringLiteral("profile_setting_value_PLA.ini");
+        QByteArray text = testsupport::readAll(pla);
+        for (const auto& edit : edits) {
+            const QByteArray key = QByteArray("\n") + edit.first + ":";
+            const int at = text.indexOf(key);
+            EXPECT_GT(at, 0) << edit.first;
+            const int start = at + key.size();
+            text.replace(start, text.indexOf('\r', start) - start,
+                         *edit.second ? QByteArray(" ") + edit.second : QByteArray());
+        }
+        EXPECT_TRUE(testsupport::writeAll(pla, text));
+        appGlobals.modelProfileFolder = folder;
+        appGlobals.recentProfileFolder = dir.filePath(QStringLiteral("recent")) + QLatin1Char('/');
+        return folder;
+    }
+
+    // The first line of a G-code file that would take the current machine somewhere it cannot
+    // go, or "" when there is none: a position outside the build volume, a move that
+    // extrudes backwards or more filament than the path is long, a fan above full, a nozzle
+    // above 260 or a bed above 110 degrees or a heater set below 0.
+    static std::string outsideThePrinter(const QByteArray& file) {
+        const MachineProfile& m = currentMachineProfile;
+        double x = 0, y = 0, e = 0;
+        int number = 0;
+        for (QByteArray line : file.split('\n')) {
+            ++number;
+            line = line.left(line.indexOf(';')).trimmed();
+            const QList<QByteArray> words = line.split(' ');
+            const QByteArray& command = words[0];
+            const auto field = [&](char letter, double* value) {
+                for (const QByteArray& w : words) {
+                    if (w.size() > 1 && w[0] == letter) {
+                        *value = w.mid(1).toDouble();
+                        return true;
+                    }
+                }
+                return false;
+            };
+            double v = 0;
+            bool bad = false;
+            if (command == "G0" || command == "G1") {
+                const double fromX = x, fromY = y;
+                if (field('X', &x)) bad |= x < 0 || x > m.machine_width.value;
+                if (field('Y', &y)) bad |= y < 0 || y > m.machine_depth.value;
+                if (field('Z', &v)) bad |= v < 0 || v > m.machine_height.value;
+                if (field('F', &v)) bad |= v <= 0;
+                const double length = std::hypot(x - fromX, y - fromY);
+                if (field('E', &v)) {
+                    if (length > 0) bad |= v < e || v - e > length;
+                    e = v;
+                }
+            } else if (command == "G92") {
+                if (field('E', &v)) e = v;
+            } else if (command == "M106") {
+                bad = field('S', &v) && (v < 0 || v > 255);
+            } else if (command == "M104" || command == "M109") {
+                bad = field('S', &v) && (v < 0 || v > 260);
+            } else if (command == "M140" || command == "M190") {
+                bad = field('S', &v) && (v < 0 || v > 110);
+            }
+            if (bad) return "line " + std::to_string(number) + ": " + line.toStdString();
+        }
+        return std::string();
     }
 
     // A cube of the given edge (mm) placed with its centre at (x, y) on the plate, as the
@@ -757,58 +855,85 @@ TEST_F(SlicingRunTest, RunWithoutAnyExtrusionFails) {
     EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
 }
 
-// A printer folder's shipped profile edited by hand, its limits with it, reaches the run as it
-// stands: the run refuses every value it must not write, names the setting in its message and
-// leaves no file; the engine never starts.
-TEST_F(SlicingRunTest, HandEditedShippedValuesThatCannotBePrintedAreRefused) {
-    const QString shipped = QStringLiteral(VELTA_SOURCE_DIR "/profile/MK310/");
-    const QString folder = dir.filePath(QStringLiteral("MK310")) + QLatin1Char('/');
+// A printer folder's shipped profile edited by hand, value and limits alike: reading holds the
+// limits to the program's ranges and the value with them, and names every setting it changed
+// with its old and new value; the cube then slices into a file that stays within the printer.
+// A value within the ranges that cannot be printed all the same is refused by the run before
+// the engine starts, naming the setting; no file is left.
+TEST_F(SlicingRunTest, HandEditedShippedValuesAreHeldOnReadingOrRefused) {
     const struct {
         const char* line;  // as the file names it
         const char* words;
-        const char* refused;
+        const char* adjusted;  // the entry of the adjusted list, or null
+        const char* refused;   // the setting the run refuses, or null
+        bool offThePlate;      // the brim that the value gives does not fit on the plate
     } cases[] = {
-        {"filament_diameter(mm)", "0 0 3", "filament_diameter"},
-        {"filament_diameter(mm)", "0.0004 0 3", "filament_diameter"},
-        {"nozzle_size(mm)", "0 0 0.4", "nozzle_size"},
-        {"print_temperature", "99999 180 100000", "print_temperature"},
-        {"print_temperature", "261 180 300", "print_temperature"},
-        {"print_temperature", "-20 -50 230", "print_temperature"},
-        {"initial_standby_temperature(C)", "400 100 500", "initial_standby_temperature"},
-        {"print_bed_temperature(C)", "150 0 200", "print_bed_temperature"},
-        {"printer_speed(mm/s)", "0 0 150", "printer_speed"},
-        {"printer_speed(mm/s)", "1e12 10 1e12", "printer_speed"},
-        {"travel_speed(mm/s)", "0 0 300", "travel_speed"},
-        {"bottom_layer_speed(mm/s)", "0 0 60", "bottom_layer_speed"},
-        {"retraction_speed(mm/s)", "0 0 45", "retraction_speed"},
+        {"filament_diameter(mm)", "0 0 3", "filament_diameter: 0 -> 1.5", nullptr, false},
+        {"filament_diameter(mm)", "0.0004 0 3", "filament_diameter: 0.0004 -> 1.5", nullptr, false},
+        {"nozzle_size(mm)", "0 0 0.4", "nozzle_size: 0 -> 0.4", nullptr, false},
+        {"print_temperature", "99999 180 100000", "print_temperature: 99999 -> 260", nullptr,
+         false},
+        {"print_temperature", "261 180 300", "print_temperature: 261 -> 260", nullptr, false},
+        {"print_temperature", "-20 -50 230", "print_temperature: -20 -> 180", nullptr, false},
+        {"print_temperature", "0 0 230", "print_temperature: 0 -> 180", nullptr, false},
+        {"print_temperature", "", "print_temperature: \"\" -> 210", nullptr, false},
+        {"initial_standby_temperature(C)", "400 100 500", "initial_standby_temperature: 400 -> 260",
+         nullptr, false},
+        {"print_bed_temperature(C)", "150 0 200", "print_bed_temperature: 150 -> 110", nullptr,
+         false},
+        {"printer_speed(mm/s)", "0 0 150", "printer_speed: 0 -> 10", nullptr, false},
+        {"printer_speed(mm/s)", "1e12 10 1e12", "printer_speed: 1e+12 -> 150", nullptr, false},
+        {"travel_speed(mm/s)", "0 0 300", "travel_speed: 0 -> 50", nullptr, false},
+        {"bottom_layer_speed(mm/s)", "0 0 60", "bottom_layer_speed: 0 -> 5", nullptr, false},
+        {"retraction_speed(mm/s)", "0 0 45", "retraction_speed: 0 -> 5", nullptr, false},
+        {"filament_flow(%)", "1e308 1e308 1e308", "filament_flow: 1e+308 -> 150", nullptr, false},
+        {"filament_flow(%)", "-99999 -99999 -99999", "filament_flow: -99999 -> 50", nullptr, false},
+        // A word that is no number reads as 0.
+        {"filament_flow(%)", "nan nan nan", "filament_flow: 0 -> 50", nullptr, false},
+        {"layer0_thickness(mm)", "99999 99999 99999", "layer0_thickness: 99999 -> 0.4", nullptr,
+         false},
+        {"layer0_thickness(mm)", "1e-308 1e-308 1e-308", nullptr, "layer0_thickness", false},
+        {"layer_height(mm)", "1e308 1e308 1e308", "layer_height: 1e+308 -> 0.4", nullptr, false},
+        {"fan_speed_regular(%)", "99999 99999 99999", "fan_speed_regular: 99999 -> 100", nullptr,
+         false},
+        {"toolchange_lowering_bed(mm)", "-99999 -99999 -99999",
+         "toolchange_lowering_bed: -99999 -> 0", nullptr, false},
+        {"infill_overlap(%)", "99999 99999 99999", "infill_overlap: 99999 -> 100", nullptr, false},
+        // Held to the most the shipped files allow, which is still more than the plate holds
+        // around the cube: the run refuses it with the engine's message for a brim that leaves
+        // the plate.
+        {"brim_line_count", "99999 99999 99999", "brim_line_count: 99999 -> 999", nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.line) + " " + c.words);
-        QDir(folder).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(folder));
-        for (const QString& name : QDir(shipped).entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(shipped + name, folder + name));
-        const QString pla = folder + QStringLiteral("profile_setting_value_PLA.ini");
-        QByteArray text = testsupport::readAll(pla);
-        const QByteArray key = QByteArray("\n") + c.line + ": ";
-        const int at = text.indexOf(key);
-        ASSERT_GT(at, 0);
-        const int start = at + key.size();
-        text.replace(start, text.indexOf('\r', start) - start, c.words);
-        ASSERT_TRUE(testsupport::writeAll(pla, text));
+        const QString folder = editedPrinterFolder("MK310", {{c.line, c.words}});
 
-        appGlobals.modelProfileFolder = folder;
-        appGlobals.recentProfileFolder = dir.filePath(QStringLiteral("recent")) + QLatin1Char('/');
-        ::testing::internal::CaptureStdout();
-        const bool loaded =
-            ProfileManager(&profiles, &common, &configs).loadAllProfiles("advanced", true);
-        ::testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(loaded);
+        // What reading the file makes of it.
+        QStringList adjusted;
+        readPla(folder, adjusted);
+        if (c.adjusted) {
+            EXPECT_EQ(adjusted, QStringList{QString::fromLatin1(c.adjusted)});
+        } else {
+            EXPECT_TRUE(adjusted.isEmpty()) << adjusted.join(QStringLiteral(", ")).toStdString();
+        }
 
+        // What the run makes of the folder, read as the program reads it.
+        ASSERT_TRUE(loadProfiles());
         Window window;
         addCube(window, 20.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
-        EXPECT_TRUE(slice(window).isEmpty());
-        EXPECT_FALSE(result.succeeded);
+        const QByteArray file = slice(window);
+        if (c.offThePlate) {
+            EXPECT_TRUE(file.isEmpty());
+            EXPECT_EQ(window.host.messages, std::vector<std::string>{"ProcessorMsgA"});
+            EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+            continue;
+        }
+        if (c.adjusted) {
+            ASSERT_TRUE(result.succeeded) << result.failure.toStdString();
+            EXPECT_EQ(outsideThePrinter(file), std::string());
+            continue;
+        }
+        EXPECT_TRUE(file.isEmpty());
         EXPECT_EQ(result.failure, QStringLiteral("value of %1 refused").arg(c.refused));
         ASSERT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingSettingRefused"});
         ASSERT_EQ(window.host.messageArguments.size(), 1u);
@@ -817,6 +942,29 @@ TEST_F(SlicingRunTest, HandEditedShippedValuesThatCannotBePrintedAreRefused) {
         EXPECT_TRUE(window.host.openedStages.empty());
         EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
     }
+}
+
+// A raft base line width of 0 cannot be printed, and the program's range starts above it: a
+// file that carries 0 and limits that allow it is held to the range on reading, the change is
+// named, and the raft prints.
+TEST_F(SlicingRunTest, ARaftBaseLineWidthOfZeroIsHeldOnReadingAndTheRaftPrints) {
+    const QString folder =
+        editedPrinterFolder("MK310", {{"raft_base_linewidth(mm)", "0 0 5"},
+                                      {"platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft)", "3"}});
+    QStringList adjusted;
+    const SliceProfile read = readPla(folder, adjusted);
+    EXPECT_EQ(adjusted, QStringList{QStringLiteral("raft_base_linewidth: 0 -> 0.1")});
+    EXPECT_EQ(read.raft_base_linewidth.min, 0.1);
+    EXPECT_EQ(read.raft_base_linewidth.max, 5.0);
+
+    ASSERT_TRUE(loadProfiles());
+    ASSERT_EQ(common.platform_adhesion.value, 3);
+    Window window;
+    addCube(window, 20.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
+    const QByteArray file = slice(window);
+    ASSERT_TRUE(result.succeeded) << result.failure.toStdString();
+    EXPECT_TRUE(file.contains(";LAYER:-3")) << "no raft base";
+    EXPECT_EQ(outsideThePrinter(file), std::string());
 }
 
 // Profiles handed to the run in memory, from no file at all, are held to the same rules; the
@@ -858,30 +1006,122 @@ TEST_F(SlicingRunTest, ProfilesFromAnywhereAreCheckedAgainstTheProgramsOwnCeilin
         EXPECT_EQ(window.host.messageArguments[0],
                   (QStringList{c.name, QString::number(c.cartridge + 1), c.value}));
     }
+}
 
-    // The ceilings are those of the files shipped for each model.
-    for (int i = 0; i < kShippedTemperatureCeilingCount; ++i) {
-        const ModelTemperatureCeilings& entry = kShippedTemperatureCeilings[i];
-        SCOPED_TRACE(entry.modelFolder);
-        const QDir folder(QStringLiteral(VELTA_SOURCE_DIR "/profile/") +
-                          QLatin1String(entry.modelFolder));
-        TemperatureCeilings found;
+// The program's ranges are the widest limits of the files shipped for each printer model (a
+// profile file edited by hand changes nothing of them); every number a shipped file carries
+// limits for has one.
+TEST_F(SlicingRunTest, TheProgramsRangesAreTheWidestOfTheShippedFiles) {
+    const QStringList models = QDir(QStringLiteral(VELTA_SOURCE_DIR "/profile"))
+                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(models.size(), kShippedSettingRangeModelCount);
+    for (const QString& model : models) {
+        SCOPED_TRACE(model.toStdString());
+        const QDir folder(QStringLiteral(VELTA_SOURCE_DIR "/profile/") + model);
+        std::vector<SettingRange> widest;
+        std::vector<std::string> names;  // the storage of widest's names
+        names.reserve(200);
         for (const QString& name : folder.entryList({QStringLiteral("profile_setting_*.ini")})) {
-            SliceProfile p;
-            ::testing::internal::CaptureStdout();
-            ASSERT_TRUE(p.load(folder.filePath(name), false));
-            ::testing::internal::GetCapturedStdout();
-            found.nozzle =
-                std::max({found.nozzle, p.print_temperature.max,
-                          p.operating_standby_temperature.max, p.initial_standby_temperature.max});
-            found.bed = std::max(found.bed, p.print_bed_temperature.max);
+            for (const QByteArray& line : testsupport::readAll(folder.filePath(name)).split('\n')) {
+                const QList<QByteArray> words = line.trimmed().split(' ');
+                if (words.size() < 4) continue;  // no limits on this line
+                int cut = line.size();
+                for (const char end : {'(', ':'}) {
+                    const int at = line.indexOf(end);
+                    if (at >= 0) cut = std::min(cut, at);
+                }
+                const std::string k = line.left(cut).toStdString();
+                const double low = words[2].toDouble();
+                const double high = words[3].toDouble();
+                auto known = std::find_if(widest.begin(), widest.end(),
+                                          [&](const SettingRange& r) { return k == r.name; });
+                if (known == widest.end()) {
+                    names.push_back(k);
+                    widest.push_back({names.back().c_str(), low, high});
+                } else {
+                    known->min = std::min(known->min, low);
+                    known->max = std::max(known->max, high);
+                }
+            }
         }
-        EXPECT_EQ(entry.ceilings.nozzle, found.nozzle);
-        EXPECT_EQ(entry.ceilings.bed, found.bed);
+        const std::vector<SettingRange> compiled = shippedSettingRanges(folder.path());
+        EXPECT_EQ(compiled.size(), widest.size());
+        for (const SettingRange& shipped : widest) {
+            SCOPED_TRACE(shipped.name);
+            const SettingRange* range =
+                findSettingRange(compiled, QString::fromLatin1(shipped.name));
+            ASSERT_NE(range, nullptr);
+            EXPECT_EQ(range->min, shipped.min);
+            EXPECT_EQ(range->max, shipped.max);
+        }
     }
-    QStringList models = QDir(QStringLiteral(VELTA_SOURCE_DIR "/profile"))
-                             .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    EXPECT_EQ(models.size(), kShippedTemperatureCeilingCount);
+}
+
+// Whatever the program's ranges let through is printed: every number at either end of its
+// range, on a two-cartridge printer with a brim and with a raft (so that the tool-change and
+// raft checks apply), passes the run's check and slices a cube per cartridge, unless it makes
+// the brim or the wipe tower outgrow the plate; a number outside its range, set in memory
+// where no reading holds it, is refused naming it before the engine starts.
+TEST_F(SlicingRunTest, EveryValueAtTheEdgesOfTheProgramsRangesIsPrinted) {
+    loadPrinter("MK320");
+    const std::vector<SliceProfile> shipped = profiles;
+    const std::vector<SettingRange> ranges = shippedSettingRanges(appGlobals.modelProfileFolder);
+    const QString path = dir.filePath(QStringLiteral("edited.ini"));
+    // The profile with the setting's value replaced, as a record read without the program's
+    // limits would hold it.
+    const auto withValue = [&](const SliceProfile& profile, const char* key, double value) {
+        SliceProfile copy = profile;
+        EXPECT_TRUE(copy.save(path));
+        QByteArray text = testsupport::readAll(path);
+        const int at = text.indexOf(QByteArray("\n") + key);
+        EXPECT_GT(at, 0) << key;
+        const int start = text.indexOf(": ", at) + 2;
+        const int end = text.indexOf(' ', start);
+        text.replace(start, end - start, QByteArray::number(value, 'g', 17));
+        EXPECT_TRUE(testsupport::writeAll(path, text));
+        SliceProfile edited;
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(edited.load(path, false));
+        ::testing::internal::GetCapturedStdout();
+        edited.isCustom = true;  // keeps the first-layer width as set
+        return edited;
+    };
+    // Their largest values make a brim or a wipe tower wider than the plate, which the engine
+    // refuses with its own message whatever the models.
+    const QByteArray outgrowThePlate[] = {"brim_line_count", "wipe_tower_base_size"};
+    for (const int adhesion : {2, 3}) {
+        for (const SettingRange& range : ranges) {
+            const double outside = range.max - range.min + 1.0;
+            for (const double value :
+                 {range.min, range.max, range.min - outside, range.max + outside}) {
+                SCOPED_TRACE(std::string(range.name) + " = " + std::to_string(value) +
+                             (adhesion == 3 ? " with a raft" : " with a brim"));
+                for (std::size_t i = 0; i < profiles.size(); ++i)
+                    profiles[i] = withValue(shipped[i], range.name, value);
+                // The shared values as set, not as a rebuild would choose them.
+                common.takeFrom(profiles[0]);
+                common.platform_adhesion.value = adhesion;
+                common.adhesion_cartridge_index.value = 0;
+                common.support_cartridge_index.value = 0;
+                Window window;
+                addCube(window, 10.0, 100.0, 100.0, 0, QStringLiteral("cube.stl"));
+                addCube(window, 10.0, 120.0, 100.0, 1, QStringLiteral("cube.stl"));
+                slice(window);
+                if (value >= range.min && value <= range.max) {
+                    if (!result.succeeded &&
+                        std::find(std::begin(outgrowThePlate), std::end(outgrowThePlate),
+                                  QByteArray(range.name)) != std::end(outgrowThePlate)) {
+                        EXPECT_EQ(window.host.messages, std::vector<std::string>{"ProcessorMsgA"});
+                        continue;
+                    }
+                    EXPECT_TRUE(result.succeeded) << result.failure.toStdString();
+                    continue;
+                }
+                EXPECT_EQ(result.failure, QStringLiteral("value of %1 refused").arg(range.name));
+                EXPECT_TRUE(window.host.openedStages.empty());
+            }
+        }
+    }
 }
 
 #ifdef VELTA_SLICE_BENCH
@@ -895,8 +1135,9 @@ TEST_F(SlicingRunTest, SliceBenchFailsOnAValueThatCannotBePrinted) {
         ASSERT_TRUE(QFile::copy(shipped + name, folder + name));
     const QString pla = folder + QStringLiteral("profile_setting_value_PLA.ini");
     QByteArray text = testsupport::readAll(pla);
-    text.replace("\nfilament_diameter(mm): 1.75 1.5 3\r", "\nfilament_diameter(mm): 0 0 3\r");
-    ASSERT_TRUE(text.contains("filament_diameter(mm): 0 0 3"));
+    // A first layer within the program's range that rounds to no micrometre.
+    text.replace("\nlayer0_thickness(mm): 0.3 0 0.4\r", "\nlayer0_thickness(mm): 1e-308 0 0.4\r");
+    ASSERT_TRUE(text.contains("layer0_thickness(mm): 1e-308 0 0.4"));
     ASSERT_TRUE(testsupport::writeAll(pla, text));
     const QString model = dir.filePath(QStringLiteral("cube.stl"));
     ASSERT_TRUE(testsupport::writeAll(
@@ -922,7 +1163,7 @@ TEST_F(SlicingRunTest, SliceBenchFailsOnAValueThatCannotBePrinted) {
     const QByteArray errors = bench.readAllStandardError();
     EXPECT_EQ(bench.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(bench.exitCode(), 1) << errors.toStdString();
-    EXPECT_TRUE(errors.contains("slicing failed: value of filament_diameter refused"))
+    EXPECT_TRUE(errors.contains("slicing failed: value of layer0_thickness refused"))
         << errors.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.gcode"))));
 }
