@@ -410,6 +410,10 @@ TEST_F(ParallelLoadTest, CornersCrowdedInOneCellMergeByTheRuleWithLinearWork) {
     }
 }
 
+// Bound of each wait of a thread the test holds in the merge: the event waited for comes at
+// once when the loader works and never when it is broken; the bound only ends the wait then.
+constexpr auto kHeldMergeBound = std::chrono::seconds(20);
+
 // Corners crowded into one cell all go to one share of the threads; the caller's share may be
 // empty and done at once. The progress must still run with the whole merge, since the dialog
 // takes a cancel only while it is shown a new value, and a cancel must end the merge.
@@ -444,22 +448,46 @@ TEST_F(ParallelLoadTest, MergeOfOneCrowdedCellReportsToItsEndAndCancelsOnManyThr
         EXPECT_GE(atLastReadingValue - before, whole / 10 * 9);
     }
 
-    // Cancelled at the first progress value: nothing loaded, and the merge stops within a
-    // few reads of records after the cancel (a small part of the whole, however the threads
-    // were scheduled before it).
+    // Cancelled at the first progress value: nothing loaded, and once the cancel has reached
+    // the merge, the merging thread stops within a few reads of records (a small part of the
+    // whole). The first value comes only after a block of the merging thread's records, as
+    // the caller's own share is empty; that thread is held after each of its blocks until the
+    // cancel given at such a value has reached the merge (the caller tells its share's end or
+    // a poll after it), so that how the threads were scheduled has no say in the work counted.
     const ThreadCount count(threads);
     ModelIO loader;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool cancelled = false;      // at a progress value
+    bool cancelReached = false;  // the caller told of its share's end or a poll after that
+    bool cancelCame = true;      // the waits of the merging thread ended by it, not by the bound
+    loader.setMergeHookForTesting([&](std::size_t, std::size_t corners, bool ended) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (std::this_thread::get_id() == caller) {
+            if (!ended) return;
+            cancelReached = cancelled;
+            changed.notify_all();
+            return;
+        }
+        if (corners == 0 || ended || !cancelCame) return;
+        cancelCame = changed.wait_for(lock, kHeldMergeBound, [&] { return cancelReached; });
+    });
     int last = 0;
     std::uint64_t atCancel = 0;
     QObject::connect(&loader, &ModelIO::fileCurrentLocate, &loader, [&](int v) {
+        const std::lock_guard<std::mutex> lock(mutex);
         last = v;
-        if (v > 0 && atCancel == 0) {
+        if (v > 0 && !cancelled) {
+            cancelled = true;
             atCancel = vertexMergeComparisons();
             loader.LoadCancel();
         }
     });
     expectCancelledLoad(loader, path);
+    EXPECT_TRUE(cancelCame) << "the cancel at the first progress value never reached the merge";
     EXPECT_LT(last, ModelIO::kReadingEnd);
+    ASSERT_TRUE(cancelled);
     ASSERT_GT(atCancel, 0u);
     EXPECT_LT(vertexMergeComparisons() - atCancel, whole / 4);
 }
@@ -564,10 +592,6 @@ TEST_F(ParallelLoadTest, ALoadWhoseThreadsCannotStartIsOutOfMemoryAndTheNextOneL
         EXPECT_GE(models.size(), 2u);
     }
 }
-
-// Bound of each wait of a thread the test holds in the merge: the event waited for comes at
-// once when the loader works and never when it is broken; the bound only ends the wait then.
-constexpr auto kHeldMergeBound = std::chrono::seconds(20);
 
 // All the corners crowded into one cell go to one share, merged by a thread other than the
 // caller's, whose own share is empty and done at once. While that thread merges, the progress
