@@ -389,12 +389,10 @@ TEST_F(NetworkJob, CancelWhileConnectingEndsTheWaitAtOnce) {
     ASSERT_TRUE(gone.start(&error)) << error.toStdString();
     auto job = makeJob(1000);
     job->ports.job = gone.port();
-    QElapsedTimer sinceStart;
     QElapsedTimer sinceCancel;
-    sinceStart.start();
     const JobRecord record =
         runJob(*job, JobAnswers(), 60000, [&](printControl& running, const JobRecord&) {
-            if (sinceCancel.isValid() || sinceStart.elapsed() < 500) return;
+            if (sinceCancel.isValid() || !gone.hasWaitingConnect()) return;
             sinceCancel.start();
             running.threadCancel();
         });
