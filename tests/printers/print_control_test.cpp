@@ -691,6 +691,7 @@ TEST_F(UsbJob, ChecksOfTheUsbPrinter) {
         const JobRecord record = runJob(*job, JobAnswers());
         ASSERT_TRUE(record.finished) << c.name;
         EXPECT_EQ(record.messages().mid(2), QStringList{c.message}) << c.name;
+        ASSERT_TRUE(printer.waitUntilAllRead(kAllReadBoundMs)) << c.name;
         EXPECT_FALSE(printer.received().contains("G1 X")) << c.name;
     }
 }
