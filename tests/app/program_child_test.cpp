@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -21,6 +22,12 @@
 namespace {
 
 constexpr int kWindowTimeoutMs = 20000;
+// How long the window may take to draw, and then the models given on the command line to show
+// on the plate, on a busy machine.
+constexpr int kModelShowsBoundMs = 10000;
+// How long a model drawn without one being given would take to show: the bound of the wait for
+// yellow that must not come.
+constexpr int kNoModelYellowBoundMs = 1000;
 
 // A fresh user of the program: home, settings, data, cache, temporary and runtime folders.
 class ChildProgram {
@@ -213,6 +220,8 @@ TEST_F(ProgramChildTest, CommandLineModelIsLoadedOnceTheWindowShows) {
         program.start(withModel ? QStringList{bunny, pinion} : QStringList());
         const unsigned long window = program.waitForWindow("VELTA Vudodad");
         ASSERT_NE(window, 0UL);
+        QElapsedTimer sinceWindow;
+        sinceWindow.start();
         // The loader reports the model's face count on standard output when it is in the scene;
         // without an argument nothing comes.
         QByteArray output;
@@ -223,21 +232,44 @@ TEST_F(ProgramChildTest, CommandLineModelIsLoadedOnceTheWindowShows) {
         EXPECT_EQ(output.contains("n F : 75408"), withModel == 1) << output.toStdString();
         // The selected model is drawn yellow; nothing else of the window is. The model is placed
         // on the plate after it is reported: on a busy machine the first pictures may come
-        // before it shows.
-        QImage picture;
-        int yellow = 0;
-        for (int attempt = 0; attempt < (withModel ? 20 : 1); ++attempt) {
-            QThread::msleep(500);
-            picture = x11driver::grabWindow(window);
-            ASSERT_FALSE(picture.isNull());
-            yellow = 0;
-            for (int y = 0; y < picture.height(); ++y) {
-                for (int x = 0; x < picture.width(); ++x) {
-                    const QColor c = picture.pixelColor(x, y);
-                    if (c.red() > 180 && c.green() > 180 && c.blue() < 120) ++yellow;
+        // before it shows. Without a model, yellow is waited for as what must not come, once the
+        // window has drawn (its picture is of more than one colour).
+        const auto yellowIn = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() > 180 && c.green() > 180 && c.blue() < 120) ++count;
                 }
             }
+            return count;
+        };
+        const auto drawn = [](const QImage& image) {
+            const QRgb first = image.pixel(0, 0);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) != first) return true;
+                }
+            }
+            return false;
+        };
+        QImage picture;
+        int yellow = 0;
+        QElapsedTimer sinceDrawn;
+        const int bound = withModel ? kModelShowsBoundMs : kNoModelYellowBoundMs;
+        while (!sinceDrawn.isValid() || sinceDrawn.elapsed() < bound) {
+            picture = x11driver::grabWindow(window);
+            ASSERT_FALSE(picture.isNull());
+            if (!sinceDrawn.isValid()) {
+                if (drawn(picture)) {
+                    sinceDrawn.start();
+                } else {
+                    ASSERT_LT(sinceWindow.elapsed(), kModelShowsBoundMs) << "the window never drew";
+                }
+            }
+            yellow = yellowIn(picture);
             if (yellow > 2000) break;
+            QThread::msleep(50);
         }
         EXPECT_TRUE(picture.save(
             folder + (withModel ? "/command_line_bunny.png" : "/command_line_empty.png")));

@@ -147,6 +147,10 @@ protected:
     FakeService service;
 };
 
+// How long a request the check sent before it ended may take to reach the service on loopback,
+// on a busy machine: the bound of the wait for a request that must not come.
+constexpr int kRequestArrivalBoundMs = 2000;
+
 QString msg(const char* key) { return QCoreApplication::translate("checkVersion", key); }
 
 TEST_F(VersionCheck, AsksForTheWindowsVersionAndOffersANewerOne) {
@@ -237,8 +241,9 @@ TEST_F(VersionCheck, WithoutAConfiguredServiceNothingIsSent) {
     EXPECT_EQ(run("1.2.3.4", true).messages,
               QStringList{QCoreApplication::translate("SystemBrowser", "MSG_webAddressNotSet")});
     EXPECT_EQ(run("1.2.3.4", false).messages, QStringList());
-    QTest::qWait(50);
-    EXPECT_TRUE(service.requestLines.isEmpty());
+    EXPECT_FALSE(
+        QTest::qWaitFor([&] { return !service.requestLines.isEmpty(); }, kRequestArrivalBoundMs))
+        << service.requestLines.join('\n').toStdString();
 }
 
 TEST_F(VersionCheck, TheCheckEndsWithTheWindowThatItReportsTo) {

@@ -31,6 +31,8 @@ const QString kColors = kEnterpriseArc + QStringLiteral(".3.1.0");
 const QString kLengths = kEnterpriseArc + QStringLiteral(".3.2.0");
 const QString kUsed = kEnterpriseArc + QStringLiteral(".3.3.0");
 const QString kUsbModel = QStringLiteral("vid_1a2b&pid_0001");
+// How long a started reading may take to reach its connect to the job port on a busy machine.
+constexpr int kConnectStartBoundMs = 10000;
 
 struct Row {
     int idx;
@@ -399,7 +401,7 @@ TEST_F(WaitingReading, LeavingWhileTheJobPortIsWaitedForEndsAtOnce) {
         CartridgeInfoReader({silentAgent.port(), gone.port()}), networkPrinter());
     emitted.watch(*reading);
     reading->start();
-    QThread::msleep(300);
+    ASSERT_TRUE(gone.waitForWaitingConnect(kConnectStartBoundMs)) << "the job port is asked";
     QElapsedTimer timer;
     timer.start();
     reading.reset();

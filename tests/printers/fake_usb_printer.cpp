@@ -9,17 +9,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "tests/common/test_support.h"
 
 FakeUsbPrinter::~FakeUsbPrinter() {
     stop_ = true;
+    if (stopPipe_[1] >= 0) {
+        const char wake = 0;
+        while (::write(stopPipe_[1], &wake, 1) < 0 && errno == EINTR) {
+        }
+    }
     if (thread_.joinable()) thread_.join();
     if (master_ >= 0) ::close(master_);
+    for (const int end : stopPipe_) {
+        if (end >= 0) ::close(end);
+    }
 }
 
 bool FakeUsbPrinter::start(QString* error) {
@@ -41,6 +49,7 @@ bool FakeUsbPrinter::start(QString* error) {
     if (tcgetattr(master_, &settings) != 0) return fail("tcgetattr");
     cfmakeraw(&settings);
     if (tcsetattr(master_, TCSANOW, &settings) != 0) return fail("tcsetattr");
+    if (pipe2(stopPipe_, O_CLOEXEC) != 0) return fail("pipe2");
     thread_ = std::thread([this] { run(); });
     return true;
 }
@@ -80,16 +89,34 @@ int FakeUsbPrinter::openCount() const {
     return count;
 }
 
+bool FakeUsbPrinter::waitUntilAllRead(int boundMs) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    // An empty closed node seen once could have been seen before the caller's node was closed
+    // (the thread may have been held between its poll and the count); the second sighting began
+    // after the first was counted, so after the call.
+    const qint64 target = emptyClosedSightings_ + 2;
+    return sighted_.wait_for(lock, std::chrono::milliseconds(boundMs),
+                             [&] { return emptyClosedSightings_ >= target; });
+}
+
 void FakeUsbPrinter::run() {
-    static const QRegularExpression inquiry(QStringLiteral("@PJL INQUIRE ([^\\n]*)\\n"));
-    QByteArray pending;
+    static const QByteArray question("@PJL INQUIRE ");
+    // The bytes after the last line end: only they can still become part of a question.
+    QByteArray partialLine;
     while (!stop_) {
-        pollfd waiting{master_, POLLIN, 0};
-        const int ready = poll(&waiting, 1, 20);
-        if (ready <= 0) continue;
-        if (!(waiting.revents & POLLIN)) {
-            // The node is not open: nothing to read until it is.
-            usleep(5000);
+        pollfd waiting[2] = {{master_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
+        // No time-out: the thread wakes the moment the program writes, or when stopped.
+        const int ready = poll(waiting, 2, -1);
+        if (ready < 0 || (waiting[1].revents & POLLIN)) continue;
+        if (!(waiting[0].revents & POLLIN)) {
+            // The node is not open and holds nothing: every byte written to it has been read.
+            // A closed node reports that at once on every poll, so look again a little later.
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                ++emptyClosedSightings_;
+            }
+            sighted_.notify_all();
+            usleep(1000);
             continue;
         }
         char buffer[4096];
@@ -100,32 +127,36 @@ void FakeUsbPrinter::run() {
             wanted = std::min<qint64>(wanted, limit - received_.size());
         }
         if (wanted <= 0) {
-            usleep(5000);
+            // Told to stop reading: the bytes stay in the node until reading resumes.
+            usleep(1000);
             continue;
         }
         const ssize_t count = ::read(master_, buffer, static_cast<size_t>(wanted));
-        if (count <= 0) {
-            usleep(5000);
-            continue;
-        }
+        if (count <= 0) continue;
         const QByteArray bytes(buffer, static_cast<int>(count));
-        pending += bytes;
         QList<QByteArray> replies;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             received_ += bytes;
-            // Each complete request line is one inquiry.
-            for (;;) {
-                const QRegularExpressionMatch match = inquiry.match(QString::fromLatin1(pending));
-                if (!match.hasMatch()) break;
-                const QString variable = match.captured(1);
+            // Each complete line holding a request is one inquiry of the rest of the line. Only
+            // the new bytes are looked through for line ends.
+            int lineStart = 0;
+            int searchFrom = partialLine.size();
+            partialLine += bytes;
+            for (int end = partialLine.indexOf('\n', searchFrom); end >= 0;
+                 end = partialLine.indexOf('\n', lineStart)) {
+                const QByteArray line = partialLine.mid(lineStart, end - lineStart);
+                lineStart = end + 1;
+                const int at = line.indexOf(question);
+                if (at < 0) continue;
+                const QString variable = QString::fromLatin1(line.mid(at + question.size()));
                 inquired_.append(variable);
-                pending.remove(0, match.capturedEnd());
                 if (answers_.contains(variable)) {
                     replies.append("@PJL INQUIRE " + variable.toLatin1() + "\r\n" +
                                    answers_[variable] + "\r\n\x0C");
                 }
             }
+            partialLine.remove(0, lineStart);
         }
         for (const QByteArray& reply : replies) {
             int done = 0;

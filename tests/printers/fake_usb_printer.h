@@ -2,8 +2,9 @@
 
 // A USB printer for the tests without any USB: a raw-mode pseudo-terminal whose slave side is
 // the printer's device node and whose master side a thread plays the printer on. The thread
-// records every byte written to the node and answers each PJL INQUIRE from its table (echo,
-// CR LF, value, CR LF, form feed); a variable without an entry gets no answer.
+// waits in poll() on the master side, so it records every byte written to the node and answers
+// each PJL INQUIRE from its table the moment the request arrives (echo, CR LF, value, CR LF,
+// form feed); a variable without an entry gets no answer.
 //
 // FakeUsbTree is the rest of what the kernel would show: a temporary sysfs with
 // class/usbmisc/lpN entries leading to USB devices with their ids, and a device folder whose
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -40,6 +42,11 @@ public:
     QStringList inquired() const;
     void clearReceived();
 
+    // Waits until every byte written to the node before the call has been read, which the
+    // printer knows once no descriptor has the node open and it holds nothing more; false when
+    // that did not happen within boundMs.
+    bool waitUntilAllRead(int boundMs) const;
+
     // How many descriptors of this process have the node open.
     int openCount() const;
 
@@ -53,6 +60,7 @@ private:
     void run();
 
     int master_ = -1;
+    int stopPipe_[2] = {-1, -1};  // a byte in it ends the thread's wait
     QString nodePath_;
     std::atomic<bool> stop_{false};
     std::atomic<qint64> readLimit_{-1};  // negative: no limit
@@ -61,6 +69,8 @@ private:
     QMap<QString, QByteArray> answers_;
     QByteArray received_;
     QStringList inquired_;
+    qint64 emptyClosedSightings_ = 0;
+    mutable std::condition_variable sighted_;
 };
 
 class FakeUsbTree {

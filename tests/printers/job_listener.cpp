@@ -2,11 +2,13 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
@@ -132,8 +134,56 @@ bool StalledPort::start(QString* error) {
             return false;
         }
         ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        sockaddr_in local{};
+        socklen_t localSize = sizeof local;
+        if (::getsockname(filler, reinterpret_cast<sockaddr*>(&local), &localSize) == 0) {
+            fillerPorts_.append(ntohs(local.sin_port));
+        }
     }
-    // Time for the fillers' handshakes to take the queue.
-    QThread::msleep(100);
+    // The fillers' handshakes take the queue: the kernel reports a listener's queued
+    // connections and its limit in TCP_INFO, and drops SYNs once the count passes the limit.
+    const auto queueFull = [this] {
+        tcp_info info{};
+        socklen_t infoSize = sizeof info;
+        return ::getsockopt(listenSocket_, IPPROTO_TCP, TCP_INFO, &info, &infoSize) == 0 &&
+               info.tcpi_unacked > info.tcpi_sacked;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    while (!queueFull()) {
+        if (timer.elapsed() > kQueueFillBoundMs) {
+            *error = QStringLiteral("the listener's queue did not fill");
+            return false;
+        }
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+bool StalledPort::hasWaitingConnect() const {
+    // /proc/net/tcp: "sl local_address rem_address st ...", addresses as hex IP:port; state 02
+    // is SYN_SENT.
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly)) return false;
+    const QByteArray remote =
+        QByteArray("0100007F:") + QByteArray::number(port_, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 4 || fields[2] != remote || fields[3] != "02") continue;
+        const int colon = fields[1].indexOf(':');
+        bool ok = false;
+        const quint16 localPort = static_cast<quint16>(fields[1].mid(colon + 1).toUInt(&ok, 16));
+        if (ok && !fillerPorts_.contains(localPort)) return true;
+    }
+    return false;
+}
+
+bool StalledPort::waitForWaitingConnect(int boundMs) const {
+    QElapsedTimer timer;
+    timer.start();
+    while (!hasWaitingConnect()) {
+        if (timer.elapsed() > boundMs) return false;
+        QThread::msleep(1);
+    }
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -68,11 +69,21 @@ public:
     StalledPort& operator=(const StalledPort&) = delete;
     ~StalledPort();
 
+    // Starts listening and waits until the kernel reports the queue full.
     bool start(QString* error);
     quint16 port() const { return port_; }
 
+    // Whether a connect other than the fillers' waits for the port (its SYN sent, unanswered);
+    // and the same waited for up to boundMs.
+    bool hasWaitingConnect() const;
+    bool waitForWaitingConnect(int boundMs) const;
+
 private:
+    // How long the fillers' handshakes on loopback may take on a busy machine.
+    static constexpr int kQueueFillBoundMs = 10000;
+
     int listenSocket_ = -1;
     int fillers_[2] = {-1, -1};
+    QVector<quint16> fillerPorts_;
     quint16 port_ = 0;
 };

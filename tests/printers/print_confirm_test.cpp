@@ -34,6 +34,9 @@ const QString kSalt = QStringLiteral("TESTSALT0123456");
 const QString kDigest1234 = QStringLiteral("32fd8023f5152687337d532d63cf6861");
 const QString kDigestEmpty = QStringLiteral("9ec08e1346032b44def18bb5d92a2010");
 const QString kSaltKey = QStringLiteral("deployment/securityPrintSalt");
+// How long a request or page the view must not make would take to show on loopback on a busy
+// machine: the bound of the waits for what must not come.
+constexpr int kMustNotComeBoundMs = 2000;
 
 // A loopback HTTP server that records the request line of every connection and answers each
 // with the page it was given.
@@ -242,7 +245,9 @@ TEST_F(PrintConfirmTest, ANetworkPrinterWithACameraShowsItsPageAndNothingElse) {
                      "/a.png\"><iframe src=\"" + elsewhere +
                      "/frame\"></iframe>"
                      "<embed type=\"application/x-shockwave-flash\" src=\"" +
-                     elsewhere + "/p.swf\"><script>setTimeout(function(){window.location='" +
+                     elsewhere +
+                     "/p.swf\"><script>setTimeout(function(){document.title='moving';"
+                     "window.location='" +
                      elsewhere + "/next';}, 10);</script></body></html>");
     ASSERT_TRUE(printer.listen());
 
@@ -262,10 +267,12 @@ TEST_F(PrintConfirmTest, ANetworkPrinterWithACameraShowsItsPageAndNothingElse) {
     EXPECT_EQ(printer.requests.first(), "GET /index_slicer.html HTTP/1.1");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, 10000));
     EXPECT_TRUE(view->page()->mainFrame()->toPlainText().contains("camera"));
-    // Time for the script's navigation, then a direct one.
-    QTest::qWait(500);
+    // The script's navigation is asked for right after the title it sets; then a direct one.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->title() == "moving"; }, 10000));
     view->load(QUrl(QString::fromLatin1(elsewhere + "/direct")));
-    QTest::qWait(500);
+    EXPECT_FALSE(
+        QTest::qWaitFor([&] { return !other.requests.isEmpty() || printer.requests.size() > 1; },
+                        kMustNotComeBoundMs));
     EXPECT_TRUE(other.requests.isEmpty()) << other.requests.join('\n').toStdString();
     EXPECT_EQ(printer.requests.size(), 1) << printer.requests.join('\n').toStdString();
 }
@@ -288,7 +295,9 @@ TEST_F(PrintConfirmTest, APageThatCannotBeLoadedLeavesTheViewEmpty) {
         return false;
     };
     ASSERT_TRUE(QTest::qWaitFor(failed, 10000));
-    QTest::qWait(100);
+    EXPECT_FALSE(QTest::qWaitFor(
+        [&] { return !view->page()->mainFrame()->toPlainText().trimmed().isEmpty(); },
+        kMustNotComeBoundMs));
     EXPECT_TRUE(view->page()->mainFrame()->toPlainText().trimmed().isEmpty())
         << view->page()->mainFrame()->toPlainText().toStdString();
 }
@@ -307,7 +316,9 @@ TEST_F(PrintConfirmTest, WithoutACameraOrForUsbThePageIsNeitherShownNorAsked) {
         dialog.show();
         EXPECT_FALSE(child<QWebView>(dialog, "webView")->isVisible()) << c.type;
         EXPECT_EQ(dialog.width(), 450) << c.type;
-        QTest::qWait(300);
+        EXPECT_FALSE(
+            QTest::qWaitFor([&] { return !printer.requests.isEmpty(); }, kMustNotComeBoundMs))
+            << c.type;
     }
     EXPECT_TRUE(printer.requests.isEmpty());
 }

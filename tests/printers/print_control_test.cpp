@@ -39,6 +39,9 @@ const QString kLengthsOid = kEnterpriseArc + QStringLiteral(".3.2.0");
 const QString kUsedOid = kEnterpriseArc + QStringLiteral(".3.3.0");
 const QString kMemoryOid = kEnterpriseArc + QStringLiteral(".1.1.7.0");
 const QString kUsbModel = QStringLiteral("vid_1a2b&pid_0001");
+// How long a fake USB printer may take to read what a finished job left in its node: room for a
+// busy machine, never reached when all is well.
+constexpr int kAllReadBoundMs = 20000;
 
 QByteArray passwordLine() { return ";PASSWORD:" + kDigest.toLatin1(); }
 
@@ -386,12 +389,10 @@ TEST_F(NetworkJob, CancelWhileConnectingEndsTheWaitAtOnce) {
     ASSERT_TRUE(gone.start(&error)) << error.toStdString();
     auto job = makeJob(1000);
     job->ports.job = gone.port();
-    QElapsedTimer sinceStart;
     QElapsedTimer sinceCancel;
-    sinceStart.start();
     const JobRecord record =
         runJob(*job, JobAnswers(), 60000, [&](printControl& running, const JobRecord&) {
-            if (sinceCancel.isValid() || sinceStart.elapsed() < 500) return;
+            if (sinceCancel.isValid() || !gone.hasWaitingConnect()) return;
             sinceCancel.start();
             running.threadCancel();
         });
@@ -501,8 +502,8 @@ TEST_F(NetworkJob, TheDailyLogHasTheJobsLinesInOrderAndNeverThePassword) {
     // Each block's text as one line of the log: its line ends escaped as every logged text's
     // are, so a G-code file can never forge a line of the log.
     const QByteArray first = file.left(printControl::kChunkSize);
-    EXPECT_TRUE(log.contains("Gcode : " + escapedForLog(QString::fromLocal8Bit(first)).toUtf8() +
-                             "\r\n"));
+    EXPECT_TRUE(
+        log.contains("Gcode : " + escapedForLog(QString::fromLocal8Bit(first)).toUtf8() + "\r\n"));
     const QStringList expectedStart = {
         "Network Print Start.",      "file size = 0MB",
         "memory size = 500MB",       "Sent Length =42 length to send = 42",
@@ -565,30 +566,12 @@ protected:
         return job;
     }
 
-    // The printer got everything its buffer can be expected to hold by now.
-    bool waitForBytes(int size) {
-        QElapsedTimer timer;
-        timer.start();
-        while (printer.received().size() < size) {
-            if (timer.elapsed() > 20000) return false;
-            QThread::msleep(5);
-        }
-        return true;
-    }
-
     // What the printer got of the G-code once it read everything the node still held: a true
     // prefix of the file, never a byte twice.
     void expectPrefixOfFile(const printControl& job) {
         printer.resumeReading();
-        QByteArray received = printer.received();
-        QElapsedTimer timer;
-        timer.start();
-        for (int quiet = 0; quiet < 20 && timer.elapsed() < 20000;) {
-            QThread::msleep(10);
-            const QByteArray now = printer.received();
-            quiet = now.size() == received.size() ? quiet + 1 : 0;
-            received = now;
-        }
+        ASSERT_TRUE(printer.waitUntilAllRead(kAllReadBoundMs));
+        const QByteArray received = printer.received();
         const int start = received.indexOf("G1 X");
         ASSERT_GT(start, 0);
         const QByteArray file = readFile(job.gcodePath);
@@ -612,16 +595,16 @@ TEST_F(UsbJob, ThePrinterGetsTheSameStreamAfterThePjlChecks) {
     const LogMark mark;
     const JobRecord record = runJob(*job, JobAnswers());
     ASSERT_TRUE(record.finished);
+    // A job that failed a check sent nothing: its message tells why.
+    ASSERT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgG"}));
     const QByteArray stream = passwordLine() + readFile(job->gcodePath);
-    const QByteArray before = printer.received();
-    ASSERT_TRUE(waitForBytes(before.indexOf(";PASSWORD:") + stream.size()));
+    ASSERT_TRUE(printer.waitUntilAllRead(kAllReadBoundMs));
     const QByteArray received = printer.received();
     const int start = received.indexOf(";PASSWORD:");
     ASSERT_GT(start, 0) << "the PJL questions come first";
     EXPECT_TRUE(received.mid(start) == stream)
         << received.size() - start << " of " << stream.size();
     EXPECT_TRUE(received.left(start).contains("@PJL INQUIRE MEMSTATUS"));
-    EXPECT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgG"}));
     EXPECT_EQ(printer.openCount(), 0) << "the data channel is released";
     EXPECT_EQ(mark.lines().filter(QRegularExpression("^Gcode : ")).size(), 3);
     EXPECT_FALSE(mark.since().contains(kDigest.toLatin1()));
@@ -636,11 +619,10 @@ TEST_F(UsbJob, CancelBetweenChunksEndsBeforeTheNextOne) {
     ASSERT_TRUE(record.finished);
     EXPECT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgF"}));
     EXPECT_EQ(printer.openCount(), 0) << "the data channel is released";
-    const int start = printer.received().indexOf("G1 X");
-    ASSERT_GT(start, 0);
-    ASSERT_TRUE(waitForBytes(start + printControl::kChunkSize));
-    QThread::msleep(100);  // time for bytes that should not be there to arrive
+    ASSERT_TRUE(printer.waitUntilAllRead(kAllReadBoundMs));
     const QByteArray received = printer.received();
+    const int start = received.indexOf("G1 X");
+    ASSERT_GT(start, 0);
     EXPECT_TRUE(received.mid(start) == readFile(job->gcodePath).left(printControl::kChunkSize))
         << received.size() - start;
 }
@@ -709,6 +691,7 @@ TEST_F(UsbJob, ChecksOfTheUsbPrinter) {
         const JobRecord record = runJob(*job, JobAnswers());
         ASSERT_TRUE(record.finished) << c.name;
         EXPECT_EQ(record.messages().mid(2), QStringList{c.message}) << c.name;
+        ASSERT_TRUE(printer.waitUntilAllRead(kAllReadBoundMs)) << c.name;
         EXPECT_FALSE(printer.received().contains("G1 X")) << c.name;
     }
 }

@@ -194,12 +194,18 @@ TEST_F(SnmpSessionFakeAgent, AGetEndsWhenItsThreadIsToldToStop) {
     const printerwait::StopCheck check([&stop] { return stop.load(); });
     QElapsedTimer timer;
     timer.start();
-    std::thread stopper([&stop] {
-        QThread::msleep(200);
+    // The GET is waited for once the agent, which answers nothing here, has its request.
+    std::thread stopper([&] {
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        while (agent.requests().isEmpty() && sinceStart.elapsed() < kAnswerTimeout) {
+            QThread::msleep(1);
+        }
         stop = true;
     });
     EXPECT_EQ(get(20000), QString());
     stopper.join();
+    EXPECT_EQ(agent.requests().size(), 1) << "stopped while its answer was waited for";
     EXPECT_LT(timer.elapsed(), 5000);
 }
 
