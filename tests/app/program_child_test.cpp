@@ -21,10 +21,16 @@
 
 namespace {
 
-constexpr int kWindowTimeoutMs = 20000;
-// How long the window may take to draw, and then the models given on the command line to show
-// on the plate, on a busy machine.
-constexpr int kModelShowsBoundMs = 10000;
+// What must come (a window, the program's end, the loaded models on the plate) is waited for
+// until it comes or the program has ended; on a busy machine a start alone can take many
+// seconds, so this bound only tells a hung program from a slow one, well inside ctest's own
+// time-out.
+constexpr int kHangBoundMs = 240000;
+// How long the program's answer to a check of the window or the end is waited for at a time.
+constexpr int kPollMs = 100;
+// How long the face count of a model loaded without one being given would take to come: the
+// bound of the wait for output that must not come.
+constexpr int kNoModelOutputBoundMs = 1000;
 // How long a model drawn without one being given would take to show: the bound of the wait for
 // yellow that must not come.
 constexpr int kNoModelYellowBoundMs = 1000;
@@ -94,14 +100,28 @@ public:
         ASSERT_TRUE(process.waitForStarted(10000));
     }
 
+    // The program's shown window of this title; 0 once the program has ended without one (or
+    // hangs).
     unsigned long waitForWindow(const QString& title) {
-        return x11driver::waitForWindow(process.processId(), title, kWindowTimeoutMs);
+        QElapsedTimer hang;
+        hang.start();
+        while (hang.elapsed() < kHangBoundMs) {
+            if (const unsigned long window =
+                    x11driver::waitForWindow(process.processId(), title, kPollMs))
+                return window;
+            if (process.state() == QProcess::NotRunning || process.waitForFinished(0)) return 0;
+        }
+        return 0;
     }
 
-    // The exit code, or -1 when the program did not end normally in time.
+    // The exit code, or -1 when the program did not end normally.
     int waitForExit() {
-        if (!process.waitForFinished(kWindowTimeoutMs)) return -1;
+        if (!process.waitForFinished(kHangBoundMs)) return -1;
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    bool running() {
+        return process.state() != QProcess::NotRunning && !process.waitForFinished(0);
     }
 
     QTemporaryDir home;
@@ -225,7 +245,11 @@ TEST_F(ProgramChildTest, CommandLineModelIsLoadedOnceTheWindowShows) {
         // The loader reports the model's face count on standard output when it is in the scene;
         // without an argument nothing comes.
         QByteArray output;
-        for (int i = 0; i < (withModel ? 1000 : 50) && !output.contains("n F : "); ++i) {
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        const int outputBound = withModel ? kHangBoundMs : kNoModelOutputBoundMs;
+        while (sinceStart.elapsed() < outputBound && !output.contains("n F : ") &&
+               program.running()) {
             program.process.waitForReadyRead(20);
             output += program.process.readAllStandardOutput();
         }
@@ -256,7 +280,7 @@ TEST_F(ProgramChildTest, CommandLineModelIsLoadedOnceTheWindowShows) {
         QImage picture;
         int yellow = 0;
         QElapsedTimer sinceDrawn;
-        const int bound = withModel ? kModelShowsBoundMs : kNoModelYellowBoundMs;
+        const int bound = withModel ? kHangBoundMs : kNoModelYellowBoundMs;
         while (!sinceDrawn.isValid() || sinceDrawn.elapsed() < bound) {
             picture = x11driver::grabWindow(window);
             ASSERT_FALSE(picture.isNull());
@@ -264,7 +288,7 @@ TEST_F(ProgramChildTest, CommandLineModelIsLoadedOnceTheWindowShows) {
                 if (drawn(picture)) {
                     sinceDrawn.start();
                 } else {
-                    ASSERT_LT(sinceWindow.elapsed(), kModelShowsBoundMs) << "the window never drew";
+                    ASSERT_LT(sinceWindow.elapsed(), kHangBoundMs) << "the window never drew";
                 }
             }
             yellow = yellowIn(picture);
