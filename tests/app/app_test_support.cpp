@@ -57,6 +57,41 @@ QString writeCubeStl(const QString& folder, double e, const QString& name) {
     return path;
 }
 
+QString writeBoxes(const QString& folder, const QString& name, const std::vector<Box>& boxes) {
+    const QString path = QDir(folder).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    QByteArray text = "solid boxes\n";
+    for (const Box& b : boxes) {
+        const double c[2][3] = {{b.x0, b.y0, b.z0}, {b.x1, b.y1, b.z1}};
+        // Corners counter-clockwise seen from outside.
+        const int faces[6][4][3] = {
+            {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},
+            {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
+            {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}},
+            {{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}},
+            {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}},
+            {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}},
+        };
+        for (const auto& face : faces) {
+            const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+            for (const auto& tri : triangles) {
+                text += "  facet normal 0 0 0\n    outer loop\n";
+                for (int n : tri) {
+                    text += "      vertex";
+                    for (int axis = 0; axis < 3; ++axis)
+                        text += ' ' + QByteArray::number(c[face[n][axis]][axis]);
+                    text += '\n';
+                }
+                text += "    endloop\n  endfacet\n";
+            }
+        }
+    }
+    text += "endsolid boxes\n";
+    if (file.write(text) != text.size() || !file.flush()) return QString();
+    return path;
+}
+
 bool copyFolder(const QString& from, const QString& to) {
     if (!QDir().mkpath(to)) return false;
     QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,

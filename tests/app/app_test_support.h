@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "base/thread_start.h"
 
@@ -33,6 +34,15 @@ QString shippedModelFolder(const QString& model);
 // origin into folder under name; returns its path, or empty text when it could not be written.
 QString writeCubeStl(const QString& folder, double edge,
                      const QString& name = QStringLiteral("cube.stl"));
+
+// An axis-aligned box in millimetres.
+struct Box {
+    double x0, y0, z0, x1, y1, z1;
+};
+
+// Writes an ASCII STL of axis-aligned boxes (one closed shell each) into folder under name;
+// returns its path, or empty text when it could not be written.
+QString writeBoxes(const QString& folder, const QString& name, const std::vector<Box>& boxes);
 
 // Copies a whole folder; false when anything could not be copied.
 bool copyFolder(const QString& from, const QString& to);

@@ -46,6 +46,7 @@
 #include "settingsui/dialogs/profile_setting_machine_dlg.h"
 #include "settingsui/dialogs/profile_setting_multi_dlg.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/style_options.h"
 #include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
 #include "widgets/icon_dialog.h"
@@ -54,26 +55,8 @@ namespace {
 
 using apptest::AppFolders;
 
-// The style option a group box paints itself with (QGroupBox::initStyleOption is protected).
-struct GroupBoxOption : QGroupBox {
-    static QStyleOptionGroupBox of(const QGroupBox& box) {
-        QStyleOptionGroupBox option;
-        const auto init = &GroupBoxOption::initStyleOption;
-        (box.*init)(&option);
-        return option;
-    }
-};
-
-// The style option a push button paints itself with (QPushButton::initStyleOption is
-// protected).
-struct PushButtonOption : QPushButton {
-    static QStyleOptionButton of(const QPushButton& button) {
-        QStyleOptionButton option;
-        const auto init = &PushButtonOption::initStyleOption;
-        (button.*init)(&option);
-        return option;
-    }
-};
+using testsupport::GroupBoxOption;
+using testsupport::PushButtonOption;
 
 // The font set the test program was given (scripts/fonts/<set>.conf through FONTCONFIG_FILE),
 // or "machine" when it sees the machine's own fonts.

@@ -26,47 +26,8 @@
 
 namespace {
 
-struct Box {
-    double x0, y0, z0, x1, y1, z1;  // mm
-};
-
-// Writes an ASCII STL of axis-aligned boxes (one closed shell each) to folder/name.
-QString writeBoxes(const QString& folder, const QString& name, const std::vector<Box>& boxes) {
-    const QString path = folder + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return QString();
-    QByteArray text = "solid boxes\n";
-    for (const Box& b : boxes) {
-        const double c[2][3] = {{b.x0, b.y0, b.z0}, {b.x1, b.y1, b.z1}};
-        auto corner = [&](int i, int j, int k) {
-            return std::array<double, 3>{c[i][0], c[j][1], c[k][2]};
-        };
-        // Corners counter-clockwise seen from outside.
-        const std::array<std::array<int, 3>, 4> faces[6] = {
-            {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}},  // bottom
-            {{{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}}},  // top
-            {{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}},  // front
-            {{{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}}},  // back
-            {{{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}},  // left
-            {{{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}}},  // right
-        };
-        for (const auto& face : faces) {
-            const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
-            for (const auto& tri : triangles) {
-                text += "  facet normal 0 0 0\n    outer loop\n";
-                for (int n : tri) {
-                    const auto v = corner(face[n][0], face[n][1], face[n][2]);
-                    text += QByteArray("      vertex ") + QByteArray::number(v[0]) + ' ' +
-                            QByteArray::number(v[1]) + ' ' + QByteArray::number(v[2]) + '\n';
-                }
-                text += "    endloop\n  endfacet\n";
-            }
-        }
-    }
-    text += "endsolid boxes\n";
-    file.write(text);
-    return path;
-}
+using apptest::Box;
+using apptest::writeBoxes;
 
 // Writes an ASCII STL of a prism: a polygon in the (u, v) plane, counter-clockwise and wholly
 // visible from `centre` (the caps are fans around it), extruded by depth along w. The point

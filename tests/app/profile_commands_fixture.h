@@ -32,46 +32,8 @@
 
 namespace profilecommands {
 
-struct Box {
-    double x0, y0, z0, x1, y1, z1;  // mm
-};
-
-// Writes an ASCII STL of axis-aligned boxes (one closed shell each) to folder/name.
-inline QString writeBoxes(const QString& folder, const QString& name,
-                          const std::vector<Box>& boxes) {
-    const QString path = folder + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return QString();
-    QByteArray text = "solid boxes\n";
-    for (const Box& b : boxes) {
-        const double c[2][3] = {{b.x0, b.y0, b.z0}, {b.x1, b.y1, b.z1}};
-        // Corners counter-clockwise seen from outside.
-        const int faces[6][4][3] = {
-            {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},
-            {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
-            {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}},
-            {{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}},
-            {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}},
-            {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}},
-        };
-        for (const auto& face : faces) {
-            const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
-            for (const auto& tri : triangles) {
-                text += "  facet normal 0 0 0\n    outer loop\n";
-                for (int n : tri) {
-                    text += "      vertex";
-                    for (int axis = 0; axis < 3; ++axis)
-                        text += ' ' + QByteArray::number(c[face[n][axis]][axis]);
-                    text += '\n';
-                }
-                text += "    endloop\n  endfacet\n";
-            }
-        }
-    }
-    text += "endsolid boxes\n";
-    file.write(text);
-    return path;
-}
+using apptest::Box;
+using apptest::writeBoxes;
 
 inline QByteArray readAll(const QString& path) {
     QFile file(path);

@@ -16,19 +16,12 @@
 #include <QStyleOptionGroupBox>
 #include <QVBoxLayout>
 
+#include "tests/common/style_options.h"
 #include "tests/common/window_settle.h"
 
 namespace {
 
-// The style option a group box paints itself with (QGroupBox::initStyleOption is protected).
-struct GroupBoxOption : QGroupBox {
-    static QStyleOptionGroupBox of(const QGroupBox& box) {
-        QStyleOptionGroupBox option;
-        const auto init = &GroupBoxOption::initStyleOption;
-        (box.*init)(&option);
-        return option;
-    }
-};
+using testsupport::GroupBoxOption;
 
 // The rightmost column of rows top..bottom holding a pixel darker than middle grey (the
 // titles are dark on a light ground); -1 when there is none.
