@@ -50,11 +50,9 @@ QString noticeLine(const char* setting, const char* before, const char* after) {
 void editValues(const QString& path, const Values& values) {
     QByteArray text = profilecommands::readAll(path);
     for (const auto& v : values) {
-        const QByteArray key = QByteArray("\n") + v.first + ": ";
-        const int at = text.indexOf(key);
-        ASSERT_GT(at, 0) << v.first;
-        const int start = at + key.size();
-        text.replace(start, text.indexOf(' ', start) - start, v.second);
+        ASSERT_TRUE(testsupport::replaceInProfileLine(text, v.first, v.second,
+                                                      testsupport::ProfileLinePart::Value))
+            << v.first;
     }
     ASSERT_TRUE(testsupport::writeAll(path, text));
 }

@@ -569,11 +569,9 @@ TEST_F(ProfileCommandsTest, AProfileImportedPastTheLimitsSlicesToRunnableGcode) 
         {"travel_speed(mm/s)", "-5 -10 0"},      {"filament_flow(%)", "inf 0 inf"},
     };
     for (const auto& h : hostile) {
-        const QByteArray key = QByteArray("\n") + h.key + ": ";
-        const int at = text.indexOf(key);
-        ASSERT_GT(at, 0) << h.key;
-        const int start = at + key.size();
-        text.replace(start, text.indexOf('\r', start) - start, h.value);
+        ASSERT_TRUE(testsupport::replaceInProfileLine(text, h.key, h.value,
+                                                      testsupport::ProfileLinePart::ValueAndLimits))
+            << h.key;
     }
     ASSERT_TRUE(testsupport::writeAll(exported, text));
     messages.clear();
@@ -626,10 +624,9 @@ TEST_F(ProfileCommandsTest, AnImportWithChoicesOutsideTheirListsIsAdjustedAndNam
                                 "overlap_dual"};
     const char* const values[] = {"99999", "99999", "99999", "1e308", "-1e308"};
     for (int i = 0; i < 5; ++i) {
-        const int at = text.indexOf(QByteArray("\n") + keys[i]);
-        ASSERT_GT(at, 0) << keys[i];
-        const int start = text.indexOf(": ", at) + 2;
-        text.replace(start, text.indexOf('\r', start) - start, values[i]);
+        ASSERT_TRUE(testsupport::replaceInProfileLine(text, keys[i], values[i],
+                                                      testsupport::ProfileLinePart::ValueAndLimits))
+            << keys[i];
     }
     ASSERT_TRUE(testsupport::writeAll(exported, text));
     messages.clear();

@@ -34,6 +34,28 @@ bool writeAll(const QString& path, const QByteArray& bytes) {
     return file.error() == QFileDevice::NoError;
 }
 
+bool replaceInProfileLine(QByteArray& text, const QByteArray& key, const QByteArray& by,
+                          ProfileLinePart part) {
+    const QByteArray lineStart = '\n' + key;
+    for (int at = text.indexOf(lineStart); at >= 0; at = text.indexOf(lineStart, at + 1)) {
+        const int after = at + lineStart.size();
+        // A longer key that begins with this one is another line.
+        if (after >= text.size() || (text[after] != ':' && text[after] != '(')) continue;
+        const int colon = text.indexOf(": ", after);
+        const int lineEnd = text.indexOf('\r', after);
+        if (colon < 0 || lineEnd < colon) return false;
+        const int start = colon + 2;
+        int end = lineEnd;
+        if (part == ProfileLinePart::Value) {
+            const int space = text.indexOf(' ', start);
+            if (space >= 0 && space < lineEnd) end = space;
+        }
+        text.replace(start, end - start, by);
+        return true;
+    }
+    return false;
+}
+
 QString sharedModel(const QString& name) {
 #ifdef VELTA_MODELS_DIR
     const QString path = QDir(QStringLiteral(VELTA_MODELS_DIR)).absoluteFilePath(name);

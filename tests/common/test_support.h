@@ -15,6 +15,16 @@ QByteArray readAll(const QString& path);
 // Writes bytes to a file, replacing it; false on failure.
 bool writeAll(const QString& path, const QByteArray& bytes);
 
+// What replaceInProfileLine replaces: the value word alone (the limits after it stay), or all
+// that follows "key: " (value and limits).
+enum class ProfileLinePart { Value, ValueAndLimits };
+
+// In the text of a profile file (lines "key: value min max" or "key(unit): value", CR LF ends)
+// replaces that part of the line of `key` (the name before its colon or its bracketed unit) with
+// `by`. False when no line has that key.
+bool replaceInProfileLine(QByteArray& text, const QByteArray& key, const QByteArray& by,
+                          ProfileLinePart part);
+
 // Path of a real model under ../shared/models, or an empty text when that folder is absent.
 QString sharedModel(const QString& name);
 

@@ -560,12 +560,10 @@ TEST_F(ProfileManagerTest, ChoicesAndNumbersWithoutLimitsAreHeldToWhatTheProgram
         EXPECT_TRUE(copy.save(path));
         QByteArray text = readAll(path);
         for (const Line& line : lines) {
-            const QByteArray key = QByteArray("\n") + line.key;
-            const int at = text.indexOf(key);
-            EXPECT_GT(at, 0) << line.key;
-            const int start = text.indexOf(": ", at) + 2;
-            text.replace(start, text.indexOf('\r', start) - start,
-                         outside ? line.outside : line.inside);
+            EXPECT_TRUE(testsupport::replaceInProfileLine(
+                text, line.key, outside ? line.outside : line.inside,
+                testsupport::ProfileLinePart::ValueAndLimits))
+                << line.key;
         }
         return text;
     };
@@ -667,13 +665,9 @@ QByteArray editedShippedPla(const QString& modelFolderFile,
                             const std::vector<std::pair<const char*, const char*>>& values) {
     QByteArray text = readAll(modelFolderFile);
     for (const auto& v : values) {
-        const QByteArray key = QByteArray("\n") + v.first + ": ";
-        const int at = text.indexOf(key);
-        EXPECT_GT(at, 0) << v.first;
-        if (at < 0) continue;
-        const int start = at + key.size();
-        const int end = text.indexOf(' ', start);
-        text.replace(start, end - start, v.second);
+        EXPECT_TRUE(testsupport::replaceInProfileLine(text, v.first, v.second,
+                                                      testsupport::ProfileLinePart::Value))
+            << v.first;
     }
     return text;
 }

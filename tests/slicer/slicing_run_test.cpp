@@ -1073,11 +1073,9 @@ TEST_F(SlicingRunTest, EveryValueAtTheEdgesOfTheProgramsRangesIsPrinted) {
         SliceProfile copy = profile;
         EXPECT_TRUE(copy.save(path));
         QByteArray text = testsupport::readAll(path);
-        const int at = text.indexOf(QByteArray("\n") + key);
-        EXPECT_GT(at, 0) << key;
-        const int start = text.indexOf(": ", at) + 2;
-        const int end = text.indexOf(' ', start);
-        text.replace(start, end - start, QByteArray::number(value, 'g', 17));
+        EXPECT_TRUE(testsupport::replaceInProfileLine(text, key, QByteArray::number(value, 'g', 17),
+                                                      testsupport::ProfileLinePart::Value))
+            << key;
         EXPECT_TRUE(testsupport::writeAll(path, text));
         SliceProfile edited;
         ::testing::internal::CaptureStdout();
