@@ -240,7 +240,10 @@ XmlDocumentStream::Start XmlDocumentStream::start() {
             pending_ += " standalone=\"" + QByteArray::fromStdString(declaration.standalone) + "\"";
         pending_ += "?>";
     }
-    if (codec->mibEnum() != kUtf8) decoder_.reset(codec->makeDecoder(QTextCodec::IgnoreHeader));
+    if (codec->mibEnum() != kUtf8) {
+        decoder_.reset(codec->makeDecoder(QTextCodec::IgnoreHeader));
+        encoder_.reset(QTextCodec::codecForMib(kUtf8)->makeEncoder(QTextCodec::IgnoreHeader));
+    }
     return open(QIODevice::ReadOnly) ? Start::Ready : Start::Unreadable;
 }
 
@@ -256,7 +259,9 @@ bool XmlDocumentStream::produce() {
     QString text = decoder_->toUnicode(piece, static_cast<int>(size));
     text.resize(
         static_cast<int>(decodedSpaces_.cut(text.data(), static_cast<std::size_t>(text.size()))));
-    pending_ += text.toUtf8();
+    // The encoder keeps the first unit of a pair that the piece ends with until the second
+    // comes with the next piece; a text's own toUtf8() would make each half a "?".
+    pending_ += encoder_->fromUnicode(text);
     return true;
 }
 

@@ -23,6 +23,7 @@
 
 class QTextCodec;
 class QTextDecoder;
+class QTextEncoder;
 
 // The longest run of white space the XML readers see: far more than any indentation, far less
 // than the fast scanner's buffer.
@@ -139,6 +140,7 @@ private:
     std::int64_t rawRead_ = 0;
     // Null while the document passes as the UTF-8 it is.
     std::unique_ptr<QTextDecoder> decoder_;
+    std::unique_ptr<QTextEncoder> encoder_;  // to UTF-8, with the decoder
     SpaceRunLimiter<char> byteSpaces_;
     SpaceRunLimiter<QChar> decodedSpaces_;
     QByteArray pending_;  // UTF-8 not yet handed out, from pendingAt_ on

@@ -11,6 +11,7 @@
 #include "base/utilities.h"
 #include "model/mesh_repair.h"
 #include "model/model_io.h"
+#include "model/xml_document_stream.h"
 #include "tests/common/test_support.h"
 #include "tests/model/model_file_fixtures.h"
 #include "tests/model/zip_fixture.h"
@@ -262,6 +263,38 @@ TEST_F(AmfReaderTest, DocumentsInUtf16OrUtf32LoadLikeTheirUtf8Twin) {
             ASSERT_EQ(models.size(), 1u);
             expectSameModel(*models[0], *expected[0]);
         }
+    }
+}
+
+// A character beyond the basic plane takes two UTF-16 units; where the file's pieces part
+// them, the reader hands the parser the one character again, not two broken halves.
+TEST_F(AmfReaderTest, APairOfUtf16UnitsSplitBetweenPiecesOfTheFileStaysOneCharacter) {
+    const QByteArray clef = "\xf0\x9d\x84\x9e";  // U+1D11E
+    for (bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const auto withSpaces = [&](int spaces) {
+            return QByteArray(tetrahedronDocument())
+                .replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"")
+                .replace("<object", QByteArray(spaces, ' ') + "<metadata type=\"name\">" + clef +
+                                        "</metadata><object");
+        };
+        // Spaces in front move the pair until its first unit ends the first 64 KiB of the file.
+        const QByteArray high = bigEndian ? QByteArray("\xd8\x34") : QByteArray("\x34\xd8");
+        const int at = modelfiles::encodedText(withSpaces(0), 2, bigEndian, false).indexOf(high);
+        ASSERT_GT(at, 0);
+        const QByteArray bytes =
+            modelfiles::encodedText(withSpaces((65534 - at) / 2), 2, bigEndian, false);
+        ASSERT_EQ(bytes.indexOf(high), 65534);
+
+        XmlDocumentStream stream(write(bytes, QStringLiteral("pair.amf")));
+        ASSERT_EQ(stream.start(), XmlDocumentStream::Start::Ready);
+        const QByteArray handedOn = stream.readAll();
+        EXPECT_FALSE(stream.failed());
+        EXPECT_TRUE(handedOn.contains("<metadata type=\"name\">" + clef + "</metadata>"));
+
+        ModelIO::ModelList models;
+        ASSERT_TRUE(load(write(bytes, QStringLiteral("pair.amf")), models)) << printed;
+        EXPECT_EQ(models.size(), 1u);
     }
 }
 
