@@ -198,6 +198,9 @@ bool ProfileManager::resetProfiles() {
                                     name);
                 profile.setDefaults();
             } else if (loadHeld(profile, inFolder(folder, name), false)) {
+                // The list names the profile: a file copied from another (and not yet saved
+                // under its own name) still carries the name it was copied from.
+                profile.profile_name = entry->name;
                 continue;
             }
         }

@@ -387,6 +387,9 @@ void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged(int id
         return;
     }
     working = loaded;
+    // The list names the profile, whatever name its file carries (a copy keeps the name of
+    // the profile it was copied from until it is saved).
+    working.profile_name = entry.name;
     loadOriginalProfiles(adjusted);
     AdjustedSettingsNotice::tell(this, adjusted);
 

@@ -351,10 +351,13 @@ TEST_F(ProfileManagerTest, ResetFollowsTheProfileList) {
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles>\n <custom>\n"
         "  <profile><name>Mine</name><fileLocation>Mine.ini</fileLocation></profile>\n"
         "  <profile><name>Sneaky</name><fileLocation>../outside.ini</fileLocation></profile>\n"
+        "  <profile><name>Copied</name><fileLocation>Copied.ini</fileLocation></profile>\n"
         " </custom>\n</profiles>\n");
     SliceProfile mine = named(QStringLiteral("ABS"), QStringLiteral("Mine"));
     mine.print_temperature.value = 245;
     ASSERT_TRUE(mine.save(recentFile(QStringLiteral("Mine.ini"))));
+    // A new custom profile's file, still with the name of the profile it was copied from.
+    ASSERT_TRUE(mine.save(recentFile(QStringLiteral("Copied.ini"))));
     SliceProfile outside = named(QStringLiteral("ABS"), QStringLiteral("Sneaky"));
     ASSERT_TRUE(outside.save(tempFile(QStringLiteral("outside.ini"))));
 
@@ -364,6 +367,7 @@ TEST_F(ProfileManagerTest, ResetFollowsTheProfileList) {
         const char* loadedName;
     } cases[] = {
         {"Mine", "PLA", "Mine"},
+        {"Copied", "PLA", "Copied"},
         {"Sneaky", "WOOD", "WOOD Standard"},  // refused file location: the material's profile
         {"Unknown Profile", "ABS", "ABS Standard"},
         {"", "PETG", "PETG Standard"},

@@ -341,6 +341,21 @@ TEST_F(ProfileDialogTest, EditAndResetFollowTheChosenEntry) {
     EXPECT_FALSE(reset->isVisible());
 }
 
+// A new custom profile's file still carries the name of the profile it was copied from until
+// it is saved: picking the entry gives the list's name, and the entry stays editable.
+TEST_F(ProfileDialogTest, PickingACustomEntryGivesTheListsName) {
+    loadModel(QStringLiteral("MK320"));
+    addCustomEntry(QStringLiteral("Copied"), QStringLiteral("copied.ini"));
+    SliceProfile copied = profiles[0];
+    copied.profile_name = QStringLiteral("PLA Standard");
+    ASSERT_TRUE(copied.save(QDir(appGlobals.recentProfileFolder).filePath("copied.ini")));
+    openLoaded();
+    auto* names = w<QComboBox>("comboBox_profileNameList");
+    names->setCurrentText(QStringLiteral("Copied"));
+    EXPECT_EQ(names->currentText(), QStringLiteral("Copied"));
+    EXPECT_TRUE(w<QPushButton>("pushButton_edit")->isVisible());
+}
+
 TEST_F(ProfileDialogTest, PickingAStoredProfileLoadsItWithoutMarks) {
     open();
     auto* names = w<QComboBox>("comboBox_profileNameList");
