@@ -146,10 +146,12 @@ bool ProfileManager::loadAdvancedProfiles() {
                              first.adhesion_cartridge_index.value, first.support_placement.value,
                              first.support_cartridge_index.value, {});
     } else {
-        // The common values go through the same limits as the cartridge they are shared with.
+        // The common values go through the same limits as the cartridge they are shared with
+        // (the program's ranges when no shipped file can be read).
         SliceProfile probe = profiles->front();
         common->applyTo(probe);
-        if (keepWithinProgramLimits(probe, &readAdjustments, commonPath)) common->takeFrom(probe);
+        keepWithinProgramLimits(probe, &readAdjustments, commonPath);
+        common->takeFrom(probe);
     }
     applyToConfigs();
     return true;

@@ -723,6 +723,24 @@ TEST_F(ProfileManagerTest, EveryLoaderKeepsTheFileTheSettingAndBothValuesItAdjus
         EXPECT_EQ(common_.layer_height.value, 0.4);
     }
 
+    // Without the shipped file the program's ranges stand in, for the common values too: the
+    // value the user is told of is the value used.
+    {
+        const QByteArray shippedText = readAll(pla);
+        ASSERT_TRUE(QFile::remove(pla));
+        common_.layer_height.value = 0;
+        ProfileManager advanced = manager();
+        capturedStdout([&] { advanced.loadAdvancedProfiles(); });
+        const AdjustedSettings& told = advanced.adjustments();
+        const auto layer = std::find_if(told.begin(), told.end(), [](const AdjustedSetting& a) {
+            return a.setting == QLatin1String("layer_height");
+        });
+        ASSERT_NE(layer, told.end());
+        EXPECT_EQ(layer->before, QStringLiteral("99"));
+        EXPECT_EQ(common_.layer_height.value, layer->after.toDouble());
+        writeModelFile(QStringLiteral("profile_setting_value_PLA.ini"), shippedText);
+    }
+
     // Easy mode reads the edited preset once for each cartridge: the same records twice, which
     // the telling gives once.
     const QString preset = modelFile(QStringLiteral("profile_setting_easy_normal_PLA.ini"));
