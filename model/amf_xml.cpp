@@ -20,7 +20,6 @@
 
 #include "model/amf_xml.h"
 
-#include <QIODevice>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>

@@ -24,7 +24,7 @@ using AdjustedSettings = QVector<AdjustedSetting>;
 // The setting names, in order.
 QStringList adjustedNames(const AdjustedSettings& adjusted);
 
-// One line per record, "<setting>: <before> -> <after>", for logs and checks.
+// One line per record, "<setting>: <before> -> <after>", for checks.
 QStringList adjustedEntries(const AdjustedSettings& adjusted);
 
 // Gives every record without a file the file.

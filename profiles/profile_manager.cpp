@@ -102,7 +102,8 @@ bool ProfileManager::loadShipped(SliceProfile& profile, const QString& prefix,
         return false;
     }
     // The shipped files can be edited by hand like any other: the choices and the numbers
-    // without limits are held to what the program takes, the rest to the value file's limits.
+    // without limits are held to what the program takes, the rest to the value file's limits
+    // as far as the program's ranges reach.
     return loadHeld(profile, path, false);
 }
 

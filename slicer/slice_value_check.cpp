@@ -39,11 +39,7 @@ RefusedSetting refusedSetting(const std::vector<SliceProfile>& profiles,
         if (!nonFinite.isEmpty()) {
             refused.name = nonFinite;
             // The value as the profile file would write it ("inf", "-inf" or "nan").
-            const QByteArray text = p.fileText();
-            const int at = text.indexOf("\n" + nonFinite.toLatin1());
-            const int start = text.indexOf(": ", at) + 2;
-            const QByteArray words = text.mid(start, text.indexOf('\n', start) - start);
-            refused.value = at < 0 ? QString() : QString::fromLatin1(words.split(' ').value(0));
+            refused.value = p.valueText(nonFinite);
             return refused;
         }
 

@@ -171,8 +171,9 @@ bool CustomProfileEditor::loadCustomProfile(const QString& location, const QStri
         return false;
     }
     // The file may have been changed by hand since it was written: the values are held to the
-    // program's limits and the user is told which changed. The file takes the list name at
-    // once, but values changed on reading reach it only when the user saves them.
+    // program's limits and the user is told which changed. An unchanged file takes the list
+    // name at once; a file with values changed on reading is written only when the user saves
+    // it (until then the list's name stands wherever the entry is picked).
     AdjustedSettings adjusted;
     ProfileManager().keepWithinProgramLimits(*profile, &adjusted, path);
     profile->profile_name = name;

@@ -167,6 +167,7 @@ TEST_F(AdjustedSettingsWindowTest, AnEasyModePresetIsToldOncePerFileNotPerCartri
 
     editValues(preset, {{"print_temperature", "0"}});
     pressOkInEasyDialog();
+    ASSERT_TRUE(waitForNotices(2)) << messages.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(notices().size(), 2) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(notices()[1].split(QLatin1Char('\n')).mid(1),
               (QStringList{QDir::toNativeSeparators(preset),

@@ -29,32 +29,8 @@ QString shippedModelFolder(const QString& model) {
     return QStringLiteral(VELTA_SOURCE_DIR "/profile/") + model;
 }
 
-QString writeCubeStl(const QString& folder, double e, const QString& name) {
-    const QString path = QDir(folder).filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return QString();
-    // Two outward triangles per face, corners counter-clockwise seen from outside.
-    const double faces[6][4][3] = {
-        {{0, 0, 0}, {0, e, 0}, {e, e, 0}, {e, 0, 0}}, {{0, 0, e}, {e, 0, e}, {e, e, e}, {0, e, e}},
-        {{0, 0, 0}, {e, 0, 0}, {e, 0, e}, {0, 0, e}}, {{0, e, 0}, {0, e, e}, {e, e, e}, {e, e, 0}},
-        {{0, 0, 0}, {0, 0, e}, {0, e, e}, {0, e, 0}}, {{e, 0, 0}, {e, e, 0}, {e, e, e}, {e, 0, e}},
-    };
-    QByteArray text = "solid cube\n";
-    for (const auto& face : faces) {
-        const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
-        for (const auto& tri : triangles) {
-            text += "  facet normal 0 0 0\n    outer loop\n";
-            for (int corner : tri) {
-                text += "      vertex " + QByteArray::number(face[corner][0]) + ' ' +
-                        QByteArray::number(face[corner][1]) + ' ' +
-                        QByteArray::number(face[corner][2]) + '\n';
-            }
-            text += "    endloop\n  endfacet\n";
-        }
-    }
-    text += "endsolid cube\n";
-    if (file.write(text) != text.size() || !file.flush()) return QString();
-    return path;
+QString writeCubeStl(const QString& folder, double edge, const QString& name) {
+    return writeBoxes(folder, name, {{0, 0, 0, edge, edge, edge}});
 }
 
 QString writeBoxes(const QString& folder, const QString& name, const std::vector<Box>& boxes) {

@@ -967,10 +967,9 @@ TEST_F(SlicingRunTest, ARaftBaseLineWidthOfZeroIsHeldOnReadingAndTheRaftPrints) 
     EXPECT_EQ(outsideThePrinter(file), std::string());
 }
 
-// Profiles handed to the run in memory, from no file at all, are held to the same rules; the
-// temperature ceilings are the program's own and not the limits a profile carries, and the
-// shipped profiles of every printer model slice as before.
-TEST_F(SlicingRunTest, ProfilesFromAnywhereAreCheckedAgainstTheProgramsOwnCeilings) {
+// Profiles handed to the run in memory, from no file at all, are held to the same rules: the
+// ranges are the program's own and not the limits a profile carries.
+TEST_F(SlicingRunTest, ProfilesFromAnywhereAreCheckedAgainstTheProgramsOwnRanges) {
     loadPrinter("MK320");
     const std::vector<SliceProfile> shipped = profiles;
     const struct {
