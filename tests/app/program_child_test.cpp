@@ -34,6 +34,9 @@ constexpr int kNoModelOutputBoundMs = 1000;
 // How long a model drawn without one being given would take to show: the bound of the wait for
 // yellow that must not come.
 constexpr int kNoModelYellowBoundMs = 1000;
+// How long a warning box would take to follow the main window on the first start: the bound of
+// the wait for a box that must not come.
+constexpr int kNoWarningBoundMs = 500;
 
 // A fresh user of the program: home, settings, data, cache, temporary and runtime folders.
 class ChildProgram {
@@ -208,7 +211,8 @@ TEST_F(ProgramChildTest, FreshStartPicksAModelAndShowsTheWindow) {
     ASSERT_TRUE(x11driver::sendKey(chooser, "Return"));
     const unsigned long window = program.waitForWindow("VELTA Vudodad");
     ASSERT_NE(window, 0UL);
-    EXPECT_EQ(x11driver::waitForWindow(program.process.processId(), "Warning", 500), 0UL);
+    EXPECT_EQ(x11driver::waitForWindow(program.process.processId(), "Warning", kNoWarningBoundMs),
+              0UL);
     const QString model = program.setting("model");
     EXPECT_TRUE(model == "MK310" || model == "MK320") << model.toStdString();
 
