@@ -102,4 +102,44 @@ TEST(WidgetStyle, GroupTitlesAreDrawnWholeInEveryCommonSansFont) {
     }
 }
 
+// A title too wide for the platform style's room gets room for the whole text on the side away
+// from its alignment, inside the box: a left-aligned title keeps its left edge, a right-aligned
+// one its right edge and a centred one its centre.
+TEST(WidgetStyle, TheTitleRoomGrowsAwayFromTheAlignedSide) {
+    installWidgetStyle();
+    auto* style = qobject_cast<WidgetStyle*>(QApplication::style());
+    ASSERT_TRUE(style);
+    const int id = QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"));
+    ASSERT_NE(id, -1);
+    // Noto Sans 9 pt is the font the platform style measures short for this title.
+    QGroupBox box(QStringLiteral("E-mail Transmission"));
+    box.setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 9));
+    box.resize(400, 80);
+    for (const Qt::Alignment alignment : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight}) {
+        SCOPED_TRACE(int(alignment));
+        box.setAlignment(alignment);
+        const QStyleOptionGroupBox option = GroupBoxOption::of(box);
+        const QRect base = style->baseStyle()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                              QStyle::SC_GroupBoxLabel, &box);
+        const QRect room =
+            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+        const int needed = option.fontMetrics.size(Qt::TextShowMnemonic, option.text).width();
+        ASSERT_LT(base.width(), needed);
+        EXPECT_GE(room.width(), needed);
+        EXPECT_TRUE(option.rect.contains(room));
+        EXPECT_EQ(room.top(), base.top());
+        EXPECT_EQ(room.bottom(), base.bottom());
+        if (alignment == Qt::AlignLeft) {
+            EXPECT_EQ(room.left(), base.left());
+        }
+        if (alignment == Qt::AlignRight) {
+            EXPECT_EQ(room.right(), base.right());
+        }
+        if (alignment == Qt::AlignHCenter) {
+            EXPECT_LE(qAbs(room.center().x() - base.center().x()), 1);
+        }
+    }
+}
+
 }  // namespace
