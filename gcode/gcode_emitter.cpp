@@ -151,6 +151,9 @@ void GcodeEmitter::resetState() {
     dryRunRetracted = false;
     dryRunTime = 0.0;
     dryRunEstimator.reset();
+    // Until the body writer knows better, every nozzle is cold and prints to the end.
+    nozzleHeat.fill(NozzleHeat::Cold);
+    lastUseLayer.fill(kUsedToTheEnd);
 }
 
 void GcodeEmitter::setZ(int z) { targetZ = z; }
@@ -296,8 +299,9 @@ void GcodeEmitter::switchExtruder(int newTool) {
     resetExtrusionValue();
 
     // Leaving the "no cartridge yet" state there is no filament to pull back, and the old tool
-    // number indexes no cartridge.
-    if (previousToolWas100 || !isCartridge(currentTool)) {
+    // number indexes no cartridge. Every real cartridge the head leaves is pulled back by its
+    // tool-change retraction, the first one too: its return pushes that much back in.
+    if (!isCartridge(currentTool)) {
         currentFeed = toolChangeRetractionSpeed[0];
     } else {
         const int speed = toolChangeRetractionSpeed[currentTool];

@@ -170,6 +170,22 @@ public:
     // Cartridges that nothing of the print uses: they get no standby, first-switch standby or
     // preheat line, so an idle nozzle is never heated. Set by the body writer for each run.
     std::array<bool, kMaxCartridges> unusedCartridges{};
+    // The last body layer on which each cartridge prints (-1: the raft only); a cartridge
+    // whose last layer is not known counts as printing to the end and is never switched off
+    // early. Set by the body writer for each run.
+    static constexpr std::int32_t kUsedToTheEnd = INT32_MAX;
+    std::array<std::int32_t, kMaxCartridges> lastUseLayer{};
+    // What the layer writer knows of each nozzle's heater, to tell whether a tool change must
+    // wait for the nozzle it switches to. Only a nozzle that was waited for, or that the
+    // preheat plan raised back from the standby it lowered it to, is known to be hot.
+    enum class NozzleHeat : std::uint8_t {
+        Cold,       // not waited for yet: at its initial standby, or cold
+        Ready,      // waited for at its print temperature (or printing), not lowered since
+        Standby,    // lowered from its print temperature to standby at a tool change
+        Preheated,  // raised back from standby by the preheat plan, in time for its next use
+        Off,        // switched off: nothing of the print needs it any more
+    };
+    std::array<NozzleHeat, kMaxCartridges> nozzleHeat{};
     std::vector<double> toolEndTimes;
     std::vector<double> toolCoolHeatTimes;
     std::vector<double> preheatStartTimes;

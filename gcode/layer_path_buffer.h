@@ -17,6 +17,7 @@
 // thread may plan it while another writes earlier layers through the emitter; it is then
 // handed over and written on the emitter's thread.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -161,8 +162,13 @@ private:
     double writePaths(WriteMode mode, bool liftHead, int layerThickness, int layerNumber,
                       std::vector<int>* firstUseList, const std::vector<PathTimeRecord>* times,
                       const std::vector<double>* preheatStarts, bool firstLayer);
+    // needed[i]: cartridge i prints again after this tool change, in this layer or a later one.
     void writeToolSwitchTemperatures(int tool, bool firstToolChange,
-                                     const std::vector<double>& preheatStarts);
+                                     const std::vector<double>& preheatStarts,
+                                     const std::array<bool, GcodeEmitter::kMaxCartridges>& needed);
+    // After the switch to tool: waits for its nozzle unless it is known to be hot. fromNoTool:
+    // the print's first selection, whose nozzle the start block waits for.
+    void waitForNozzle(int tool, bool fromNoTool);
     void writeRestartLines(bool firstToolChange);
     // Writes paths n, n + 1, ... of one close point each as a few merged moves; returns the
     // index of the first path after them, or 0 when path n starts no such run.

@@ -1,7 +1,9 @@
 // Writing a planned layer through the emitter: the model layers and the raft layers.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -94,6 +96,19 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
         static_cast<int>(e.adhesionType == 3 ? e.raftBaseSpeed : e.bottomLayerSpeed);
     const int firstWidth = static_cast<int>(e.firstLayerLineWidth);
 
+    // The last path of each cartridge in this layer: with it and the cartridge's last layer,
+    // whether a cartridge still prints after a given path.
+    std::array<std::ptrdiff_t, kCartridges> lastPathOf{};
+    lastPathOf.fill(-1);
+    for (size_t k = 0; k < paths.size(); ++k) {
+        if (isCartridge(paths[k].extruder))
+            lastPathOf[paths[k].extruder] = static_cast<std::ptrdiff_t>(k);
+    }
+    const auto neededAfter = [&](int cartridge, size_t k) {
+        return isCartridge(cartridge) && (e.lastUseLayer[cartridge] > layerNumber ||
+                                          lastPathOf[cartridge] > static_cast<std::ptrdiff_t>(k));
+    };
+
     // spiralTail[n]: path n and every later path are spiralized, so path n climbs the ramp.
     std::vector<char> spiralTail(paths.size() + 1, 1);
     for (size_t n = paths.size(); n-- > 0;)
@@ -117,10 +132,14 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
                     if (firstUseList->size() == listed) firstToolChange = true;
                     e.toolSeen[tool] = true;
                 }
-                writeToolSwitchTemperatures(tool, firstToolChange, *preheatStarts);
+                std::array<bool, kCartridges> needed{};
+                for (int i = 0; i < kCartridges; ++i) needed[i] = neededAfter(i, n);
+                writeToolSwitchTemperatures(tool, firstToolChange, *preheatStarts, needed);
             }
+            const bool fromNoTool = !isCartridge(e.currentTool);
             e.switchExtruder(tool);
             lastTool = tool;
+            if (modelLayer && isCartridge(tool)) waitForNozzle(tool, fromNoTool);
             if (modelLayer && firstToolChange) {
                 e.writeComment("first toolchange setting");
                 e.writeText(platform::formatC("G92 %c%0.5f\n", e.extrusionLetter, kFirstUsePrimeE));
@@ -195,12 +214,17 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
             const double start = preheatStartOf(*preheatStarts, lastTool);
             if (start != -1.0 && n < times->size() && (*times)[n].time > start &&
                 (*times)[n].cartridge == lastTool && !preheatWritten[lastTool] &&
-                ofTool(e.preheatEnabled, other) && !ofTool(e.unusedCartridges, other)) {
+                ofTool(e.preheatEnabled, other) && !ofTool(e.unusedCartridges, other) &&
+                neededAfter(other, n)) {
                 e.writeText(platform::formatC(
                     "M104 T%d S%s\t;------------------------> preheat code", other,
                     temperatureText(ofTool(e.printTemperature, other)).c_str()));
                 e.writeNewline();
                 preheatWritten[lastTool] = true;
+                // The plan starts the heating in time for a nozzle it let cool from its print
+                // temperature; a nozzle that was never that hot is waited for all the same.
+                if (e.nozzleHeat[other] == GcodeEmitter::NozzleHeat::Standby)
+                    e.nozzleHeat[other] = GcodeEmitter::NozzleHeat::Preheated;
             }
         }
         ++n;
@@ -212,22 +236,41 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
 }
 
 void LayerPathBuffer::writeToolSwitchTemperatures(int tool, bool firstToolChange,
-                                                  const std::vector<double>& preheatStarts) {
+                                                  const std::vector<double>& preheatStarts,
+                                                  const std::array<bool, kCartridges>& needed) {
     GcodeEmitter& e = emitter;
+    using Heat = GcodeEmitter::NozzleHeat;
     // No preheat planned for this cartridge's stint: a cartridge that preheats then stays hot
     // rather than standing by.
     const bool noPreheatPlanned = preheatStartOf(preheatStarts, tool) == -1.0;
+    const char* const label = firstToolChange ? "(first tool change)" : "";
+    // A nozzle that nothing after this change needs is switched off once, as the start block
+    // leaves a cartridge the print never uses cold; it gets no standby line.
+    const auto switchOff = [&](int i, std::string& text) {
+        if (needed[i]) return false;
+        if (!e.unusedCartridges[i] && e.nozzleHeat[i] != Heat::Off) {
+            text += platform::formatC(
+                "M104 T%d S0\t\t;Turn off the %dth nozzle - not used any more\n", i, i);
+            e.nozzleHeat[i] = Heat::Off;
+        }
+        return true;
+    };
+    const auto standBy = [&](int i, std::string& text) {
+        text +=
+            platform::formatC("M104 T%d S%s\t\t;Heat up the %dth nozzle - standby temperature%s\n",
+                              i, temperatureText(e.standbyTemperature[i]).c_str(), i, label);
+        const bool hot = e.nozzleHeat[i] == Heat::Ready || e.nozzleHeat[i] == Heat::Preheated;
+        if (hot && e.standbyTemperature[i] < e.printTemperature[i]) e.nozzleHeat[i] = Heat::Standby;
+    };
+
     if (firstToolChange) {
         std::string text = platform::formatC(
             "M104 T%d S%s\t\t;Heat up the %dth nozzle - print temperature(first tool change)\n",
             tool, temperatureText(ofTool(e.printTemperature, tool)).c_str(), tool);
         const int other = otherCartridge(tool);
-        if (ofTool(e.standbyEnabled, other) && !ofTool(e.unusedCartridges, other) &&
-            !(ofTool(e.preheatEnabled, other) && noPreheatPlanned))
-            text += platform::formatC(
-                "M104 T%d S%s\t\t;Heat up the %dth nozzle - standby temperature(first tool "
-                "change)\n",
-                other, temperatureText(ofTool(e.standbyTemperature, other)).c_str(), other);
+        if (isCartridge(other) && !switchOff(other, text) && e.standbyEnabled[other] &&
+            !e.unusedCartridges[other] && !(e.preheatEnabled[other] && noPreheatPlanned))
+            standBy(other, text);
         e.writeText(text);
         e.writeNewline();
         return;
@@ -236,20 +279,33 @@ void LayerPathBuffer::writeToolSwitchTemperatures(int tool, bool firstToolChange
     std::string text;
     const int count = std::min<int>(e.cartridgeCount, kCartridges);
     for (int i = 0; i < count; ++i) {
+        if (i != tool && switchOff(i, text)) continue;
         if (!e.standbyEnabled[i]) continue;
         if (i == tool)
             text +=
                 platform::formatC("M104 T%d S%s\t\t;Heat up the %dth nozzle - print temperature\n",
                                   i, temperatureText(e.printTemperature[i]).c_str(), i);
         else if (!e.unusedCartridges[i] && !(e.preheatEnabled[i] && noPreheatPlanned))
-            text += platform::formatC(
-                "M104 T%d S%s\t\t;Heat up the %dth nozzle - standby temperature\n", i,
-                temperatureText(e.standbyTemperature[i]).c_str(), i);
+            standBy(i, text);
     }
     if (text.empty()) return;
     e.writeNewline();
     e.writeText(text);
     e.writeNewline();
+}
+
+void LayerPathBuffer::waitForNozzle(int tool, bool fromNoTool) {
+    GcodeEmitter& e = emitter;
+    using Heat = GcodeEmitter::NozzleHeat;
+    const Heat heat = e.nozzleHeat[tool];
+    // The start block waits for the nozzle the print starts with; any other nozzle that is not
+    // known to be hot is waited for here, before its prime, so it never extrudes cold.
+    if (!fromNoTool && heat != Heat::Ready && heat != Heat::Preheated) {
+        e.writeText(
+            platform::formatC("M109 T%d S%s\t\t;Wait for the %dth nozzle - print temperature\n",
+                              tool, temperatureText(e.printTemperature[tool]).c_str(), tool));
+    }
+    e.nozzleHeat[tool] = Heat::Ready;
 }
 
 void LayerPathBuffer::writeRestartLines(bool firstToolChange) {

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "profiles/profile_converter.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
 #include "platform/version.h"
+#include "profiles/profile_converter.h"
 
 namespace {
 
@@ -181,15 +181,15 @@ std::string ProfileConverter::heatUpAfterStartBlock(const std::vector<SliceProfi
     std::string block =
         platform::formatC("M190 S%.f\t\t;Heat up the bed\n", bedTemperature(copies, machine));
 
-    // The cartridge that prints first: the adhesion cartridge when the job starts with a
-    // skirt, brim or raft, else the body's first cartridge.
+    // The cartridge that extrudes first, the one the header names: the raft's cartridge when
+    // the layers start with a raft, else the body's first cartridge (the skirt and the brim
+    // print with it too). A print that never switches cartridges leaves the list empty.
     const int cartridgeCount = machine.extruder_count.value;
     int first = -1;
     if (cartridgeCount == 1) {
         first = 0;
     } else if (cartridgeCount >= 2 && !copies.empty()) {
-        const int adhesion = copies[0].platform_adhesion.value;
-        if (adhesion >= 1 && adhesion <= 3)
+        if (raftMode(copies))
             first = copies[0].adhesion_cartridge_index.value;
         else
             first = firstUseList.empty() ? 0 : firstUseList[0];

@@ -224,6 +224,12 @@ void ZELKfffProcessor::resetBodyState() {
     supportExtruderSwapped = false;
     bodyWriterFlag = false;
     firstLayerEmpty = false;
+    // A print that starts with a raft has its nozzle selected already, and waited for: by the
+    // start block, or by the raft's base where that heats the nozzle itself.
+    emitter.nozzleHeat.fill(GcodeEmitter::NozzleHeat::Cold);
+    const int tool = emitter.currentTool;
+    if (tool >= 0 && tool < GcodeEmitter::kMaxCartridges)
+        emitter.nozzleHeat[tool] = GcodeEmitter::NozzleHeat::Ready;
 }
 
 void ZELKfffProcessor::markUnusedCartridges(const VolumeContainer& scene, EngineHost& host) {
@@ -231,31 +237,52 @@ void ZELKfffProcessor::markUnusedCartridges(const VolumeContainer& scene, Engine
     const int records = static_cast<int>(configs.size());
     const bool byLayer = host.colourByLayer();
     const std::vector<CartridgeBand> bands = host.cartridgeBands();
-    std::array<bool, GcodeEmitter::kMaxCartridges> used{};
-    auto use = [&used](int cartridge) {
-        if (cartridge >= 0 && cartridge < GcodeEmitter::kMaxCartridges) used[cartridge] = true;
+    // The last layer each cartridge prints on (-1: the raft only), and whether it prints at all.
+    std::array<int, GcodeEmitter::kMaxCartridges> last{};
+    last.fill(INT_MIN);
+    auto use = [&last](int cartridge, int layer) {
+        if (cartridge >= 0 && cartridge < GcodeEmitter::kMaxCartridges)
+            last[cartridge] = std::max(last[cartridge], layer);
     };
 
     // The cartridges the layer writers pick: the band of each layer while colouring by layer,
-    // else each model's own; the support's, also on the first layer where PVA support moves to
-    // the other cartridge; the raft's. The skirt and the tower print with one of these.
+    // else each model's own up to the model's top (its walls, fills and tower square end
+    // there); the support's, also on the first layer where
+    // PVA support moves to the other cartridge, wherever there is support and, with the wipe
+    // tower, on every layer the tower rises (the support writer primes on it each layer); the
+    // raft's. The skirt prints with the first model's cartridge.
     if (byLayer) {
         for (int layer = 0; layer < maxLayerCount; ++layer)
-            use(recordOrFirst(getCartridgeOfLayer(bands, layer), records));
+            use(recordOrFirst(getCartridgeOfLayer(bands, layer), records), layer);
     } else {
-        for (const zelkVolume* model : scene.models()) use(modelCartridge(*model, records));
+        for (const zelkVolume* model : scene.models()) {
+            const int layers = static_cast<int>(model->layers.size());
+            use(modelCartridge(*model, records), std::max(0, layers - 1));
+        }
     }
     if (scene.supportGrid.hasSupport && first.supportExtruder >= 0) {
-        const int support =
-            recordOrFirst(byLayer ? getCartridgeOfLayer(bands, 0) : first.supportExtruder, records);
-        use(support);
-        const int other = std::abs(support - 1);
-        if (configs[support].material == "PVA" && other < records) use(other);
+        const bool tower = first.wipeTowerEnabled && records > 1;
+        const int towerLayers = static_cast<int>(scene.wipeTowerLayers.size());
+        const int supportLayers = static_cast<int>(scene.supportLayers.size());
+        for (int layer = 0; layer < std::max(1, maxLayerCount); ++layer) {
+            const bool supported =
+                layer < supportLayers &&
+                !scene.supportLayers[static_cast<std::size_t>(layer)].parts.empty();
+            if (!supported && !(tower && layer < towerLayers) && layer != 0) continue;
+            bool swapped = false;
+            const int support = supportRecord(layer, byLayer, bands, swapped);
+            use(support, layer);
+            // The models of the first layer prime on the square of the support's cartridge.
+            if (swapped) use(std::abs(support - 1), layer);
+        }
     }
     if (first.raftBaseThickness > 0 && first.raftInterfaceThickness > 0)
-        use(recordOrFirst(first.adhesionExtruder, records));
+        use(recordOrFirst(first.adhesionExtruder, records), -1);
 
-    for (int i = 0; i < GcodeEmitter::kMaxCartridges; ++i) emitter.unusedCartridges[i] = !used[i];
+    for (int i = 0; i < GcodeEmitter::kMaxCartridges; ++i) {
+        emitter.unusedCartridges[i] = last[i] == INT_MIN;
+        emitter.lastUseLayer[i] = last[i];
+    }
 }
 
 void ZELKfffProcessor::openBodyProgress(EngineHost& host) {

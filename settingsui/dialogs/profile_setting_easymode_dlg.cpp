@@ -381,6 +381,15 @@ void ProfileSettingEasymodeDlg::setUIValue() {
         comboBox_wipetower_inner_cartridge_index->setCurrentIndex(std::abs(outer - 1));
     }
     checkBox_wipetower_enable_toggled(checkBox_wipetower_enable->isChecked());
+
+    // The adhesion cartridge is the raft's: skirt and brim print with the cartridge that
+    // prints first. The chooser is offered for a raft only, as on the advanced page; without
+    // it the bed-adhesion group holds nothing.
+    const bool raft = common.platform_adhesion.value == 3;
+    label_raft_cartridge_index->setVisible(raft);
+    comboBox_raft_cartridge_index->setVisible(raft);
+    if (auto* group = findChild<QGroupBox*>(QStringLiteral("groupBox_bedAdhesion")))
+        group->setVisible(raft);
 }
 
 bool ProfileSettingEasymodeDlg::wipeTowerPossible() const {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 
 #include "tests/settingsui/cube_slicing.h"
@@ -277,6 +278,27 @@ TEST_F(EasyModeDialogTest, ReplicationAndColourByLayerRestrictTheCartridges) {
     EXPECT_TRUE(combo("comboBox_raft_cartridge_index")->isEnabled());
     EXPECT_FALSE(check("checkBox_wipetower_enable")->isChecked());
     EXPECT_FALSE(check("checkBox_wipetower_enable")->isEnabled());
+}
+
+// The adhesion cartridge is the raft's: the chooser under bed adhesion is offered for a raft
+// only, as on the advanced page. Hidden, it keeps the stored choice through OK.
+TEST_F(EasyModeDialogTest, AdhesionCartridgeIsOfferedForARaftOnly) {
+    for (const int adhesion : {0, 1, 2, 3}) {
+        SCOPED_TRACE(adhesion);
+        loadModel("MK320");
+        common.platform_adhesion.value = adhesion;
+        common.adhesion_cartridge_index.value = 1;
+        showDialog<ProfileSettingEasymodeDlg>();
+        const bool raft = adhesion == 3;
+        EXPECT_EQ(combo("comboBox_raft_cartridge_index")->isVisible(), raft);
+        EXPECT_EQ(find<QLabel>("label_raft_cartridge_index")->isVisible(), raft);
+        EXPECT_EQ(find<QGroupBox>("groupBox_bedAdhesion")->isVisible(), raft);
+        EXPECT_EQ(combo("comboBox_raft_cartridge_index")->currentIndex(), 1);
+        if (raft) savePicture(QStringLiteral("easy_mode_dialog_raft.png"));
+        press("buttonOk");
+        EXPECT_EQ(common.adhesion_cartridge_index.value, 1);
+        QTest::qWait(0);
+    }
 }
 
 // From the dialog to the printer: the fine preset slices the cube into more layers.
