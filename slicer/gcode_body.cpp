@@ -281,7 +281,10 @@ void ZELKfffProcessor::markUnusedCartridges(const VolumeContainer& scene, Engine
 
     for (int i = 0; i < GcodeEmitter::kMaxCartridges; ++i) {
         emitter.unusedCartridges[i] = last[i] == INT_MIN;
-        emitter.lastUseLayer[i] = last[i];
+        // A cartridge that prints on the last layer prints to the end: the end code switches
+        // it off.
+        emitter.lastUseLayer[i] =
+            last[i] >= maxLayerCount - 1 ? GcodeEmitter::kUsedToTheEnd : last[i];
     }
 }
 

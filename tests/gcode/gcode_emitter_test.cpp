@@ -260,7 +260,7 @@ TEST_F(EmitterTest, ToolSwitchesFromNoToolYet) {
     EXPECT_EQ(emitter.currentFeed, 50) << "the lift's F word is the last one written";
     emitter.setZ(300);
     emitter.writeMove(IntPoint(10000, 0), 30, 400);  // un-retracts although nothing retracted
-    emitter.switchExtruder(1);  // the tool before was "none": still no retraction
+    emitter.switchExtruder(1);  // cartridge 0 is left: pulled back like at every later switch
     emitter.switchExtruder(0);
     const double timeAfterSwitches = emitter.printSeconds();
     emitter.switchExtruder(0);  // the current tool: nothing
@@ -273,6 +273,7 @@ TEST_F(EmitterTest, ToolSwitchesFromNoToolYet) {
               "G1 F2700 E0.00000\r\n"
               "G1 F1800 X10.000 Y0.000 Z0.300 E0.49890\r\n"
               "G92 E0\r\n"
+              "G1 F1200 E-14.50000\r\n"
               "\r\nG0 F3000 Z2.300\r\nT1\r\n\r\n"
               "G1 F1500 E-14.50000\r\n"
               "\r\nG0 F3000 Z2.300\r\nT0\r\n\r\n");

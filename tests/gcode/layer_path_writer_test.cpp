@@ -62,16 +62,20 @@ TEST_F(ToolChangeTest, FirstUsesPrimeTwentyMillimetresAndLaterSwitchesRestart) {
               ";TYPE:WALL-OUTER\r\n"
               ";EXTRUDER : 0\r\n"
               "G1 F1800 X20.000 Y10.000 E2.41421\r\n"
-              // Layer 1: the first change to the second cartridge; no G92 with the tool-change
+              // Layer 1: the first change to the second cartridge. The first cartridge is
+              // pulled back by its tool-change retraction, as at every switch; the second, never
+              // waited for, is waited for before its prime. No G92 with the tool-change
               // retraction after its first move, only the lowering back to the layer.
               "M104 T1 S210\t\t;Heat up the 1th nozzle - print temperature(first tool change)\r\n"
               "M104 T0 S180\t\t;Heat up the 0th nozzle - standby temperature(first tool change)\r\n"
               "\r\n"
               "G92 E0\r\n"
+              "G1 F3000 E-10.00000\r\n"
               "\r\n"
               "G0 F3600 Z2.200\r\n"
               "T1\r\n"
               "\r\n"
+              "M109 T1 S210\t\t;Wait for the 1th nozzle - print temperature\r\n"
               ";first toolchange setting\r\n"
               "G92 E-20.00000\r\n"
               "\r\n"
@@ -82,7 +86,8 @@ TEST_F(ToolChangeTest, FirstUsesPrimeTwentyMillimetresAndLaterSwitchesRestart) {
               "G1 F2400 E0.00000\r\n"
               "G1 F1800 X40.000 Y10.000 E1.00000\r\n"
               // Layer 2: an ordinary switch back: heat-up and standby lines, the tool-change
-              // retraction, and after the first move the restart lines.
+              // retraction, the wait for the first cartridge (it stood by, and nothing heated it
+              // back in time) and after the first move the restart lines.
               "\r\n"
               "M104 T0 S210\t\t;Heat up the 0th nozzle - print temperature\r\n"
               "M104 T1 S180\t\t;Heat up the 1th nozzle - standby temperature\r\n"
@@ -93,6 +98,7 @@ TEST_F(ToolChangeTest, FirstUsesPrimeTwentyMillimetresAndLaterSwitchesRestart) {
               "G0 F3600 Z2.400\r\n"
               "T0\r\n"
               "\r\n"
+              "M109 T0 S210\t\t;Wait for the 0th nozzle - print temperature\r\n"
               "G0 F6000 X50.000 Y10.000 Z0.600\r\n"
               "G92 E-10.00000\r\n"
               "G1 F1200 E1.50000\r\n"
@@ -145,6 +151,77 @@ TEST_F(ToolChangeTest, UnusedCartridgeGetsNoStandbyLine) {
     }
 }
 
+// A nozzle the plan let cool to standby is waited for at its return unless the plan's preheat
+// line raised it back during the other cartridge's paths; a nozzle never waited for (here the
+// second cartridge at its first use) is waited for whatever heated it.
+TEST_F(ToolChangeTest, ReturnFromStandbyWaitsUnlessThePreheatCameInTime) {
+    emitter.preheatEnabled = {true, true};
+    // One layer of cartridge c whose two paths end 1 s and 2 s into its stint; the other
+    // cartridge's preheat starts after preheatStart s (-1: none planned).
+    const auto layerOf = [&](int cartridge, int layer, std::int64_t x, double preheatStart) {
+        emitter.setZ(200 * (layer + 1));
+        auto buffer = makeBuffer();
+        buffer->extruder = cartridge;
+        buffer->addTravel(IntPoint(x, 10000));
+        buffer->addExtrusionMove(IntPoint(x + 10000, 10000), cartridge == 0 ? wall0 : wall1);
+        std::vector<double> starts = {-1.0, -1.0};
+        starts[static_cast<std::size_t>(cartridge)] = preheatStart;
+        buffer->writeLayer(false, 200, layer, firstUse, {{0, 1.0, cartridge}, {1, 2.0, cartridge}},
+                           starts, false);
+    };
+    const char* const waitT0 = "M109 T0 S210\t\t;Wait for the 0th nozzle - print temperature\r\n";
+    const char* const waitT1 = "M109 T1 S210\t\t;Wait for the 1th nozzle - print temperature\r\n";
+    const char* const preheatT0 = "M104 T0 S210\t;------------------------> preheat code\r\n";
+
+    layerOf(0, 0, 10000, -1.0);
+    layerOf(1, 1, 30000, 0.5);  // T0 stands by and is raised back after the first path
+    layerOf(0, 2, 50000, -1.0);
+    layerOf(1, 3, 70000, 5.0);  // the preheat start lies beyond the stint: no preheat line
+    layerOf(0, 4, 90000, -1.0);
+    const std::string text = body();
+    const auto count = [&text](const std::string& line) {
+        int n = 0;
+        for (std::size_t at = text.find(line); at != std::string::npos;
+             at = text.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("M104 T0 S180\t\t;Heat up the 0th nozzle - standby temperature"), 2) << text;
+    EXPECT_EQ(count(preheatT0), 1) << text;
+    // T0 waited for only on its second return, which no preheat line prepared.
+    EXPECT_EQ(count(waitT0), 1) << text;
+    EXPECT_GT(text.find(waitT0), text.rfind("T1\r\n")) << text;
+    // T1 waited for at its first use only: it was not lowered afterwards.
+    EXPECT_EQ(count(waitT1), 1) << text;
+    EXPECT_LT(text.find(waitT1), text.find(preheatT0)) << text;
+}
+
+// A nozzle whose last layer is done is switched off at the switch away from it, once, without
+// a standby line; should it print after all, it is waited for.
+TEST_F(ToolChangeTest, NozzleAfterItsLastUseIsSwitchedOffOnce) {
+    emitter.lastUseLayer = {GcodeEmitter::kUsedToTheEnd, 1};
+    writeLayerOf(0, 0, 10000);
+    writeLayerOf(1, 1, 30000);
+    writeLayerOf(0, 2, 50000);
+    writeLayerOf(0, 3, 70000);
+    writeLayerOf(1, 4, 90000);
+    const std::string text = body();
+    const char* const off = "M104 T1 S0\t\t;Turn off the 1th nozzle - not used any more\r\n";
+    const std::size_t at = text.find(off);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(off, at + 1), std::string::npos) << text;
+    EXPECT_EQ(text.find("M104 T1 S180", at), std::string::npos) << text;
+    EXPECT_NE(text.find("M104 T0 S210\t\t;Heat up the 0th nozzle - print temperature\r\n" +
+                        std::string(off)),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("T1\r\n\r\nM109 T1 S210\t\t;Wait for the 1th nozzle - print "
+                        "temperature\r\n",
+                        at),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(ToolChangeTest, RestartLinesDeclareTheEAxisToTheEstimator) {
     writeLayerOf(0, 0, 10000);
     writeLayerOf(1, 1, 30000);
@@ -156,7 +233,8 @@ TEST_F(ToolChangeTest, RestartLinesDeclareTheEAxisToTheEstimator) {
     // The estimator's E axis follows the G92 line, so the next extrusion is timed with the
     // 10 mm the printer pushes back.
     EXPECT_EQ(emitter.moveEstimator.position[3], -10.0);
-    EXPECT_NE(body().find("T0\r\n\r\nG0 F6000 X0.000 Y0.000 Z0.600\r\nG92 E-10.00000\r\n"
+    EXPECT_NE(body().find("T0\r\n\r\nM109 T0 S210\t\t;Wait for the 0th nozzle - print "
+                          "temperature\r\nG0 F6000 X0.000 Y0.000 Z0.600\r\nG92 E-10.00000\r\n"
                           "G0 F3600 Z0.600\r\n"),
               std::string::npos);
 }

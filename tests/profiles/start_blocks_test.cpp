@@ -291,19 +291,45 @@ TEST_F(StartBlocksTest, UnusedCartridgeGetsNoStandbyLine) {
     }
 }
 
-TEST_F(StartBlocksTest, AdhesionCartridgePrintsFirst) {
+// The nozzle waited for is the one that extrudes first: the raft's with a raft, else the
+// body's first cartridge, which prints the skirt and the brim too whatever the adhesion
+// cartridge says.
+TEST_F(StartBlocksTest, FirstExtrudingCartridgeIsWaitedFor) {
     useCartridges(2);
-    for (SliceProfile& p : profiles_) {
-        p.platform_adhesion.value = 1;  // skirt
-        p.adhesion_cartridge_index.value = 1;
-    }
     profiles_[1].print_temperature.value = 230;
-    firstUse_ = {0, 0};
-    EXPECT_EQ(ProfileConverter().heatUpAfterStartBlock(copies(), used_, firstUse_),
-              "M190 S60\t\t;Heat up the bed\n"
-              "M109 T1 S230\t\t;Heat up 1th nozzle nozzle\n"
-              "M104 T0 S210\t\t;Heat up the 0th nozzle without waiting\n"
-              "\n");
+    const std::string t0First =
+        "M190 S60\t\t;Heat up the bed\n"
+        "M109 T0 S210\t\t;Heat up 0th nozzle nozzle\n"
+        "M104 T1 S150\t\t;Heat up the 1th nozzle without waiting\n"
+        "\n";
+    const std::string t1First =
+        "M190 S60\t\t;Heat up the bed\n"
+        "M109 T1 S230\t\t;Heat up 1th nozzle nozzle\n"
+        "M104 T0 S150\t\t;Heat up the 0th nozzle without waiting\n"
+        "\n";
+    struct Case {
+        int adhesion;
+        int adhesionCartridge;
+        std::vector<int> firstUse;
+        const std::string& expected;
+    };
+    const Case cases[] = {
+        {1, 1, {0, 0, 1, 0}, t0First}, {2, 1, {0, 0, 1, 0}, t0First}, {2, 0, {1, 0, 0, 0}, t1First},
+        {0, 1, {0, 0, 1, 0}, t0First}, {3, 1, {0, 0, 1, 0}, t1First}, {3, 0, {}, t0First},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.adhesion) + " on " + std::to_string(c.adhesionCartridge));
+        for (SliceProfile& p : profiles_) {
+            p.platform_adhesion.value = c.adhesion;
+            p.adhesion_cartridge_index.value = c.adhesionCartridge;
+            p.raft_base_thickness.value = 0.3;
+            p.raft_interface_thickness.value = 0.27;
+            p.raft_temperature_control = false;
+            p.initial_standby_temperature.value = 150;
+        }
+        EXPECT_EQ(ProfileConverter().heatUpAfterStartBlock(copies(), used_, c.firstUse),
+                  c.expected);
+    }
 }
 
 TEST_F(StartBlocksTest, UnusedOrManyCartridges) {

@@ -397,7 +397,8 @@ TEST_F(NozzleHeatTest, EveryNozzleIsHotWhenItPrintsAndRetractedWhenLeft) {
             ASSERT_TRUE(file.contains(";TYPE:SUPPORT\r\n"));
         }
         if (qEnvironmentVariableIsSet("NOZZLE_DUMP")) {
-            QFile dump(QString::fromLatin1(qgetenv("NOZZLE_DUMP")) + QString::fromStdString(name) + ".gcode");
+            QFile dump(QString::fromLatin1(qgetenv("NOZZLE_DUMP")) + QString::fromStdString(name) +
+                       ".gcode");
             dump.open(QIODevice::WriteOnly);
             dump.write(file);
         }

@@ -434,10 +434,12 @@ M104 T1 S210		;Heat up the 1th nozzle - print temperature(first tool change)
 M104 T0 S170		;Heat up the 0th nozzle - standby temperature(first tool change)
 
 G92 E0
+G1 F1800 E-16.50000
 
 G0 F3000 Z0.500
 T1
 
+M109 T1 S210		;Wait for the 1th nozzle - print temperature
 ;first toolchange setting
 G92 E-20.00000
 

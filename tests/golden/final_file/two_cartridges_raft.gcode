@@ -987,6 +987,7 @@ G1 F1800 E-16.50000
 G0 F3000 Z1.720
 T0
 
+M109 T0 S210		;Wait for the 0th nozzle - print temperature
 ;first toolchange setting
 G92 E-20.00000
 
