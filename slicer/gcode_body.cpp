@@ -245,12 +245,12 @@ void ZELKfffProcessor::markUnusedCartridges(const VolumeContainer& scene, Engine
             last[cartridge] = std::max(last[cartridge], layer);
     };
 
-    // The cartridges the layer writers pick: the band of each layer while colouring by layer,
-    // else each model's own up to the model's top (its walls, fills and tower square end
-    // there); the support's, also on the first layer where
-    // PVA support moves to the other cartridge, wherever there is support and, with the wipe
-    // tower, on every layer the tower rises (the support writer primes on it each layer); the
-    // raft's. The skirt prints with the first model's cartridge.
+    // The cartridges the layer writers pick, and up to which layer: the band of each layer
+    // while colouring by layer, else each model's own up to the model's top (its walls, fills
+    // and tower square end there); the support's wherever there is support, also on the first
+    // layer where PVA support moves to the other cartridge, and with the wipe tower on every
+    // layer the tower rises (the support writer primes on it each layer); the raft's. The
+    // skirt prints with the first model's cartridge.
     if (byLayer) {
         for (int layer = 0; layer < maxLayerCount; ++layer)
             use(recordOrFirst(getCartridgeOfLayer(bands, layer), records), layer);

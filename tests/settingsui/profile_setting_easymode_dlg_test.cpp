@@ -294,7 +294,8 @@ TEST_F(EasyModeDialogTest, AdhesionCartridgeIsOfferedForARaftOnly) {
         EXPECT_EQ(find<QLabel>("label_raft_cartridge_index")->isVisible(), raft);
         EXPECT_EQ(find<QGroupBox>("groupBox_bedAdhesion")->isVisible(), raft);
         EXPECT_EQ(combo("comboBox_raft_cartridge_index")->currentIndex(), 1);
-        if (raft) savePicture(QStringLiteral("easy_mode_dialog_raft.png"));
+        if (adhesion >= 2)
+            savePicture(QStringLiteral("easy_mode_dialog_adhesion_%1.png").arg(adhesion));
         press("buttonOk");
         EXPECT_EQ(common.adhesion_cartridge_index.value, 1);
         QTest::qWait(0);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -395,12 +394,6 @@ TEST_F(NozzleHeatTest, EveryNozzleIsHotWhenItPrintsAndRetractedWhenLeft) {
         ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << "\n" << printed;
         if (c.scene == Scene::TeeSupportOn1) {
             ASSERT_TRUE(file.contains(";TYPE:SUPPORT\r\n"));
-        }
-        if (qEnvironmentVariableIsSet("NOZZLE_DUMP")) {
-            QFile dump(QString::fromLatin1(qgetenv("NOZZLE_DUMP")) + QString::fromStdString(name) +
-                       ".gcode");
-            dump.open(QIODevice::WriteOnly);
-            dump.write(file);
         }
         NozzleModel printer(nozzleSettings());
         EXPECT_EQ(printer.run(file), "");
