@@ -1373,9 +1373,8 @@ TEST_F(SlicingRunTest, TowersSkirtsBrimsAndRaftsOffThePlateAreRefusedNamingTheSe
         EXPECT_TRUE(file.isEmpty());
         EXPECT_EQ(result.failure, QStringLiteral("value of %1 refused").arg(c.refused));
         EXPECT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingSettingRefused"});
-        ASSERT_EQ(window.host.messageArguments.size(), 1u);
-        EXPECT_EQ(window.host.messageArguments[0],
-                  (QStringList{c.refused, QStringLiteral("1"), c.shown}));
+        EXPECT_EQ(window.host.messageArguments,
+                  (std::vector<QStringList>{{c.refused, QStringLiteral("1"), c.shown}}));
         EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
     }
 }
