@@ -50,10 +50,10 @@ void dropSmallHoles(PolygonSet& ring, int lineWidth) {
 
 }  // namespace
 
-void generateSkirt(VolumeContainer& models, int distance, int lineWidth, int lineCount,
-                   int minLength, int supportHeight, const BedRectangle* bed, std::int64_t margin) {
+int generateSkirt(VolumeContainer& models, int distance, int lineWidth, int lineCount,
+                  int minLength, int supportHeight, const BedRectangle* bed, std::int64_t margin) {
     models.skirt.clear();
-    if (lineCount <= 0) return;
+    if (lineCount <= 0) return 0;
 
     PolygonSet base;
     if (!models.wipeTowerLayers.empty()) base = models.wipeTowerFootprint.offset(distance, kJoin);
@@ -82,10 +82,11 @@ void generateSkirt(VolumeContainer& models, int distance, int lineWidth, int lin
             models.skirt.clear();
             throw EngineBudgetExceeded("skirt");
         }
-        if (bed && !insideBed(ring, *bed, margin)) break;
+        if (bed && !insideBed(ring, *bed, margin)) return static_cast<int>(k);
         // One more ring until the skirt is long enough; an empty skirt never gets longer.
         if (length < minLength && length > 0 && k >= rings) ++rings;
     }
+    return static_cast<int>(rings);
 }
 
 void generateRaftOutline(VolumeContainer& models, int margin, int lineWidth, int towerMargin) {
@@ -154,9 +155,29 @@ double estimatedRaftLines(const VolumeContainer& models, const ConfigSettings& r
            surfaceLayers * across(raft.raftSurfaceLineSpacing);
 }
 
+namespace {
+
+// The first part of the wipe tower off the bed: its outer square on every layer (the base on
+// the first layers), then its inner square. The squares of a layer are those the layer writer
+// prints, so a tower wider above its base is found on the layer where it leaves.
+OffBed::Part towerOffBed(const VolumeContainer& models, const BedRectangle& bed,
+                         std::int64_t margin) {
+    constexpr std::size_t kBaseLayers = 5;
+    for (std::size_t layer = 0; layer < models.wipeTowerLayers.size(); ++layer) {
+        if (!insideBed(models.wipeTowerLayers[layer].outerRing, bed, margin))
+            return layer < kBaseLayers ? OffBed::Part::TowerBase : OffBed::Part::TowerOuter;
+    }
+    for (const WipeTowerLayer& layer : models.wipeTowerLayers) {
+        if (!insideBed(layer.innerSquare, bed, margin)) return OffBed::Part::TowerInner;
+    }
+    return OffBed::Part::None;
+}
+
+}  // namespace
+
 bool generatingSkirtRaft(VolumeContainer& models, const std::vector<ConfigSettings>& configs,
                          int adhesionCartridge, const BedOffsets& offsets,
-                         const std::function<void(int)>& updateModelBounds) {
+                         const std::function<void(int)>& updateModelBounds, OffBed* offBed) {
     const auto start = std::chrono::steady_clock::now();
     const ConfigSettings& first = configs.front();
     const bool indexValid =
@@ -166,18 +187,20 @@ bool generatingSkirtRaft(VolumeContainer& models, const std::vector<ConfigSettin
     const BedRectangle bed = bedRectangle(first, offsets);
     const std::int64_t skirtMargin = bedMargin(first.layer0extrusionWidth);
 
+    int skirtRings = 0;
     if (raft) {
-        generateSkirt(models, first.raftMargin + first.raftBaseLinewidth, first.raftBaseLinewidth,
-                      first.skirtLineCount, first.skirtMinLength, first.raftBaseThickness, &bed,
-                      skirtMargin);
+        skirtRings = generateSkirt(
+            models, first.raftMargin + first.raftBaseLinewidth, first.raftBaseLinewidth,
+            first.skirtLineCount, first.skirtMinLength, first.raftBaseThickness, &bed, skirtMargin);
         generateRaftOutline(models, first.raftMargin, adhesion.extrusionWidth,
                             first.wipeTowerRaftMargin);
         // The raft layers print with the adhesion cartridge's settings.
         if (estimatedRaftLines(models, adhesion) > static_cast<double>(kRaftLineBudget))
             throw EngineBudgetExceeded("raft");
     } else {
-        generateSkirt(models, first.skirtDistance, first.layer0extrusionWidth, first.skirtLineCount,
-                      first.skirtMinLength, first.initialLayerThickness, &bed, skirtMargin);
+        skirtRings = generateSkirt(models, first.skirtDistance, first.layer0extrusionWidth,
+                                   first.skirtLineCount, first.skirtMinLength,
+                                   first.initialLayerThickness, &bed, skirtMargin);
         // A raft outline left from an earlier run is printed by nobody; checking it against
         // the bed would refuse a print without a raft because of where an old raft lay.
         models.raftOutline.clear();
@@ -185,10 +208,23 @@ bool generatingSkirtRaft(VolumeContainer& models, const std::vector<ConfigSettin
     if (updateModelBounds) updateModelBounds(raft ? 3 : 0);
 
     const std::int64_t raftMargin = bedMargin(adhesion.raftBaseLinewidth);
-    // The tower stands beside the models and can leave the bed as easily as a skirt.
-    if (!insideBed(models.skirt, bed, skirtMargin) ||
-        !insideBed(models.raftOutline, bed, raftMargin) ||
-        !insideBed(models.wipeTowerFootprint, bed, skirtMargin)) {
+    // The tower stands beside the models and can leave the bed as easily as a skirt; the
+    // skirt goes around it, so the tower is named first.
+    OffBed found;
+    found.part = towerOffBed(models, bed, skirtMargin);
+    if (found.part == OffBed::Part::None && !insideBed(models.skirt, bed, skirtMargin)) {
+        found.part = OffBed::Part::Skirt;
+        found.ring = std::max(0, skirtRings - 1);
+    }
+    if (found.part == OffBed::Part::None && !insideBed(models.raftOutline, bed, raftMargin)) {
+        const bool towerShare = raft && !models.wipeTowerLayers.empty() &&
+                                !insideBed(models.wipeTowerLayers.front().outerRing.offset(
+                                               first.wipeTowerRaftMargin, kJoin),
+                                           bed, raftMargin);
+        found.part = towerShare ? OffBed::Part::RaftTower : OffBed::Part::Raft;
+    }
+    if (found.part != OffBed::Part::None) {
+        if (offBed) *offBed = found;
         return false;
     }
 

@@ -30,10 +30,11 @@ struct BedRectangle {
 // one more ring follows. A distance of 0 gives a brim touching the models. No ring at all
 // when lineCount is 0 or less. With a bed, no ring follows one that reaches closer than
 // margin to the bed's edge: such a skirt cannot be printed, and further rings only grow.
+// Returns the number of rings made (with a bed, the last of them is the one that left it).
 // Throws EngineBudgetExceeded when the rings pass kSkirtRingBudget or kSkirtPointBudget.
-void generateSkirt(VolumeContainer& models, int distance, int lineWidth, int lineCount,
-                   int minLength, int supportHeight, const BedRectangle* bed = nullptr,
-                   std::int64_t margin = 0);
+int generateSkirt(VolumeContainer& models, int distance, int lineWidth, int lineCount,
+                  int minLength, int supportHeight, const BedRectangle* bed = nullptr,
+                  std::int64_t margin = 0);
 
 // Rebuilds the scene's raft outline: the islands of every model's layer 0 and the support on
 // the plate (with features narrower than six lineWidth removed) grown by margin, and the wipe
@@ -63,15 +64,27 @@ bool insideBed(const PolygonSet& set, const BedRectangle& bed, std::int64_t marg
 // prints with; 0 without a raft outline.
 double estimatedRaftLines(const VolumeContainer& models, const ConfigSettings& raft);
 
+// The first part of the stage's geometry found off the bed, checked in this order: the wipe
+// tower's base (its outer square on layers 0-4), its outer square on the later layers, its
+// inner square on any layer, the skirt or brim (ring: the ring that left, counted from 0), the
+// wipe tower's share of the raft (its outer ring grown by the tower's raft margin) and the
+// rest of the raft outline.
+struct OffBed {
+    enum class Part { None, TowerBase, TowerOuter, TowerInner, Skirt, RaftTower, Raft };
+    Part part = Part::None;
+    int ring = 0;
+};
+
 // The stage: skirt or brim (with a raft: the skirt beyond the raft and the raft outline),
 // then the host's model extents are refreshed through updateModelBounds (3 with a raft, else
 // 0; may be empty), then the bed check. configs are the processor's records, one per
 // cartridge (at least one); adhesionCartridge picks the record of the cartridge that prints
 // skirt, brim or raft (an index without a record falls back to the first); offsets shift the
-// bed. Returns false, without the timing line, when a point of the
-// skirt, the raft outline or the wipe tower's footprint lies off the bed; the caller then
-// shows "ProcessorMsgA". Throws EngineBudgetExceeded when the skirt or the raft passes its
-// budget (see engine_budget.h).
+// bed. Returns false, without the timing line, when a point of the skirt, the raft outline
+// or any layer's square of the wipe tower lies off the bed, and then tells offBed (when given)
+// which part left it first; the caller refuses the print naming the setting. Throws
+// EngineBudgetExceeded when the skirt or the raft passes its budget (see engine_budget.h).
 bool generatingSkirtRaft(VolumeContainer& models, const std::vector<ConfigSettings>& configs,
                          int adhesionCartridge, const BedOffsets& offsets,
-                         const std::function<void(int)>& updateModelBounds);
+                         const std::function<void(int)>& updateModelBounds,
+                         OffBed* offBed = nullptr);

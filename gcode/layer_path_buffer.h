@@ -173,7 +173,8 @@ private:
     // Writes paths n, n + 1, ... of one close point each as a few merged moves; returns the
     // index of the first path after them, or 0 when path n starts no such run.
     size_t mergeShortSegments(size_t n, int speed);
-    void writeSpiral(const PlannedPath& path, int speed, int layerThickness);
+    // Writes a spiralized extrusion path climbing from layerZ to layerZ + layerThickness.
+    void writeSpiral(const PlannedPath& path, int speed, int layerThickness, int layerZ);
     void writeSmallLayerLift(bool liftHead);
 
     PlannedPath& latestPath(const PathStyle& style);

@@ -109,10 +109,9 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
                                           lastPathOf[cartridge] > static_cast<std::ptrdiff_t>(k));
     };
 
-    // spiralTail[n]: path n and every later path are spiralized, so path n climbs the ramp.
-    std::vector<char> spiralTail(paths.size() + 1, 1);
-    for (size_t n = paths.size(); n-- > 0;)
-        spiralTail[n] = paths[n].style->spiralize && spiralTail[n + 1];
+    // A spiralized path (the outer wall above the bottom layers) climbs from the layer's
+    // height to the next layer's; every other path of the layer prints at the layer's height.
+    const int layerZ = e.targetZ;
 
     size_t n = 0;
     while (n < paths.size()) {
@@ -160,13 +159,20 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
         e.pathType = pathTypeForStyle(style.name, e.pathType);
         const int speed = scaledSpeed(style);
 
+        // After a climbing wall the head comes back down where the next extrusion starts, not
+        // over the wall it has just laid.
+        if (style.lineWidth != 0 && e.targetZ != layerZ) {
+            e.setZ(layerZ);
+            e.writeMove(e.currentXY(), static_cast<int>(e.printSpeed), 0);
+        }
+
         if (const size_t next = mergeShortSegments(n, speed)) {
             n = next;  // the merged paths are consumed, without a preheat check
             continue;
         }
 
-        if (spiralTail[n]) {
-            writeSpiral(path, speed, layerThickness);
+        if (style.spiralize && style.lineWidth != 0) {
+            writeSpiral(path, speed, layerThickness, layerZ);
         } else {
             size_t k = 0;
             if (firstPoint && !path.points.empty()) {
@@ -374,7 +380,8 @@ size_t LayerPathBuffer::mergeShortSegments(size_t n, int speed) {
     return end;
 }
 
-void LayerPathBuffer::writeSpiral(const PlannedPath& path, int speed, int layerThickness) {
+void LayerPathBuffer::writeSpiral(const PlannedPath& path, int speed, int layerThickness,
+                                  int layerZ) {
     GcodeEmitter& e = emitter;
     // The head climbs one layer thickness along the path, in proportion to the length printed.
     float total = 0.0f;
@@ -383,7 +390,7 @@ void LayerPathBuffer::writeSpiral(const PlannedPath& path, int speed, int layerT
         total += spiralStep(previous, point);
         previous = point;
     }
-    const float startZ = static_cast<float>(e.position.z);
+    const float startZ = static_cast<float>(layerZ);
     const float thickness = static_cast<float>(layerThickness);
     float done = 0.0f;
     previous = e.currentXY();

@@ -2675,6 +2675,10 @@
         <translation>Slicen abgebrochen: Die Einstellung %1 von Kartusche %2 hat den Wert %3, der nicht gedruckt werden kann. Korrigieren Sie ihn in den Profileinstellungen oder importieren Sie ein gültiges Profil und slicen Sie erneut.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingOutsideThePrinter</source>
+        <translation>Slicen abgebrochen: Zeile %1 des G-Codes, &quot;%2&quot;, würde den Druckkopf aus dem Drucker hinausfahren. Schieben Sie die Modelle zur Mitte oder ändern Sie die Einstellungen, die bis an den Rand der Druckplatte oder die Höhe des Druckers reichen, und slicen Sie erneut.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Slicen abgebrochen: Skirt, Brim, Raft oder Stützstruktur bräuchten weit mehr Linien oder Speicher, als ein Druck nutzen kann. Verringern Sie die Linienzahlen, Raft-Schichten oder Abstände, oder prüfen Sie das Modell auf sich überlappende Flächen.</translation>
     </message>

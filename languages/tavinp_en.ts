@@ -2675,6 +2675,10 @@
         <translation>Slicing stopped: the setting %1 of cartridge %2 holds the value %3, which cannot be printed. Correct it in the profile settings or import a valid profile, then slice again.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingOutsideThePrinter</source>
+        <translation>Slicing stopped: line %1 of the G-code, "%2", would move the head outside the printer. Move the models toward the centre or change the settings that reach the edge of the plate or the top of the printer, then slice again.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Slicing stopped: the skirt, brim, raft or support needs far more lines or memory than a print can use. Lower the line counts, raft layers or spacings, or check the model for overlapping faces.</translation>
     </message>

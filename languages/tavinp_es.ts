@@ -2675,6 +2675,10 @@
         <translation>Laminado detenido: el ajuste %1 del cartucho %2 tiene el valor %3, que no se puede imprimir. Corríjalo en los ajustes del perfil o importe un perfil válido y vuelva a laminar.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingOutsideThePrinter</source>
+        <translation>Laminado detenido: la línea %1 del G-code, «%2», movería el cabezal fuera de la impresora. Acerque los modelos al centro o cambie los ajustes que llegan al borde de la placa o a la altura de la impresora y vuelva a laminar.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Laminado detenido: la falda, el borde, la balsa o el soporte necesitan muchas más líneas o memoria de las que puede usar una impresión. Reduzca el número de líneas, las capas de balsa o las separaciones, o compruebe si el modelo tiene caras superpuestas.</translation>
     </message>

@@ -2675,6 +2675,10 @@
         <translation>Découpage arrêté : le réglage %1 de la cartouche %2 a la valeur %3, qui ne peut pas être imprimée. Corrigez-le dans les réglages du profil ou importez un profil valide, puis relancez le découpage.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingOutsideThePrinter</source>
+        <translation>Découpage arrêté : la ligne %1 du G-code, « %2 », déplacerait la tête hors de l'imprimante. Rapprochez les modèles du centre ou modifiez les réglages qui atteignent le bord du plateau ou le haut de l'imprimante, puis relancez le découpage.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Découpage arrêté : la jupe, la bordure, le radeau ou le support demandent bien plus de lignes ou de mémoire qu'une impression ne peut en utiliser. Réduisez le nombre de lignes, de couches de radeau ou les espacements, ou vérifiez que le modèle n'a pas de faces qui se chevauchent.</translation>
     </message>

@@ -2675,6 +2675,10 @@
         <translation>スライスを中止しました。カートリッジ%2の設定 %1 の値 %3 は印刷できません。プロファイル設定で修正するか、有効なプロファイルをインポートしてから、もう一度スライスしてください。</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingOutsideThePrinter</source>
+        <translation>スライスを中止しました。G-code の %1 行目「%2」はヘッドをプリンターの外へ動かします。モデルを中央へ寄せるか、プレートの端やプリンターの高さに届く設定を変更してから、もう一度スライスしてください。</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>スライスを中止しました。スカート、ブリム、ラフト、またはサポートに、印刷で使える量をはるかに超える線またはメモリが必要です。線の数、ラフトのレイヤー数、または間隔を減らすか、モデルに重なった面がないか確認してください。</translation>
     </message>

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 #include <array>
 #include <cmath>
@@ -376,7 +377,98 @@ bool ZELKfffProcessor::writeGcodeHeader(const SliceProfileForCommon& common,
         firstCartridge >= 0 && firstCartridge < cartridgeCount ? firstCartridge : 0;
     header += ProfileConverter().zOffsetLine(profiles[offsetProfile], common);
 
+    // Where the body lands in the finished file: behind the header as it is stored, with CR LF.
+    std::string storedHeader;
+    platform::appendCrlf(storedHeader, header.data(), header.size());
+    finishedBodyOffset = static_cast<std::int64_t>(storedHeader.size());
+    finishedBodySize = QFileInfo(bodyTempPath).size();
     return writeFinalFile(finalTempPath, bodyTempPath, header, record.endCodeBlock);
+}
+
+LineOutsideThePrinter firstLineOutsideThePrinter(const QString& path, std::int64_t bodyOffset,
+                                                 std::int64_t bodySize,
+                                                 const MachineProfile& machine) {
+    LineOutsideThePrinter outside;
+    FILE* file = platform::openFile(path, "rb");
+    if (!file) {
+        outside.readFailed = true;
+        return outside;
+    }
+    // The bed as the engine places the prints on it (bedRectangle), in millimetres.
+    const double width = machine.machine_width.value;
+    const double depth = machine.machine_depth.value;
+    double minX = 0.0, minY = 0.0, maxX = width, maxY = depth;
+    if (machine.machine_center_is_zero) {
+        minX = -width / 2.0;
+        maxX = width / 2.0;
+        minY = -depth / 2.0;
+        maxY = depth / 2.0;
+    }
+    minX += machine.machine_width_offset.value;
+    maxX += machine.machine_width_offset.value;
+    minY += machine.machine_depth_offset.value;
+    maxY += machine.machine_depth_offset.value;
+    const double height = machine.machine_height.value;
+
+    // The value of the word of a letter in a move line (comment cut off); false without one.
+    const auto word = [](const std::string& line, char letter, double& value) {
+        for (std::size_t at = line.find(' '); at != std::string::npos;
+             at = line.find(' ', at + 1)) {
+            if (at + 1 < line.size() && line[at + 1] == letter) {
+                value = platform::parseDoubleC(line.c_str() + at + 2);
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto leaves = [&](const std::string& line) {
+        if (line.compare(0, 3, "G0 ") != 0 && line.compare(0, 3, "G1 ") != 0) return false;
+        const std::string move = line.substr(0, line.find(';'));
+        double value = 0.0;
+        // A number that is no number never lies inside.
+        if (word(move, 'X', value) && !(value >= minX && value <= maxX)) return true;
+        if (word(move, 'Y', value) && !(value >= minY && value <= maxY)) return true;
+        if (word(move, 'Z', value) && !(value >= 0.0 && value <= height)) return true;
+        return false;
+    };
+
+    std::vector<char> chunk(1 << 20);
+    std::string line;
+    std::int64_t number = 1;
+    std::int64_t at = 0;  // file offset of the next byte read
+    const std::int64_t end = bodyOffset + bodySize;
+    std::size_t count = 0;
+    bool done = false;
+    while (!done && (count = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) {
+        for (std::size_t k = 0; k < count && !done; ++k, ++at) {
+            const char c = chunk[k];
+            if (at >= end) {
+                done = true;
+                break;
+            }
+            if (c == '\n') {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (leaves(line)) {
+                    outside.number = number;
+                    outside.text = line;
+                    done = true;
+                }
+                line.clear();
+                ++number;
+                continue;
+            }
+            // Lines of the header before the body are counted, not kept.
+            if (at >= bodyOffset) line += c;
+        }
+    }
+    if (!done && std::ferror(file) != 0) outside.readFailed = true;
+    // The body's last line, when the end block does not start on a line of its own.
+    if (!outside.found() && !outside.readFailed && !line.empty() && leaves(line)) {
+        outside.number = number;
+        outside.text = line;
+    }
+    std::fclose(file);
+    return outside;
 }
 
 std::string ZELKfffProcessor::filamentLines(const std::vector<bool>& used,

@@ -7,6 +7,7 @@
 // these. Texts end lines with a single "\n"; the file writer stores each as CR LF.
 
 #include <QString>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,3 +31,23 @@ std::string getUsedCartridgeState(std::vector<bool> usedCartridges, int& lastUse
 
 // The number of used cartridges.
 int getUsedNozzleCount(std::vector<bool> usedCartridges);
+
+class MachineProfile;
+
+// The first line of a finished G-code file that would take the head outside the printer.
+struct LineOutsideThePrinter {
+    std::int64_t number = 0;  // counted from 1 over the whole file; 0 when no line leaves it
+    std::string text;         // the line without its line end
+    bool readFailed = false;  // the file could not be read through: nothing was checked
+    bool found() const { return number > 0; }
+};
+
+// Checks the body of a finished file (the bytes [bodyOffset, bodyOffset + bodySize) of the
+// file at path) as the printer would run it: every X, Y and Z a G0 or G1 line moves to must
+// lie on the machine's bed (its width and depth, centred on the origin when the machine says
+// so, shifted by its offsets) and between 0 and its height, all in millimetres, bounds
+// included. The start and end blocks around the body are the machine's own code and are not
+// checked. Returns the first line that leaves the printer, or none.
+LineOutsideThePrinter firstLineOutsideThePrinter(const QString& path, std::int64_t bodyOffset,
+                                                 std::int64_t bodySize,
+                                                 const MachineProfile& machine);

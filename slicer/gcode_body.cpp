@@ -519,12 +519,14 @@ ZELKfffProcessor::PassedOn ZELKfffProcessor::passOnWrittenLayer(BodyRun& run, Bo
 }
 
 void ZELKfffProcessor::updatePathStyles(const BodyRun& run, int layer) {
+    // No style climbs by itself: in spiral mode the mesh writer marks the outer wall of the
+    // layers that rise (writeMeshLayer), and every other path keeps to its layer's height.
     for (std::size_t i = 0; i < configs.size(); ++i) {
         const ConfigSettings& c = configs[i];
         const int width = layer == 0 ? c.layer0extrusionWidth : c.extrusionWidth;
         auto style = [&](int speed, const char* name) {
             return PathStyle(rampedSpeed(speed, c.bottomLayerSpeed, layer, run.rampLayers), width,
-                             name, run.spiralize);
+                             name);
         };
         skirtStyles[i] = style(c.printSpeed, "SKIRT");
         wallOuterStyles[i] = style(c.inset0Speed, "WALL-OUTER");
@@ -536,7 +538,7 @@ void ZELKfffProcessor::updatePathStyles(const BodyRun& run, int layer) {
     const int width = layer == 0 ? s.layer0extrusionWidth : s.extrusionWidth;
     auto style = [&](int speed, const char* name) {
         return PathStyle(rampedSpeed(speed, run.lastBottomSpeed, layer, run.rampLayers), width,
-                         name, run.spiralize);
+                         name);
     };
     supportStyle = style(s.supportSpeed, "SUPPORT");
     supportSkinStyle = style(s.supportSpeed, "SUPPORT_SKIN");

@@ -202,7 +202,8 @@ void ZELKfffProcessor::writeMeshLayer(LayerPathBuffer& buffer, int modelIndex, i
         for (const Polygon& line : layer.openLines) {
             for (std::size_t k = 1; k < line.size(); ++k) addEdge(line[k - 1], line[k]);
         }
-        if (first.spiralizeMode) wallOuterStyles[q].spiralize = true;
+        // The edges are single lines in no turn around the part: there is nothing to climb
+        // along, so they keep to the layer's height even in spiral mode.
         buffer.addPolygonsInOrder(edges, wallOuterStyles[q]);
         return;
     }
@@ -224,9 +225,15 @@ void ZELKfffProcessor::writeMeshLayer(LayerPathBuffer& buffer, int modelIndex, i
 
     const bool retractAroundWalls = own.retractionWithComb != 0;
 
+    // In spiral mode the outer wall of every layer above the bottom layers climbs over one
+    // turn from the layer's height to the next layer's. The model's last layer has no next
+    // one: the turn below it already ends at the model's height, so its outer wall is left
+    // out (a plain one there would be pressed into the end of that turn).
+    const bool spiralLayer = first.spiralizeMode && layerNr >= own.downSkinCount;
+    const bool lastLayer = static_cast<std::size_t>(layerNr) + 1 == model->layers.size();
     auto writeWalls = [&](const MeshLayerPart& part, const PreparedMeshPart& fills) {
         if (own.insetCount <= 0 || part.insets.empty()) return;
-        if (first.spiralizeMode && layerNr >= own.downSkinCount) {
+        if (spiralLayer) {
             wallOuterStyles[q].spiralize = true;
             // The first spiral layer keeps a plain wall under the rising one.
             if (layerNr == own.downSkinCount)
@@ -235,6 +242,7 @@ void ZELKfffProcessor::writeMeshLayer(LayerPathBuffer& buffer, int modelIndex, i
         // Inner walls first, innermost first, so the outer wall is laid against them.
         for (std::size_t j = part.insets.size() - 1; j > 0; --j)
             buffer.addPolygonsInOrder(part.insets[j], wallInnerStyles[q]);
+        if (spiralLayer && lastLayer) return;
         buffer.addPolygonsInOrder(part.insets[0], wallOuterStyles[q]);
         // Empty unless the skin outline is on and the part has skin.
         buffer.addPolygonsInOrder(fills.skinOutline, wallOuterStyles[q]);

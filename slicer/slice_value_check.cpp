@@ -113,3 +113,55 @@ RefusedSetting refusedSetting(const std::vector<SliceProfile>& profiles,
     }
     return RefusedSetting();
 }
+
+RefusedSetting offThePlateSetting(const OffBed& offBed, const ConfigSettings& first,
+                                  int adhesionType) {
+    RefusedSetting refused;
+    // The common settings reach the engine through the first cartridge's record.
+    refused.cartridge = 0;
+    const auto name = [&](const char* setting, double value) {
+        refused.name = QString::fromLatin1(setting);
+        refused.value = numberText(value);
+        return refused;
+    };
+    // Lengths are held in micrometres.
+    const auto mm = [](int micrometres) { return micrometres / 1000.0; };
+    switch (offBed.part) {
+        case OffBed::Part::None:
+            return RefusedSetting();
+        case OffBed::Part::TowerBase:
+            return name("wipe_tower_base_size", mm(first.wipeTowerBaseSize));
+        case OffBed::Part::TowerOuter:
+            return name("wipe_tower_outer_size", mm(first.wipeTowerOuterSize));
+        case OffBed::Part::TowerInner:
+            return name("wipe_tower_inner_size", mm(first.wipeTowerInnerSize));
+        case OffBed::Part::Skirt:
+            if (adhesionType == 2) return name("brim_line_count", first.skirtLineCount);
+            if (offBed.ring == 0 && first.skirtDistance > 0)
+                return name("skirt_gap", mm(first.skirtDistance));
+            if (offBed.ring < first.skirtLineCount)
+                return name("skirt_line_count", first.skirtLineCount);
+            return name("skirt_minimal_length", mm(first.skirtMinLength));
+        case OffBed::Part::RaftTower:
+            return name("wipe_tower_raft_margin", mm(first.wipeTowerRaftMargin));
+        case OffBed::Part::Raft:
+            return name("raft_margin", mm(first.raftMargin));
+    }
+    return RefusedSetting();
+}
+
+RefusedSetting refusedTowerSetting(const std::vector<ConfigSettings>& configs) {
+    if (configs.empty() || configs.front().wipeTowerEnabled == 0) return RefusedSetting();
+    const ConfigSettings& first = configs.front();
+    RefusedSetting refused;
+    const auto name = [&](const char* setting, int micrometres) {
+        refused.name = QString::fromLatin1(setting);
+        refused.value = numberText(micrometres / 1000.0);
+        return refused;
+    };
+    if (first.wipeTowerOuterSize > first.wipeTowerBaseSize)
+        return name("wipe_tower_outer_size", first.wipeTowerOuterSize);
+    if (first.wipeTowerInnerSize > first.wipeTowerOuterSize)
+        return name("wipe_tower_inner_size", first.wipeTowerInnerSize);
+    return RefusedSetting();
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/config_settings.h"
+#include "engine/skirt_raft.h"
 #include "profiles/setting_ranges.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
@@ -36,3 +37,20 @@ RefusedSetting refusedSetting(const std::vector<SliceProfile>& profiles,
                               const SliceProfileForCommon& common,
                               const std::vector<ConfigSettings>& configs, int cartridgeCount,
                               const std::vector<SettingRange>& ranges);
+
+// The setting that made the part of the skirt and raft stage that left the plate (see
+// generatingSkirtRaft) as large as it is, with the value the engine used, read from the first
+// cartridge's record (where the common settings are): the tower's base, outer or inner size,
+// the brim's line count, the skirt's gap (its first ring, when it keeps a gap), line count or
+// minimal length (the ring that left, counted from 0, against the line count), the tower's
+// raft margin or the raft margin. adhesionType is the common profile's platform adhesion
+// (1 skirt, 2 brim). Nothing is named when nothing left the plate.
+RefusedSetting offThePlateSetting(const OffBed& offBed, const ConfigSettings& first,
+                                  int adhesionType);
+
+// A wipe tower whose squares do not stand on its base, with the tower on (the first of the
+// cartridgeCount records, where the common settings are): an outer size above the base size
+// would hang the upper layers in the air and, reaching over the 5 mm gap, over the models;
+// an inner size above the outer size the same. Names the larger setting with its value
+// (cartridge 0); nothing when the tower is off or nests.
+RefusedSetting refusedTowerSetting(const std::vector<ConfigSettings>& configs);

@@ -16,6 +16,7 @@
 #include "profiles/machine_profile.h"
 #include "profiles/profile_converter.h"
 #include "slicer/engine_host.h"
+#include "slicer/final_file.h"
 #include "slicer/slice_value_check.h"
 #include "slicer/zelk_fff_processor.h"
 
@@ -210,9 +211,9 @@ SlicingRunResult SlicingRun::runSteps(const SliceProfileForCommon& common,
         if (noWipeTower) configs[i].wipeTowerEnabled = 0;
     }
     // Whatever file a profile came from, a value that cannot be printed never reaches a line.
-    const RefusedSetting refused =
-        refusedSetting(profiles, common, configs, cartridgeCount,
-                       shippedSettingRanges(appGlobals.modelProfileFolder));
+    RefusedSetting refused = refusedSetting(profiles, common, configs, cartridgeCount,
+                                            shippedSettingRanges(appGlobals.modelProfileFolder));
+    if (!refused.refused()) refused = refusedTowerSetting(configs);
     if (refused.refused()) {
         std::printf("setting refused : %s = %s (cartridge %d)\n", qPrintable(refused.name),
                     qPrintable(refused.value), refused.cartridge + 1);
@@ -225,7 +226,12 @@ SlicingRunResult SlicingRun::runSteps(const SliceProfileForCommon& common,
     processor_.applyConfigSettings(configs);
     clock.lap("settings");
 
-    if (!processor_.processSlice(false)) return fail("cancelled or failed in the engine");
+    if (!processor_.processSlice(false)) {
+        if (!processor_.offThePlate.refused()) return fail("cancelled or failed in the engine");
+        SlicingRunResult refusedRun = fail("setting refused");
+        refusedRun.failure = QStringLiteral("value of %1 refused").arg(processor_.offThePlate.name);
+        return refusedRun;
+    }
     // The skirt and raft stage has built the outlines the extents take in; the raft test is
     // the engine's own.
     const ConfigSettings& first = processor_.configs[0];
@@ -268,6 +274,22 @@ SlicingRunResult SlicingRun::runSteps(const SliceProfileForCommon& common,
     if (!processor_.writeGcodeHeader(common, lastUsedCartridge))
         return fail("finished file could not be written");
     QFile::remove(processor_.bodyTempPath);
+    // Whatever the steps before let through, a file that would take the head off the bed or
+    // above the printer's height is never reported as sliced.
+    const LineOutsideThePrinter outside =
+        firstLineOutsideThePrinter(processor_.finalTempPath, processor_.finishedBodyOffset,
+                                   processor_.finishedBodySize, currentMachineProfile);
+    if (outside.readFailed) return fail("finished file could not be read");
+    if (outside.found()) {
+        const QString text = QString::fromStdString(outside.text);
+        std::printf("line %lld leaves the printer : %s\n", static_cast<long long>(outside.number),
+                    qPrintable(text));
+        host_.showMessage("MainMsg_SlicingOutsideThePrinter",
+                          {QString::number(outside.number), text});
+        SlicingRunResult outsideRun = fail("line leaves the printer");
+        outsideRun.failure = QStringLiteral("line %1 leaves the printer").arg(outside.number);
+        return outsideRun;
+    }
     clock.lap("final");
 
     host_.setSlicingBusy(false);

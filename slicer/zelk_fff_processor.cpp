@@ -190,15 +190,16 @@ void ZELKfffProcessor::applyConfigSettings(const std::vector<ConfigSettings>& ne
     const int support = std::clamp(supportIndex, 0, count - 1);
 
     const int machineCartridges = currentMachineProfile.extruder_count.value;
-    const bool spiralize = newConfigs[0].spiralizeMode != 0;
+    // No style climbs by itself (the spiral flag stays clear): in spiral mode the mesh writer
+    // marks the outer wall of the layers that rise.
     for (int i = 0; i < count; ++i) {
         configs[i] = newConfigs[i];
         const ConfigSettings& c = configs[i];
-        skirtStyles[i] = PathStyle(c.printSpeed, c.extrusionWidth, "SKIRT", spiralize);
-        wallOuterStyles[i] = PathStyle(c.inset0Speed, c.extrusionWidth, "WALL-OUTER", spiralize);
-        wallInnerStyles[i] = PathStyle(c.insetXSpeed, c.extrusionWidth, "WALL-INNER", spiralize);
-        fillStyles[i] = PathStyle(c.infillSpeed, c.extrusionWidth, "FILL", spiralize);
-        skinStyles[i] = PathStyle(c.skinSpeed, c.extrusionWidth, "SKIN", spiralize);
+        skirtStyles[i] = PathStyle(c.printSpeed, c.extrusionWidth, "SKIRT");
+        wallOuterStyles[i] = PathStyle(c.inset0Speed, c.extrusionWidth, "WALL-OUTER");
+        wallInnerStyles[i] = PathStyle(c.insetXSpeed, c.extrusionWidth, "WALL-INNER");
+        fillStyles[i] = PathStyle(c.infillSpeed, c.extrusionWidth, "FILL");
+        skinStyles[i] = PathStyle(c.skinSpeed, c.extrusionWidth, "SKIN");
 
         emitter.configureToolChange(c.toolchangeRetractionAmount, c.toolchangeRetractionSpeed,
                                     c.toolchangeExtraRestartAmount, c.toolchangeExtraRestartSpeed,
@@ -232,9 +233,9 @@ void ZELKfffProcessor::applyConfigSettings(const std::vector<ConfigSettings>& ne
     }
 
     const ConfigSettings& s = configs[support];
-    supportStyle = PathStyle(s.supportSpeed, s.extrusionWidth, "SUPPORT", spiralize);
-    supportSkinStyle = PathStyle(s.supportSpeed, s.extrusionWidth, "SUPPORT_SKIN", spiralize);
-    wipeTowerStyle = PathStyle(s.printSpeed, s.extrusionWidth, "WIPE_TOWER", spiralize);
+    supportStyle = PathStyle(s.supportSpeed, s.extrusionWidth, "SUPPORT");
+    supportSkinStyle = PathStyle(s.supportSpeed, s.extrusionWidth, "SUPPORT_SKIN");
+    wipeTowerStyle = PathStyle(s.printSpeed, s.extrusionWidth, "WIPE_TOWER");
 
     const ConfigSettings& first = configs[0];
     emitter.layerThickness = first.layerThickness;
@@ -262,6 +263,7 @@ void ZELKfffProcessor::applyConfigSettings(const std::vector<ConfigSettings>& ne
 
 bool ZELKfffProcessor::processSlice(bool supportOnly) {
     if (!mainWindow || !models || configs.empty()) return false;
+    offThePlate = RefusedSetting();
     const char* refusal = nullptr;
     try {
         return runPipeline(supportOnly);
@@ -299,7 +301,15 @@ bool ZELKfffProcessor::runPipeline(bool supportOnly) {
     if (!generatingSkinAndSparse()) return false;
     generateWipeTower();
     if (!generatingSkirtRaft()) {
-        mainWindow->showMessage("ProcessorMsgA");
+        if (offThePlate.refused()) {
+            std::printf("setting refused : %s = %s (cartridge %d)\n", qPrintable(offThePlate.name),
+                        qPrintable(offThePlate.value), offThePlate.cartridge + 1);
+            mainWindow->showMessage(
+                "MainMsg_SlicingSettingRefused",
+                {offThePlate.name, QString::number(offThePlate.cartridge + 1), offThePlate.value});
+        } else {
+            mainWindow->showMessage("ProcessorMsgA");
+        }
         mainWindow->setNormalViewUI();
         return false;
     }
@@ -421,7 +431,11 @@ bool ZELKfffProcessor::generatingSkirtRaft() {
     // print has a skirt, brim or raft. The host offers no refresh of its model extents.
     const BedOffsets offsets{currentMachineProfile.machine_width_offset.value,
                              currentMachineProfile.machine_depth_offset.value};
-    return ::generatingSkirtRaft(*models, configs, configs[0].adhesionExtruder, offsets, {});
+    OffBed offBed;
+    if (::generatingSkirtRaft(*models, configs, configs[0].adhesionExtruder, offsets, {}, &offBed))
+        return true;
+    offThePlate = offThePlateSetting(offBed, configs[0], mainWindow->platformAdhesion());
+    return false;
 }
 
 void ZELKfffProcessor::removeModel(int index) {

@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,6 +31,7 @@
 #include "slicer/body_preparation.h"
 #include "slicer/engine_host.h"
 #include "slicer/gcode_file_check.h"
+#include "slicer/slice_value_check.h"
 
 class BodyWriting;
 class LayerPathBuffer;
@@ -114,6 +116,10 @@ public:
     // receives the highest used cartridge. False, with the partial file removed, when a file
     // cannot be opened, read, written or closed, or when the run left no settings or profiles.
     bool writeGcodeHeader(const SliceProfileForCommon& common, int& lastUsedCartridge);
+    // Where the last writeGcodeHeader put the copy of the body in the finished file: its first
+    // byte and its size in bytes (0 and 0 before the first file).
+    std::int64_t finishedBodyOffset = 0;
+    std::int64_t finishedBodySize = 0;
 
     // Writes the body of the G-code to the emitter's open output: the raft layers, then every
     // layer of the models, each handed to the host's preview once written. The emitter's
@@ -179,6 +185,9 @@ public:
     bool cartridgeFormat = false;
     bool singleFormat = false;
     bool firstLayerEmpty = false;  // the last body was refused: nothing on the plate
+    // The setting the last full run of processSlice refused because what it makes (wipe tower,
+    // skirt, brim or raft) would leave the plate; empty when none was.
+    RefusedSetting offThePlate;
     // Layers of the last body that were planned for another head position or cartridge than
     // the layers before them left: a self-check of planning ahead of writing, always 0.
     int plannedStartMisses = 0;

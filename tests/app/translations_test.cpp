@@ -132,9 +132,9 @@ TEST(TranslationsTest, EveryKeyInTheSourcesHasEnglishWording) {
     // Texts the slicing engine hands to the window at run time, which lupdate cannot see.
     for (const char* key :
          {"ProcessorMsgA", "ProcessorMsg_FirstLayerEmpty", "MainMsg_SlicingOutOfRange",
-          "MainMsg_SlicingNothingToPrint", "MainMsg_SlicingSettingRefused", "Slicing..",
-          "Generating polygons..", "Generating Inset..", "Generating Skin..", "Generating GCode..",
-          "Cancel"})
+          "MainMsg_SlicingNothingToPrint", "MainMsg_SlicingSettingRefused",
+          "MainMsg_SlicingOutsideThePrinter", "Slicing..", "Generating polygons..",
+          "Generating Inset..", "Generating Skin..", "Generating GCode..", "Cancel"})
         keys.insert(qMakePair(QStringLiteral("ZELKfffProcessor"), QString::fromLatin1(key)),
                     Entry());
 

@@ -493,6 +493,89 @@ TEST_F(SkirtRaftStage, WipeTowerOffTheBedIsRefused) {
     EXPECT_GT(scene.skirt.boundingBox().max.X, 40000 + 15000 + 10000);
 }
 
+// The stage tells which part left the bed first: the tower's base on its first layers, its
+// outer or inner square on any later layer (a square wider than the base leaves where the
+// base fits), the skirt ring, the tower's share of the raft, the raft.
+TEST_F(SkirtRaftStage, WhatLeftTheBedIsTold) {
+    // A model 10 mm wide whose box ends 30 mm before the right edge; the tower (position 4)
+    // stands 5 mm plus half its base to the right: a base of 20 mm reaches 195 mm.
+    SceneBox box;
+    box.minCorner = IntPoint3{160000, 100000, 0};
+    box.maxCorner = IntPoint3{170000, 110000, 0};
+    box.size = IntPoint3{10000, 10000, 0};
+    struct Case {
+        const char* name;
+        std::function<void(ConfigSettings&)> change;
+        OffBed::Part part;
+        int ring;
+    };
+    const Case cases[] = {
+        {"a base that fits", [](ConfigSettings&) {}, OffBed::Part::None, 0},
+        {"a base of 30 mm", [](ConfigSettings& c) { c.wipeTowerBaseSize = 30000; },
+         OffBed::Part::TowerBase, 0},
+        {"an outer square of 30 mm on a base of 20 mm",
+         [](ConfigSettings& c) { c.wipeTowerOuterSize = 30000; }, OffBed::Part::TowerOuter, 0},
+        {"an inner square of 40 mm", [](ConfigSettings& c) { c.wipeTowerInnerSize = 40000; },
+         OffBed::Part::TowerInner, 0},
+        {"three skirt rings, the third off the bed",
+         [](ConfigSettings& c) {
+             // Rings 2 mm wide, the first 0.5 mm beyond the tower's right edge at 195 mm,
+             // centred at 196.5, 198.5 and 200.5 mm; they must stay 1.414 mm inside.
+             c.skirtLineCount = 3;
+             c.skirtDistance = 500;
+             c.layer0extrusionWidth = 2000;
+         },
+         OffBed::Part::Skirt, 2},
+        {"the tower's raft margin",
+         [](ConfigSettings& c) {
+             c.raftBaseThickness = 300;
+             c.raftInterfaceThickness = 200;
+             c.raftBaseLinewidth = 800;
+             c.raftMargin = 1000;
+             c.wipeTowerRaftMargin = 6000;
+         },
+         OffBed::Part::RaftTower, 0},
+        {"the raft margin",
+         [](ConfigSettings& c) {
+             c.raftBaseThickness = 300;
+             c.raftInterfaceThickness = 200;
+             c.raftBaseLinewidth = 800;
+             c.raftMargin = 31000;
+         },
+         OffBed::Part::Raft, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        configs.clear();
+        SetUp();
+        ConfigSettings& first = configs[0];
+        first.skirtLineCount = 0;
+        first.wipeTowerEnabled = 1;
+        first.wipeTowerBaseSize = 20000;
+        first.wipeTowerOuterSize = 15000;
+        first.wipeTowerInnerSize = 5000;
+        first.wipeTowerLineWidth = 1200;
+        first.extrusionWidth = 400;
+        first.wipeTowerPosition = 4;
+        c.change(first);
+        scene.clear();
+        addFirstLayer(scene, {one(rectangle(160000, 100000, 170000, 110000))});
+        generateWipeTower(scene, first, 12, box);
+        OffBed offBed;
+        offBed.ring = -1;
+        ::testing::internal::CaptureStdout();
+        const bool onBed = generatingSkirtRaft(scene, configs, 0, offsets, {}, &offBed);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(onBed, c.part == OffBed::Part::None);
+        if (onBed) {
+            EXPECT_EQ(offBed.ring, -1) << "nothing told";
+            continue;
+        }
+        EXPECT_EQ(offBed.part, c.part);
+        EXPECT_EQ(offBed.ring, c.ring);
+    }
+}
+
 // A skirt or brim of 200,000 lines stops at the first ring that leaves the bed, which the stage
 // refuses as off the bed: further rings could only grow, and counting them all took hours.
 TEST_F(SkirtRaftStage, HugeLineCountsStopAtTheBedEdge) {

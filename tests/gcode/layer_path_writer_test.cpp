@@ -380,41 +380,61 @@ TEST_F(MergingTest, RunsOfTwoAndFarPointsAreWrittenAsTheyAre) {
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(written[i].x, xs[i]);
 }
 
-TEST_F(LayerWriteTest, SpiralClimbsOneLayerAlongTheLength) {
+// A spiralized wall climbs from the layer's height to the next layer's in proportion to the
+// length printed, wherever the head was before; the travel before it is no part of the climb.
+TEST_F(LayerWriteTest, SpiralClimbsFromTheLayersHeightToTheNext) {
     open();
     emitter.position.z = 200;  // the head is still on the layer below
     emitter.setZ(400);
     PathStyle spiral{30, 400, "WALL-OUTER", true};
     auto buffer = makeBuffer(true);
     buffer->extruder = 0;
-    buffer->addTravel(IntPoint(0, 0));  // no length to climb along: stays down
+    buffer->addTravel(IntPoint(0, 0));
     buffer->addExtrusionMove(IntPoint(10000, 0), spiral);
     buffer->addExtrusionMove(IntPoint(10000, 30000), spiral);
     std::vector<int> firstUse;
     buffer->writeLayer(false, 200, 5, firstUse, {}, {}, false);
     EXPECT_EQ(body(),
+              "G0 F6000 Z0.400\r\n"
               ";TYPE:WALL-OUTER\r\n"
               ";EXTRUDER : 0\r\n"
-              "G1 F1800 X10.000 Y0.000 Z0.250 E1.00000\r\n"
-              "G1 X10.000 Y30.000 Z0.400 E4.00000\r\n");
+              "G1 F1800 X10.000 Y0.000 Z0.450 E1.00000\r\n"
+              "G1 X10.000 Y30.000 Z0.600 E4.00000\r\n");
 }
 
-TEST_F(LayerWriteTest, SpiralStopsWhenALaterPathIsNotSpiralized) {
+// Every spiralized wall of a layer climbs the same layer from the layer's height, and every
+// other extrusion of the layer prints at the layer's height: the head comes down where the
+// next extrusion starts, never over the wall it has just laid.
+TEST_F(LayerWriteTest, EverySpiralWallClimbsOneLayerAndTheRestStaysOnTheLayer) {
     open();
-    emitter.position.z = 200;
     emitter.setZ(400);
     PathStyle spiral{30, 400, "WALL-OUTER", true};
-    auto buffer = makeBuffer(false);
+    PathStyle fill{30, 400, "FILL", false};
+    auto buffer = makeBuffer(true);
     buffer->extruder = 0;
+    buffer->addTravel(IntPoint(0, 0));
     buffer->addExtrusionMove(IntPoint(10000, 0), spiral);
-    buffer->addTravel(IntPoint(0, 30000));
+    buffer->addExtrusionMove(IntPoint(10000, 30000), spiral);
+    buffer->addTravel(IntPoint(20000, 30000));
+    buffer->addExtrusionMove(IntPoint(20000, 0), spiral);
+    buffer->addTravel(IntPoint(25000, 0));
+    buffer->addExtrusionMove(IntPoint(25000, 10000), fill);
     std::vector<int> firstUse;
     buffer->writeLayer(false, 200, 5, firstUse, {}, {}, false);
     EXPECT_EQ(body(),
+              "G0 F6000 Z0.400\r\n"
               ";TYPE:WALL-OUTER\r\n"
               ";EXTRUDER : 0\r\n"
-              "G1 F1800 X10.000 Y0.000 Z0.400 E1.00000\r\n"
-              "G0 F6000 X0.000 Y30.000\r\n");
+              "G1 F1800 X10.000 Y0.000 Z0.450 E1.00000\r\n"
+              "G1 X10.000 Y30.000 Z0.600 E4.00000\r\n"
+              "G0 F6000 X20.000 Y30.000\r\n"
+              "G0 F3600 Z0.400\r\n"
+              "G1 F1800 X20.000 Y0.000 Z0.600 E7.00000\r\n"
+              "G0 F6000 X25.000 Y0.000\r\n"
+              ";TYPE:FILL\r\n"
+              ";EXTRUDER : 0\r\n"
+              "G0 F3600 Z0.400\r\n"
+              "G1 F1800 X25.000 Y10.000 E8.00000\r\n");
 }
 
 // 60 mm of wall at 30 mm/s that must last 10 s at no less than 10 mm/s: 33 %, 4 s delay.

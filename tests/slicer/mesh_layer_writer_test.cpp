@@ -325,11 +325,14 @@ TEST_F(MeshWriter, SimpleModeTracesEveryOutlineAndOpenLineEdge) {
                                                       {{25000, 0}, {25000, 5000}}});
     EXPECT_EQ(printedLines(paths, "WALL-OUTER"), expected);
     EXPECT_EQ(styleSequence(paths), std::vector<std::string>{"WALL-OUTER"});
-    EXPECT_TRUE(processor.wallOuterStyles[0].spiralize);
+    // Single edges make no turn to climb along: they stay on the layer even in spiral mode.
+    EXPECT_FALSE(processor.wallOuterStyles[0].spiralize);
 }
 
-TEST_F(MeshWriter, SpiralStartsWithAPlainWallOnItsFirstLayer) {
-    std::vector<MeshLayer> layers = meshLayers(4);
+// The first spiral layer lays a plain wall under its climbing one; the model's last layer
+// has no outer wall, as the turn below it already ends at the model's height.
+TEST_F(MeshWriter, SpiralStartsWithAPlainWallOnItsFirstLayerAndEndsBelowTheLast) {
+    std::vector<MeshLayer> layers = meshLayers(5);
     for (MeshLayer& layer : layers) layer.parts[0].insets.resize(1);
     addModel(0, layers);
     settings.spiralizeMode = 1;
@@ -339,12 +342,16 @@ TEST_F(MeshWriter, SpiralStartsWithAPlainWallOnItsFirstLayer) {
     const std::vector<std::vector<std::string>> expected = {
         {"WALL-OUTER", "FILL", "SKIN"},
         {"WALL-INNER", "WALL-OUTER", "FILL", "SKIN"},
-        {"WALL-OUTER", "FILL", "SKIN"}};
-    for (int layer = 1; layer <= 3; ++layer) {
+        {"WALL-OUTER", "FILL", "SKIN"},
+        {"FILL", "SKIN"}};
+    const bool climbs[] = {false, true, true, true};
+    for (int layer = 1; layer <= 4; ++layer) {
         SCOPED_TRACE(layer);
+        apply({settings});  // the body refreshes the styles at every layer
         auto buffer = newBuffer();
         processor.writeMeshLayer(*buffer, 0, layer, {{0, 0}});
         EXPECT_EQ(styleSequence(printed(*buffer)), expected[layer - 1]);
+        EXPECT_EQ(processor.wallOuterStyles[0].spiralize, climbs[layer - 1]);
     }
 }
 

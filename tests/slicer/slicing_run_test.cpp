@@ -33,6 +33,7 @@
 #include "profiles/machine_profile.h"
 #include "profiles/profile_manager.h"
 #include "profiles/setting_ranges.h"
+#include "slicer/final_file.h"
 #include "slicer/headless_host.h"
 #include "slicer/slice_value_check.h"
 #include "slicer/zelk_fff_processor.h"
@@ -136,7 +137,9 @@ protected:
         int number = 0;
         for (QByteArray line : file.split('\n')) {
             ++number;
-            line = line.left(line.indexOf(';')).trimmed();
+            // A line without a comment is kept whole (left() of -1 would give nothing).
+            if (line.contains(';')) line.truncate(line.indexOf(';'));
+            line = line.trimmed();
             const QList<QByteArray> words = line.split(' ');
             const QByteArray& command = words[0];
             const auto field = [&](char letter, double* value) {
@@ -900,8 +903,7 @@ TEST_F(SlicingRunTest, HandEditedShippedValuesAreHeldOnReadingOrRefused) {
          "toolchange_lowering_bed: -99999 -> 0", nullptr, false},
         {"infill_overlap(%)", "99999 99999 99999", "infill_overlap: 99999 -> 100", nullptr, false},
         // Held to the most the shipped files allow, which is still more than the plate holds
-        // around the cube: the run refuses it with the engine's message for a brim that leaves
-        // the plate.
+        // around the cube: the run refuses the brim that would leave the plate, naming it.
         {"brim_line_count", "99999 99999 99999", "brim_line_count: 99999 -> 999", nullptr, true},
     };
     for (const auto& c : cases) {
@@ -924,7 +926,10 @@ TEST_F(SlicingRunTest, HandEditedShippedValuesAreHeldOnReadingOrRefused) {
         const QByteArray file = slice(window);
         if (c.offThePlate) {
             EXPECT_TRUE(file.isEmpty());
-            EXPECT_EQ(window.host.messages, std::vector<std::string>{"ProcessorMsgA"});
+            EXPECT_EQ(window.host.messages,
+                      std::vector<std::string>{"MainMsg_SlicingSettingRefused"});
+            EXPECT_EQ(window.host.messageArguments,
+                      (std::vector<QStringList>{{"brim_line_count", "1", "999"}}));
             EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
             continue;
         }
@@ -1059,8 +1064,9 @@ TEST_F(SlicingRunTest, TheProgramsRangesAreTheWidestOfTheShippedFiles) {
 // Whatever the program's ranges let through is printed: every number at either end of its
 // range, on a two-cartridge printer with a brim and with a raft (so that the tool-change and
 // raft checks apply), passes the run's check and slices a cube per cartridge, unless it makes
-// the brim or the wipe tower outgrow the plate; a number outside its range, set in memory
-// where no reading holds it, is refused naming it before the engine starts.
+// the brim or the wipe tower outgrow the plate or the tower's base, which is refused naming
+// it; a number outside its range, set in memory where no reading holds it, is refused naming
+// it before the engine starts.
 TEST_F(SlicingRunTest, EveryValueAtTheEdgesOfTheProgramsRangesIsPrinted) {
     loadPrinter("MK320");
     const std::vector<SliceProfile> shipped = profiles;
@@ -1083,9 +1089,10 @@ TEST_F(SlicingRunTest, EveryValueAtTheEdgesOfTheProgramsRangesIsPrinted) {
         edited.isCustom = true;  // keeps the first-layer width as set
         return edited;
     };
-    // Their largest values make a brim or a wipe tower wider than the plate, which the engine
-    // refuses with its own message whatever the models.
-    const QByteArray outgrowThePlate[] = {"brim_line_count", "wipe_tower_base_size"};
+    // Their largest values make a brim or a wipe tower wider than the plate, or a tower wider
+    // than its base (6 to 15 mm in the shipped files), whatever the models.
+    const QByteArray outgrowThePlate[] = {"brim_line_count", "wipe_tower_base_size",
+                                          "wipe_tower_outer_size", "wipe_tower_inner_size"};
     for (const int adhesion : {2, 3}) {
         for (const SettingRange& range : ranges) {
             const double outside = range.max - range.min + 1.0;
@@ -1108,7 +1115,11 @@ TEST_F(SlicingRunTest, EveryValueAtTheEdgesOfTheProgramsRangesIsPrinted) {
                     if (!result.succeeded &&
                         std::find(std::begin(outgrowThePlate), std::end(outgrowThePlate),
                                   QByteArray(range.name)) != std::end(outgrowThePlate)) {
-                        EXPECT_EQ(window.host.messages, std::vector<std::string>{"ProcessorMsgA"});
+                        EXPECT_EQ(value, range.max);
+                        EXPECT_EQ(result.failure,
+                                  QStringLiteral("value of %1 refused").arg(range.name));
+                        EXPECT_EQ(window.host.messages,
+                                  std::vector<std::string>{"MainMsg_SlicingSettingRefused"});
                         continue;
                     }
                     EXPECT_TRUE(result.succeeded) << result.failure.toStdString();
@@ -1119,6 +1130,326 @@ TEST_F(SlicingRunTest, EveryValueAtTheEdgesOfTheProgramsRangesIsPrinted) {
             }
         }
     }
+}
+
+// One extruding or travelling move of a finished file's body: the layer it belongs to, the
+// path type it is written under and where it goes.
+struct BodyMove {
+    int layer = 0;
+    QByteArray type;
+    double z = 0.0;
+    bool extrudes = false;
+};
+
+// The moves of the body of a finished file, from its first ";LAYER:" line up to the lap times
+// of its last layer (the end block after it moves relatively). A move extrudes when its E is
+// beyond the last E of the file (a G92 sets that).
+std::vector<BodyMove> bodyMoves(const QByteArray& file) {
+    std::vector<BodyMove> moves;
+    const int from = file.indexOf(";LAYER:");
+    const int to = file.lastIndexOf(";- print accumulated time");
+    if (from < 0 || to < from) return moves;
+    BodyMove state;
+    double e = 0.0;
+    for (QByteArray line : file.mid(from, to - from).split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith(";LAYER:")) {
+            state.layer = line.mid(7).toInt();
+            continue;
+        }
+        if (line.startsWith(";TYPE:")) {
+            state.type = line.mid(6);
+            continue;
+        }
+        if (line.contains(';')) line.truncate(line.indexOf(';'));
+        line = line.trimmed();
+        const QList<QByteArray> words = line.split(' ');
+        if (words[0] == "G92") {
+            for (const QByteArray& w : words)
+                if (w.startsWith('E')) e = w.mid(1).toDouble();
+            continue;
+        }
+        if (words[0] != "G0" && words[0] != "G1") continue;
+        bool movesXY = false;
+        state.extrudes = false;
+        for (const QByteArray& w : words) {
+            if (w.startsWith('Z')) state.z = w.mid(1).toDouble();
+            if (w.startsWith('X') || w.startsWith('Y')) movesXY = true;
+            if (w.startsWith('E')) {
+                const double value = w.mid(1).toDouble();
+                state.extrudes = value > e + 1e-9;
+                e = value;
+            }
+        }
+        state.extrudes = state.extrudes && movesXY;
+        moves.push_back(state);
+    }
+    return moves;
+}
+
+// The mesh of a tee: a 10 x 10 mm stem 15.1 mm high under a 30 x 10 mm bar up to 20 mm,
+// whose ends overhang the stem by 10 mm.
+void addTee(zelkVolume& model) {
+    meshbuild::addBox(model, 10000, 0, 0, 20000, 10000, 15100);
+    meshbuild::addBox(model, 0, 0, 15100, 30000, 10000, 20000);
+    meshbuild::finish(model);
+}
+
+// "Spiralize Outer Contour" on both printers: above the bottom layers only the outer wall
+// climbs, from its layer's height to the next one's over one turn; everything else of a layer
+// (brim, support, wipe tower, the plain wall under the first turn) prints at the layer's
+// height, and the print ends at the height the same print ends at without the spiral.
+TEST_F(SlicingRunTest, SpiralizeClimbsWithTheOuterWallOnlyAndEndsAtTheModelsHeight) {
+    const struct {
+        const char* printer;
+        bool tee;
+        int supportCartridge;  // -1: no support
+        bool tower;
+    } cases[] = {
+        {"MK310", false, -1, false}, {"MK310", true, -1, false}, {"MK320", false, -1, false},
+        {"MK320", true, -1, false},  {"MK320", true, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.printer) + (c.tee ? " tee" : " cube") +
+                     (c.supportCartridge >= 0 ? " with support on cartridge 2" : "") +
+                     (c.tower ? " and the tower" : ""));
+        loadPrinter(c.printer);
+        if (c.supportCartridge >= 0) setSupport(1, c.supportCartridge);
+        common.wipe_tower_enabled = c.tower;
+        for (SliceProfile& p : profiles) p.wipe_tower_enabled = c.tower;
+
+        const auto sliceWithSpiral = [&](bool on) {
+            common.spiralize = on;
+            for (SliceProfile& p : profiles) p.spiralize = on;
+            Window window;
+            if (c.tee) {
+                zelkVolume model;
+                addTee(model);
+                model.parts.back().name = QStringLiteral("tee.stl");
+                window.scene.appendVolume(model);
+                zelkVolume* stored = window.scene.getVolume(0);
+                stored->relink();
+                stored->placement.translate(100.0, 100.0, 10.0);
+            } else {
+                addCube(window, 20.0, 100.0, 100.0, 0, QStringLiteral("cube.stl"));
+            }
+            const QByteArray file = slice(window);
+            EXPECT_TRUE(result.succeeded) << result.failure.toStdString();
+            return file;
+        };
+        const QByteArray plain = sliceWithSpiral(false);
+        const QByteArray spiral = sliceWithSpiral(true);
+        ASSERT_FALSE(spiral.isEmpty());
+        EXPECT_EQ(outsideThePrinter(spiral), std::string());
+
+        const ConfigSettings& first = configs[0];
+        const double thickness = first.layerThickness / 1000.0;
+        const auto layerZ = [&](int layer) {
+            return (first.initialLayerThickness + first.layerThickness * layer) / 1000.0;
+        };
+        const auto highest = [](const std::vector<BodyMove>& moves, bool extruding) {
+            double z = 0.0;
+            for (const BodyMove& m : moves)
+                if (m.extrudes || !extruding) z = std::max(z, m.z);
+            return z;
+        };
+        const std::vector<BodyMove> plainMoves = bodyMoves(plain);
+        const std::vector<BodyMove> moves = bodyMoves(spiral);
+        ASSERT_FALSE(moves.empty());
+        const double top = highest(plainMoves, true);
+        EXPECT_NEAR(top, 20.0, thickness);
+        EXPECT_NEAR(highest(moves, true), top, 1e-9);
+        EXPECT_LE(highest(moves, false), highest(plainMoves, false) + 1e-9);
+
+        // Per layer: the highest Z of its climbing outer wall.
+        std::vector<double> wallTop;
+        int violations = 0;
+        std::string firstViolation;
+        for (const BodyMove& m : moves) {
+            if (!m.extrudes || m.layer < 0) continue;
+            const double z = layerZ(m.layer);
+            const bool climbs = m.layer >= first.downSkinCount && m.type == "WALL-OUTER";
+            const bool fine =
+                climbs ? m.z >= z - 1e-9 && m.z <= z + thickness + 1e-9 : std::fabs(m.z - z) < 1e-9;
+            if (!fine && violations++ == 0)
+                firstViolation = "layer " + std::to_string(m.layer) + " " + m.type.toStdString() +
+                                 " at Z " + std::to_string(m.z);
+            if (climbs) {
+                if (wallTop.size() <= static_cast<std::size_t>(m.layer))
+                    wallTop.resize(static_cast<std::size_t>(m.layer) + 1, 0.0);
+                wallTop[static_cast<std::size_t>(m.layer)] =
+                    std::max(wallTop[static_cast<std::size_t>(m.layer)], m.z);
+            }
+        }
+        EXPECT_EQ(violations, 0) << "first: " << firstViolation;
+        // Every layer from the first spiral one on climbs the whole layer with its wall.
+        ASSERT_GT(wallTop.size(), static_cast<std::size_t>(first.downSkinCount + 1));
+        for (std::size_t layer = static_cast<std::size_t>(first.downSkinCount);
+             layer < wallTop.size(); ++layer) {
+            SCOPED_TRACE(layer);
+            EXPECT_NEAR(wallTop[layer], layerZ(static_cast<int>(layer)) + thickness, 1e-9);
+        }
+    }
+}
+
+// A wipe tower, skirt, brim or raft that would leave the MK320's 230 x 200 mm plate, or a
+// tower whose upper squares would not stand on its base, is refused before the body is
+// written, naming the setting, the cartridge and the value; the largest that still fits
+// slices with every move on the plate. The tee stands in the middle of the plate, its box
+// from y 95 to 105 mm; the tower (position 1) stands 5 mm plus half its base behind it.
+TEST_F(SlicingRunTest, TowersSkirtsBrimsAndRaftsOffThePlateAreRefusedNamingTheSetting) {
+    loadPrinter("MK320");
+    setSupport(1, 1);
+    const std::vector<SliceProfile> shipped = profiles;
+    const SliceProfileForCommon shippedCommon = common;
+    const struct {
+        int adhesion;
+        double base, outer, inner;  // tower sizes, mm
+        const char* setting;        // the setting edited, null for none
+        double value;
+        const char* refused;  // the setting named, null when the print fits
+        const char* shown;    // the value as the message shows it
+    } cases[] = {
+        // The base is the widest square: a tower above it would hang in the air and, this
+        // wide, stand over the tee.
+        {0, 15, 150, 6, nullptr, 0, "wipe_tower_outer_size", "150"},
+        {0, 15, 200, 6, nullptr, 0, "wipe_tower_outer_size", "200"},
+        {0, 15, 15.1, 6, nullptr, 0, "wipe_tower_outer_size", "15.1"},
+        {0, 15, 15, 6, nullptr, 0, nullptr, nullptr},
+        {0, 15, 9, 9.1, nullptr, 0, "wipe_tower_inner_size", "9.1"},
+        // Off the plate's far edge: 105 + 5 + base must stay half a line's diagonal (0.28 mm)
+        // inside 200 mm.
+        {0, 200, 9, 6, nullptr, 0, "wipe_tower_base_size", "200"},
+        {0, 89.8, 9, 6, nullptr, 0, "wipe_tower_base_size", "89.8"},
+        {0, 89.7, 9, 6, nullptr, 0, nullptr, nullptr},
+        // The raft reaches the tower's raft margin beyond the base.
+        {3, 89.7, 9, 6, nullptr, 0, "wipe_tower_raft_margin", "5"},
+        {3, 15, 9, 6, "raft_margin", 20, nullptr, nullptr},
+        {2, 15, 9, 6, "brim_line_count", 999, "brim_line_count", "999"},
+        {1, 15, 9, 6, "skirt_gap", 999, "skirt_gap", "999"},
+        {1, 15, 9, 6, "skirt_line_count", 999, "skirt_line_count", "999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("adhesion ") + std::to_string(c.adhesion) + ", tower " +
+                     std::to_string(c.base) + "/" + std::to_string(c.outer) + "/" +
+                     std::to_string(c.inner) + (c.setting ? std::string(", ") + c.setting : ""));
+        profiles = shipped;
+        common = shippedCommon;
+        setAdhesion(c.adhesion, 0);
+        const auto edit = [&](auto apply) {
+            for (SliceProfile& p : profiles) apply(p);
+            apply(common);
+        };
+        edit([&](auto& p) {
+            p.wipe_tower_enabled = true;
+            p.wipe_tower_position.value = 1;
+            p.wipe_tower_base_size.value = c.base;
+            p.wipe_tower_outer_size.value = c.outer;
+            p.wipe_tower_inner_size.value = c.inner;
+        });
+        if (c.setting) {
+            const QString name = QString::fromLatin1(c.setting);
+            edit([&](auto& p) {
+                if (name == "raft_margin") p.raft_margin.value = c.value;
+                if (name == "brim_line_count") p.brim_line_count.value = static_cast<int>(c.value);
+                if (name == "skirt_gap") p.skirt_gap.value = c.value;
+                if (name == "skirt_line_count")
+                    p.skirt_line_count.value = static_cast<int>(c.value);
+            });
+        }
+        Window window;
+        zelkVolume model;
+        addTee(model);
+        model.parts.back().name = QStringLiteral("tee.stl");
+        window.scene.appendVolume(model);
+        window.scene.getVolume(0)->relink();
+        window.scene.getVolume(0)->placement.translate(100.0, 100.0, 10.0);
+        const QByteArray file = slice(window);
+        if (!c.refused) {
+            ASSERT_TRUE(result.succeeded) << result.failure.toStdString();
+            EXPECT_EQ(outsideThePrinter(file), std::string());
+            continue;
+        }
+        EXPECT_TRUE(file.isEmpty());
+        EXPECT_EQ(result.failure, QStringLiteral("value of %1 refused").arg(c.refused));
+        EXPECT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingSettingRefused"});
+        EXPECT_EQ(window.host.messageArguments,
+                  (std::vector<QStringList>{{c.refused, QStringLiteral("1"), c.shown}}));
+        EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+    }
+}
+
+// What the steps before the body let through is still checked in the finished file: with the
+// head lift of small layers on, a small cube at the right edge of the MK310's plate has its
+// head parked 20 mm further right, beyond the plate, after every layer. The run fails and
+// names that line; no file is left.
+TEST_F(SlicingRunTest, AFinishedFileThatLeavesThePrinterIsNeverReportedAsSliced) {
+    loadPrinter("MK310");
+    setAdhesion(0, 0);
+    for (SliceProfile& p : profiles) {
+        p.cool_head_lift = true;
+        p.cool_min_layer_time.value = 10;
+    }
+    Window window;
+    addCube(window, 5.0, 204.0, 100.0, 0, QStringLiteral("cube.stl"));
+    const QByteArray file = slice(window);
+    EXPECT_TRUE(file.isEmpty());
+    EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+    EXPECT_TRUE(result.failure.startsWith(QStringLiteral("line "))) << result.failure.toStdString();
+    ASSERT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingOutsideThePrinter"});
+    ASSERT_EQ(window.host.messageArguments.size(), 1u);
+    const QStringList& named = window.host.messageArguments[0];
+    ASSERT_EQ(named.size(), 2);
+    EXPECT_EQ(result.failure, QStringLiteral("line %1 leaves the printer").arg(named[0]));
+    EXPECT_TRUE(named[1].startsWith(QStringLiteral("G0 X22"))) << named[1].toStdString();
+}
+
+// The check reads the body part of the file only: the header and the machine's own end code
+// around it may move anywhere (relative lifts, parking); within the body every X, Y and Z is
+// held to the bed and the height, bounds included, and the line is counted over the whole file.
+TEST(FinishedBodyCheck, NamesTheFirstBodyLineOutsideThePrinter) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    MachineProfile machine;
+    machine.machine_width.value = 200;
+    machine.machine_depth.value = 100;
+    machine.machine_height.value = 50;
+    machine.machine_width_offset.value = 10;  // the bed runs from x 10 to 210
+    const QByteArray header = "; header\r\nG1 Z999\r\nG0 X-50\r\n";
+    const QByteArray end = "G91\r\nG1 Z5\r\nG1 X999 Y-5\r\n";
+    const QString path = dir.filePath(QStringLiteral("finished.gcode"));
+    const auto check = [&](const QByteArray& body) {
+        EXPECT_TRUE(testsupport::writeAll(path, header + body + end));
+        return firstLineOutsideThePrinter(path, header.size(), body.size(), machine);
+    };
+    EXPECT_FALSE(
+        check("G0 X10.000 Y0.000 Z0.300\r\nG1 X210.000 Y100.000 Z50.000 E1.0\r\n").found());
+    const struct {
+        const char* line;
+        bool outside;
+    } lines[] = {
+        {"G0 X9.999 Y50.000", true},
+        {"G1 F1200 X210.001 Y50 E2.0", true},
+        {"G0 Y-0.001", true},
+        {"G0 Y100.001", true},
+        {"G0 F3600 Z50.001", true},
+        {"G0 Z-0.001", true},
+        {"G1 X20 Y20 Z1 ;X999 Y999", false},
+        {"M104 T0 S210 ;G0 X999", false},
+        {"G92 E-20.00000", false},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.line);
+        const LineOutsideThePrinter found =
+            check(QByteArray("G0 X20.000 Y20.000 Z0.300\r\n") + l.line + "\r\nG0 X300\r\n");
+        ASSERT_TRUE(found.found());
+        EXPECT_FALSE(found.readFailed);
+        // The header has three lines; the line checked is the body's second.
+        EXPECT_EQ(found.number, l.outside ? 5 : 6);
+        EXPECT_EQ(found.text, l.outside ? std::string(l.line) : std::string("G0 X300"));
+    }
+    EXPECT_TRUE(
+        firstLineOutsideThePrinter(dir.filePath(QStringLiteral("none")), 0, 0, machine).readFailed);
 }
 
 #ifdef VELTA_SLICE_BENCH

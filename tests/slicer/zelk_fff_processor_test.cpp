@@ -467,8 +467,9 @@ TEST_F(Processor, WorkBeyondTheBudgetsOrMemoryEndsTheRunWithAMessage) {
         const char* message;
     };
     const Case cases[] = {
+        // Its rings stop at the plate's edge, where the run is refused naming the setting.
         {"a skirt of 200,000 lines", [](ConfigSettings& c) { c.skirtLineCount = 200000; }, 0,
-         "ProcessorMsgA"},
+         "MainMsg_SlicingSettingRefused"},
         {"a raft of 200,000 surface layers",
          [](ConfigSettings& c) {
              c.raftBaseThickness = 300;
@@ -576,7 +577,9 @@ void expectStyle(const PathStyle& style, int speed, int width, const char* name)
     EXPECT_EQ(style.speed, speed);
     EXPECT_EQ(style.lineWidth, width);
     EXPECT_STREQ(style.name, name);
-    EXPECT_TRUE(style.spiralize);  // from the first record
+    // Spiral mode in the first record marks no style: only the mesh writer marks the outer
+    // wall of the layers that climb.
+    EXPECT_FALSE(style.spiralize);
 }
 
 TEST_F(Processor, PathStylesPerCartridgeAndSupportCartridge) {
@@ -778,7 +781,11 @@ TEST_F(Processor, SkirtOffTheBedEndsTheRunWithAMessage) {
     add(box(1000, 50000, 21000, 70000, 2000));
     apply(onSmallBed());
     EXPECT_FALSE(run());
-    EXPECT_EQ(host.messages, std::vector<std::string>{"ProcessorMsgA"});
+    // Its first ring leaves the bed: the gap to the model is named, with the first
+    // cartridge's record (where the common settings are) and the value in millimetres.
+    EXPECT_EQ(host.messages, std::vector<std::string>{"MainMsg_SlicingSettingRefused"});
+    EXPECT_EQ(host.messageArguments, (std::vector<QStringList>{{"skirt_gap", "1", "3"}}));
+    EXPECT_EQ(processor.offThePlate.name, QStringLiteral("skirt_gap"));
     EXPECT_EQ(host.normalViewCalls, 1);
     EXPECT_FALSE(printed("generatingSkirtRaft time"));
 
