@@ -2675,6 +2675,10 @@
         <translation>Slicen abgebrochen: Die Einstellung %1 von Kartusche %2 hat den Wert %3, der nicht gedruckt werden kann. Korrigieren Sie ihn in den Profileinstellungen oder importieren Sie ein gültiges Profil und slicen Sie erneut.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingMachineValueRefused</source>
+        <translation>Slicen abgebrochen: Die Druckerbeschreibung %3 gibt %1 den Wert %2, den dieser Drucker nicht annehmen kann. Wählen Sie das Druckermodell erneut, damit seine Beschreibung neu gelesen wird, und slicen Sie dann erneut.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Slicen abgebrochen: Skirt, Brim, Raft oder Stützstruktur bräuchten weit mehr Linien oder Speicher, als ein Druck nutzen kann. Verringern Sie die Linienzahlen, Raft-Schichten oder Abstände, oder prüfen Sie das Modell auf sich überlappende Flächen.</translation>
     </message>

@@ -2675,6 +2675,10 @@
         <translation>Slicing stopped: the setting %1 of cartridge %2 holds the value %3, which cannot be printed. Correct it in the profile settings or import a valid profile, then slice again.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingMachineValueRefused</source>
+        <translation>Slicing stopped: the printer description %3 gives %1 the value %2, which this printer cannot take. Choose the printer model again to read its description anew, then slice again.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Slicing stopped: the skirt, brim, raft or support needs far more lines or memory than a print can use. Lower the line counts, raft layers or spacings, or check the model for overlapping faces.</translation>
     </message>

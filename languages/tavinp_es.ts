@@ -2675,6 +2675,10 @@
         <translation>Laminado detenido: el ajuste %1 del cartucho %2 tiene el valor %3, que no se puede imprimir. Corríjalo en los ajustes del perfil o importe un perfil válido y vuelva a laminar.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingMachineValueRefused</source>
+        <translation>Laminado detenido: la descripción de impresora %3 da a %1 el valor %2, que esta impresora no puede aceptar. Elija de nuevo el modelo de impresora para volver a leer su descripción y lamine otra vez.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Laminado detenido: la falda, el borde, la balsa o el soporte necesitan muchas más líneas o memoria de las que puede usar una impresión. Reduzca el número de líneas, las capas de balsa o las separaciones, o compruebe si el modelo tiene caras superpuestas.</translation>
     </message>

@@ -2675,6 +2675,10 @@
         <translation>슬라이싱을 중단했습니다. 카트리지 %2의 설정 %1 값 %3은(는) 출력할 수 없습니다. 프로파일 설정에서 수정하거나 올바른 프로파일을 가져온 후 다시 슬라이싱하십시오.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingMachineValueRefused</source>
+        <translation>슬라이싱을 중단했습니다. 프린터 설명 파일 %3의 %1 값 %2은(는) 이 프린터가 받아들일 수 없습니다. 프린터 모델을 다시 선택하여 설명 파일을 새로 읽은 후 다시 슬라이싱하십시오.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>슬라이싱을 중지했습니다. 스커트, 브림, 래프트 또는 서포트에 출력에 쓸 수 있는 것보다 훨씬 많은 선이나 메모리가 필요합니다. 선 개수, 래프트 레이어 수 또는 간격을 줄이거나 모델에 겹치는 면이 있는지 확인하십시오.</translation>
     </message>

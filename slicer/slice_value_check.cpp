@@ -113,3 +113,12 @@ RefusedSetting refusedSetting(const std::vector<SliceProfile>& profiles,
     }
     return RefusedSetting();
 }
+
+RefusedMachineValue refusedMachineValue(const MachineProfileValues& machine,
+                                        const std::vector<SettingRange>& ranges) {
+    RefusedMachineValue refused;
+    double value = 0;
+    refused.key = firstMachineValueOutside(machine, ranges, &value);
+    if (refused.refused()) refused.value = numberText(value);
+    return refused;
+}

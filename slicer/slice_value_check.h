@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/config_settings.h"
+#include "profiles/machine_profile.h"
 #include "profiles/setting_ranges.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
@@ -36,3 +37,18 @@ RefusedSetting refusedSetting(const std::vector<SliceProfile>& profiles,
                               const SliceProfileForCommon& common,
                               const std::vector<ConfigSettings>& configs, int cartridgeCount,
                               const std::vector<SettingRange>& ranges);
+
+// A number of the machine description a run refused: its key as the machine file writes it and
+// its value as %g writes it.
+struct RefusedMachineValue {
+    QString key;
+    QString value;
+    bool refused() const { return !key.isEmpty(); }
+};
+
+// The first number of the machine description that the run must not write: one outside its
+// range of `ranges` (the printer's own, see shippedMachineRanges). The description is held to
+// these ranges when it is read; this catches a value set in memory since. Nothing is refused
+// when every number passes.
+RefusedMachineValue refusedMachineValue(const MachineProfileValues& machine,
+                                        const std::vector<SettingRange>& ranges);

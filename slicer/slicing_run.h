@@ -83,7 +83,9 @@ public:
     // through the host: models placed out of reach ("MainMsg_SlicingOutOfRange", before the
     // engine runs), a profile value that must not be written ("MainMsg_SlicingSettingRefused"
     // with the setting's key, the cartridge counted from 1 and the value, before the engine
-    // runs; see refusedSetting) and layers without any extrusion
+    // runs; see refusedSetting), a machine description number outside the printer's range
+    // ("MainMsg_SlicingMachineValueRefused" with the key, the value and the machine file's
+    // path, before anything else; see refusedMachineValue) and layers without any extrusion
     // ("MainMsg_SlicingNothingToPrint"); the
     // engine adds its own (see ZELKfffProcessor::processSlice). Memory running out anywhere in
     // the run ends it with "MainMsg_SlicingOutOfMemory" instead of ending the program.

@@ -132,7 +132,8 @@ TEST(TranslationsTest, EveryKeyInTheSourcesHasEnglishWording) {
     // Texts the slicing engine hands to the window at run time, which lupdate cannot see.
     for (const char* key :
          {"ProcessorMsgA", "ProcessorMsg_FirstLayerEmpty", "MainMsg_SlicingOutOfRange",
-          "MainMsg_SlicingNothingToPrint", "MainMsg_SlicingSettingRefused", "Slicing..",
+          "MainMsg_SlicingNothingToPrint", "MainMsg_SlicingSettingRefused",
+          "MainMsg_SlicingMachineValueRefused", "Slicing..",
           "Generating polygons..", "Generating Inset..", "Generating Skin..", "Generating GCode..",
           "Cancel"})
         keys.insert(qMakePair(QStringLiteral("ZELKfffProcessor"), QString::fromLatin1(key)),
