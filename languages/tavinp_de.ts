@@ -2679,6 +2679,10 @@
         <translation>Slicen abgebrochen: Zeile %1 des G-Codes, &quot;%2&quot;, würde den Druckkopf aus dem Drucker hinausfahren. Schieben Sie die Modelle zur Mitte oder ändern Sie die Einstellungen, die bis an den Rand der Druckplatte oder die Höhe des Druckers reichen, und slicen Sie erneut.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingMachineValueRefused</source>
+        <translation>Slicen abgebrochen: Die Druckerbeschreibung %3 gibt %1 den Wert %2, den dieser Drucker nicht annehmen kann. Wählen Sie das Druckermodell erneut, damit seine Beschreibung neu gelesen wird, und slicen Sie dann erneut.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Slicen abgebrochen: Skirt, Brim, Raft oder Stützstruktur bräuchten weit mehr Linien oder Speicher, als ein Druck nutzen kann. Verringern Sie die Linienzahlen, Raft-Schichten oder Abstände, oder prüfen Sie das Modell auf sich überlappende Flächen.</translation>
     </message>

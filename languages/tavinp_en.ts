@@ -2679,6 +2679,10 @@
         <translation>Slicing stopped: line %1 of the G-code, "%2", would move the head outside the printer. Move the models toward the centre or change the settings that reach the edge of the plate or the top of the printer, then slice again.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingMachineValueRefused</source>
+        <translation>Slicing stopped: the printer description %3 gives %1 the value %2, which this printer cannot take. Choose the printer model again to read its description anew, then slice again.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Slicing stopped: the skirt, brim, raft or support needs far more lines or memory than a print can use. Lower the line counts, raft layers or spacings, or check the model for overlapping faces.</translation>
     </message>

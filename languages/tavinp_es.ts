@@ -2679,6 +2679,10 @@
         <translation>Laminado detenido: la línea %1 del G-code, «%2», movería el cabezal fuera de la impresora. Acerque los modelos al centro o cambie los ajustes que llegan al borde de la placa o a la altura de la impresora y vuelva a laminar.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingMachineValueRefused</source>
+        <translation>Laminado detenido: la descripción de impresora %3 da a %1 el valor %2, que esta impresora no puede aceptar. Elija de nuevo el modelo de impresora para volver a leer su descripción y lamine otra vez.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Laminado detenido: la falda, el borde, la balsa o el soporte necesitan muchas más líneas o memoria de las que puede usar una impresión. Reduzca el número de líneas, las capas de balsa o las separaciones, o compruebe si el modelo tiene caras superpuestas.</translation>
     </message>

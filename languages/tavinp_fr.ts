@@ -2679,6 +2679,10 @@
         <translation>Découpage arrêté : la ligne %1 du G-code, « %2 », déplacerait la tête hors de l'imprimante. Rapprochez les modèles du centre ou modifiez les réglages qui atteignent le bord du plateau ou le haut de l'imprimante, puis relancez le découpage.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingMachineValueRefused</source>
+        <translation>Découpage arrêté : la description d'imprimante %3 donne à %1 la valeur %2, que cette imprimante ne peut pas accepter. Choisissez à nouveau le modèle d'imprimante pour relire sa description, puis relancez le découpage.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>Découpage arrêté : la jupe, la bordure, le radeau ou le support demandent bien plus de lignes ou de mémoire qu'une impression ne peut en utiliser. Réduisez le nombre de lignes, de couches de radeau ou les espacements, ou vérifiez que le modèle n'a pas de faces qui se chevauchent.</translation>
     </message>

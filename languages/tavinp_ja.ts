@@ -2679,6 +2679,10 @@
         <translation>スライスを中止しました。G-code の %1 行目「%2」はヘッドをプリンターの外へ動かします。モデルを中央へ寄せるか、プレートの端やプリンターの高さに届く設定を変更してから、もう一度スライスしてください。</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingMachineValueRefused</source>
+        <translation>スライスを中止しました：プリンター記述ファイル %3 の %1 の値 %2 は、このプリンターでは扱えません。プリンターモデルを選び直して記述ファイルを読み込み直してから、もう一度スライスしてください。</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>スライスを中止しました。スカート、ブリム、ラフト、またはサポートに、印刷で使える量をはるかに超える線またはメモリが必要です。線の数、ラフトのレイヤー数、または間隔を減らすか、モデルに重なった面がないか確認してください。</translation>
     </message>

@@ -2679,6 +2679,10 @@
         <translation>슬라이싱을 중단했습니다. G-code의 %1번째 줄 "%2"은(는) 헤드를 프린터 밖으로 움직입니다. 모델을 중앙 쪽으로 옮기거나 플레이트 가장자리나 프린터 높이에 닿는 설정을 변경한 후 다시 슬라이싱하십시오.</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingMachineValueRefused</source>
+        <translation>슬라이싱을 중단했습니다. 프린터 설명 파일 %3의 %1 값 %2은(는) 이 프린터가 받아들일 수 없습니다. 프린터 모델을 다시 선택하여 설명 파일을 새로 읽은 후 다시 슬라이싱하십시오.</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>슬라이싱을 중지했습니다. 스커트, 브림, 래프트 또는 서포트에 출력에 쓸 수 있는 것보다 훨씬 많은 선이나 메모리가 필요합니다. 선 개수, 래프트 레이어 수 또는 간격을 줄이거나 모델에 겹치는 면이 있는지 확인하십시오.</translation>
     </message>

@@ -2679,6 +2679,10 @@
         <translation>切片已停止：G-code 第 %1 行“%2”会把喷头移出打印机。请把模型移向中心，或更改到达打印平台边缘或打印机高度的设置，然后重新切片。</translation>
     </message>
     <message>
+        <source>MainMsg_SlicingMachineValueRefused</source>
+        <translation>切片已停止：打印机描述文件 %3 中 %1 的值为 %2，此打印机无法接受。请重新选择打印机型号以重新读取其描述，然后重新切片。</translation>
+    </message>
+    <message>
         <source>MainMsg_SlicingOverBudget</source>
         <translation>切片已停止：裙边、帽檐、底筏或支撑所需的线条或内存远超打印所能使用的量。请减少线条数、底筏层数或间距，或检查模型是否有重叠的面。</translation>
     </message>

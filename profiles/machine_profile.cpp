@@ -1,6 +1,8 @@
 #include "profiles/machine_profile.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -10,6 +12,7 @@
 #include "base/utilities.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
+#include "profiles/machine_ranges.h"
 #include "profiles/profile_text_format.h"
 
 MachineProfile currentMachineProfile;
@@ -24,21 +27,22 @@ struct NumericKey {
     RangedInt Values::*intMember;
     RangedDouble Values::*doubleMember;
     bool Values::*boolMember;
-    bool valueOnly;       // the motion limits take no min and max from the file
-    bool mustBePositive;  // feed rates and accelerations: the print-time estimate divides by them
+    bool valueOnly;  // the motion limits take no min and max from the file
 };
 
 constexpr NumericKey intKey(const char* key, RangedInt Values::*member) {
-    return {key, member, nullptr, nullptr, false, false};
+    return {key, member, nullptr, nullptr, false};
 }
 constexpr NumericKey rangedKey(const char* key, RangedDouble Values::*member) {
-    return {key, nullptr, member, nullptr, false, false};
+    return {key, nullptr, member, nullptr, false};
 }
-constexpr NumericKey limitKey(const char* key, RangedDouble Values::*member, bool mustBePositive) {
-    return {key, nullptr, member, nullptr, true, mustBePositive};
+// The motion limits: held to their machine ranges (above zero where the print-time estimate
+// divides by them) like every other number the G-code depends on.
+constexpr NumericKey limitKey(const char* key, RangedDouble Values::*member) {
+    return {key, nullptr, member, nullptr, true};
 }
 constexpr NumericKey boolKey(const char* key, bool Values::*member) {
-    return {key, nullptr, nullptr, member, false, false};
+    return {key, nullptr, nullptr, member, false};
 }
 
 // In the order of the record; the first key that begins the line's key word takes the line.
@@ -50,19 +54,19 @@ const NumericKey kNumericKeys[] = {
     intKey("machine_depth_offset", &Values::machine_depth_offset),
     intKey("machine_shape", &Values::machine_shape),
     boolKey("machine_center_is_zero", &Values::machine_center_is_zero),
-    limitKey("machine_max_feedrate_X", &Values::machine_max_feedrate_X, true),
-    limitKey("machine_max_feedrate_Y", &Values::machine_max_feedrate_Y, true),
-    limitKey("machine_max_feedrate_Z", &Values::machine_max_feedrate_Z, true),
-    limitKey("machine_max_feedrate_E", &Values::machine_max_feedrate_E, true),
-    limitKey("machine_min_feedrate", &Values::machine_min_feedrate, false),
-    limitKey("machine_acceleration", &Values::machine_acceleration, true),
-    limitKey("machine_max_acceleration_X", &Values::machine_max_acceleration_X, true),
-    limitKey("machine_max_acceleration_Y", &Values::machine_max_acceleration_Y, true),
-    limitKey("machine_max_acceleration_Z", &Values::machine_max_acceleration_Z, true),
-    limitKey("machine_max_acceleration_E", &Values::machine_max_acceleration_E, true),
-    limitKey("machine_max_jerk_XY", &Values::machine_max_jerk_XY, false),
-    limitKey("machine_max_jerk_Z", &Values::machine_max_jerk_Z, false),
-    limitKey("machine_max_jerk_E", &Values::machine_max_jerk_E, false),
+    limitKey("machine_max_feedrate_X", &Values::machine_max_feedrate_X),
+    limitKey("machine_max_feedrate_Y", &Values::machine_max_feedrate_Y),
+    limitKey("machine_max_feedrate_Z", &Values::machine_max_feedrate_Z),
+    limitKey("machine_max_feedrate_E", &Values::machine_max_feedrate_E),
+    limitKey("machine_min_feedrate", &Values::machine_min_feedrate),
+    limitKey("machine_acceleration", &Values::machine_acceleration),
+    limitKey("machine_max_acceleration_X", &Values::machine_max_acceleration_X),
+    limitKey("machine_max_acceleration_Y", &Values::machine_max_acceleration_Y),
+    limitKey("machine_max_acceleration_Z", &Values::machine_max_acceleration_Z),
+    limitKey("machine_max_acceleration_E", &Values::machine_max_acceleration_E),
+    limitKey("machine_max_jerk_XY", &Values::machine_max_jerk_XY),
+    limitKey("machine_max_jerk_Z", &Values::machine_max_jerk_Z),
+    limitKey("machine_max_jerk_E", &Values::machine_max_jerk_E),
     boolKey("has_heated_bed", &Values::has_heated_bed),
     boolKey("auto_center", &Values::auto_center),
     intKey("extruder_count", &Values::extruder_count),
@@ -130,6 +134,46 @@ QString wordText(const std::string& word) {
 
 bool isCommentOrBlank(const std::string& key) {
     return key.empty() || key[0] == ';' || key[0] == '#';
+}
+
+constexpr int kNumericKeyCount = static_cast<int>(sizeof kNumericKeys / sizeof kNumericKeys[0]);
+
+// The value in force of a numeric key that is not a switch.
+double numberOf(const Values& profile, const NumericKey& key) {
+    if (key.intMember) return (profile.*key.intMember).value;
+    return (profile.*key.doubleMember).value;
+}
+
+QString numberText(double value) { return QString::fromStdString(platform::formatC("%g", value)); }
+
+// Holds every number of the record that has a range to it. fileValues gives, per key of
+// kNumericKeys, the number the file wrote (NaN for a key the file did not set), which the
+// record names as the value before; the adjustments come back in the order of the keys.
+AdjustedSettings holdToRanges(Values& profile, const std::vector<SettingRange>& ranges,
+                              const double (&fileValues)[kNumericKeyCount]) {
+    AdjustedSettings held;
+    for (int i = 0; i < kNumericKeyCount; ++i) {
+        const NumericKey& key = kNumericKeys[i];
+        if (key.boolMember) continue;
+        const SettingRange* range = findSettingRange(ranges, QLatin1String(key.key));
+        if (!range) continue;
+        const double inForce = numberOf(profile, key);
+        const double kept = std::clamp(inForce, range->min, range->max);
+        if (kept == inForce) continue;
+        if (key.intMember) {
+            (profile.*key.intMember).value = static_cast<int>(kept);
+        } else {
+            (profile.*key.doubleMember).value = kept;
+        }
+        AdjustedSetting record;
+        record.setting = QLatin1String(key.key);
+        record.before = numberText(std::isnan(fileValues[i]) ? inForce : fileValues[i]);
+        record.after = numberText(kept);
+        std::printf("Machine value outside the printer's range : %s %s held to %s\n", key.key,
+                    qPrintable(record.before), qPrintable(record.after));
+        held.append(record);
+    }
+    return held;
 }
 
 }  // namespace
@@ -210,7 +254,7 @@ void setMachineProfileDefaults(MachineProfile& profile) {
     profile.openMaterialDetected = false;
 }
 
-bool loadMachineProfile(const QString& path, MachineProfile& profile) {
+bool loadMachineProfile(const QString& path, MachineProfile& profile, AdjustedSettings* adjusted) {
     setMachineProfileDefaults(profile);
 
     FILE* file = platform::openTextFile(path, "r");
@@ -220,6 +264,8 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile) {
     }
     std::fputs("Default Machine profile loading complete!!\n\n", stdout);
 
+    double fileValues[kNumericKeyCount];
+    std::fill(std::begin(fileValues), std::end(fileValues), std::nan(""));
     std::string line;
     while (readLine(file, line)) {
         std::string words[4];
@@ -254,9 +300,11 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile) {
             }
         }
 
-        for (const NumericKey& entry : kNumericKeys) {
+        for (int i = 0; i < kNumericKeyCount; ++i) {
+            const NumericKey& entry = kNumericKeys[i];
             if (!startsWith(key, entry.key)) continue;
             used = true;
+            fileValues[i] = value;
             if (entry.intMember) {
                 RangedInt& target = profile.*entry.intMember;
                 target.value = truncateToInt(value);
@@ -264,12 +312,6 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile) {
                 target.max = truncateToInt(max);
             } else if (entry.boolMember) {
                 profile.*entry.boolMember = value != 0;
-            } else if (entry.mustBePositive && !(value > 0)) {
-                // A zero or negative limit would make the print-time estimate divide by zero
-                // or run backwards: keep the built-in value and say so.
-                std::printf("%s must be positive: %s ignored, %s kept\n", entry.key,
-                            words[1].c_str(),
-                            platform::formatC("%g", (profile.*entry.doubleMember).value).c_str());
             } else {
                 RangedDouble& target = profile.*entry.doubleMember;
                 target.value = value;
@@ -283,7 +325,30 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile) {
         if (!used) std::printf("Machine profile line ignored: %s\n", line.c_str());
     }
     std::fclose(file);
+
+    // The file is the printer's description, but an edited one can describe anything: every
+    // number that reaches the G-code is held to what this model's printer takes. The min and
+    // max words of a line are stored as read; nothing reads them.
+    AdjustedSettings held =
+        holdToRanges(profile, shippedMachineRanges(QFileInfo(path).absolutePath()), fileValues);
+    attributeToFile(held, path);
+    if (adjusted) *adjusted += held;
     return true;
+}
+
+QString firstMachineValueOutside(const MachineProfileValues& profile,
+                                 const std::vector<SettingRange>& ranges, double* value) {
+    for (const NumericKey& key : kNumericKeys) {
+        if (key.boolMember) continue;
+        const SettingRange* range = findSettingRange(ranges, QLatin1String(key.key));
+        if (!range) continue;
+        const double inForce = numberOf(profile, key);
+        // A double set in memory may be anything, NaN among it: only a number inside passes.
+        if (inForce >= range->min && inForce <= range->max) continue;
+        if (value) *value = inForce;
+        return QLatin1String(key.key);
+    }
+    return QString();
 }
 
 void loadStartEndCode(const QString& path) {

@@ -12,6 +12,8 @@
 #include <QVector>
 #include <atomic>
 
+#include "profiles/profile_adjustments.h"
+#include "profiles/setting_ranges.h"
 #include "profiles/slice_profile.h"
 
 // The copyable values of the machine profile; MachineProfile adds the one flag that another
@@ -95,9 +97,19 @@ extern MachineProfile currentMachineProfile;
 // start and end code stay as they are).
 void setMachineProfileDefaults(MachineProfile& profile);
 
-// Sets the defaults, then reads the machine file into the record. Returns false when the file
-// cannot be opened (the defaults stay in force).
-bool loadMachineProfile(const QString& path, MachineProfile& profile);
+// Sets the defaults, then reads the machine file into the record and holds every number that
+// reaches the G-code to the machine ranges of the file's model folder (shippedMachineRanges),
+// defaults the file leaves in force included. Returns false when the file cannot be opened
+// (the defaults stay in force, as built in). When adjusted is given, what the holding changed
+// is appended to it, each record naming the file, so that the window can tell the user.
+bool loadMachineProfile(const QString& path, MachineProfile& profile,
+                        AdjustedSettings* adjusted = nullptr);
+
+// The key of the first number of the record outside its range of `ranges` (a machine range
+// list, see shippedMachineRanges), in the order of the file's keys, or an empty text; value,
+// when given, receives the number. Switches and texts have no range.
+QString firstMachineValueOutside(const MachineProfileValues& profile,
+                                 const std::vector<SettingRange>& ranges, double* value = nullptr);
 
 // Every value of the record as text, one "key value" line each, the start and end code
 // included: two records give the same text exactly when every value agrees. The heat-up texts,

@@ -112,7 +112,7 @@ bool ProfileManager::loadAllProfiles(const QString& mode, bool loadMachineFile) 
     if (loadMachineFile &&
         !loadMachineProfile(
             inFolder(appGlobals.modelProfileFolder, QStringLiteral("machine_setting_value.ini")),
-            currentMachineProfile)) {
+            currentMachineProfile, &readAdjustments)) {
         return false;
     }
     const int count = cartridgeCount();

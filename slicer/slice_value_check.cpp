@@ -165,3 +165,12 @@ RefusedSetting refusedTowerSetting(const std::vector<ConfigSettings>& configs) {
         return name("wipe_tower_inner_size", first.wipeTowerInnerSize);
     return RefusedSetting();
 }
+
+RefusedMachineValue refusedMachineValue(const MachineProfileValues& machine,
+                                        const std::vector<SettingRange>& ranges) {
+    RefusedMachineValue refused;
+    double value = 0;
+    refused.key = firstMachineValueOutside(machine, ranges, &value);
+    if (refused.refused()) refused.value = numberText(value);
+    return refused;
+}

@@ -12,6 +12,8 @@
 
 #include "engine/config_settings.h"
 #include "engine/skirt_raft.h"
+
+#include "profiles/machine_profile.h"
 #include "profiles/setting_ranges.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
@@ -54,3 +56,18 @@ RefusedSetting offThePlateSetting(const OffBed& offBed, const ConfigSettings& fi
 // an inner size above the outer size the same. Names the larger setting with its value
 // (cartridge 0); nothing when the tower is off or nests.
 RefusedSetting refusedTowerSetting(const std::vector<ConfigSettings>& configs);
+
+// A number of the machine description a run refused: its key as the machine file writes it and
+// its value as %g writes it.
+struct RefusedMachineValue {
+    QString key;
+    QString value;
+    bool refused() const { return !key.isEmpty(); }
+};
+
+// The first number of the machine description that the run must not write: one outside its
+// range of `ranges` (the printer's own, see shippedMachineRanges). The description is held to
+// these ranges when it is read; this catches a value set in memory since. Nothing is refused
+// when every number passes.
+RefusedMachineValue refusedMachineValue(const MachineProfileValues& machine,
+                                        const std::vector<SettingRange>& ranges);

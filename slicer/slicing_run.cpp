@@ -1,5 +1,6 @@
 #include "slicer/slicing_run.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <array>
@@ -14,6 +15,7 @@
 #include "gcode/gcode_emitter.h"
 #include "profiles/app_globals.h"
 #include "profiles/machine_profile.h"
+#include "profiles/machine_ranges.h"
 #include "profiles/profile_converter.h"
 #include "slicer/engine_host.h"
 #include "slicer/final_file.h"
@@ -186,6 +188,22 @@ SlicingRunResult SlicingRun::runSteps(const SliceProfileForCommon& common,
     const int cartridgeCount = currentMachineProfile.extruder_count.value;
     const std::vector<SliceProfile>& profiles = host_.sliceProfiles();
     if (scene_.count() == 0) return fail("no model");
+    // The machine description was held to the printer's ranges when it was read; whatever has
+    // set a number since, one the printer cannot take never reaches a line.
+    const RefusedMachineValue machineRefused = refusedMachineValue(
+        currentMachineProfile, shippedMachineRanges(appGlobals.modelProfileFolder));
+    if (machineRefused.refused()) {
+        const QString file =
+            QDir::toNativeSeparators(QDir(appGlobals.modelProfileFolder)
+                                         .filePath(QStringLiteral("machine_setting_value.ini")));
+        std::printf("machine value refused : %s = %s\n", qPrintable(machineRefused.key),
+                    qPrintable(machineRefused.value));
+        host_.showMessage("MainMsg_SlicingMachineValueRefused",
+                          {machineRefused.key, machineRefused.value, file});
+        SlicingRunResult refusedRun = fail("machine value refused");
+        refusedRun.failure = QStringLiteral("machine value of %1 refused").arg(machineRefused.key);
+        return refusedRun;
+    }
     if (cartridgeCount < 1 || profiles.size() < static_cast<std::size_t>(cartridgeCount))
         return fail("no profile for every cartridge");
 

@@ -79,15 +79,18 @@ public:
     // profile, whose platform adhesion and support cartridge the host must report. configs,
     // the window's engine settings, are rebuilt from them and receive the header blocks. On
     // success the processor's finalTempPath holds the finished file; on any failure it does
-    // not exist and neither does the body file. Four failures show a message of their own
+    // not exist and neither does the body file. These failures show a message of their own
     // through the host: models placed out of reach ("MainMsg_SlicingOutOfRange", before the
     // engine runs), a profile value that must not be written ("MainMsg_SlicingSettingRefused"
     // with the setting's key, the cartridge counted from 1 and the value, before the engine
     // runs; see refusedSetting, and a wipe tower, skirt, brim or raft that would leave the
-    // plate, the same way once the engine has built them, before the body is written), layers
-    // without any extrusion ("MainMsg_SlicingNothingToPrint") and a finished file with a line
-    // that would take the head outside the printer ("MainMsg_SlicingOutsideThePrinter" with
-    // the line's number in the file and the line; see firstLineOutsideThePrinter); the
+    // plate, the same way once the engine has built them, before the body is written), a
+    // machine description number outside the printer's range ("MainMsg_SlicingMachineValueRefused"
+    // with the key, the value and the machine file's path, before anything else; see
+    // refusedMachineValue), layers without any extrusion ("MainMsg_SlicingNothingToPrint") and a
+    // finished file with a line that would take the head outside the printer
+    // ("MainMsg_SlicingOutsideThePrinter" with the line's number in the file and the line; see
+    // firstLineOutsideThePrinter); the
     // engine adds its own (see ZELKfffProcessor::processSlice). Memory running out anywhere in
     // the run ends it with "MainMsg_SlicingOutOfMemory" instead of ending the program.
     SlicingRunResult run(const SliceProfileForCommon& common, std::vector<ConfigSettings>& configs);

@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "profiles/app_globals.h"
+#include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "settingsui/dialogs/dialog_chrome.h"
 #include "settingsui/profile_dialog_host.h"
 #include "settingsui/widgets/apply_button_signals.h"
@@ -253,8 +254,11 @@ void ProfileSettingMachineDlg::comboBox_machineList_changed(int index) {
     const QString model = comboBox_machineList->itemText(index);
     const QString path =
         QDir(profileRoot()).filePath(model + QLatin1Char('/') + QLatin1String(kMachineFileName));
-    workingMachineLoaded = loadMachineProfile(path, workingMachineProfile);
+    // The values shown, and taken over on a model switch, are held to that printer's ranges.
+    AdjustedSettings adjusted;
+    workingMachineLoaded = loadMachineProfile(path, workingMachineProfile, &adjusted);
     if (!workingMachineLoaded) showMessage(tr("MainMsg_Warning_NotLoadMachineProfile"));
+    AdjustedSettingsNotice::tell(this, adjusted);
     showMachineValues(workingMachineProfile);
     if (workingMachineProfile.has_web_camera) {
         setEmailEnabled(true);

@@ -21,6 +21,7 @@
 
 #include "app/mainwindow/tavinp.h"
 #include "profiles/app_globals.h"
+#include "profiles/machine_profile.h"
 #include "profiles/profile_manager.h"
 #include "settingsui/dialogs/custom_profile_editor.h"
 #include "settingsui/dialogs/custom_profile_list.h"
@@ -239,6 +240,33 @@ TEST_F(AdjustedSettingsWindowTest, ACustomProfileOpenedInTheEditorIsToldAndNotRe
     EXPECT_EQ(saved.filament_diameter.value, 1.5);
     EXPECT_EQ(saved.fan_speed_regular.value, 100);
     EXPECT_EQ(saved.profile_name, QStringLiteral("My PLA"));
+}
+
+// The printer's machine description edited by hand: the window starts with every number that
+// reaches the G-code held to what the printer takes, and names the file and each number.
+TEST_F(AdjustedSettingsWindowTest, AnEditedMachineDescriptionIsToldWithItsFile) {
+    const QString machine = shippedFile("MK320", "machine_setting_value.ini");
+    QByteArray text = profilecommands::readAll(machine);
+    for (const auto& [from, to] : std::vector<std::pair<QByteArray, QByteArray>>{
+             {"startcode_Z_leveling 3.0", "startcode_Z_leveling 1e308"},
+             {"fan_speed_low_limit_value 3", "fan_speed_low_limit_value 99999"}}) {
+        ASSERT_TRUE(text.contains(from)) << from.toStdString();
+        text.replace(from, to);
+    }
+    ASSERT_TRUE(testsupport::writeAll(machine, text));
+
+    messages.clear();
+    imageName = QStringLiteral("adjusted_settings_notice_machine_description.png");
+    open("MK320", "advanced");
+    ASSERT_TRUE(waitForNotices(1)) << messages.join(QLatin1Char('|')).toStdString();
+    runStartedZeroTimers();
+    ASSERT_EQ(notices().size(), 1);
+    EXPECT_EQ(notices()[0].split(QLatin1Char('\n')).mid(1),
+              (QStringList{QDir::toNativeSeparators(machine),
+                           noticeLine("fan_speed_low_limit_value", "99999", "100"),
+                           noticeLine("startcode_Z_leveling", "1e+308", "190")}));
+    EXPECT_EQ(currentMachineProfile.startcode_Z_leveling.value, 190.0);
+    EXPECT_EQ(currentMachineProfile.fan_speed_low_limit_value.value, 100);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "profiles/machine_ranges.h"
 #include "tests/common/test_support.h"
 
 namespace {
@@ -59,8 +61,7 @@ TEST_F(MachineFileTest, ExtruderCountForms) {
         {"extruder_count 2\n", 2, 0, 0},       {"extruder_count 2 1 4\n", 2, 1, 4},
         {"extruder_count 2 1\n", 2, 0, 0},      // three words: still the short form
         {"extruder_count 2 1 4 9\n", 2, 1, 4},  // a fifth word is not read
-        {"extruder_count\t3.9\n", 3, 0, 0},     // truncated toward zero
-        {"extruder_count two\n", 0, 0, 0},      // not a number
+        {"extruder_count\t1.9\n", 1, 0, 0},     // truncated toward zero
     };
     for (const Case& c : cases) {
         bool opened = false;
@@ -71,12 +72,17 @@ TEST_F(MachineFileTest, ExtruderCountForms) {
         EXPECT_EQ(profile_.extruder_count.min, c.min) << c.line;
         EXPECT_EQ(profile_.extruder_count.max, c.max) << c.line;
     }
+    // A word that is no number reads as 0, which no printer has: held to one cartridge.
+    const std::string out = load("extruder_count two\n");
+    EXPECT_EQ(profile_.extruder_count.value, 1);
+    EXPECT_NE(out.find("extruder_count 0 held to 1"), std::string::npos) << out;
 }
 
 TEST_F(MachineFileTest, ValuesByKind) {
     load(
         "machine_width(mm) 210.9\n"
-        "machine_depth(mm) -150.7\n"
+        "machine_depth(mm) 150.7\n"
+        "default_cam_distance -150.7\n"
         "machine_height(mm) 180\n"  // prefix match: the unit in brackets is allowed
         "machine_max_feedrate_X 300 0 500\n"
         "machine_max_jerk_Z 0.3 0.1 1\n"
@@ -88,7 +94,8 @@ TEST_F(MachineFileTest, ValuesByKind) {
         "company_code 3\n"
         "gcode_flavor 1 0 5\n");
     EXPECT_EQ(profile_.machine_width.value, 210);
-    EXPECT_EQ(profile_.machine_depth.value, -150);
+    EXPECT_EQ(profile_.machine_depth.value, 150);
+    EXPECT_EQ(profile_.default_cam_distance.value, -150);
     EXPECT_EQ(profile_.machine_height.value, 180);
     // Motion limits take the value only.
     EXPECT_DOUBLE_EQ(profile_.machine_max_feedrate_X.value, 300);
@@ -147,26 +154,31 @@ TEST_F(MachineFileTest, CrLfCommentsAndUnknownKeys) {
               "Machine profile line ignored: mystery_key 5\n");
 }
 
-TEST_F(MachineFileTest, NonPositiveMotionLimitKeepsDefault) {
-    const std::string out = load(
-        "machine_max_feedrate_Z 0\n"
-        "machine_acceleration -100\n"
-        "machine_max_acceleration_E nonsense\n"
-        "machine_max_feedrate_X 450\n"
-        "machine_min_feedrate 0\n"
-        "machine_max_jerk_Z 0\n");
-    EXPECT_DOUBLE_EQ(profile_.machine_max_feedrate_Z.value, 40);
-    EXPECT_DOUBLE_EQ(profile_.machine_acceleration.value, 2500);
-    EXPECT_DOUBLE_EQ(profile_.machine_max_acceleration_E.value, 10000);
+TEST_F(MachineFileTest, MotionLimitsAreHeldAboveZeroWhereTheEstimateDividesByThem) {
+    AdjustedSettings adjusted;
+    const QString path = dir_.filePath(QStringLiteral("machine_setting_value.ini"));
+    ASSERT_TRUE(writeAll(path,
+                         "machine_max_feedrate_Z 0\n"
+                         "machine_acceleration -100\n"
+                         "machine_max_acceleration_E nonsense\n"
+                         "machine_max_feedrate_X 450\n"
+                         "machine_min_feedrate 0\n"
+                         "machine_max_jerk_Z 0\n"));
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(loadMachineProfile(path, profile_, &adjusted));
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_DOUBLE_EQ(profile_.machine_max_feedrate_Z.value, 0.1);
+    EXPECT_DOUBLE_EQ(profile_.machine_acceleration.value, 1);
+    EXPECT_DOUBLE_EQ(profile_.machine_max_acceleration_E.value, 1);
     EXPECT_DOUBLE_EQ(profile_.machine_max_feedrate_X.value, 450);
     // Neither a minimum feed rate nor a jerk is divided by: 0 is allowed.
     EXPECT_DOUBLE_EQ(profile_.machine_min_feedrate.value, 0);
     EXPECT_DOUBLE_EQ(profile_.machine_max_jerk_Z.value, 0);
-    EXPECT_NE(out.find("machine_max_feedrate_Z must be positive: 0 ignored, 40 kept"),
-              std::string::npos);
-    EXPECT_NE(out.find("machine_acceleration must be positive: -100 ignored, 2500 kept"),
-              std::string::npos);
-    EXPECT_NE(out.find("machine_max_acceleration_E must be positive"), std::string::npos);
+    EXPECT_EQ(adjustedEntries(adjusted),
+              QStringList({"machine_max_feedrate_Z: 0 -> 0.1", "machine_acceleration: -100 -> 1",
+                           "machine_max_acceleration_E: 0 -> 1"}));
+    for (const AdjustedSetting& record : adjusted) EXPECT_EQ(record.file, path);
+    EXPECT_NE(out.find("machine_max_feedrate_Z 0 held to 0.1"), std::string::npos) << out;
 }
 
 TEST_F(MachineFileTest, LongWordsAreReadWhole) {
@@ -361,3 +373,201 @@ TEST(ShippedProfiles, EveryModelFolderLoadsWithoutWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keys of every number of the machine file that reaches the G-code: the build volume and
+// its offsets (the engine's bed and the plate checks), the motion limits (the print-time
+// estimate and the preheat timing), the cartridge count, the fan floor, the priming
+// retraction, the two Z values of the start block, the thumbnail size and the dialect.
+const char* const kNumbersTheGcodeUses[] = {
+    "machine_width(mm)",
+    "machine_depth(mm)",
+    "machine_height",
+    "machine_width_offset",
+    "machine_depth_offset",
+    "machine_max_feedrate_X",
+    "machine_max_feedrate_Y",
+    "machine_max_feedrate_Z",
+    "machine_max_feedrate_E",
+    "machine_min_feedrate",
+    "machine_acceleration",
+    "machine_max_acceleration_X",
+    "machine_max_acceleration_Y",
+    "machine_max_acceleration_Z",
+    "machine_max_acceleration_E",
+    "machine_max_jerk_XY",
+    "machine_max_jerk_Z",
+    "machine_max_jerk_E",
+    "extruder_count",
+    "fan_speed_low_limit_value",
+    "raft_base_retraction_amount",
+    "startcode_Z_leveling",
+    "startcode_Z_offsetFuction_value",
+    "thumbnail_image_width",
+    "thumbnail_image_height",
+    "gcode_flavor",
+};
+
+QStringList shippedModels() {
+    return QDir(QStringLiteral(VELTA_SOURCE_DIR "/profile"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+QString shippedMachineFile(const QString& model) {
+    return QStringLiteral(VELTA_SOURCE_DIR "/profile/") + model +
+           QStringLiteral("/machine_setting_value.ini");
+}
+
+// The shipped machine file of the model, with the value of the line of key replaced, written
+// to folder/model/; returns its path.
+QString editedMachineFile(const QTemporaryDir& folder, const QString& model, const QByteArray& key,
+                          const QByteArray& value) {
+    QList<QByteArray> lines = testsupport::readAll(shippedMachineFile(model)).split('\n');
+    bool found = false;
+    for (QByteArray& line : lines) {
+        const QByteArray word = line.left(line.indexOf(' '));
+        if (!word.startsWith(key)) continue;
+        line = word + ' ' + value;
+        found = true;
+        break;
+    }
+    EXPECT_TRUE(found) << key.toStdString();
+    EXPECT_TRUE(QDir().mkpath(folder.filePath(model)));
+    const QString path = folder.filePath(model + QStringLiteral("/machine_setting_value.ini"));
+    EXPECT_TRUE(writeAll(path, lines.join('\n')));
+    return path;
+}
+
+}  // namespace
+
+// Every shipped description reads without a change, and its build volume is the top of its
+// own range: the ranges take nothing away from a printer and give it nothing it has not.
+TEST(MachineRanges, ShippedDescriptionsReadUnchangedAndBoundTheirOwnBuildVolume) {
+    ASSERT_GE(shippedModels().size(), 2);
+    for (const QString& model : shippedModels()) {
+        SCOPED_TRACE(model.toStdString());
+        const std::vector<SettingRange> ranges = shippedMachineRanges(model);
+        for (const char* key : kNumbersTheGcodeUses)
+            EXPECT_NE(findSettingRange(ranges, QLatin1String(key)), nullptr) << key;
+
+        MachineProfile machine;
+        AdjustedSettings adjusted;
+        ::testing::internal::CaptureStdout();
+        ASSERT_TRUE(loadMachineProfile(shippedMachineFile(model), machine, &adjusted));
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(adjusted.isEmpty()) << adjustedEntries(adjusted).join(", ").toStdString();
+        EXPECT_EQ(firstMachineValueOutside(machine, ranges), QString());
+
+        const std::pair<const char*, int> sizes[] = {
+            {"machine_width(mm)", machine.machine_width.value},
+            {"machine_depth(mm)", machine.machine_depth.value},
+            {"machine_height", machine.machine_height.value},
+            {"machine_width_offset", machine.machine_width_offset.value},
+            {"machine_depth_offset", machine.machine_depth_offset.value},
+            {"extruder_count", machine.extruder_count.value},
+        };
+        for (const auto& [key, value] : sizes) {
+            const SettingRange* range = findSettingRange(ranges, QLatin1String(key));
+            ASSERT_NE(range, nullptr) << key;
+            EXPECT_EQ(range->max, value) << key;
+        }
+        // The move after homing stays below the top of the frame.
+        EXPECT_EQ(findSettingRange(ranges, "startcode_Z_leveling")->max,
+                  machine.machine_height.value);
+    }
+    // A folder the program does not ship gets the widest of them.
+    const std::vector<SettingRange> other = shippedMachineRanges(QStringLiteral("/x/Other/"));
+    EXPECT_EQ(findSettingRange(other, "machine_width(mm)")->max, 230);
+    EXPECT_EQ(findSettingRange(other, "machine_height")->max, 195);
+    EXPECT_EQ(findSettingRange(other, "extruder_count")->max, 2);
+    EXPECT_EQ(shippedMachineRanges(QStringLiteral("/x/profile/MK310/")).size(),
+              shippedMachineRanges(QStringLiteral("MK310")).size());
+    EXPECT_EQ(findSettingRange(shippedMachineRanges(QStringLiteral("/x/profile/MK310/")),
+                               "machine_width(mm)")
+                  ->max,
+              210);
+}
+
+// Each end of every range is read as written; just past it, the value is held to the end and
+// the change named with the file, including a key the file leaves to the built-in value.
+TEST(MachineRanges, ValuesAreKeptInsideTheRangeAndHeldJustPastIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const QString& model : shippedModels()) {
+        for (const SettingRange& range : shippedMachineRanges(model)) {
+            const QByteArray key(range.name);
+            const struct {
+                double written;
+                double held;
+            } cases[] = {{range.min, range.min},     {range.max, range.max},
+                         {range.min - 1, range.min}, {range.max + 1, range.max},
+                         {-1e308, range.min},        {1e308, range.max}};
+            for (const auto& c : cases) {
+                const QByteArray text = QByteArray::number(c.written, 'g', 17);
+                SCOPED_TRACE(model.toStdString() + " " + key.toStdString() + " " +
+                             text.toStdString());
+                const QString path = editedMachineFile(folder, model, key, text);
+                MachineProfile machine;
+                AdjustedSettings adjusted;
+                ::testing::internal::CaptureStdout();
+                ASSERT_TRUE(loadMachineProfile(path, machine, &adjusted));
+                const std::string out = ::testing::internal::GetCapturedStdout();
+                double value = 0;
+                // Every number is in range, this one where it should be.
+                EXPECT_EQ(firstMachineValueOutside(machine, shippedMachineRanges(model), &value),
+                          QString());
+                const std::vector<SettingRange> exactly{{range.name, c.held, c.held}};
+                EXPECT_EQ(firstMachineValueOutside(machine, exactly, &value), QString()) << value;
+                if (c.written == c.held) {
+                    EXPECT_TRUE(adjusted.isEmpty()) << out;
+                    continue;
+                }
+                ASSERT_EQ(adjusted.size(), 1) << out;
+                EXPECT_EQ(adjusted[0].setting, QLatin1String(range.name));
+                EXPECT_EQ(adjusted[0].after, QString::number(c.held, 'g', 6));
+                EXPECT_EQ(adjusted[0].file, path);
+                EXPECT_NE(out.find(" held to "), std::string::npos);
+            }
+        }
+    }
+
+    // A key the file leaves out takes the built-in value, which is held like a written one.
+    const QString path = editedMachineFile(folder, QStringLiteral("MK320"), "machine_height", "");
+    QByteArray text = testsupport::readAll(path);
+    text.replace("machine_height(mm) \n", "");
+    ASSERT_TRUE(writeAll(path, text));
+    MachineProfile machine;
+    AdjustedSettings adjusted;
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(loadMachineProfile(path, machine, &adjusted));
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(adjustedEntries(adjusted), QStringList{"machine_height: 195 -> 190"});
+    EXPECT_EQ(machine.machine_height.value, 190);
+}
+
+// A number set in memory is judged like a read one; one that is no number at all is outside
+// every range.
+TEST(MachineRanges, ValuesSetInMemoryAreFoundOutside) {
+    MachineProfile machine;
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(loadMachineProfile(shippedMachineFile(QStringLiteral("MK320")), machine));
+    ::testing::internal::GetCapturedStdout();
+    const std::vector<SettingRange> ranges = shippedMachineRanges(QStringLiteral("MK320"));
+    double value = 0;
+    machine.startcode_Z_leveling.value = std::nan("");
+    EXPECT_EQ(firstMachineValueOutside(machine, ranges, &value), "startcode_Z_leveling");
+    EXPECT_TRUE(std::isnan(value));
+    // The first in the order of the file's keys.
+    machine.machine_depth.value = 201;
+    EXPECT_EQ(firstMachineValueOutside(machine, ranges, &value), "machine_depth(mm)");
+    EXPECT_EQ(value, 201);
+    // Switches have no range.
+    machine = MachineProfile();
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(loadMachineProfile(shippedMachineFile(QStringLiteral("MK320")), machine));
+    ::testing::internal::GetCapturedStdout();
+    machine.machine_center_is_zero = true;
+    machine.has_heated_bed = false;
+    EXPECT_EQ(firstMachineValueOutside(machine, ranges), QString());
+}

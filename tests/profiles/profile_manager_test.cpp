@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -110,11 +111,22 @@ TEST_F(ProfileManagerTest, MachineFileAndCartridgeCount) {
     capturedStdout([&] {
         EXPECT_FALSE(
             manager().loadAllProfiles(QStringLiteral("advanced"), true));  // no machine file
-        writeModelFile(QStringLiteral("machine_setting_value.ini"), "extruder_count -2\n");
-        EXPECT_FALSE(manager().loadAllProfiles(QStringLiteral("advanced"), true));
     });
     EXPECT_TRUE(profiles_.empty());
     EXPECT_FALSE(ProfileManager().loadAdvancedProfiles());  // no records to work on
+
+    // A count no printer has is held to the printers' range on reading, and named with the
+    // file among the adjustments the window tells.
+    writeModelFile(QStringLiteral("machine_setting_value.ini"), "extruder_count -2\n");
+    ProfileManager loader = manager();
+    capturedStdout([&] { loader.loadAllProfiles(QStringLiteral("advanced"), true); });
+    EXPECT_EQ(currentMachineProfile.extruder_count.value, 1);
+    EXPECT_EQ(profiles_.size(), 1u);
+    ASSERT_FALSE(loader.adjustments().isEmpty());
+    EXPECT_EQ(adjustedEntries(loader.adjustments()).value(0),
+              QStringLiteral("extruder_count: -2 -> 1"));
+    EXPECT_EQ(QFileInfo(loader.adjustments()[0].file).absoluteFilePath(),
+              QFileInfo(modelFile(QStringLiteral("machine_setting_value.ini"))).absoluteFilePath());
 }
 
 TEST_F(ProfileManagerTest, WipeTowerGroupFollowsTheHighestRankedMaterial) {

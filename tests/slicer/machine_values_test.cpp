@@ -1,0 +1,334 @@
+// The numbers of a printer folder's machine description, edited by hand, as far as the G-code:
+// held to what the printer takes when the folder is read, refused when set past it since, and
+// printed as they stand anywhere inside.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/volume_container.h"
+#include "profiles/app_globals.h"
+#include "profiles/machine_profile.h"
+#include "profiles/machine_ranges.h"
+#include "profiles/profile_manager.h"
+#include "slicer/headless_host.h"
+#include "slicer/slicing_run.h"
+#include "slicer/zelk_fff_processor.h"
+#include "tests/common/test_support.h"
+#include "tests/model/mesh_builders.h"
+
+namespace {
+
+struct Window {
+    Window() {
+        processor.mainWindow = &host;
+        processor.models = &scene;
+        host.thumbnail.clear();
+    }
+    HeadlessHost host;
+    VolumeContainer scene;
+    ZELKfffProcessor processor;
+    SlicingRun run{processor, host, scene};
+};
+
+class MachineValuesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        savedGlobals = appGlobals;
+        savedMachine = currentMachineProfile;
+    }
+    void TearDown() override {
+        appGlobals = savedGlobals;
+        currentMachineProfile = savedMachine;
+    }
+
+    // A copy of a shipped printer folder whose machine file has the value of each key's line
+    // replaced (the line dropped for an empty value), read as the program reads a printer
+    // folder; returns what reading held of the machine file.
+    AdjustedSettings loadEditedPrinter(
+        const char* model, const std::vector<std::pair<QByteArray, QByteArray>>& edits) {
+        const QString shipped =
+            QStringLiteral(VELTA_SOURCE_DIR "/profile/") + QLatin1String(model) + QLatin1Char('/');
+        const QString folder = dir.filePath(QLatin1String(model)) + QLatin1Char('/');
+        QDir(folder).removeRecursively();
+        EXPECT_TRUE(QDir().mkpath(folder));
+        for (const QString& name : QDir(shipped).entryList(QDir::Files))
+            EXPECT_TRUE(QFile::copy(shipped + name, folder + name));
+        machineFile = folder + QStringLiteral("machine_setting_value.ini");
+        QList<QByteArray> lines = testsupport::readAll(machineFile).split('\n');
+        for (const auto& [key, value] : edits) {
+            bool found = false;
+            for (QByteArray& line : lines) {
+                if (!line.startsWith(key + ' ') && !line.startsWith(key + "(")) continue;
+                // The key word as the file writes it, unit and all.
+                const QByteArray word = line.left(line.indexOf(' '));
+                line = value.isEmpty() ? QByteArray() : word + ' ' + value;
+                found = true;
+            }
+            EXPECT_TRUE(found) << key.toStdString();
+        }
+        EXPECT_TRUE(testsupport::writeAll(machineFile, lines.join('\n')));
+        appGlobals.modelProfileFolder = folder;
+        appGlobals.recentProfileFolder = dir.filePath(QStringLiteral("recent")) + QLatin1Char('/');
+        ProfileManager manager(&profiles, &common, &configs);
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(manager.loadAllProfiles("advanced", true));
+        ::testing::internal::GetCapturedStdout();
+        AdjustedSettings machineRecords;
+        for (const AdjustedSetting& record : manager.adjustments()) {
+            if (record.file == machineFile) machineRecords.append(record);
+        }
+        return machineRecords;
+    }
+
+    void setAdhesion(int type) {
+        common.platform_adhesion.value = type;
+        for (SliceProfile& p : profiles) p.platform_adhesion.value = type;
+    }
+
+    // A 20 mm cube in the middle of the plate on the first cartridge.
+    static void addCube(Window& window) {
+        zelkVolume model;
+        meshbuild::addBox(model, 0, 0, 0, 20000, 20000, 20000);
+        meshbuild::finish(model);
+        model.parts.back().cartridgeIndex = 0;
+        model.parts.back().name = QStringLiteral("cube.stl");
+        window.scene.appendVolume(model);
+        zelkVolume* stored = window.scene.getVolume(window.scene.count() - 1);
+        stored->relink();
+        stored->placement.translate(105.0, 100.0, 10.0);
+    }
+
+    // Runs the window's slicing run on a cube and returns the finished file ("" on failure).
+    QByteArray sliceCube(Window& window) {
+        addCube(window);
+        window.host.profiles = profiles;
+        window.host.adhesion = common.platform_adhesion.value;
+        window.host.supportCartridge = common.support_cartridge_index.value;
+        ::testing::internal::CaptureStdout();
+        result = window.run.run(common, configs);
+        std::fflush(stdout);
+        printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(QFile::exists(window.processor.bodyTempPath));
+        if (!result.succeeded) return QByteArray();
+        return testsupport::readAll(window.processor.finalTempPath);
+    }
+
+    // The first line of the file a shipped printer of the model could not take, or "": a
+    // position off its real bed or above its real height, a number longer than a printer's
+    // line parser reads (12 characters), a fan above full, an E move backwards past the 20 mm
+    // the first use of a cartridge pushes back.
+    static std::string notForThePrinter(const QByteArray& file, const char* model) {
+        MachineProfile real;
+        ::testing::internal::CaptureStdout();
+        loadMachineProfile(QStringLiteral(VELTA_SOURCE_DIR "/profile/") + QLatin1String(model) +
+                               QStringLiteral("/machine_setting_value.ini"),
+                           real);
+        ::testing::internal::GetCapturedStdout();
+        int number = 0;
+        for (QByteArray line : file.split('\n')) {
+            ++number;
+            line = line.left(line.indexOf(';')).trimmed();
+            const QList<QByteArray> words = line.simplified().split(' ');
+            const QByteArray& command = words[0];
+            const auto field = [&](char letter, double* value) {
+                for (const QByteArray& w : words) {
+                    if (w.size() > 1 && w[0] == letter) {
+                        *value = w.mid(1).toDouble();
+                        return true;
+                    }
+                }
+                return false;
+            };
+            bool bad = false;
+            for (const QByteArray& w : words) bad |= w.size() > 13;
+            double v = 0;
+            if (command == "G0" || command == "G1" || command == "G92") {
+                if (command != "G92") {
+                    if (field('X', &v)) bad |= v < 0 || v > real.machine_width.value;
+                    if (field('Y', &v)) bad |= v < 0 || v > real.machine_depth.value;
+                    if (field('Z', &v)) bad |= v < 0 || v > real.machine_height.value;
+                }
+                if (field('E', &v)) bad |= v < -20;
+            } else if (command == "M106") {
+                bad |= field('S', &v) && (v < 0 || v > 255);
+            } else if (command == "M206") {
+                bad |= field('Z', &v) && std::fabs(v) > 0.5;
+            }
+            if (bad) return "line " + std::to_string(number) + ": " + line.toStdString();
+        }
+        return std::string();
+    }
+
+    static QList<QByteArray> linesStartingWith(const QByteArray& file, const QByteArray& prefix) {
+        QList<QByteArray> found;
+        for (QByteArray line : file.split('\n')) {
+            if (line.endsWith('\r')) line.chop(1);
+            if (line.startsWith(prefix)) found << line;
+        }
+        return found;
+    }
+
+    QTemporaryDir dir;
+    AppGlobals savedGlobals;
+    MachineProfile savedMachine;
+    std::vector<SliceProfile> profiles;
+    SliceProfileForCommon common;
+    std::vector<ConfigSettings> configs;
+    SlicingRunResult result;
+    std::string printed;
+    QString machineFile;
+};
+
+// Values of an edited description far past what the printer takes are held to its range when
+// the folder is read, named with the file, and the file sliced from it stays inside the
+// printer, with the held value where the G-code uses it.
+TEST_F(MachineValuesTest, EditedValuesAreHeldOnReadingAndPrintedInsideThePrinter) {
+    struct Case {
+        const char* model;
+        QByteArray key;
+        QByteArray value;
+        const char* adjusted;
+        int adhesion;         // 3: with a raft
+        QByteArray expected;  // a line of the file that shows the held value
+    };
+    const Case cases[] = {
+        {"MK320", "startcode_Z_offsetFuction_value", "1e308",
+         "startcode_Z_offsetFuction_value: 1e+308 -> 0.5", 0,
+         "M206 X0.0 Y0.0 Z0.50\t\t;Offset z direction"},
+        {"MK320", "startcode_Z_offsetFuction_value", "-1e308",
+         "startcode_Z_offsetFuction_value: -1e+308 -> -0.5", 0,
+         "M206 X0.0 Y0.0 Z-0.50\t\t;Offset z direction"},
+        {"MK320", "startcode_Z_leveling", "1e308", "startcode_Z_leveling: 1e+308 -> 190", 0,
+         "G0 F9000 Z190.00"},
+        {"MK310", "startcode_Z_leveling", "-5", "startcode_Z_leveling: -5 -> 0", 0,
+         "G0 F9000 Z0.00"},
+        {"MK320", "raft_base_retraction_amount", "-1e308",
+         "raft_base_retraction_amount: -1e+308 -> -20", 3, "G1 F2400 E-20.000000"},
+        {"MK320", "raft_base_retraction_amount", "1e308",
+         "raft_base_retraction_amount: 1e+308 -> 0", 0, "G1 F2400 E0.000000"},
+        // The floor of the fan rule is full speed at most: every fan line is at most 255.
+        {"MK320", "fan_speed_low_limit_value", "99999", "fan_speed_low_limit_value: 99999 -> 100",
+         0, "M106 T0 S255"},
+        // A larger bed than the printer's would let the models go past its edge.
+        {"MK310", "machine_width", "1000", "machine_width(mm): 1000 -> 210", 0, ""},
+        {"MK320", "machine_height", "99999", "machine_height: 99999 -> 190", 0, ""},
+        {"MK320", "machine_width_offset", "50", "machine_width_offset: 50 -> 0", 0, ""},
+        // A single-head printer never gets a second head's commands.
+        {"MK310", "extruder_count", "2", "extruder_count: 2 -> 1", 0, ""},
+        {"MK320", "machine_max_feedrate_X", "0", "machine_max_feedrate_X: 0 -> 1", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.key.toStdString() + " " +
+                     c.value.toStdString());
+        const AdjustedSettings adjusted = loadEditedPrinter(c.model, {{c.key, c.value}});
+        EXPECT_EQ(adjustedEntries(adjusted), QStringList{QString::fromLatin1(c.adjusted)});
+        for (const AdjustedSetting& record : adjusted) EXPECT_EQ(record.file, machineFile);
+        setAdhesion(c.adhesion);
+
+        Window window;
+        const QByteArray file = sliceCube(window);
+        ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << printed;
+        EXPECT_EQ(notForThePrinter(file, c.model), std::string());
+        if (!c.expected.isEmpty()) {
+            EXPECT_FALSE(linesStartingWith(file, c.expected).isEmpty()) << c.expected.toStdString();
+        }
+        if (c.key == "extruder_count") {
+            EXPECT_TRUE(linesStartingWith(file, "T1").isEmpty());
+            EXPECT_EQ(profiles.size(), 1u);
+        }
+    }
+}
+
+// A value set past its range after the folder was read (the window's record is shared by
+// everything) never reaches a line: the run refuses it before the engine, naming the key, the
+// value and the description's file.
+TEST_F(MachineValuesTest, ValuesOutsideTheirRangeSetSinceReadingAreRefusedNamingTheKey) {
+    struct Case {
+        const char* key;
+        std::function<void(MachineProfile&)> set;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"startcode_Z_offsetFuction_value",
+         [](MachineProfile& m) { m.startcode_Z_offsetFuction_value.value = 1e308; }, "1e+308"},
+        {"startcode_Z_leveling", [](MachineProfile& m) { m.startcode_Z_leveling.value = 1e308; },
+         "1e+308"},
+        {"raft_base_retraction_amount",
+         [](MachineProfile& m) { m.raft_base_retraction_amount.value = -1e308; }, "-1e+308"},
+        {"fan_speed_low_limit_value",
+         [](MachineProfile& m) { m.fan_speed_low_limit_value.value = 99999; }, "99999"},
+        {"machine_width(mm)", [](MachineProfile& m) { m.machine_width.value = 231; }, "231"},
+        {"machine_max_jerk_XY",
+         [](MachineProfile& m) { m.machine_max_jerk_XY.value = std::nan(""); }, "nan"},
+        {"extruder_count", [](MachineProfile& m) { m.extruder_count.value = 3; }, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_TRUE(loadEditedPrinter("MK320", {}).isEmpty());
+        c.set(currentMachineProfile);
+        Window window;
+        const QByteArray file = sliceCube(window);
+        EXPECT_TRUE(file.isEmpty());
+        EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+        EXPECT_EQ(result.failure, QStringLiteral("machine value of %1 refused").arg(c.key));
+        ASSERT_EQ(window.host.messages,
+                  std::vector<std::string>{"MainMsg_SlicingMachineValueRefused"});
+        ASSERT_EQ(window.host.messageArguments.size(), 1u);
+        EXPECT_EQ(window.host.messageArguments[0],
+                  QStringList({QString::fromLatin1(c.key), QString::fromLatin1(c.value),
+                               QDir::toNativeSeparators(machineFile)}));
+        EXPECT_TRUE(window.host.openedStages.empty());
+        EXPECT_NE(printed.find(std::string("machine value refused : ") + c.key), std::string::npos)
+            << printed;
+    }
+}
+
+// Every number at either end of its range is taken as it stands and sliced into a file the
+// printer takes: all at their lowest, then all at their highest (the build volume stays the
+// printer's own, its highest; no model fits on a bed of a millimetre).
+TEST_F(MachineValuesTest, ValuesAtTheEndsOfEveryRangeStillSlice) {
+    for (const char* model : {"MK310", "MK320"}) {
+        const std::vector<SettingRange> ranges = shippedMachineRanges(QLatin1String(model));
+        for (const bool highest : {false, true}) {
+            SCOPED_TRACE(std::string(model) + (highest ? " highest" : " lowest"));
+            std::vector<std::pair<QByteArray, QByteArray>> edits;
+            for (const SettingRange& range : ranges) {
+                const QByteArray key = QByteArray(range.name).replace("(mm)", "");
+                const bool buildVolume =
+                    key == "machine_width" || key == "machine_depth" || key == "machine_height";
+                const double value = highest || buildVolume ? range.max : range.min;
+                edits.emplace_back(key, QByteArray::number(value, 'g', 17));
+            }
+            EXPECT_TRUE(loadEditedPrinter(model, edits).isEmpty());
+            setAdhesion(highest ? 3 : 1);
+            Window window;
+            const QByteArray file = sliceCube(window);
+            ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << printed;
+            EXPECT_EQ(notForThePrinter(file, model), std::string());
+            const SettingRange* leveling = findSettingRange(ranges, "startcode_Z_leveling");
+            ASSERT_NE(leveling, nullptr);
+            EXPECT_EQ(linesStartingWith(file, "G0 F9000 Z").value(0),
+                      QByteArray(highest ? "G0 F9000 Z" : "G0 F9000 Z0.00") +
+                          (highest ? QByteArray::number(leveling->max, 'f', 2) : QByteArray()));
+            EXPECT_FALSE(
+                linesStartingWith(file, highest ? "G1 F2400 E0.000000" : "G1 F2400 E-20.000000")
+                    .isEmpty());
+        }
+    }
+}
+
+}  // namespace
