@@ -159,9 +159,9 @@ QStringList PrinterQuery::getCartridgeColors(const QString& address, bool& openM
 QList<int> PrinterQuery::askNumberList(const QString& address, const char* suffix, bool* readable) {
     QList<int> numbers;
     for (const QString& piece : splitValues(askMaker(address, suffix))) {
-        int value = 0;
-        if (readable && !readCartridgeCount(piece, value)) *readable = false;
-        numbers.append(readable ? value : toNumber(piece));
+        int ignored = 0;
+        if (readable && !readCartridgeCount(piece, ignored)) *readable = false;
+        numbers.append(toNumber(piece));
     }
     return numbers;
 }
