@@ -627,6 +627,18 @@
         <translation>Die Druckdatei ist größer als der freie Speicher des Druckers.</translation>
     </message>
     <message>
+        <source>PrintMsg_UnreadableState</source>
+        <translation>Die Antwort des Druckers zu seinem Zustand ist nicht lesbar. Prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableMemory</source>
+        <translation>Die Antwort des Druckers zu seinem freien Speicher ist nicht lesbar. Prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableFilament</source>
+        <translation>Die Antwort des Druckers zum restlichen Filament in seinen Kartuschen ist nicht lesbar. Prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>PrintMsg_FileReadFail</source>
         <translation>Die G-code-Datei des Druckauftrags kann nicht gelesen werden. Es wurde nichts an den Drucker gesendet.</translation>
     </message>

@@ -627,6 +627,18 @@
         <translation>The print file is larger than the free memory of the printer.</translation>
     </message>
     <message>
+        <source>PrintMsg_UnreadableState</source>
+        <translation>The printer's answer about its state could not be read. Check the printer and try again.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableMemory</source>
+        <translation>The printer's answer about its free memory could not be read. Check the printer and try again.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableFilament</source>
+        <translation>The printer's answer about the filament left in its cartridges could not be read. Check the printer and try again.</translation>
+    </message>
+    <message>
         <source>PrintMsg_FileReadFail</source>
         <translation>The G-code file of the print job cannot be read. Nothing was sent to the printer.</translation>
     </message>

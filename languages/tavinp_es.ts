@@ -627,6 +627,18 @@
         <translation>El archivo de impresión es mayor que la memoria libre de la impresora.</translation>
     </message>
     <message>
+        <source>PrintMsg_UnreadableState</source>
+        <translation>No se pudo leer la respuesta de la impresora sobre su estado. Compruebe la impresora e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableMemory</source>
+        <translation>No se pudo leer la respuesta de la impresora sobre su memoria libre. Compruebe la impresora e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableFilament</source>
+        <translation>No se pudo leer la respuesta de la impresora sobre el filamento que queda en sus cartuchos. Compruebe la impresora e inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>PrintMsg_FileReadFail</source>
         <translation>No se puede leer el archivo G-code del trabajo de impresión. No se ha enviado nada a la impresora.</translation>
     </message>

@@ -627,6 +627,18 @@
         <translation>Le fichier d'impression dépasse la mémoire libre de l'imprimante.</translation>
     </message>
     <message>
+        <source>PrintMsg_UnreadableState</source>
+        <translation>La réponse de l'imprimante sur son état est illisible. Vérifiez l'imprimante et réessayez.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableMemory</source>
+        <translation>La réponse de l'imprimante sur sa mémoire libre est illisible. Vérifiez l'imprimante et réessayez.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableFilament</source>
+        <translation>La réponse de l'imprimante sur le filament restant dans ses cartouches est illisible. Vérifiez l'imprimante et réessayez.</translation>
+    </message>
+    <message>
         <source>PrintMsg_FileReadFail</source>
         <translation>Le fichier G-code de la tâche d'impression est illisible. Rien n'a été envoyé à l'imprimante.</translation>
     </message>

@@ -627,6 +627,18 @@
         <translation>印刷ファイルがプリンターの空きメモリより大きいです。</translation>
     </message>
     <message>
+        <source>PrintMsg_UnreadableState</source>
+        <translation>プリンターの状態についての応答を読み取れませんでした。プリンターを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableMemory</source>
+        <translation>プリンターの空きメモリについての応答を読み取れませんでした。プリンターを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableFilament</source>
+        <translation>カートリッジのフィラメント残量についてのプリンターの応答を読み取れませんでした。プリンターを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>PrintMsg_FileReadFail</source>
         <translation>印刷ジョブのG-codeファイルを読み込めません。プリンターには何も送信していません。</translation>
     </message>

@@ -627,6 +627,18 @@
         <translation>출력 파일이 프린터의 남은 메모리보다 큽니다.</translation>
     </message>
     <message>
+        <source>PrintMsg_UnreadableState</source>
+        <translation>프린터 상태에 대한 응답을 읽을 수 없습니다. 프린터를 확인하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableMemory</source>
+        <translation>프린터의 여유 메모리에 대한 응답을 읽을 수 없습니다. 프린터를 확인하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableFilament</source>
+        <translation>카트리지에 남은 필라멘트에 대한 프린터의 응답을 읽을 수 없습니다. 프린터를 확인하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>PrintMsg_FileReadFail</source>
         <translation>출력 작업의 G-code 파일을 읽을 수 없습니다. 프린터로 아무것도 보내지 않았습니다.</translation>
     </message>

@@ -627,6 +627,18 @@
         <translation>打印文件大于打印机的可用内存。</translation>
     </message>
     <message>
+        <source>PrintMsg_UnreadableState</source>
+        <translation>无法读取打印机关于其状态的应答。请检查打印机后重试。</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableMemory</source>
+        <translation>无法读取打印机关于其可用内存的应答。请检查打印机后重试。</translation>
+    </message>
+    <message>
+        <source>PrintMsg_UnreadableFilament</source>
+        <translation>无法读取打印机关于耗材盒剩余耗材的应答。请检查打印机后重试。</translation>
+    </message>
+    <message>
         <source>PrintMsg_FileReadFail</source>
         <translation>无法读取打印作业的 G-code 文件。未向打印机发送任何内容。</translation>
     </message>

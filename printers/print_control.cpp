@@ -28,6 +28,8 @@ constexpr unsigned long kAnswerPollMs = 10;
 // is noticed within one slice.
 constexpr std::chrono::milliseconds kWaitTry{30000};
 constexpr int kWaitSliceMs = 20;
+// How long a cancelled USB job waits for the transfer already queued to reach the printer.
+constexpr std::chrono::milliseconds kCancelDrain{1000};
 
 // Bytes the kernel still holds for the peer: queued or sent but not yet acknowledged.
 int unacknowledgedBytes(const QTcpSocket& socket) {
@@ -114,7 +116,9 @@ bool printControl::waitForSlice(const QString& /*path*/) {
 bool printControl::checkPrinterState(const QString& state) {
     if (state == QLatin1String("3") || state == QLatin1String("4")) return true;
     QString message;
-    if (state == QLatin1String("1")) {
+    if (!isPrinterStateNumber(state)) {
+        message = tr("PrintMsg_UnreadableState");
+    } else if (state == QLatin1String("1")) {
         message = tr("MainMsgX");
     } else if (state == QLatin1String("6")) {
         message = tr("MainMsg_bedLevelling_req");
@@ -127,7 +131,11 @@ bool printControl::checkPrinterState(const QString& state) {
     return false;
 }
 
-bool printControl::checkFilament(QList<int> remaining) {
+bool printControl::checkFilament(QList<int> remaining, bool readable) {
+    if (!readable) {
+        emit sendDialogContents(tr("PrintMsg_UnreadableFilament"), 2, true);
+        return false;
+    }
     const int cartridges = static_cast<int>(neededFilament.size());
     while (remaining.size() > cartridges) remaining.removeLast();
     while (remaining.size() < cartridges) remaining.append(0);
@@ -146,7 +154,11 @@ bool printControl::checkFilament(QList<int> remaining) {
     return true;
 }
 
-bool printControl::checkMemory(qint64 fileSize, int freeMegabytes) {
+bool printControl::checkMemory(qint64 fileSize, int freeMegabytes, bool readable) {
+    if (!readable) {
+        emit sendDialogContents(tr("PrintMsg_UnreadableMemory"), 2, true);
+        return false;
+    }
     const qint64 megabytes = fileSize / 1000000;
     writeLog(QStringLiteral("file size = ") + QString::number(megabytes) + QStringLiteral("MB"));
     writeLog(QStringLiteral("memory size = ") + QString::number(freeMegabytes) +
@@ -297,13 +309,23 @@ bool printControl::sendNetworkJob(const QString& file, const QString& printerAdd
     PrinterQuery query;
     query.setTimeout(kSnmpTimeoutMs);
     query.setAgentPort(ports.agent);
-    if (!checkPrinterState(query.getPrinterStatus(printerAddress)) ||
-        !checkFilament(query.getRemainingFilament(printerAddress))) {
+    if (!checkPrinterState(query.getPrinterStatus(printerAddress))) {
+        socket.abort();
+        return false;
+    }
+    bool readable = true;
+    const QList<int> remaining = query.getRemainingFilament(printerAddress, &readable);
+    if (!checkFilament(remaining, readable)) {
         socket.abort();
         return false;
     }
     QFile gcode(file);
-    if (!openJobFile(gcode) || !checkMemory(gcode.size(), query.getFreeMemory(printerAddress))) {
+    if (!openJobFile(gcode)) {
+        socket.abort();
+        return false;
+    }
+    const int freeMegabytes = query.getFreeMemory(printerAddress, &readable);
+    if (!checkMemory(gcode.size(), freeMegabytes, readable)) {
         socket.abort();
         return false;
     }
@@ -359,14 +381,14 @@ bool printControl::sendUsbJob(const QString& file, const QString& serial) {
         emit sendDialogContents(tr("PrintMsgH"), 2, true);
         return false;
     }
-    if (!checkPrinterState(query.getPrinterStatus(channel)) ||
-        !checkFilament(query.getRemainingFilament(channel))) {
-        return false;
-    }
+    if (!checkPrinterState(query.getPrinterStatus(channel))) return false;
+    bool readable = true;
+    const QList<int> remaining = query.getRemainingFilament(channel, &readable);
+    if (!checkFilament(remaining, readable)) return false;
     QFile gcode(file);
-    if (!openJobFile(gcode) || !checkMemory(gcode.size(), query.getFreeMemory(channel))) {
-        return false;
-    }
+    if (!openJobFile(gcode)) return false;
+    const int freeMegabytes = query.getFreeMemory(channel, &readable);
+    if (!checkMemory(gcode.size(), freeMegabytes, readable)) return false;
     // Device nodes open exclusively: the query channel goes before the data channel opens.
     channel.release();
     ChannelHandle data = query.findBySerial(serial, true);
@@ -378,7 +400,7 @@ bool printControl::sendUsbJob(const QString& file, const QString& serial) {
     // nothing in short slices: it is given up on a cancel or once no byte went out for the
     // stall time. A block that failed part-way is never sent again.
     const std::chrono::milliseconds stallLimit(stallTimeoutMs);
-    const Transfer sent = streamFile(gcode, [&](const QByteArray& block, Block kind) {
+    Transfer sent = streamFile(gcode, [&](const QByteArray& block, Block kind) {
         int taken = 0;
         Clock::time_point lastProgress = Clock::now();
         const auto keepWaiting = [&](int written) {
@@ -392,8 +414,7 @@ bool printControl::sendUsbJob(const QString& file, const QString& serial) {
         };
         if (!data->write(block.constData(), block.size(), keepWaiting)) {
             if (cancelRequested.load()) return Transfer::Cancelled;
-            writeLog(QStringLiteral("WriteDataToPrinter failure"));
-            emit sendDialogContents(tr("PrintMsgE"), 3, true);
+            reportUsbWriteFailure();
             return Transfer::Failed;
         }
         if (kind == Block::Gcode && adminSetting == QLatin1String("Y")) {
@@ -402,9 +423,34 @@ bool printControl::sendUsbJob(const QString& file, const QString& serial) {
         return Transfer::Sent;
     });
     gcode.close();
-    // Releasing the channel closes the device, whose driver drops what it still queued.
+    // The channel's last write returned once its transfer was queued, and closing the device
+    // would drop a transfer still in flight: only a drained channel is a sent job.
+    if (sent == Transfer::Sent) {
+        const Clock::time_point start = Clock::now();
+        const bool drained = data->drain(
+            [&](int) { return !cancelRequested.load() && Clock::now() - start < stallLimit; });
+        if (!drained) {
+            if (cancelRequested.load()) {
+                sent = Transfer::Cancelled;
+            } else {
+                reportUsbWriteFailure();
+                sent = Transfer::Failed;
+            }
+        }
+    }
+    if (sent == Transfer::Cancelled) {
+        // The block already queued goes out whole, so that the printer ends on a whole block;
+        // a printer that takes nothing holds the cancel for a moment only.
+        const Clock::time_point end = Clock::now() + kCancelDrain;
+        data->drain([&](int) { return Clock::now() < end; });
+    }
     data.release();
     if (sent == Transfer::Cancelled) emit sendNewDialogContents(tr("PrintMsgF"), 2, true);
     if (sent == Transfer::Sent) emit sendDialogContents(tr("PrintMsgG"), 1, true);
     return sent == Transfer::Sent;
+}
+
+void printControl::reportUsbWriteFailure() {
+    writeLog(QStringLiteral("WriteDataToPrinter failure"));
+    emit sendDialogContents(tr("PrintMsgE"), 3, true);
 }

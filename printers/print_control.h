@@ -7,7 +7,9 @@
 // unchanged in chunks of at most 262,144 bytes; its end is the orderly end of the connection.
 // A job that is cancelled or fails part-way ends the connection with a reset instead, dropping
 // what is still queued, so that the printer can tell it from a finished job; a cancel is
-// reported to the user ("PrintMsgF") once the link is down.
+// reported to the user ("PrintMsgF") once the link is down. A USB job is sent once the channel
+// drained (the printer took its last transfer); a cancelled one first lets the block already
+// queued go out whole.
 //
 // Threads: the object is created, filled and started on the GUI thread, which also runs
 // threadCancel, answerSlice and answerQuestion. Everything else runs on the job thread, which
@@ -103,10 +105,12 @@ private:
     // Polls answerReady every 10 ms; false when the job was cancelled meanwhile.
     bool waitForAnswer();
     // The filament check against the printer's remaining metres per cartridge; false ends the
-    // transfer (the user declined, or the job was cancelled while asking).
-    bool checkFilament(QList<int> remaining);
-    // The memory check of the file's size against the printer's free megabytes.
-    bool checkMemory(qint64 fileSize, int freeMegabytes);
+    // transfer (an answer that could not be read, the user declined, or the job was cancelled
+    // while asking).
+    bool checkFilament(QList<int> remaining, bool readable);
+    // The memory check of the file's size against the printer's free megabytes; an answer that
+    // could not be read ends the transfer with its own message.
+    bool checkMemory(qint64 fileSize, int freeMegabytes, bool readable);
     // Opens the file for reading; reports the failure itself.
     bool openJobFile(QFile& file);
     // Sends the password line and the file's chunks through write (one block at a time, giving
@@ -119,4 +123,6 @@ private:
     // when it closed or took nothing for the stall time.
     bool waitUntilDelivered(QTcpSocket& socket);
     void reportFileError();
+    // "WriteDataToPrinter failure" and "PrintMsgE": the USB printer took no more of the job.
+    void reportUsbWriteFailure();
 };

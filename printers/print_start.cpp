@@ -40,6 +40,16 @@ void alertPlain(QWidget* parent, const QString& message) {
     alert(parent, Qt::convertFromPlainText(message, Qt::WhiteSpaceNormal));
 }
 
+// A question whose Yes risks a failed print: No is the default, so that Enter does not print
+// by chance. True only on Yes.
+bool askRisk(QWidget* parent, const QString& question) {
+    commonDialog ask(parent);
+    ask.setDialogContents(question, 4, false, false, true, true, false, false);
+    ask.setNoDefault();
+    ask.exec();
+    return ask.yesClicked;
+}
+
 // An IPv4 address in dotted decimal, as the printers are addressed.
 bool isDottedIPv4(const QString& address) {
     static const QRegularExpression dotted(
@@ -80,11 +90,10 @@ bool checkJob(PrintStartHost& host, QWidget* window) {
             return false;
         }
         // A file cut short would leave a half-printed object: only on the user's word.
-        if (host.openedGcodeInformation().incomplete) {
-            commonDialog ask(window,
-                             QCoreApplication::translate("tavinP", "MainMsg_Print_IncompleteGcode"),
-                             4, false, false, true, true, false, false);
-            if (!ask.yesClicked) return false;
+        if (host.openedGcodeInformation().incomplete &&
+            !askRisk(window,
+                     QCoreApplication::translate("tavinP", "MainMsg_Print_IncompleteGcode"))) {
+            return false;
         }
     } else if (host.modelCount() == 0) {
         alert(window, QCoreApplication::translate("tavinP", "MainMsgQ"));
@@ -314,7 +323,9 @@ void startJob(PrintStartHost& host, QWidget* window, const std::vector<int>& use
 
 bool checkPrinterStatus(QWidget* parent, const QString& status) {
     if (status == QLatin1String("3") || status == QLatin1String("4")) return true;
-    if (status == QLatin1String("1")) {
+    if (!isPrinterStateNumber(status)) {
+        alert(parent, QCoreApplication::translate("printControl", "PrintMsg_UnreadableState"));
+    } else if (status == QLatin1String("1")) {
         alert(parent, QCoreApplication::translate("tavinP", "MainMsgX"));
     } else if (status == QLatin1String("6")) {
         alert(parent, QCoreApplication::translate("tavinP", "MainMsg_bedLevelling_req"));
@@ -411,7 +422,12 @@ void sliceForPrint(PrintStartHost& host, const QPointer<printControl>& job) {
 
 void askForJob(QWidget* parent, const QPointer<printControl>& job, const QString& message, int type,
                bool ok, bool cancel, bool yes, bool no, bool delay) {
-    commonDialog box(parent, message, type, ok, cancel, yes, no, delay, false);
+    // The job asks only whether to print despite a risk (too little filament): Yes is never
+    // the default.
+    commonDialog box(parent);
+    box.setDialogContents(message, type, ok, cancel, yes, no, delay, false);
+    box.setNoDefault();
+    box.exec();
     if (job) job->answerQuestion(box.yesClicked);
 }
 

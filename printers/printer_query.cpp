@@ -1,6 +1,7 @@
 #include "printers/printer_query.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <limits>
 
 #include "printers/printer_peer_config.h"
@@ -124,9 +125,13 @@ QString PrinterQuery::getPrinterStatus(const QString& address) {
     return status.isEmpty() ? QStringLiteral("2") : status;
 }
 
-int PrinterQuery::getFreeMemory(const QString& address) {
+int PrinterQuery::getFreeMemory(const QString& address, bool* readable) {
     const QString answer = askMaker(address, kFreeMemory);
-    return answer.isEmpty() ? 99999999 : toNumber(answer);
+    if (answer.isEmpty()) return 99999999;
+    int megabytes = 0;
+    const bool read = readPrinterCount(answer, megabytes);
+    if (readable) *readable = read;
+    return read ? megabytes : 0;
 }
 
 QString PrinterQuery::getSecurityPrint(const QString& address) {
@@ -151,9 +156,11 @@ QStringList PrinterQuery::getCartridgeColors(const QString& address, bool& openM
     return colors;
 }
 
-QList<int> PrinterQuery::askNumberList(const QString& address, const char* suffix) {
+QList<int> PrinterQuery::askNumberList(const QString& address, const char* suffix, bool* readable) {
     QList<int> numbers;
     for (const QString& piece : splitValues(askMaker(address, suffix))) {
+        int ignored = 0;
+        if (readable && !readCartridgeCount(piece, ignored)) *readable = false;
         numbers.append(toNumber(piece));
     }
     return numbers;
@@ -175,9 +182,11 @@ QStringList PrinterQuery::getCartridgeMaterials(const QString& address) {
     return materials;
 }
 
-QList<int> PrinterQuery::getRemainingFilament(const QString& address) {
-    const QList<int> lengths = getCartridgeLengths(address);
-    const QList<int> used = getCartridgeUsed(address);
+QList<int> PrinterQuery::getRemainingFilament(const QString& address, bool* readable) {
+    bool read = true;
+    const QList<int> lengths = askNumberList(address, kCartridgeLengths, &read);
+    const QList<int> used = askNumberList(address, kCartridgeUsed, &read);
+    if (readable) *readable = read;
     QList<int> remaining;
     for (int i = 0; i < lengths.size(); ++i) {
         // A printer that reports fewer uses than lengths has used nothing of the others.
@@ -186,6 +195,28 @@ QList<int> PrinterQuery::getRemainingFilament(const QString& address) {
                                             std::numeric_limits<int>::max())));
     }
     return remaining;
+}
+
+bool readPrinterCount(const QString& text, int& value) {
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{1,10}\\z"));
+    bool ok = false;
+    const int number = digits.match(text).hasMatch() ? text.toInt(&ok, 10) : 0;
+    if (!ok) return false;
+    value = number;
+    return true;
+}
+
+bool readCartridgeCount(const QString& piece, int& value) {
+    if (piece.isEmpty() || piece == QLatin1String("NA")) {
+        value = 0;
+        return true;
+    }
+    return readPrinterCount(piece, value);
+}
+
+bool isPrinterStateNumber(const QString& state) {
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{1,2}\\z"));
+    return digits.match(state).hasMatch();
 }
 
 QString mapCartridgeColor(const QString& piece, int index, bool& openMaterial) {

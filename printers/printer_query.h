@@ -64,8 +64,9 @@ public:
     QString getPrinterModel(const QString& address, const PrinterModelMap& models);
     // hrPrinterStatus.1, else the maker's status, else "2" (unknown).
     QString getPrinterStatus(const QString& address);
-    // Free memory; 99999999 when unanswered, 0 when the answer is not a number.
-    int getFreeMemory(const QString& address);
+    // Free memory in megabytes; 99999999 when unanswered. An answer that is no count (see
+    // readPrinterCount) gives 0 and clears readable when given.
+    int getFreeMemory(const QString& address, bool* readable = nullptr);
     // "flag,digest": flag "1" when the printer asks for the print password, then the stored
     // password digest; "0,0000" when unanswered. The answer is never logged.
     QString getSecurityPrint(const QString& address);
@@ -82,8 +83,9 @@ public:
     QList<int> getCartridgeUsed(const QString& address);
     QStringList getCartridgeMaterials(const QString& address);
     // Length minus use for every cartridge of the length list; a cartridge without a reported
-    // use counts as unused.
-    QList<int> getRemainingFilament(const QString& address);
+    // use counts as unused. A piece that is no count (an empty or "NA" piece is 0) clears
+    // readable when given.
+    QList<int> getRemainingFilament(const QString& address, bool* readable = nullptr);
 
 private:
     enum class AnswerLog { Shown, Hidden };
@@ -91,7 +93,7 @@ private:
     // An object below the enterprise arc E: suffix ".1.1.7.0" asks E.1.1.7.0. Empty at once
     // when no arc is configured.
     QString askMaker(const QString& address, const char* suffix, AnswerLog log = AnswerLog::Shown);
-    QList<int> askNumberList(const QString& address, const char* suffix);
+    QList<int> askNumberList(const QString& address, const char* suffix, bool* readable = nullptr);
     // Counts a GET without answer and writes the answer (or only whether there was one) to
     // the debug category.
     QString noteAnswer(const QString& address, const QString& oid, const SnmpAnswer& answer,
@@ -108,6 +110,18 @@ private:
     bool missedAnswer_ = false;
     quint16 agentPort_ = kSnmpAgentPort;
 };
+
+// A printer's answer that is to be a count (megabytes, a filament length or use): decimal
+// digits only, within the int range. Text, a sign or a longer number is no answer a printer
+// means: false, and the user is told that the printer's answer could not be read.
+bool readPrinterCount(const QString& text, int& value);
+// A piece of a per-cartridge count list: empty and "NA" (no cartridge) count 0, anything
+// else as readPrinterCount.
+bool readCartridgeCount(const QString& piece, int& value);
+// Whether a state text can be a printer state: a number of one or two digits (the standard
+// states 1 to 5 and the maker's own after them). Text or a longer number is an answer that
+// could not be read, not a state.
+bool isPrinterStateNumber(const QString& state);
 
 // The display colour of cartridge index for one piece of a colour report: "NA", an empty piece
 // and open material ("999,999,999") give the cartridge's default colour ("230,240,50" for the

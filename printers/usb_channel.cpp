@@ -30,6 +30,7 @@ constexpr int kWriteSliceMs = 20;
 
 std::mutex rootsMutex;
 UsbDeviceRoots currentRoots;
+UsbChannelOpener currentOpener;
 
 // A sysfs attribute of a few bytes; empty when it cannot be read.
 QString readAttribute(const QString& path) {
@@ -83,6 +84,11 @@ UsbDeviceRoots usbDeviceRoots() {
 void setUsbDeviceRoots(const UsbDeviceRoots& roots) {
     std::lock_guard<std::mutex> lock(rootsMutex);
     currentRoots = roots;
+}
+
+void setUsbChannelOpener(UsbChannelOpener opener) {
+    std::lock_guard<std::mutex> lock(rootsMutex);
+    currentOpener = std::move(opener);
 }
 
 QList<UsbPrinterDevice> listUsbPrinterDevices(const UsbDeviceRoots& roots) {
@@ -162,6 +168,21 @@ bool callUSBDriver::write(const char* bytes, int length, const KeepWaiting& keep
     return length >= 0;
 }
 
+bool callUSBDriver::drain(const KeepWaiting& keepWaiting) {
+    // usblp polls the node writable only once no transfer is in flight; a hang-up or an error
+    // of the device ends the wait at once.
+    for (;;) {
+        pollfd waiting{fd_, POLLOUT, 0};
+        const int ready = poll(&waiting, 1, keepWaiting ? kWriteSliceMs : -1);
+        if (ready < 0 && errno != EINTR) return false;
+        if (ready > 0) {
+            if (waiting.revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
+            if (waiting.revents & POLLOUT) return true;
+        }
+        if (keepWaiting && !keepWaiting(0)) return false;
+    }
+}
+
 bool callUSBDriver::writeOverlapped(const char* bytes, int length) {
     const Clock::time_point deadline = Clock::now() + kOverlappedWait;
     int done = 0;
@@ -199,11 +220,21 @@ QList<ChannelHandle> openUsbPrinterChannels(const QString& fragment, bool synchr
                                             const UsbDeviceRoots& roots) {
     QList<ChannelHandle> channels;
     if (fragment.isEmpty()) return channels;
+    UsbChannelOpener opener;
+    {
+        std::lock_guard<std::mutex> lock(rootsMutex);
+        opener = currentOpener;
+    }
     for (const UsbPrinterDevice& device : listUsbPrinterDevices(roots)) {
         if (!device.devicePath.contains(fragment, Qt::CaseSensitive)) continue;
         try {
-            channels.append(
-                ChannelHandle(std::make_unique<callUSBDriver>(device.node, synchronous)));
+            if (opener) {
+                std::unique_ptr<Communication> channel = opener(device.node, synchronous);
+                if (channel) channels.append(ChannelHandle(std::move(channel)));
+            } else {
+                channels.append(
+                    ChannelHandle(std::make_unique<callUSBDriver>(device.node, synchronous)));
+            }
         } catch (const Exception& failure) {
             qCDebug(lcUsb).noquote() << device.devicePath << "skipped:" << failure.getMessage();
         }

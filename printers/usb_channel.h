@@ -51,6 +51,12 @@ public:
     // bytes already taken with the printer: they are never sent again.
     virtual bool write(const char* bytes, int length, const KeepWaiting& keepWaiting) = 0;
     bool write(const char* bytes, int length) { return write(bytes, length, KeepWaiting()); }
+    // Waits until every byte written so far has gone to the printer, asking keepWaiting in the
+    // same slices as write (with 0: how far a queued transfer got cannot be seen); true once
+    // nothing waits to go. False when keepWaiting gave the wait up or the device failed or went
+    // away. What is still queued when the channel closes may be dropped: a user that closes
+    // after writing waits here first.
+    virtual bool drain(const KeepWaiting& keepWaiting) = 0;
     // Writes the bytes within about 10 ms; true when every byte was written in that time.
     virtual bool writeOverlapped(const char* bytes, int length) = 0;
     // Waits up to about 10 ms for input and returns what came, at most the requested length
@@ -75,7 +81,10 @@ private:
     const char* message_;
 };
 
-// A channel on a usblp device node.
+// A channel on a usblp device node. The node is non-blocking: usblp answers a write as soon as
+// its transfer (at most 8 KiB) is queued, polls the node writable only when no transfer is in
+// flight, and kills a transfer still in flight when the node is closed; drain is what waits
+// for the last one.
 class callUSBDriver : public Communication {
 public:
     // The most one read takes in.
@@ -93,6 +102,7 @@ public:
 
     using Communication::write;
     bool write(const char* bytes, int length, const KeepWaiting& keepWaiting) override;
+    bool drain(const KeepWaiting& keepWaiting) override;
     bool writeOverlapped(const char* bytes, int length) override;
     QByteArray readOverlapped(int requestedLength) override;
 
@@ -117,6 +127,13 @@ public:
 private:
     std::shared_ptr<Communication> channel_;
 };
+
+// Opens the channel of one device node: a callUSBDriver unless replaced. A test puts a channel
+// that plays a printer in its place; an empty opener restores callUSBDriver. An opener throws
+// USBException for a node it cannot open. Safe on any thread.
+using UsbChannelOpener =
+    std::function<std::unique_ptr<Communication>(const QString& node, bool synchronous)>;
+void setUsbChannelOpener(UsbChannelOpener opener);
 
 // Opens every present USB printer whose device path contains the fragment (case-sensitive),
 // in the order of listUsbPrinterDevices(). A device that cannot be opened is left out; no

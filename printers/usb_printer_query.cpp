@@ -89,6 +89,12 @@ QString echoedVariable(const QByteArray& reply) {
     return QString::fromLatin1(reply.mid(kEcho.size(), end - kEcho.size())).trimmed();
 }
 
+// Lets the requests already written reach the printer before their channel may close (a
+// close drops a transfer still in flight), waiting no later than the deadline.
+void drainUntil(Communication& channel, Clock::time_point deadline) {
+    channel.drain([deadline](int) { return !exchangeOver(deadline); });
+}
+
 // A per-cartridge answer: one piece per cartridge, split at every ':' with empty pieces kept.
 QStringList splitValues(const QString& answer) { return answer.split(QLatin1Char(':')); }
 
@@ -183,6 +189,8 @@ QString UsbPrinterQuery::inquire(ChannelHandle channel, const QString& variable,
                 }
             }
             if (result.isEmpty()) result = parsePjlReply(replies.takeRest(), variable);
+            // No answer: the request may still be on its way, and the channel may close next.
+            if (result.isEmpty()) drainUntil(*channel.channel(), deadline);
         }
     }
     if (log == AnswerLog::Shown) {
@@ -206,7 +214,10 @@ PjlAnswers UsbPrinterQuery::pjlInquireList(ChannelHandle channel,
             const bool accepted = channel->writeOverlapped(request.constData(), request.size());
             std::this_thread::sleep_for(kWritePause);
             if (accepted) break;
-            if (++refused >= kListWriteAttempts) return answers;
+            if (++refused >= kListWriteAttempts) {
+                drainUntil(*channel.channel(), Clock::now() + kInquireDeadline);
+                return answers;
+            }
         }
     }
 
@@ -238,6 +249,7 @@ PjlAnswers UsbPrinterQuery::pjlInquireList(ChannelHandle channel,
     }
     const QByteArray rest = replies.takeRest();
     if (!rest.isEmpty()) take(rest);
+    if (answers.answeredCount() < variables.size()) drainUntil(*channel.channel(), deadline);
     return answers;
 }
 
@@ -262,10 +274,13 @@ PrinterInfo UsbPrinterQuery::getPrinterInfo(ChannelHandle channel,
     return printer;
 }
 
-int UsbPrinterQuery::getFreeMemory(ChannelHandle channel) const {
+int UsbPrinterQuery::getFreeMemory(ChannelHandle channel, bool* readable) const {
     const QString answer = pjlInquire(std::move(channel), QStringLiteral("MEMSTATUS"));
     if (answer.isEmpty() || answer == QLatin1String("NA")) return 99999999;
-    return toNumber(answer);
+    int megabytes = 0;
+    const bool read = readPrinterCount(answer, megabytes);
+    if (readable) *readable = read;
+    return read ? megabytes : 0;
 }
 
 QString UsbPrinterQuery::getSecurityPrint(ChannelHandle channel) const {
@@ -283,13 +298,19 @@ QString UsbPrinterQuery::getPrinterStatus(ChannelHandle channel) const {
     return answer;
 }
 
-QList<int> UsbPrinterQuery::getRemainingFilament(ChannelHandle channel) const {
+QList<int> UsbPrinterQuery::getRemainingFilament(ChannelHandle channel, bool* readable) const {
     const PjlAnswers answers = pjlInquireList(
         std::move(channel), {QStringLiteral("FILALENGTH"), QStringLiteral("FILAUSED")});
     QList<int> remaining;
     if (answers.answeredCount() < 2) return remaining;
     const QStringList lengths = splitValues(answers.value(0));
     const QStringList used = splitValues(answers.value(1));
+    bool read = true;
+    for (const QString& piece : lengths + used) {
+        int ignored = 0;
+        if (!readCartridgeCount(piece, ignored)) read = false;
+    }
+    if (readable) *readable = read;
     for (int i = 0; i < used.size(); ++i) {
         // The printer's numbers may be anything: keep the difference inside the int range.
         const qint64 left = qint64(toNumber(pieceAt(lengths, i))) - toNumber(used[i]);

@@ -76,7 +76,8 @@ public:
     // whatever the printer keeps sending. A reply goes to the slot of the variable its echo
     // names, so a silent variable leaves only its own slot empty. Both end early when the
     // thread's stop check says stop (printer_wait.h), and keep at most 16 KB of an unfinished
-    // reply.
+    // reply. A question left without an answer drains the channel (within the same bounds)
+    // before returning, so that a close right after it does not cut a request short.
     PjlAnswers pjlInquireList(ChannelHandle channel, const QStringList& variables) const;
 
     // SERIAL.
@@ -85,15 +86,17 @@ public:
     // was answered; with all three answered the model folder of the TLI value and as the name
     // MECHNAME, or TLI when MECHNAME is empty.
     PrinterInfo getPrinterInfo(ChannelHandle channel, const PrinterModelMap& models) const;
-    // MEMSTATUS: 99999999 for "NA" or no answer, 0 when the answer is not a number.
-    int getFreeMemory(ChannelHandle channel) const;
+    // MEMSTATUS: 99999999 for "NA" or no answer. An answer that is no count
+    // (readPrinterCount) gives 0 and clears readable when given.
+    int getFreeMemory(ChannelHandle channel, bool* readable = nullptr) const;
     // SECURITYPRINT, "flag,digest": "0,0000" for "NA" or no answer. The answer is never logged.
     QString getSecurityPrint(ChannelHandle channel) const;
     // PRINTONLINE: "Y" is "3" (idle), "N" and no answer "2" (unknown), anything else as given.
     QString getPrinterStatus(ChannelHandle channel) const;
     // FILALENGTH and FILAUSED: length minus use for every cartridge of the use list (a missing
-    // length counts as 0); empty unless both were answered.
-    QList<int> getRemainingFilament(ChannelHandle channel) const;
+    // length counts as 0); empty unless both were answered. A piece that is no count (an empty
+    // or "NA" piece is 0, see readCartridgeCount) clears readable when given.
+    QList<int> getRemainingFilament(ChannelHandle channel, bool* readable = nullptr) const;
     // FILAMATERIAL, FILACOLOR, FILAUSED and FILALENGTH into the cartridge state, in one step
     // under its lock. False with nothing changed unless all four were answered and keepReading
     // (when given) still says yes. The colours are mapped as for network printers and decide

@@ -281,6 +281,14 @@ void commonDialog::setDialogContents(const QString& message, int type, bool okVi
     buttonYes->setVisible(yesVisible);
     buttonNo->setVisible(noVisible);
     buttonContinue->setVisible(continueVisible);
+    noIsDefault = false;
+    if (okVisible) {
+        makeDefault(buttonOK);
+    } else if (yesVisible) {
+        makeDefault(buttonYes);
+    } else if (noVisible) {
+        makeDefault(buttonNo);
+    }
 
     if (delayVisible) {
         delay->show();
@@ -316,6 +324,16 @@ void commonDialog::setDialogContents(const QString& message, int type, bool okVi
     adjustSize();
     fitHeightToMessage();
     if (!isVisible()) show();
+}
+
+void commonDialog::makeDefault(QPushButton* button) {
+    button->setDefault(true);
+    button->setFocus();
+}
+
+void commonDialog::setNoDefault() {
+    noIsDefault = true;
+    makeDefault(buttonNo);
 }
 
 void commonDialog::setCheckbox(bool checkboxVisible, const QString& message, bool check) {
@@ -377,11 +395,18 @@ void commonDialog::mouseMoveEvent(QMouseEvent* event) { drag.move(this, event); 
 
 void commonDialog::keyPressEvent(QKeyEvent* event) {
     event->accept();
-    if (event->key() == Qt::Key_Escape) return;
+    const bool yes = buttonYes->isVisibleTo(this);
+    const bool no = buttonNo->isVisibleTo(this);
+    if (event->key() == Qt::Key_Escape) {
+        if (no) clickNo();
+        return;
+    }
     if (buttonOK->isVisibleTo(this)) {
         clickOk();
-    } else if (buttonYes->isVisibleTo(this)) {
+    } else if (yes && !(noIsDefault && no)) {
         clickYes();
+    } else if (yes) {
+        clickNo();
     }
 }
 

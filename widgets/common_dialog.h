@@ -89,6 +89,9 @@ public slots:
                            bool cancelVisible = false, bool yesVisible = false,
                            bool noVisible = false, bool delayVisible = false,
                            bool continueVisible = false);
+    // Makes No the answer of Enter (the default button) in a question whose Yes risks a failed
+    // print; call it after setDialogContents, which makes OK, else Yes, the default again.
+    void setNoDefault();
     // Shows or hides the check box with its text and state; call it before running the box.
     void setCheckbox(bool checkboxVisible, const QString& message = QString(), bool check = false);
     void clickCancel();
@@ -101,14 +104,18 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    // Replaces the dialog's key handling: Escape does nothing; any other key that reaches the
-    // box clicks OK when it is shown, else Yes when it is shown, else nothing.
+    // Replaces the dialog's key handling: Escape answers a question No and leaves any other
+    // box open; any other key that reaches the box clicks OK when it is shown, else the
+    // default of Yes and No, else nothing. Enter on a focused button clicks that button, and
+    // the default button has the focus when the box opens.
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildForm();
     void logClick(const QString& what);
+    // Makes the button the default one and gives it the focus.
+    void makeDefault(QPushButton* button);
     // Grows the box to the height its message needs at its width.
     void fitHeightToMessage();
 
@@ -130,4 +137,5 @@ private:
     QPushButton* buttonCancel = nullptr;
     QPushButton* buttonYes = nullptr;
     QPushButton* buttonNo = nullptr;
+    bool noIsDefault = false;
 };

@@ -27,6 +27,7 @@
 #include "tests/app/app_test_support.h"
 #include "tests/common/test_support.h"
 #include "tests/common/window_settle.h"
+#include "tests/printers/fake_usb_printer.h"
 #include "tests/printers/snmpd_agent.h"
 #include "widgets/common_dialog.h"
 
@@ -135,6 +136,37 @@ TEST_F(MainWindowPrintersTest, TheDefaultPrinterIsShownAndReadUnasked) {
               "background-color: rgb(36, 78, 120);");
     ASSERT_TRUE(testsupport::settleLayout(&window));
     saveImage(&window, "main_window_default_printer.png");
+}
+
+// A USB printer as the default: read at start-up as when it is chosen in the list.
+TEST_F(MainWindowPrintersTest, TheDefaultUsbPrinterIsReadAtStartUp) {
+    FakeUsbPrinter usb;
+    QString error;
+    ASSERT_TRUE(usb.start(&error)) << error.toStdString();
+    FakeUsbTree tree;
+    ASSERT_TRUE(tree.addDevice(0, "1a2b", "0001", usb.nodePath()));
+    usb.setAnswer("SERIAL", "SN42");
+    usb.setAnswer("FILAMATERIAL", "PLA:ABS");
+    usb.setAnswer("FILACOLOR", "10,20,30:40,50,60");
+    usb.setAnswer("FILAUSED", "40:0");
+    usb.setAnswer("FILALENGTH", "100:100");
+    tavinP::writeSetting("printerPeers/usbHardwareId1", "vid_1a2b&pid_0001");
+    const UsbDeviceRoots systemRoots = usbDeviceRoots();
+    setUsbDeviceRoots(tree.roots());
+    writeList(record("Network", "Lab", "MK320", "127.0.0.1", "N") +
+              record("USB", "Desk", "MK320", "SN42", "Y"));
+    {
+        tavinP window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.m_PrinterInfo.ip, "SN42");
+        EXPECT_TRUE(waitForPanel(window, {"PLA", "ABS"}))
+            << panelTexts(window).join(", ").toStdString();
+        const auto* cell = window.ui.frame_filaInfo->findChild<QLabel*>("fila_05");
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->styleSheet(), "background-color: rgb(10,20,30);");
+    }
+    setUsbDeviceRoots(systemRoots);
 }
 
 TEST_F(MainWindowPrintersTest, TheDefaultOfAnotherModelSwitchesTheWindowFirst) {

@@ -13,6 +13,11 @@ bool Channel::write(const char* bytes, int length, const KeepWaiting& /*keepWait
     return writeOverlapped(bytes, length);
 }
 
+bool Channel::drain(const KeepWaiting& /*keepWaiting*/) {
+    ++state_->drains;
+    return true;
+}
+
 bool Channel::writeOverlapped(const char* bytes, int length) {
     PrinterState& s = *state_;
     ++s.writeAttempts;

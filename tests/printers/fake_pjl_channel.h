@@ -36,6 +36,7 @@ struct PrinterState {
     QStringList inquired;  // the variables of the accepted requests, in order
     int writeAttempts = 0;
     int reads = 0;
+    int drains = 0;            // the channel takes every write at once: a drain only counts
     QList<QByteArray> queued;  // replies not yet read
     bool destroyed = false;
 
@@ -51,6 +52,7 @@ public:
 
     using Communication::write;
     bool write(const char* bytes, int length, const KeepWaiting& keepWaiting) override;
+    bool drain(const KeepWaiting& keepWaiting) override;
     bool writeOverlapped(const char* bytes, int length) override;
     QByteArray readOverlapped(int requestedLength) override;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <functional>
 
 #include "printers/usb_printer_query.h"
 #include "profiles/cartridge_status.h"
@@ -195,6 +196,37 @@ TEST(PjlInquireList, HundredRefusedWritesInARowEndTheInquiry) {
     EXPECT_EQ(answers.answeredCount(), 0);
     EXPECT_EQ(state->writeAttempts, 100);
     EXPECT_EQ(state->reads, 0);
+}
+
+TEST(PjlQuestions, ARequestLeftWithoutAnAnswerIsDrainedBeforeTheQueryReturns) {
+    // The channel may close right after the query; a close drops a request still in flight.
+    struct Case {
+        const char* name;
+        std::function<void(const UsbPrinterQuery&, ChannelHandle)> ask;
+        QVector<QPair<QString, QString>> answers;
+        int refuseWrites;
+        int drains;
+    };
+    const auto one = [](const UsbPrinterQuery& query, ChannelHandle channel) {
+        query.pjlInquire(std::move(channel), QStringLiteral("SERIAL"));
+    };
+    const auto list = [](const UsbPrinterQuery& query, ChannelHandle channel) {
+        query.pjlInquireList(std::move(channel), {"SERIAL", "TLI"});
+    };
+    const Case cases[] = {
+        {"one question answered", one, {{"SERIAL", "S1"}}, 0, 0},
+        {"one question unanswered", one, {}, 0, 1},
+        {"a list answered", list, {{"SERIAL", "S1"}, {"TLI", "MK310"}}, 0, 0},
+        {"a list with a silent variable", list, {{"SERIAL", "S1"}}, 0, 1},
+        {"a list whose requests were refused", list, {{"SERIAL", "S1"}}, -1, 1},
+    };
+    const UsbPrinterQuery query;
+    for (const Case& c : cases) {
+        auto state = printer(c.answers);
+        state->refuseWrites = c.refuseWrites;
+        c.ask(query, fakepjl::open(state));
+        EXPECT_EQ(state->drains, c.drains) << c.name;
+    }
 }
 
 TEST(UsbQueries, PrinterStatusFreeMemoryAndSecurityPrintWithTheirDefaults) {

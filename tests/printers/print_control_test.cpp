@@ -22,6 +22,7 @@
 #include "tests/common/test_support.h"
 #include "tests/printers/fake_snmp_agent.h"
 #include "tests/printers/fake_usb_printer.h"
+#include "tests/printers/fake_usblp_printer.h"
 #include "tests/printers/job_listener.h"
 #include "tests/printers/print_job_support.h"
 #include "tests/printers/printer_test_support.h"
@@ -264,6 +265,45 @@ TEST_F(NetworkJob, EdgeCasesOfTheFileAndTheChecks) {
         if (c.size == printControl::kChunkSize) {
             EXPECT_EQ(record.progress, QVector<int>{100});
         }
+    }
+}
+
+// An answer that cannot be the value asked for is the printer's unreadable answer, never a
+// printer state, a full memory or a short cartridge; nothing is sent.
+TEST_F(NetworkJob, AnAnswerThatCannotBeAValueIsReportedAsUnreadable) {
+    struct Case {
+        const char* name;
+        QString oid;
+        QByteArray value;
+        QString message;
+    };
+    const Case cases[] = {
+        {"free memory abc", kMemoryOid, "abc", "PrintMsg_UnreadableMemory"},
+        {"free memory -5", kMemoryOid, "-5", "PrintMsg_UnreadableMemory"},
+        {"free memory of 20 digits", kMemoryOid, "12345678901234567890",
+         "PrintMsg_UnreadableMemory"},
+        {"state as text", kStatusOid, "ready", "PrintMsg_UnreadableState"},
+        {"state of 3,000 digits", kStatusOid, QByteArray(3000, '3'), "PrintMsg_UnreadableState"},
+        {"state 2147483647", kStatusOid, "2147483647", "PrintMsg_UnreadableState"},
+        {"filament length x", kLengthsOid, "x:100", "PrintMsg_UnreadableFilament"},
+        {"filament use -1", kUsedOid, "0:-1", "PrintMsg_UnreadableFilament"},
+    };
+    for (const Case& c : cases) {
+        setAnswer(kStatusOid, "3");
+        setAnswer(kLengthsOid, "100:100");
+        setAnswer(kUsedOid, "0:0");
+        setAnswer(kMemoryOid, "500");
+        setAnswer(c.oid, c.value);
+        JobListener own;
+        QString error;
+        ASSERT_TRUE(own.start(&error));
+        auto job = makeJob(1500000);
+        job->ports.job = own.port();
+        const JobRecord record = runJob(*job, JobAnswers());
+        ASSERT_TRUE(record.finished) << c.name;
+        own.waitForSenderClose(10000);
+        EXPECT_EQ(record.messages().mid(2), QStringList{c.message}) << c.name;
+        EXPECT_TRUE(own.received().isEmpty()) << c.name;
     }
 }
 
@@ -667,6 +707,187 @@ TEST_F(UsbJob, CancelWhileThePrinterStallsEndsTheJobQuickly) {
     EXPECT_TRUE(record.events.last().startsWith("new 2 PrintMsgF"));
     EXPECT_EQ(printer.openCount(), 0) << "the data channel is released";
     expectPrefixOfFile(*job);
+}
+
+// A USB printer behind a channel that behaves as usblp does with a non-blocking node: the last
+// write of a job returns while its transfer is still in flight, and a close kills it.
+class UsblpJob : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(tree.addDevice(0, "1a2b", "0001", folder.filePath("lp0")));
+        printertest::configureUsbIds(kUsbModel, QString());
+        setUsbDeviceRoots(tree.roots());
+        useNewPrinter();
+    }
+
+    // A fresh printer behind the device node.
+    void useNewPrinter() {
+        printer = std::make_shared<FakeUsblpPrinter>();
+        printer->setAnswer(QStringLiteral("SERIAL"), QStringLiteral("USB-7"));
+        printer->setAnswer(QStringLiteral("PRINTONLINE"), QStringLiteral("Y"));
+        printer->setAnswer(QStringLiteral("FILALENGTH"), QStringLiteral("100:100"));
+        printer->setAnswer(QStringLiteral("FILAUSED"), QStringLiteral("0:0"));
+        printer->setAnswer(QStringLiteral("MEMSTATUS"), QStringLiteral("500"));
+        setUsbChannelOpener(printer->opener());
+    }
+
+    void TearDown() override {
+        setUsbChannelOpener({});
+        printertest::guardUsbDevices();
+        printertest::configureUsbIds(QString(), QString());
+    }
+
+    std::unique_ptr<printControl> makeJob(qint64 size) {
+        const QString path = folder.filePath("usb.gcode");
+        EXPECT_TRUE(writeGcodeFile(path, size));
+        auto job = std::make_unique<printControl>();
+        job->connectionType = QStringLiteral("USB");
+        job->address = QStringLiteral("USB-7");
+        job->gcodePath = path;
+        job->layerViewOn = true;
+        job->neededFilament = {0, 0};
+        job->usedCartridges = {0, 1};
+        return job;
+    }
+
+    // What the printer took of the job and what the close dropped, for the failure messages.
+    static std::string describe(const FakeUsblpPrinter::Record& seen, const QByteArray& stream) {
+        QStringList dropped;
+        for (const QByteArray& transfer : seen.dropped) dropped << QString::number(transfer.size());
+        return QStringLiteral(
+                   "printer took %1 of %2 job bytes; in flight %3; dropped on close: [%4]")
+            .arg(seen.receivedData.size())
+            .arg(stream.size())
+            .arg(seen.inFlight)
+            .arg(dropped.join(QStringLiteral(", ")))
+            .toStdString();
+    }
+
+    QTemporaryDir folder;
+    FakeUsbTree tree;
+    std::shared_ptr<FakeUsblpPrinter> printer;
+};
+
+TEST_F(UsblpJob, TheJobIsSentOnlyOnceThePrinterTookItsLastTransfer) {
+    auto job = makeJob(2 * printControl::kChunkSize + 777);
+    job->passwordHash = kDigest;
+    const QByteArray stream = passwordLine() + readFile(job->gcodePath);
+    // The printer's state at the moment the job says it was sent.
+    FakeUsblpPrinter::Record atSent;
+    bool sent = false;
+    QObject::connect(
+        job.get(), &printControl::sendDialogContents, job.get(),
+        [&](const QString& message) {
+            if (message != QLatin1String("PrintMsgG")) return;
+            atSent = printer->record();
+            sent = true;
+        },
+        Qt::DirectConnection);
+    const JobRecord record = runJob(*job, JobAnswers());
+    ASSERT_TRUE(record.finished);
+    const FakeUsblpPrinter::Record after = printer->record();
+    EXPECT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgG"}))
+        << describe(after, stream);
+    EXPECT_TRUE(after.receivedData == stream) << describe(after, stream);
+    EXPECT_TRUE(after.dropped.isEmpty()) << describe(after, stream);
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(atSent.receivedData == stream) << describe(atSent, stream);
+    EXPECT_EQ(atSent.inFlight, 0);
+}
+
+TEST_F(UsblpJob, APrinterThatStopsInTheLastTransferFailsTheJobAfterTheStallTime) {
+    auto job = makeJob(2 * printControl::kChunkSize + 777);
+    job->stallTimeoutMs = 1500;
+    const QByteArray stream = readFile(job->gcodePath);
+    // The last transfer carries the file's last 777 bytes; the printer takes none of them.
+    printer->stopTakingDataAfter(stream.size() - 100);
+    const LogMark mark;
+    QElapsedTimer timer;
+    timer.start();
+    const JobRecord record = runJob(*job, JobAnswers());
+    ASSERT_TRUE(record.finished);
+    const FakeUsblpPrinter::Record after = printer->record();
+    EXPECT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgE"}))
+        << describe(after, stream);
+    EXPECT_GE(timer.elapsed(), job->stallTimeoutMs);
+    EXPECT_TRUE(mark.lines().contains("WriteDataToPrinter failure"));
+    EXPECT_TRUE(after.receivedData == stream.left(stream.size() - 777)) << describe(after, stream);
+    EXPECT_EQ(after.dropped, QList<QByteArray>{stream.right(777)}) << describe(after, stream);
+}
+
+TEST_F(UsblpJob, ACancelBetweenBlocksEndsOnAWholeBlock) {
+    constexpr int kBlock = printControl::kChunkSize;
+    constexpr int kTransfer = FakeUsblpPrinter::kTransferSize;
+    struct Case {
+        const char* name;
+        qint64 takesUpTo;  // negative: everything
+        int received;      // job bytes the printer has in the end
+        int dropped;       // bytes of the transfer the close killed; 0: none
+    };
+    const Case cases[] = {
+        {"a printer that takes everything", -1, kBlock, 0},
+        // The block's last transfer never goes: the cancel waits for it only a moment.
+        {"a printer that stops in the block's last transfer", kBlock - 100, kBlock - kTransfer,
+         kTransfer},
+    };
+    for (const Case& c : cases) {
+        useNewPrinter();
+        printer->stopTakingDataAfter(c.takesUpTo);
+        auto job = makeJob(6 * printControl::kChunkSize);
+        const QByteArray file = readFile(job->gcodePath);
+        QElapsedTimer sinceCancel;
+        JobAnswers answers;
+        answers.onProgress = [&](printControl& running, int) {
+            sinceCancel.start();
+            running.threadCancel();
+        };
+        const JobRecord record = runJob(*job, answers, kCancelBoundMs);
+        ASSERT_TRUE(record.finished) << c.name;
+        EXPECT_LT(sinceCancel.elapsed(), 5000) << c.name;
+        const FakeUsblpPrinter::Record after = printer->record();
+        EXPECT_EQ(record.messages().mid(2), (QStringList{"PrintMsgD", "PrintMsgF"})) << c.name;
+        EXPECT_TRUE(record.events.last().startsWith("new 2 PrintMsgF")) << c.name;
+        EXPECT_TRUE(after.receivedData == file.left(c.received))
+            << c.name << ": " << describe(after, file.left(kBlock));
+        EXPECT_EQ(after.dropped.size(), c.dropped > 0 ? 1 : 0)
+            << c.name << ": " << describe(after, file.left(kBlock));
+        if (c.dropped > 0 && !after.dropped.isEmpty()) {
+            EXPECT_TRUE(after.dropped.first() == file.mid(kBlock - kTransfer, kTransfer)) << c.name;
+        }
+    }
+}
+
+TEST_F(UsbJob, AnAnswerThatCannotBeAValueIsReportedAsUnreadable) {
+    struct Case {
+        const char* name;
+        QString variable;
+        QString value;
+        QString message;
+    };
+    const Case cases[] = {
+        {"free memory abc", "MEMSTATUS", "abc", "PrintMsg_UnreadableMemory"},
+        {"free memory -5", "MEMSTATUS", "-5", "PrintMsg_UnreadableMemory"},
+        {"free memory of 20 digits", "MEMSTATUS", "12345678901234567890",
+         "PrintMsg_UnreadableMemory"},
+        {"state as text", "PRINTONLINE", "OFF", "PrintMsg_UnreadableState"},
+        {"state of 3,000 digits", "PRINTONLINE", QString(3000, '3'), "PrintMsg_UnreadableState"},
+        {"state 2147483647", "PRINTONLINE", "2147483647", "PrintMsg_UnreadableState"},
+        {"filament length x", "FILALENGTH", "x:100", "PrintMsg_UnreadableFilament"},
+    };
+    for (const Case& c : cases) {
+        printer.setAnswer(QStringLiteral("PRINTONLINE"), QStringLiteral("Y"));
+        printer.setAnswer(QStringLiteral("FILALENGTH"), QStringLiteral("100:100"));
+        printer.setAnswer(QStringLiteral("MEMSTATUS"), QStringLiteral("500"));
+        printer.setAnswer(c.variable, c.value);
+        printer.clearReceived();
+        auto job = makeJob(1500000);
+        const JobRecord record = runJob(*job, JobAnswers());
+        ASSERT_TRUE(record.finished) << c.name;
+        EXPECT_EQ(record.messages().mid(2), QStringList{c.message}) << c.name;
+        ASSERT_TRUE(printer.waitUntilAllRead(kAllReadBoundMs)) << c.name;
+        EXPECT_FALSE(printer.received().contains("G1 X")) << c.name;
+    }
 }
 
 TEST_F(UsbJob, ChecksOfTheUsbPrinter) {

@@ -324,6 +324,10 @@ TEST_F(PrintStartTest, TheNetworkPrinterChecks) {
         {"state 6", [this] { setAnswer(kStatusOid, "6"); }, {"MainMsg_bedLevelling_req"}},
         {"state 7", [this] { setAnswer(kStatusOid, "7"); }, {"MainMsg_nozzleCalib_req"}},
         {"state 5", [this] { setAnswer(kStatusOid, "5"); }, {"MainMsgL"}},
+        {"state as text", [this] { setAnswer(kStatusOid, "ready"); }, {"PrintMsg_UnreadableState"}},
+        {"state 2147483647",
+         [this] { setAnswer(kStatusOid, "2147483647"); },
+         {"PrintMsg_UnreadableState"}},
         {"another model",
          [this] { host.printers.printer.model = "MK310"; },
          {"MainMsg_DiffrentModel"}},
@@ -395,6 +399,34 @@ TEST_F(PrintStartTest, TheConfirmedJobGetsTheTrimmedDigestsPasswordAndTheFile) {
     const auto boxes = host.printers.window.findChildren<commonDialog*>();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0]->messageText(), "PrintMsgG");
+}
+
+// The filament question decides whether a print that may run dry starts: no key but Yes
+// itself prints.
+TEST_F(PrintStartTest, KeysAnswerTheFilamentQuestionNo) {
+    setAnswer(kLengthsOid, "1:100");
+    host.filament = {5000, 0};
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        QStringList asked;
+        QString focused;
+        bool answeredNo = false;
+        // Answers the job's question, which comes after the command returned, as a user does:
+        // the key goes to the widget with the focus.
+        commonDialog::ScopedModalHook jobQuestion([&](commonDialog& box) {
+            asked << box.messageText();
+            QWidget* target = box.focusWidget() ? box.focusWidget() : &box;
+            focused = target->objectName();
+            QTest::keyClick(target, key);
+            answeredNo = box.noClicked && !box.yesClicked;
+        });
+        EXPECT_EQ(print(true).events, QStringList{"confirm"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host.job.isNull(); }, 30000)) << key;
+        EXPECT_EQ(asked, QStringList{"PrintMsgC"}) << key;
+        EXPECT_EQ(focused, "buttonNo") << key;
+        EXPECT_TRUE(answeredNo) << key;
+        listener.waitForSenderClose(10000);
+        EXPECT_TRUE(listener.received().isEmpty()) << key;
+    }
 }
 
 TEST_F(PrintStartTest, TheCartridgesMustHoldTheJobsMaterials) {

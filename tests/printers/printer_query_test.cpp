@@ -217,12 +217,21 @@ TEST_F(PrinterQueryAgent, FreeMemoryAndSecurityPrintWithTheirDefaults) {
     EXPECT_EQ(query->getSecurityPrint(kLoopback), printertest::kSecurityPrintAnswer);
     EXPECT_EQ(agent->takeAskedOids(), (QStringList{maker(".1.1.7.0"), maker(".10.1.0")}));
 
+    // An answer that is no count is no memory size: 0, and said to be unreadable.
+    bool readable = true;
     agent->setInteger(maker(".1.1.7.0"), -5);
-    EXPECT_EQ(query->getFreeMemory(kLoopback), -5);
+    EXPECT_EQ(query->getFreeMemory(kLoopback, &readable), 0);
+    EXPECT_FALSE(readable);
+    readable = false;
     agent->setString(maker(".1.1.7.0"), QStringLiteral("2048"));
-    EXPECT_EQ(query->getFreeMemory(kLoopback), 2048);
-    agent->setString(maker(".1.1.7.0"), QStringLiteral("lots"));
-    EXPECT_EQ(query->getFreeMemory(kLoopback), 0);
+    EXPECT_EQ(query->getFreeMemory(kLoopback, &readable), 2048);
+    EXPECT_TRUE(readable);
+    for (const char* answer : {"lots", "12345678901234567890", "+5", " 5"}) {
+        readable = true;
+        agent->setString(maker(".1.1.7.0"), QString::fromLatin1(answer));
+        EXPECT_EQ(query->getFreeMemory(kLoopback, &readable), 0) << answer;
+        EXPECT_FALSE(readable) << answer;
+    }
 
     agent->clearValues();
     EXPECT_EQ(query->getFreeMemory(kLoopback), 99999999);
@@ -269,22 +278,27 @@ TEST_F(PrinterQueryAgent, CartridgeListsAndRemainingFilament) {
         QString lengths;  // null: unanswered
         QString used;
         QList<int> remaining;
+        bool readable;  // every piece is a count, empty or "NA"
     };
     const Case cases[] = {
-        {QStringLiteral("100:200"), QStringLiteral("30"), {70, 200}},  // fewer uses than lengths
-        {QStringLiteral("100:200"), QString(), {100, 200}},
-        {QStringLiteral("100"), QStringLiteral("1:2:3"), {99}},  // the lengths decide the count
-        {QStringLiteral("100::x"), QStringLiteral("10:5:5"), {90, -5, -5}},
-        {QString(), QStringLiteral("30"), {-30}},
+        {QStringLiteral("100:200"), QStringLiteral("30"), {70, 200}, true},  // fewer uses
+        {QStringLiteral("100:200"), QString(), {100, 200}, true},
+        {QStringLiteral("100"), QStringLiteral("1:2:3"), {99}, true},  // the lengths decide
+        {QStringLiteral("100:NA"), QStringLiteral("10:"), {90, 0}, true},
+        {QStringLiteral("100::x"), QStringLiteral("10:5:5"), {90, -5, -5}, false},
+        {QString(), QStringLiteral("30"), {-30}, true},
         {QStringLiteral("2147483647:-2147483648"),
          QStringLiteral("-1:1"),
-         {2147483647, -2147483647 - 1}},
+         {2147483647, -2147483647 - 1},
+         false},
     };
     for (const Case& c : cases) {
         agent->clearValues();
         hold(*agent, {{maker(".3.2.0"), c.lengths}, {maker(".3.3.0"), c.used}});
-        EXPECT_EQ(query->getRemainingFilament(kLoopback), c.remaining)
+        bool readable = !c.readable;
+        EXPECT_EQ(query->getRemainingFilament(kLoopback, &readable), c.remaining)
             << c.lengths.toStdString() << " / " << c.used.toStdString();
+        EXPECT_EQ(readable, c.readable) << c.lengths.toStdString() << " / " << c.used.toStdString();
     }
 
     agent->clearValues();

@@ -180,6 +180,18 @@ TEST_F(UsbDiscovery, ReadsWaitBrieflyAndWritesArriveWhole) {
     EXPECT_EQ(first().received(), QByteArray("abc"));
 }
 
+TEST_F(UsbDiscovery, ADrainEndsWhenNothingWaitsAndAtOnceOnAHangUp) {
+    callUSBDriver data(first().nodePath(), true);
+    ASSERT_TRUE(data.write("G1 X1\r\n", 7));
+    int asked = 0;
+    EXPECT_TRUE(data.drain([&](int) { return ++asked < 50; }));
+    // The printer goes away: the wait ends without asking whether to go on.
+    printers[1].reset();
+    asked = 0;
+    EXPECT_FALSE(data.drain([&](int) { return ++asked < 50; }));
+    EXPECT_EQ(asked, 0);
+}
+
 TEST(UsbNoPrinter, NothingListedNothingOpened) {
     FakeUsbTree empty;
     ASSERT_TRUE(empty.isValid());

@@ -63,11 +63,13 @@ void clickButton(commonDialog& box, const char* name) {
 void key(commonDialog& box, Qt::Key k) { QTest::keyClick(&box, k); }
 
 enum class Build {
-    Running,      // the nine-argument constructor, which runs the box itself
-    TwoArgs,      // first constructor, setDialogContents(message, type), exec()
-    AllArgs,      // first constructor, setDialogContents with all eight values, exec()
-    WithCheckbox  // first constructor, setCheckbox(true, text, true), setDialogContents(m, type),
-                  // exec()
+    Running,       // the nine-argument constructor, which runs the box itself
+    TwoArgs,       // first constructor, setDialogContents(message, type), exec()
+    AllArgs,       // first constructor, setDialogContents with all eight values, exec()
+    WithCheckbox,  // first constructor, setCheckbox(true, text, true), setDialogContents(m, type),
+                   // exec()
+    NoDefault      // first constructor, setDialogContents with all eight values, setNoDefault(),
+                   // exec()
 };
 
 using Answer = std::function<void(commonDialog&)>;
@@ -99,6 +101,17 @@ Answer keys(std::initializer_list<Qt::Key> list) {
     const std::vector<Qt::Key> all(list);
     return [all](commonDialog& box) {
         for (Qt::Key k : all) key(box, k);
+    };
+}
+
+// Keys as a user presses them: each goes to the widget that has the focus.
+Answer focusKeys(std::initializer_list<Qt::Key> list) {
+    const std::vector<Qt::Key> all(list);
+    return [all](commonDialog& box) {
+        for (Qt::Key k : all) {
+            QWidget* target = box.focusWidget() ? box.focusWidget() : &box;
+            QTest::keyClick(target, k);
+        }
     };
 }
 
@@ -161,11 +174,32 @@ std::vector<BoxCase> boxCases() {
         {"EscapeNeverClosesABox", Build::Running, kNotice, 2, "ok",
             keys({Qt::Key_Escape}), "img_alert buttonOK", true,
             "", "", {kShown + kNotice}},
-        {"YesAndNoAnswerYesToAnyKeyButEscape", Build::Running, kQuestion, 4, "yes no",
-            keys({Qt::Key_Escape, Qt::Key_X}), "img_confirm buttonYes buttonNo", false,
+        {"EscapeAnswersAQuestionNo", Build::Running, kQuestion, 4, "yes no",
+            keys({Qt::Key_Escape}), "img_confirm buttonYes buttonNo", false,
+            "no", "no", {kShown + kQuestion, kNo}},
+        {"EscapeOnTheFocusedButtonAnswersNoToo", Build::Running, kQuestion, 4, "yes no",
+            focusKeys({Qt::Key_Escape}), "img_confirm buttonYes buttonNo", false,
+            "no", "no", {kShown + kQuestion, kNo}},
+        {"YesAndNoAnswerYesToOtherKeys", Build::Running, kQuestion, 4, "yes no",
+            keys({Qt::Key_X}), "img_confirm buttonYes buttonNo", false,
             "yes", "yes", {kShown + kQuestion, kYes}},
         {"ReturnAnswersYesToo", Build::Running, kQuestion, 4, "yes no",
             keys({Qt::Key_Return}), "img_confirm buttonYes buttonNo", false,
+            "yes", "yes", {kShown + kQuestion, kYes}},
+        {"ReturnOnTheFocusedDefaultAnswersYes", Build::Running, kQuestion, 4, "yes no",
+            focusKeys({Qt::Key_Return}), "img_confirm buttonYes buttonNo", false,
+            "yes", "yes", {kShown + kQuestion, kYes}},
+        {"ARiskyQuestionTakesReturnAsNo", Build::NoDefault, kQuestion, 4, "yes no",
+            focusKeys({Qt::Key_Return}), "img_confirm buttonYes buttonNo", false,
+            "no", "no", {kShown + kQuestion, kNo}},
+        {"ARiskyQuestionTakesOtherKeysAsNo", Build::NoDefault, kQuestion, 4, "yes no",
+            keys({Qt::Key_X}), "img_confirm buttonYes buttonNo", false,
+            "no", "no", {kShown + kQuestion, kNo}},
+        {"ARiskyQuestionTakesEscapeAsNo", Build::NoDefault, kQuestion, 4, "yes no",
+            focusKeys({Qt::Key_Escape}), "img_confirm buttonYes buttonNo", false,
+            "no", "no", {kShown + kQuestion, kNo}},
+        {"ARiskyQuestionIsAnsweredYesOnlyByYes", Build::NoDefault, kQuestion, 4, "yes no",
+            click("buttonYes"), "img_confirm buttonYes buttonNo", false,
             "yes", "yes", {kShown + kQuestion, kYes}},
         {"AFocusedButtonTakesItsOwnKey", Build::Running, kQuestion, 4, "yes no",
             kFocusNoAndPressSpace, "img_confirm buttonYes buttonNo", false,
@@ -179,9 +213,12 @@ std::vector<BoxCase> boxCases() {
         {"CancelClicked", Build::Running, kSending, 5, "cancel",
             click("buttonCancel"), "progressBar buttonCancel", false,
             "cancel", "cancel", {kShown + kSending, kCancel}},
-        {"OnlyNoIgnoresKeys", Build::Running, kQuestion, 0, "no",
-            kEveryKey, "buttonNo", true,
+        {"OnlyNoIgnoresKeysButEscape", Build::Running, kQuestion, 0, "no",
+            keys({Qt::Key_Return, Qt::Key_A, Qt::Key_Space}), "buttonNo", true,
             "", "", {kShown + kQuestion}},
+        {"OnlyNoAnswersEscape", Build::Running, kQuestion, 0, "no",
+            keys({Qt::Key_Escape}), "buttonNo", false,
+            "no", "no", {kShown + kQuestion, kNo}},
         {"WaitingBoxHasNoWayOut", Build::AllArgs, kWaiting, 0, "delay",
             kTryToLeave, "delay", true,
             "", "", {kShown + kWaiting}},
@@ -267,6 +304,12 @@ TEST_F(CommonDialogTest, EdgeCasesOfTheMessageBox) {
             case Build::AllArgs:
                 box = std::make_unique<commonDialog>(&parent);
                 box->setDialogContents(c.message, c.type, ok, cancel, yes, no, delay, cont);
+                box->exec();
+                break;
+            case Build::NoDefault:
+                box = std::make_unique<commonDialog>(&parent);
+                box->setDialogContents(c.message, c.type, ok, cancel, yes, no, delay, cont);
+                box->setNoDefault();
                 box->exec();
                 break;
             case Build::WithCheckbox:
