@@ -458,8 +458,10 @@ TEST_F(ProgramChildTest, AStartRemovesTheTemporaryFilesOfEndedInstancesOnly) {
     next.start();
     ASSERT_NE(next.waitForWindow("VELTA Vudodad"), 0UL);
     const QStringList afterStart = temporaryGcodeFiles(folder);
-    for (const QString& name : killedFiles) EXPECT_FALSE(afterStart.contains(name)) << name;
-    for (const QString& name : runningFiles) EXPECT_TRUE(afterStart.contains(name)) << name;
+    for (const QString& name : killedFiles)
+        EXPECT_FALSE(afterStart.contains(name)) << name.toStdString();
+    for (const QString& name : runningFiles)
+        EXPECT_TRUE(afterStart.contains(name)) << name.toStdString();
     EXPECT_EQ(afterStart.size(), 4) << afterStart.join(' ').toStdString();
 
     running.sendSignal(SIGTERM);
