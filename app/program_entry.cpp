@@ -5,11 +5,17 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QSurfaceFormat>
 
 #include "app/mainwindow/tavinp.h"
+#include "app/quit_signals.h"
+#include "base/daily_log.h"
 #include "platform/numeric_locale.h"
 #include "platform/version.h"
+#include "printers/print_control.h"
+#include "slicer/zelk_fff_processor.h"
 #include "widgets/widget_resources.h"
 #include "widgets/widget_style.h"
 
@@ -60,13 +66,41 @@ void showMainWindow(tavinP& window) {
     if (isOldOpenGLVersion(openGLVersionText())) showOldOpenGLWarning(&window);
 }
 
+void quitOnSignal(tavinP* window, int signalNumber) {
+    writeLog(QStringLiteral("Quit on ") + QLatin1String(QuitSignals::signalName(signalNumber)));
+    if (window) {
+        if (const QPointer<printControl>& job = window->printJob()) job->cancelForProgramEnd();
+    }
+    // The work behind a progress box (slicing, loading, saving) polls its box on this thread:
+    // cancelled as by the box's Cancel, it ends at its next look.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QProgressDialog*>(widget);
+        if (box && box->isVisible() && !box->wasCanceled()) emit box->canceled();
+    }
+    // Ends every running event loop, the modal boxes' too: a question open now closes
+    // unanswered, and one asked while the code below it unwinds returns at once.
+    QCoreApplication::exit(0);
+}
+
 int programEntry(int argc, char** argv) {
     QApplication app(argc, argv);
     prepareApplication();
+    // Caught before the window is built: the first-start chooser is a modal loop too.
+    QuitSignals quitSignals;
+    QPointer<tavinP> built;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested,
+                     [&built](int signalNumber) { quitOnSignal(built.data(), signalNumber); });
+    ZELKfffProcessor::removeAbandonedTemporaryFiles();
     tavinP window(nullptr);
     if (window.startEnded()) return window.startExitCode();
+    built = &window;
+    // A quit that came while a step ran its own loop ended that loop only: the event loop
+    // below would forget it.
+    if (quitSignals.received()) return 0;
     showMainWindow(window);
+    if (quitSignals.received()) return 0;
     // The application has taken its own options out of the arguments.
     loadCommandLineModel(window, QCoreApplication::arguments());
+    if (quitSignals.received()) return 0;
     return app.exec();
 }

@@ -10,10 +10,17 @@ class QApplication;
 class tavinP;
 class QWidget;
 
-// Creates the application, builds and shows the main window, warns about an old OpenGL and
-// runs the event loop. Returns the loop's exit code, or the start's own code when the main
-// window ended the start (the first-start chooser was cancelled).
+// Creates the application, removes the temporary G-code files of instances that no longer run,
+// builds and shows the main window, warns about an old OpenGL and runs the event loop. Returns
+// the loop's exit code, or the start's own code when the main window ended the start (the
+// first-start chooser was cancelled). SIGTERM, SIGINT and SIGHUP end it through quitOnSignal
+// with exit code 0, the main window's end following as after a close.
 int programEntry(int argc, char** argv);
+
+// The program's answer to a quit signal, on the GUI thread: logs "Quit on " and the signal's
+// name, cancels the window's print job for the program's end, cancels every shown progress box
+// as its Cancel would and ends every event loop. window is null while it is being built.
+void quitOnSignal(tavinP* window, int signalNumber);
 
 // What follows the application object's creation: the settings store's names, the "C"
 // numeric conventions, the interface images and the program's style.

@@ -57,6 +57,17 @@ printControl::~printControl() = default;
 
 void printControl::threadCancel() { cancelRequested.store(true); }
 
+void printControl::cancelForProgramEnd() {
+    // Set first: the job that sees the cancel knows its cause.
+    programEnding.store(true);
+    threadCancel();
+}
+
+void printControl::logProgramEndCut() {
+    if (programEnding.load())
+        writeLog(connectionType + QStringLiteral(" Print Cut by Program End."));
+}
+
 void printControl::answerSlice(bool ok, const std::vector<double>& filament) {
     sliceOk.store(ok, std::memory_order_relaxed);
     neededFilament = filament;
@@ -78,12 +89,17 @@ void printControl::run() {
     // window closing right after Print) must end the job, not be forgotten.
     sliceOk.store(false);
     if (loadedFileJob) gcodePath = loadedGcodePath;
-    if (!waitForSlice(gcodePath)) return;
-    if (connectionType == QLatin1String("Network")) {
-        sendNetworkJob(gcodePath, address);
-    } else if (connectionType == QLatin1String("USB")) {
-        sendUsbJob(gcodePath, address);
+    if (!waitForSlice(gcodePath)) {
+        logProgramEndCut();
+        return;
     }
+    bool sent = false;
+    if (connectionType == QLatin1String("Network")) {
+        sent = sendNetworkJob(gcodePath, address);
+    } else if (connectionType == QLatin1String("USB")) {
+        sent = sendUsbJob(gcodePath, address);
+    }
+    if (!sent) logProgramEndCut();
     writeLog(connectionType + QStringLiteral(" Print End."));
 }
 

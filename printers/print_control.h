@@ -86,6 +86,9 @@ signals:
 
 public slots:
     void threadCancel();
+    // GUI thread: the program ends (a quit signal, the window's end). Cancels as threadCancel
+    // does; a job it ends before it was sent whole is logged as cut by the program's end.
+    void cancelForProgramEnd();
 
 protected:
     void run() override;
@@ -101,6 +104,11 @@ private:
     enum class Block { Password, Gcode };
     // How a transfer ended: a failure has been reported already, a cancel not yet.
     enum class Transfer { Sent, Failed, Cancelled };
+
+    // Writes the log line of a job that cancelForProgramEnd ended unsent.
+    void logProgramEndCut();
+
+    std::atomic<bool> programEnding{false};
 
     // Polls answerReady every 10 ms; false when the job was cancelled meanwhile.
     bool waitForAnswer();

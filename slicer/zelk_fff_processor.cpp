@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 #include <QTime>
 #include <algorithm>
 #include <atomic>
@@ -143,26 +142,31 @@ void ZELKfffProcessor::makeTemporaryFiles() {
     if (folder.isEmpty()) return;
     QString stem = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     stem.replace(QLatin1Char(':'), QLatin1Char('_'));
-    const QDir dir(folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QTemporaryFile finalFile(
-            dir.filePath(stem + QStringLiteral("_XXXXXX") + QLatin1String(kFinalEnding)));
-        finalFile.setAutoRemove(false);
-        if (!finalFile.open()) return;
-        const QString finalPath = finalFile.fileName();
-        finalFile.close();
-        QString bodyPath = finalPath;
-        bodyPath.chop(static_cast<int>(std::char_traits<char>::length(kFinalEnding)));
-        bodyPath += QLatin1String(kBodyEnding);
-        QFile bodyFile(bodyPath);
-        if (bodyFile.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            bodyFile.close();
-            finalTempPath = finalPath;
-            bodyTempPath = bodyPath;
-            return;
+        // The stem is held before its files exist, so that the next start's sweep never takes
+        // them for files of an instance that ended.
+        if (!temporaryStem.create(folder, stem + QLatin1Char('_'))) return;
+        const QString finalPath = temporaryStem.path() + QLatin1String(kFinalEnding);
+        const QString bodyPath = temporaryStem.path() + QLatin1String(kBodyEnding);
+        QFile finalFile(finalPath);
+        if (finalFile.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            finalFile.close();
+            QFile bodyFile(bodyPath);
+            if (bodyFile.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                bodyFile.close();
+                finalTempPath = finalPath;
+                bodyTempPath = bodyPath;
+                return;
+            }
+            QFile::remove(finalPath);
         }
-        QFile::remove(finalPath);
     }
+    temporaryStem.release();
+}
+
+int ZELKfffProcessor::removeAbandonedTemporaryFiles() {
+    return platform::removeAbandonedStemFiles(
+        tempFolderPath(), {QLatin1String(kFinalEnding), QLatin1String(kBodyEnding)});
 }
 
 void ZELKfffProcessor::applyConfigSettings(const std::vector<ConfigSettings>& newConfigs) {

@@ -28,6 +28,7 @@
 #include "engine/path_style.h"
 #include "engine/support_grid.h"
 #include "gcode/gcode_emitter.h"
+#include "platform/private_folder.h"
 #include "slicer/body_preparation.h"
 #include "slicer/engine_host.h"
 #include "slicer/gcode_file_check.h"
@@ -69,6 +70,10 @@ public:
     // Makes the two temporary files when the processor has none yet (the private temporary
     // folder was refused when it was made); true when it has them.
     bool ensureTemporaryFiles();
+    // Removes from the private temporary folder the temporary G-code files of instances of the
+    // program that no longer run (killed, crashed); the files of running ones stay. Returns how
+    // many files went.
+    static int removeAbandonedTemporaryFiles();
 
     // Takes a copy of every cartridge's settings, rebuilds the path styles, notes whether the
     // support settings changed and configures the emitter.
@@ -203,8 +208,12 @@ signals:
     void updateProgressValue(int value);
 
 private:
-    // The time-based stem with a unique suffix, both files created empty in the private
-    // temporary folder so that no other run or program instance can take the names.
+    // The destructor removes the two files; the hold ends after it, with this member.
+    platform::HeldFileStem temporaryStem;
+
+    // The time-based stem with a unique suffix, held for the processor's life (see
+    // platform::HeldFileStem), and both files created empty in the private temporary folder so
+    // that no other run or program instance can take the names.
     void makeTemporaryFiles();
 
     // The stages of processSlice in order; may throw EngineBudgetExceeded or std::bad_alloc.

@@ -13,6 +13,7 @@
 #include "app/web/check_version.h"
 #include "base/daily_log.h"
 #include "platform/version.h"
+#include "printers/print_control.h"
 #include "printers/print_start.h"
 #include "printers/printer_peer_config.h"
 #include "profiles/cartridge_status.h"
@@ -33,6 +34,8 @@ tavinP::tavinP(QWidget* parent) : QMainWindow(parent) {
 
 tavinP::~tavinP() {
     // A running print job talks to this window until it ends: it is cancelled and waited for.
+    // The window's end is the program's: a job it cuts says so in the log.
+    if (m_PrintJob) m_PrintJob->cancelForProgramEnd();
     printstart::endPrintJob(m_PrintJob);
     // An analysis panel or optimiser dialog reports its end to this window, so it goes while
     // the window is whole (a closed one may still wait for its deferred deletion).

@@ -1,14 +1,19 @@
 // The real program in a child process on the test's X display, driven as a user drives it:
 // the first-start chooser cancelled, escaped or closed ends the start; the OpenGL warning
 // shows and the program goes on; a fresh start picks a model and shows the main window, whose
-// picture is saved under the build folder.
+// picture is saved under the build folder. Quit signals end the program through its normal
+// quit, a network job with a reset; a start removes the temporary G-code files that ended
+// instances left, never those of one that still runs.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
@@ -18,6 +23,8 @@
 
 #include "tests/app/app_test_support.h"
 #include "tests/app/x11_driver.h"
+#include "tests/printers/job_listener.h"
+#include "tests/printers/snmpd_agent.h"
 
 namespace {
 
@@ -96,11 +103,19 @@ public:
         return text;
     }
 
-    void start(const QStringList& arguments = QStringList()) {
+    void start(const QStringList& arguments = QStringList(),
+               const QString& program = apptest::buildAppFolder() + "/velta-vudodad") {
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(apptest::buildAppFolder() + "/velta-vudodad", arguments);
+        process.start(program, arguments);
         ASSERT_TRUE(process.waitForStarted(10000));
+    }
+
+    void sendSignal(int number) { ASSERT_EQ(::kill(process.processId(), number), 0); }
+
+    // The program's private temporary folder.
+    QString temporaryFolder() const {
+        return home.path() + QStringLiteral("/tmp/VELTA Vudodad-%1").arg(geteuid());
     }
 
     // The program's shown window of this title; 0 once the program has ended without one (or
@@ -317,6 +332,143 @@ TEST_F(ProgramChildTest, CommandLineModelIsLoadedOnceTheWindowShows) {
         ASSERT_TRUE(x11driver::sendKey(question, "y"));
         EXPECT_EQ(program.waitForExit(), 0);
     }
+}
+
+// The temporary G-code files in a program's private temporary folder, by name.
+QStringList temporaryGcodeFiles(const QString& folder) {
+    return QDir(folder).entryList({"*.tempGcodeF", "*.tempGcodeI"}, QDir::Files, QDir::Name);
+}
+
+// A quit signal ends the program as a close answered with Yes ends it, whatever is open: the
+// idle window, the close question (which must not keep the program waiting), the first-start
+// chooser (which ends the start). Exit code 0, the window's settings saved, its temporary files
+// gone, the signal and the exit in the log.
+TEST_F(ProgramChildTest, QuitSignalsEndTheProgramThroughItsNormalQuit) {
+    struct Case {
+        const char* signalName;
+        int signal;
+        bool chooser;   // a first start: the chooser is open
+        bool question;  // the close question is open
+    };
+    const Case cases[] = {
+        {"SIGTERM", SIGTERM, false, false},
+        {"SIGINT", SIGINT, false, true},
+        {"SIGHUP", SIGHUP, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.signalName);
+        ChildProgram program;
+        if (!c.chooser) program.presetSettings("[General]\nlang=en\nmodel=MK320\n");
+        program.start();
+        if (c.chooser) {
+            ASSERT_NE(program.waitForWindow("SelectModelDialog"), 0UL);
+        } else {
+            const unsigned long window = program.waitForWindow("VELTA Vudodad");
+            ASSERT_NE(window, 0UL);
+            ASSERT_EQ(temporaryGcodeFiles(program.temporaryFolder()).size(), 2);
+            if (c.question) {
+                ASSERT_TRUE(x11driver::requestClose(window));
+                ASSERT_NE(program.waitForWindow("printStatus"), 0UL);
+            }
+        }
+        program.sendSignal(c.signal);
+        EXPECT_EQ(program.waitForExit(), 0);
+        const QString log = program.logText();
+        EXPECT_TRUE(log.contains(QStringLiteral("Quit on ") + c.signalName)) << log.toStdString();
+        EXPECT_EQ(log.contains("Exit Application"), !c.chooser) << log.toStdString();
+        EXPECT_EQ(program.hasSetting("usingCustomColor"), !c.chooser);
+        EXPECT_TRUE(temporaryGcodeFiles(program.temporaryFolder()).isEmpty());
+    }
+}
+
+// SIGTERM while a network job streams to a slow printer: the job is cancelled as by its Cancel,
+// so the printer sees a reset and not the orderly end of a job cut short; the program ends
+// normally and says in its log that the job was cut by its end.
+TEST_F(ProgramChildTest, SigtermDuringANetworkJobResetsTheConnection) {
+    SnmpdAgent agent;
+    QString error;
+    ASSERT_TRUE(agent.start("vtestro", "1.3.6.1.4.1.99999", &error)) << error.toStdString();
+    agent.setInteger("1.3.6.1.2.1.25.3.5.1.1.1", 3);
+    JobListener listener;
+    ASSERT_TRUE(listener.start(&error)) << error.toStdString();
+    // About 80 kB a second: the 9 MB job takes minutes, far more than the kernel's buffers.
+    listener.readSlowly(4096, 50);
+
+    ChildProgram program;
+    program.presetSettings(
+        "[General]\nlang=en\nmodel=MK310\n"
+        "[printerPeers]\nsnmpCommunity=vtestro\nenterpriseArc=1.3.6.1.4.1.99999\n");
+    const QString gcode = program.home.path() + "/job.gcode";
+    const QByteArray line = "G1 X100.000 Y100.000 E1.00000 ;a line of the job's body ........\r\n";
+    {
+        QFile file(gcode);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray block;
+        for (int i = 0; i < 1024; ++i) block += line;
+        while (file.size() < 9 * 1024 * 1024) ASSERT_EQ(file.write(block), block.size());
+    }
+    const qint64 jobSize = QFileInfo(gcode).size();
+    program.start({QString::number(agent.port()), QString::number(listener.port()), gcode},
+                  QStringLiteral(VELTA_QUIT_CHILD));
+    ASSERT_NE(program.waitForWindow("VELTA Vudodad"), 0UL);
+    // Mid-job: the printer has taken a part of the file.
+    QElapsedTimer hang;
+    hang.start();
+    while (listener.received().size() < 200 * 1024 && hang.elapsed() < kHangBoundMs &&
+           program.running()) {
+        QThread::msleep(kPollMs);
+    }
+    ASSERT_GE(listener.received().size(), 200 * 1024);
+
+    program.sendSignal(SIGTERM);
+    EXPECT_EQ(program.waitForExit(), 0);
+    ASSERT_TRUE(listener.waitForSenderClose(kHangBoundMs));
+    EXPECT_TRUE(listener.senderReset()) << "the printer saw an orderly end of a cut job";
+    EXPECT_LT(listener.received().size(), jobSize);
+    EXPECT_EQ(listener.connections(), 1);
+    const QString log = program.logText();
+    EXPECT_TRUE(log.contains("Quit on SIGTERM")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Network Print Cut by Program End.")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Exit Application")) << log.toStdString();
+}
+
+// Each start removes the temporary G-code files of instances that ended without removing them
+// (killed), and leaves those of an instance that still runs.
+TEST_F(ProgramChildTest, AStartRemovesTheTemporaryFilesOfEndedInstancesOnly) {
+    ChildProgram running;
+    running.presetSettings("[General]\nlang=en\nmodel=MK320\n");
+    const QString folder = running.temporaryFolder();
+    running.start();
+    ASSERT_NE(running.waitForWindow("VELTA Vudodad"), 0UL);
+    const QStringList runningFiles = temporaryGcodeFiles(folder);
+    ASSERT_EQ(runningFiles.size(), 2);
+
+    ChildProgram killed;
+    killed.environment = running.environment;
+    killed.start();
+    ASSERT_NE(killed.waitForWindow("VELTA Vudodad"), 0UL);
+    killed.process.kill();
+    ASSERT_TRUE(killed.process.waitForFinished(kHangBoundMs));
+    QStringList killedFiles = temporaryGcodeFiles(folder);
+    for (const QString& name : runningFiles) killedFiles.removeAll(name);
+    ASSERT_EQ(killedFiles.size(), 2) << "a killed program leaves its files";
+
+    ChildProgram next;
+    next.environment = running.environment;
+    next.start();
+    ASSERT_NE(next.waitForWindow("VELTA Vudodad"), 0UL);
+    const QStringList afterStart = temporaryGcodeFiles(folder);
+    for (const QString& name : killedFiles)
+        EXPECT_FALSE(afterStart.contains(name)) << name.toStdString();
+    for (const QString& name : runningFiles)
+        EXPECT_TRUE(afterStart.contains(name)) << name.toStdString();
+    EXPECT_EQ(afterStart.size(), 4) << afterStart.join(' ').toStdString();
+
+    running.sendSignal(SIGTERM);
+    next.sendSignal(SIGTERM);
+    EXPECT_EQ(running.waitForExit(), 0);
+    EXPECT_EQ(next.waitForExit(), 0);
+    EXPECT_TRUE(temporaryGcodeFiles(folder).isEmpty());
 }
 
 }  // namespace
