@@ -890,13 +890,14 @@ TEST_F(ProfileManagerTest, MissingValuesAndOverlongCountsAreTold) {
     });
     SliceProfileForCommon rebuilt;
     ProfileManager::rebuildCommonProfile(shipped, rebuilt, 2, 0, 0, 0, {});
-    QByteArray common = rebuilt.fileText();
+    ASSERT_TRUE(rebuilt.save(tempFile(QStringLiteral("common.ini"))));
+    QByteArray common = readAll(tempFile(QStringLiteral("common.ini")));
     for (const char* gone : {"support_interface_count", "raft_base_speed"}) {
-        const int at = common.indexOf(QByteArray(gone) + ":");
-        ASSERT_GE(at, 0) << gone;
+        const int at = common.indexOf("\n" + QByteArray(gone)) + 1;
+        ASSERT_GT(at, 0) << gone;
         common.remove(at, common.indexOf('\n', at) + 1 - at);
     }
-    ASSERT_TRUE(testsupport::replaceInProfileLine(common, "layer_height", "",
+    ASSERT_TRUE(testsupport::replaceInProfileLine(common, "support_angle", "",
                                                   testsupport::ProfileLinePart::Value));
     ASSERT_TRUE(testsupport::replaceInProfileLine(common, "skirt_line_count", "99999999999",
                                                   testsupport::ProfileLinePart::Value));
@@ -917,13 +918,14 @@ TEST_F(ProfileManagerTest, MissingValuesAndOverlongCountsAreTold) {
                                 record("fill_density", "\"\"", "20", first),
                                 record("print_temperature", "\"\"", "210", first),
                                 record("brim_line_count", "2147483647", "999", first),
-                                record("layer_height", "\"\"", "0.2", shared),
+                                record("support_angle", "\"\"", "60", shared),
                                 record("skirt_line_count", "2147483647", "999", shared)}));
     const SliceProfile& p = profiles_[0];
     EXPECT_EQ(p.print_temperature.value, 210);
     EXPECT_EQ(p.print_temperature.min, 180);
     EXPECT_EQ(p.fill_density.value, 20);
-    EXPECT_EQ(common_.layer_height.value, 0.2);
+    EXPECT_EQ(common_.support_angle.value, 60);
+    EXPECT_EQ(common_.support_angle.min, 0);
     EXPECT_EQ(common_.support_interface_count.value, rebuilt.support_interface_count.value);
     EXPECT_EQ(common_.raft_base_speed.value, rebuilt.raft_base_speed.value);
     EXPECT_EQ(common_.skirt_line_count.value, 999);
