@@ -139,23 +139,44 @@ bool ProfileManager::loadAdvancedProfiles() {
             continue;
         if (!loadShipped(profile, kShippedPrefix, kFallbackMaterial)) return false;
     }
+    // The common record as the cartridges give it: what stands when there is no recent common
+    // file, and what a line that the file lacks, or that has no value, falls back to.
+    const SliceProfile& first = profiles->front();
+    rebuildCommonProfile(*profiles, *common, first.platform_adhesion.value,
+                         first.adhesion_cartridge_index.value, first.support_placement.value,
+                         first.support_cartridge_index.value, {});
+    const SliceProfileForCommon rebuilt = *common;
     const QString commonPath =
         inFolder(appGlobals.recentProfileFolder, recentCommonProfileFileName);
-    if (!common->load(commonPath)) {
-        const SliceProfile& first = profiles->front();
-        rebuildCommonProfile(*profiles, *common, first.platform_adhesion.value,
-                             first.adhesion_cartridge_index.value, first.support_placement.value,
-                             first.support_cartridge_index.value, {});
+    if (common->load(commonPath)) {
+        keepCommonWithinCartridgeLimits(rebuilt, commonPath);
     } else {
-        // The common values go through the same limits as the cartridge they are shared with
-        // (the program's ranges when no shipped file can be read).
-        SliceProfile probe = profiles->front();
-        common->applyTo(probe);
-        keepWithinProgramLimits(probe, &readAdjustments, commonPath);
-        common->takeFrom(probe);
+        // A file cut short by a read error is not taken in part.
+        *common = rebuilt;
     }
     applyToConfigs();
     return true;
+}
+
+void ProfileManager::keepCommonWithinCartridgeLimits(const SliceProfileForCommon& rebuilt,
+                                                     const QString& file) {
+    // A common value serves every cartridge: the bed of a PLA and an ABS cartridge is built from
+    // the ABS (90 of its 0 to 110), which the PLA limits (0 to 80) would lower. So the limits
+    // are the widest of all cartridges, each already held to its material's shipped file (or
+    // to the program's ranges where none could be read); the values a line lacks, or that lie
+    // outside a list or a locked setting's range, are the rebuilt ones.
+    SliceProfile limits = profiles->front();
+    rebuilt.applyTo(limits);
+    for (const SliceProfile& profile : *profiles) limits.widenLimitsTo(profile);
+    SliceProfile probe = profiles->front();
+    common->applyTo(probe);
+    probe.readWithoutValue = common->readWithoutValue;
+    AdjustedSettings changed = probe.keepWithinLimitsOf(
+        limits, cartridgeCount(), shippedSettingRanges(appGlobals.modelProfileFolder));
+    attributeToFile(changed, file);
+    readAdjustments += changed;
+    common->takeFrom(probe);
+    common->readWithoutValue.clear();
 }
 
 bool ProfileManager::loadEasyProfiles() {
@@ -224,7 +245,7 @@ bool ProfileManager::keepWithinProgramLimits(SliceProfile& profile, AdjustedSett
     const bool shipped = loadShippedFile(limits, kShippedPrefix, profile.filament_material) ||
                          loadShippedFile(limits, kShippedPrefix, kFallbackMaterial);
     limits.holdLimitsTo(ranges);
-    AdjustedSettings changed = profile.keepWithinLimitsOf(limits, cartridgeCount());
+    AdjustedSettings changed = profile.keepWithinLimitsOf(limits, cartridgeCount(), ranges);
     attributeToFile(changed, file);
     if (adjusted) *adjusted += changed;
     return shipped;

@@ -37,7 +37,9 @@ public:
     // profiles (mode "easy") or the advanced ones.
     bool loadAllProfiles(const QString& mode, bool loadMachineFile);
     // Each cartridge's recent profile (version checked), else the shipped PLA profile; then the
-    // recent common profile or a rebuild; then the engine settings.
+    // common profile rebuilt from them, with the recent common file read over it (a line the
+    // file lacks keeps the rebuilt value) and held to the widest limits of the cartridges
+    // (keepCommonWithinCartridgeLimits); then the engine settings.
     bool loadAdvancedProfiles();
     // Each cartridge's shipped easy-mode profile of its material; then a rebuild and the
     // engine settings.
@@ -112,6 +114,12 @@ private:
     // A file the user or the program may have changed by hand, read into profile and held to
     // the program's limits; false when it cannot be read (checkVersion as SliceProfile::load).
     bool loadHeld(SliceProfile& profile, const QString& path, bool checkVersion);
+    // Holds the common record, just read from file, to the widest limits of the cartridges'
+    // profiles (each held to its own material's limits already), so that a value the program
+    // built from any cartridge stays as it is; a number read without a value, a choice outside
+    // its list and a locked number outside its range take the rebuilt record's value. The
+    // changes go to the adjustments, attributed to file.
+    void keepCommonWithinCartridgeLimits(const SliceProfileForCommon& rebuilt, const QString& file);
 
     std::vector<SliceProfile>* profiles = nullptr;
     SliceProfileForCommon* common = nullptr;

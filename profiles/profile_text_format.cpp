@@ -1,8 +1,10 @@
 #include "profiles/profile_text_format.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,15 +34,48 @@ std::vector<std::string> splitWords(const std::string& text) {
     return words;
 }
 
+// A word written as a decimal number: an optional sign, then a digit or a point.
+bool looksLikeNumber(const std::string& word) {
+    const size_t first = word.find_first_not_of("+-");
+    if (first == std::string::npos || first > 1) return false;
+    return (word[first] >= '0' && word[first] <= '9') || word[first] == '.';
+}
+
 // A word that is not a number, and infinities or NaN, read as 0: the conversion into engine
-// units truncates to integers and has no meaning for them.
+// units truncates to integers and has no meaning for them. A number too large for a double
+// reads as the largest one of its sign, so that it is held to its limits like any other value
+// past them, not taken for 0.
 double toDouble(const std::string& word) {
     bool ok = false;
     const double value = fromUtf8(word).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
+    if (ok && std::isfinite(value)) return value;
+    if (!looksLikeNumber(word)) return 0;
+    char* end = nullptr;
+    const double parsed = platform::parseDoubleC(word.c_str(), &end);
+    if (end != word.c_str() + word.size() || !std::isinf(parsed)) return 0;
+    return std::copysign(std::numeric_limits<double>::max(), parsed);
 }
 
-int toInt(const std::string& word) { return fromUtf8(word).toInt(nullptr, 10); }
+// A whole number too large for an int reads as the largest (or lowest) int, held to its
+// limits afterwards; any other word that is no whole number reads as 0.
+int toInt(const std::string& word) {
+    const QString text = fromUtf8(word);
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (ok) return value;
+    const size_t digits = word.find_first_not_of("+-");
+    if (digits == std::string::npos || digits > 1 ||
+        word.find_first_not_of("0123456789", digits) != std::string::npos)
+        return 0;
+    return word[0] == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+}
+
+// The value text of a line that lost its value but kept its limits ("key:  180 230", as left
+// behind when the value word is deleted from "key: 210 180 230"): it begins with a blank and
+// holds exactly the two limit words.
+bool onlyLimits(const std::string& text, const std::vector<std::string>& words) {
+    return words.size() == 2 && !text.empty() && std::isspace(static_cast<unsigned char>(text[0]));
+}
 
 // The value word, and with three or more words the limit words too; reports a value outside
 // its limits (compared as doubles) and keeps it all the same.
@@ -53,6 +88,11 @@ struct RangedWords {
 RangedWords splitRangedValue(const std::string& text, const RangeMessages& messages) {
     const std::vector<std::string> words = splitWords(text);
     RangedWords out;
+    if (onlyLimits(text, words)) {
+        out.min = words[0];
+        out.max = words[1];
+        return out;
+    }
     if (!words.empty()) out.value = words[0];
     if (words.size() < 3) return out;
     out.min = words[1];
@@ -77,6 +117,11 @@ KeyValue splitLine(const std::string& line) {
     out.key = line.substr(0, cut);
     if (cut + 2 <= line.size()) out.value = line.substr(cut + 2);
     return out;
+}
+
+bool withoutValue(const std::string& value) {
+    const std::vector<std::string> words = splitWords(value);
+    return words.empty() || onlyLimits(value, words);
 }
 
 bool startsWith(const std::string& text, const char* prefix) {

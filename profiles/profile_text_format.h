@@ -70,6 +70,11 @@ struct KeyValue {
 };
 KeyValue splitLine(const std::string& line);
 
+// True when a number line's value text holds no value: nothing but blanks, or only the two
+// limits after a blank (the value word deleted, "key:  180 230"). Such a line stores its
+// limits, if any, but leaves the value as it was.
+bool withoutValue(const std::string& value);
+
 bool startsWith(const std::string& text, const char* prefix);
 
 // Reads one line of any length without its line end; false at the end of the file or on a

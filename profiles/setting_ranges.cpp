@@ -47,10 +47,11 @@ const SettingRange kMk3Ranges[] = {
     {"layer0_width_factor", 50, 300},
     {"travel_speed", 50, 300},
     {"bottom_layer_speed", 5, 60},
-    {"infill_speed", 0, 150},
-    {"solidarea_speed", 0, 150},
-    {"inset0_speed", 0, 150},
-    {"insetx_speed", 0, 150},
+    // 0 is the print speed; anything else is at least 1 mm/s.
+    {"infill_speed", 0, 150, 1},
+    {"solidarea_speed", 0, 150, 1},
+    {"inset0_speed", 0, 150, 1},
+    {"insetx_speed", 0, 150, 1},
     {"cool_min_layer_time", 0, 60},
     {"skirt_line_count", 0, 999},
     {"skirt_gap", 0, 999},
@@ -106,6 +107,7 @@ std::vector<SettingRange> shippedSettingRanges(const QString& modelProfileFolder
             } else {
                 known->min = std::min(known->min, range.min);
                 known->max = std::max(known->max, range.max);
+                known->lowestAboveZero = std::min(known->lowestAboveZero, range.lowestAboveZero);
             }
         }
     }
@@ -117,4 +119,9 @@ const SettingRange* findSettingRange(const std::vector<SettingRange>& ranges, co
         if (name == QLatin1String(range.name)) return &range;
     }
     return nullptr;
+}
+
+bool withinRange(const SettingRange& range, double value) {
+    if (!(value >= range.min && value <= range.max)) return false;
+    return !(value > 0 && value < range.lowestAboveZero);
 }

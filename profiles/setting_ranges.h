@@ -17,6 +17,11 @@ struct SettingRange {
     const char* name;
     double min;
     double max;
+    // Above 0 for a setting whose 0 has a meaning of its own: the lowest value besides 0 that
+    // the program takes. A fill, skin or wall speed of 0 follows the print speed; the engine
+    // drives the printer in whole mm/s, and a speed between 0 and 1 mm/s is none a printer
+    // can print at, so those values lie outside the range.
+    double lowestAboveZero = 0;
 };
 
 // The ranges of one shipped printer model, named by its folder under profile/.
@@ -34,3 +39,7 @@ std::vector<SettingRange> shippedSettingRanges(const QString& modelProfileFolder
 
 // The range named, or null.
 const SettingRange* findSettingRange(const std::vector<SettingRange>& ranges, const QString& name);
+
+// Whether the value lies within the range: from min to max, and not between 0 and the lowest
+// value above 0 where the range has one.
+bool withinRange(const SettingRange& range, double value);

@@ -71,11 +71,18 @@ public:
     // cartridges, when that is above 0), where one outside the list takes the value of
     // `limits` (or the first listed value when that is outside too); the object sink and the
     // volume overlap to their fixed ranges (kObjectSinkRange, kOverlapDualRange).
+    // The numbers no settings dialog lets the user change (filament diameter, nozzle size,
+    // object sink, volume overlap) take the value of `limits` instead when they lie outside.
     // A number whose line was read without a value takes the value of `limits` (the shipped
-    // profile's) and counts as changed.
+    // profile's) and counts as changed. A value that falls between 0 and the lowest value above
+    // 0 of its range in `ranges` becomes that lowest value.
     // Returns the settings whose values changed, with the value before and after (no file; the
     // value before is "" for a line without one); each is also reported.
-    AdjustedSettings keepWithinLimitsOf(const SliceProfile& limits, int cartridgeCount = 0);
+    AdjustedSettings keepWithinLimitsOf(const SliceProfile& limits, int cartridgeCount,
+                                        const std::vector<SettingRange>& ranges);
+    // Widens the limits of every setting that a file stores with limits to take in those of
+    // `other` too (the lower of the minimums, the higher of the maximums); values stay.
+    void widenLimitsTo(const SliceProfile& other);
     // Sets the limits of every setting that a file stores with limits to the ranges named
     // after it (before a file is read, so that a line without limits keeps them).
     void takeLimitsOf(const std::vector<SettingRange>& ranges);
@@ -97,7 +104,8 @@ public:
 
     QString profile_version;
     bool isCustom = false;
-    // The keys of the number lines that the last load read without a value (no file line).
+    // The keys of the number lines that the last load read without a value: nothing after the
+    // colon, or only the two limits (the value word deleted).
     QStringList readWithoutValue;
     QString profile_name;
     RangedDouble layer_height;

@@ -1,6 +1,7 @@
 // Reading and writing the per-cartridge profile file.
 
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -283,6 +284,39 @@ bool keepInRange(RangedDouble& setting, const FixedRange& range) {
     return !(before == setting.value);
 }
 
+// The numbers no settings dialog lets the user change: the filament diameter follows the
+// cartridge (its field is shown locked), the nozzle is the machine's, and the object sink and
+// the volume overlap have no field. One of them outside its limits takes the shipped value:
+// held to the nearer limit it would stay wrong where no dialog can mend it (a diameter of 0
+// held to 1.5 mm over-extrudes 1.75 mm filament by a third).
+RangedDouble SliceProfile::*const kLockedNumbers[] = {
+    &SliceProfile::filament_diameter, &SliceProfile::nozzle_size, &SliceProfile::object_sink,
+    &SliceProfile::overlap_dual};
+
+bool isLocked(const FieldRef<SliceProfile>& ref) {
+    for (RangedDouble SliceProfile::*member : kLockedNumbers) {
+        if (ref.doubleMember == member) return true;
+    }
+    return false;
+}
+
+// A locked number outside [low, high] (or not a number) takes the shipped value; true when it
+// did.
+bool takeShippedWhenOutside(RangedDouble& setting, double low, double high, double shipped) {
+    if (setting.value >= low && setting.value <= high) return false;
+    setting.value = shipped;
+    return true;
+}
+
+// A value between 0 and the range's lowest value above 0 becomes that value (the slowest
+// speed the range takes, nearer the intent than the print speed that 0 stands for); true when
+// it did.
+bool keepOutOfGap(RangedDouble& setting, const SettingRange* range) {
+    if (!range || !(setting.value > 0 && setting.value < range->lowestAboveZero)) return false;
+    setting.value = range->lowestAboveZero;
+    return true;
+}
+
 // The file key of a line: its text up to the legend or the colon.
 QString keyOf(const WrittenLine<SliceProfile>& line) {
     const std::string text = line.text;
@@ -316,7 +350,8 @@ bool SliceProfile::save(const QString& path) {
 
 QByteArray SliceProfile::fileText() const { return formatLines(*this, kWrittenLines); }
 
-AdjustedSettings SliceProfile::keepWithinLimitsOf(const SliceProfile& limits, int cartridgeCount) {
+AdjustedSettings SliceProfile::keepWithinLimitsOf(const SliceProfile& limits, int cartridgeCount,
+                                                  const std::vector<SettingRange>& ranges) {
     AdjustedSettings changed;
     for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
         const FieldRef<SliceProfile>& ref = line.ref;
@@ -333,7 +368,12 @@ AdjustedSettings SliceProfile::keepWithinLimitsOf(const SliceProfile& limits, in
         }
         if (line.withLimits) {
             if (ref.doubleMember) {
-                moved |= keepWithin(this->*ref.doubleMember, limits.*ref.doubleMember);
+                RangedDouble& setting = this->*ref.doubleMember;
+                const RangedDouble& limit = limits.*ref.doubleMember;
+                if (isLocked(ref))
+                    moved |= takeShippedWhenOutside(setting, limit.min, limit.max, limit.value);
+                moved |= keepWithin(setting, limit);
+                moved |= keepOutOfGap(setting, findSettingRange(ranges, key));
             } else {
                 moved |= keepWithin(this->*ref.intMember, limits.*ref.intMember);
             }
@@ -348,6 +388,9 @@ AdjustedSettings SliceProfile::keepWithinLimitsOf(const SliceProfile& limits, in
                     moved |= keepChoice(this->*ref.intMember, cartridgeCount - 1, 0);
             }
         } else if (const FixedRange* range = fixedRangeOf(ref)) {
+            if (isLocked(ref))
+                moved |= takeShippedWhenOutside(this->*ref.doubleMember, range->min, range->max,
+                                                (limits.*ref.doubleMember).value);
             moved |= keepInRange(this->*ref.doubleMember, *range);
         }
         if (!moved) continue;
@@ -425,19 +468,36 @@ QString SliceProfile::firstSettingOutside(const std::vector<SettingRange>& range
     for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
         const FieldRef<SliceProfile>& ref = line.ref;
         const QString key = keyOf(line);
-        FixedRange within{0, 0};
+        SettingRange within{nullptr, 0, 0};
         if (const SettingRange* range = line.withLimits ? findSettingRange(ranges, key) : nullptr) {
-            within = FixedRange{range->min, range->max};
+            within = *range;
         } else if (const FixedRange* fixed = fixedRangeOf(ref)) {
-            within = *fixed;
+            within = SettingRange{nullptr, fixed->min, fixed->max};
         } else {
             continue;
         }
         const double value = ref.doubleMember ? (this->*ref.doubleMember).value
                                               : double((this->*ref.intMember).value);
-        if (!(value >= within.min && value <= within.max)) return key;
+        if (!withinRange(within, value)) return key;
     }
     return QString();
+}
+
+void SliceProfile::widenLimitsTo(const SliceProfile& other) {
+    for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
+        if (!line.withLimits) continue;
+        if (line.ref.doubleMember) {
+            RangedDouble& mine = this->*line.ref.doubleMember;
+            const RangedDouble& theirs = other.*line.ref.doubleMember;
+            mine.min = std::min(mine.min, theirs.min);
+            mine.max = std::max(mine.max, theirs.max);
+        } else if (line.ref.intMember) {
+            RangedInt& mine = this->*line.ref.intMember;
+            const RangedInt& theirs = other.*line.ref.intMember;
+            mine.min = std::min(mine.min, theirs.min);
+            mine.max = std::max(mine.max, theirs.max);
+        }
+    }
 }
 
 QString SliceProfile::valueText(const QString& key) const {
@@ -498,8 +558,7 @@ bool SliceProfile::load(const QString& path, bool checkVersion) {
             if (entry->ref.doubleMember || entry->ref.intMember) {
                 const QString name = QString::fromLatin1(entry->name);
                 readWithoutValue.removeAll(name);
-                if (kv.value.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
-                    readWithoutValue << name;
+                if (withoutValue(kv.value)) readWithoutValue << name;
             }
         } else {
             report(QStringLiteral("[Warning] Missing slice profile - ") + fromUtf8(kv.key) +

@@ -300,6 +300,7 @@ bool SliceProfileForCommon::save(const QString& path) const {
 QByteArray SliceProfileForCommon::fileText() const { return formatLines(*this, kWrittenLines); }
 
 bool SliceProfileForCommon::load(const QString& path) {
+    readWithoutValue.clear();
     const QByteArray pathText = path.toUtf8();
     FILE* file = platform::openRegularFile(path);
     if (!file) {
@@ -317,6 +318,11 @@ bool SliceProfileForCommon::load(const QString& path) {
         const KeyValue kv = splitLine(line);
         if (const ReadName<SliceProfileForCommon>* entry = findName(kReadNames, kv.key)) {
             store(*this, entry->ref, kv.value, kRangeMessages);
+            if (entry->ref.doubleMember || entry->ref.intMember) {
+                const QString name = QString::fromLatin1(entry->name);
+                readWithoutValue.removeAll(name);
+                if (withoutValue(kv.value)) readWithoutValue << name;
+            }
         } else {
             const QString rest = fromUtf8(kv.key) + QStringLiteral(": ") + fromUtf8(kv.value);
             writeLog(QStringLiteral("Missing common profile - ") + rest);

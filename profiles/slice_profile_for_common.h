@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "profiles/slice_profile.h"
 
@@ -31,6 +32,10 @@ public:
     // Reads a common profile file over the current values (no defaults are applied first).
     // False only when the file cannot be opened or read.
     bool load(const QString& path);
+
+    // The keys of the number lines that the last load read without a value: nothing after the
+    // colon, or only the two limits (the value word deleted). Their values stay as they were.
+    QStringList readWithoutValue;
 
     RangedDouble layer_height;
     RangedDouble nozzle_size;

@@ -132,8 +132,8 @@ TEST_F(AdjustedSettingsWindowTest, StartUpTellsWhatTheRecentProfileHadAdjusted) 
     const QStringList lines = notices()[0].split(QLatin1Char('\n'));
     EXPECT_EQ(lines.mid(1), (QStringList{QDir::toNativeSeparators(recent),
                                          noticeLine("print_temperature", "99999", "230"),
-                                         noticeLine("filament_diameter", "0", "1.5")}));
-    EXPECT_EQ(window->m_SliceProfiles[0].filament_diameter.value, 1.5);
+                                         noticeLine("filament_diameter", "0", "1.75")}));
+    EXPECT_EQ(window->m_SliceProfiles[0].filament_diameter.value, 1.75);
     EXPECT_EQ(window->m_SliceProfiles[0].print_temperature.value, 230);
 }
 
@@ -217,12 +217,12 @@ TEST_F(AdjustedSettingsWindowTest, ACustomProfileOpenedInTheEditorIsToldAndNotRe
     ASSERT_TRUE(waitForNotices(1)) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(
         notices()[0].split(QLatin1Char('\n')).mid(1),
-        (QStringList{QDir::toNativeSeparators(custom), noticeLine("filament_diameter", "0", "1.5"),
+        (QStringList{QDir::toNativeSeparators(custom), noticeLine("filament_diameter", "0", "1.75"),
                      noticeLine("fan_speed_regular", "250", "100")}));
     EXPECT_EQ(openEditor()
                   ->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_filament_diameter"))
                   ->value(),
-              1.5);
+              1.75);
     EXPECT_EQ(profilecommands::readAll(custom), bytes);
     press("pushButton_cancel");
     EXPECT_EQ(profilecommands::readAll(custom), bytes);
@@ -237,7 +237,7 @@ TEST_F(AdjustedSettingsWindowTest, ACustomProfileOpenedInTheEditorIsToldAndNotRe
     press("pushButton_ok");
     SliceProfile saved;
     ASSERT_TRUE(saved.load(custom, false));
-    EXPECT_EQ(saved.filament_diameter.value, 1.5);
+    EXPECT_EQ(saved.filament_diameter.value, 1.75);
     EXPECT_EQ(saved.fan_speed_regular.value, 100);
     EXPECT_EQ(saved.profile_name, QStringLiteral("My PLA"));
 }

@@ -639,8 +639,9 @@ TEST_F(ProfileCommandsTest, AnImportWithChoicesOutsideTheirListsIsAdjustedAndNam
     EXPECT_EQ(p.infill_pattern.value, 0);
     EXPECT_EQ(p.skin_type.value, 0);
     EXPECT_EQ(p.support_pattern.value, 0);
-    EXPECT_EQ(p.object_sink.value, kObjectSinkRange.max);
-    EXPECT_EQ(p.overlap_dual.value, kOverlapDualRange.min);
+    // No dialog shows the sink or the overlap: outside their ranges they take the shipped values.
+    EXPECT_EQ(p.object_sink.value, 0);
+    EXPECT_EQ(p.overlap_dual.value, 0.15);
 
     loadCube();
     ASSERT_TRUE(window->Slice());

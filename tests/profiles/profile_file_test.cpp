@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QList>
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "profiles/slice_profile.h"
@@ -197,7 +198,9 @@ TEST_F(ProfileFileTest, RangedValues) {
         const char* line;
         double value, min, max;
         const char* message;
+        bool withoutValue = false;  // the line counts as one without a value
     };
+    const double largest = std::numeric_limits<double>::max();
     const Case cases[] = {
         {"layer_height(mm): 0.1 0.05 0.4", 0.1, 0.05, 0.4, ""},
         {"layer_height(mm): 0.5 0.05 0.4", 0.5, 0.05, 0.4,
@@ -208,8 +211,16 @@ TEST_F(ProfileFileTest, RangedValues) {
         {"layer_height(mm): 0.2 0.1 0.3 junk", 0.2, 0.1, 0.3, ""},
         {"layer_height(mm): abc 0 1", 0, 0, 1, ""},
         {"layer_height(mm): inf", 0, 0, 0, ""},
-        {"layer_height(mm):", 0.4, 0, 0, ""},  // no value: the default stays
+        {"layer_height(mm):", 0.4, 0, 0, "", true},  // no value: the default stays
         {"layer_height(mm):    0.25   ", 0.25, 0, 0, ""},
+        // The value word deleted, its limits left: the limits, and no value.
+        {"layer_height(mm):  0.05 0.4", 0.4, 0.05, 0.4, "", true},
+        {"layer_height(mm):      0.05     0.4  ", 0.4, 0.05, 0.4, "", true},
+        // Too large for a double: the largest of its sign, so that it is held, not taken for 0.
+        {"layer_height(mm): 1e400 0 1", largest, 0, 1,
+         "[Error] Profile min/max value error : max value - 1- current value - 1e400\n"},
+        {"layer_height(mm): -1e400", -largest, 0, 0, ""},
+        {"layer_height(mm): 1e-400", 0, 0, 0, ""},
     };
     for (const Case& c : cases) {
         profile_ = SliceProfile();
@@ -217,6 +228,9 @@ TEST_F(ProfileFileTest, RangedValues) {
         EXPECT_DOUBLE_EQ(profile_.layer_height.value, c.value) << c.line;
         EXPECT_DOUBLE_EQ(profile_.layer_height.min, c.min) << c.line;
         EXPECT_DOUBLE_EQ(profile_.layer_height.max, c.max) << c.line;
+        EXPECT_EQ(profile_.readWithoutValue.contains(QStringLiteral("layer_height")),
+                  c.withoutValue)
+            << c.line;
     }
 }
 
@@ -227,6 +241,18 @@ TEST_F(ProfileFileTest, IntegerAndSwitchValues) {
     EXPECT_EQ(profile_.skirt_line_count.value, 0);
     EXPECT_EQ(profile_.skirt_line_count.min, 0);
     EXPECT_EQ(profile_.skirt_line_count.max, 999);
+
+    // A whole number too large for an int is the largest (or lowest) int, checked against
+    // its limits; held to them later like any value past them, never read as 0.
+    EXPECT_EQ(load("skirt_line_count: 99999999999 0 999\nbrim_line_count: -99999999999\n", false),
+              opened() +
+                  "[Error] Profile min/max value error : max value - 999- current value - "
+                  "99999999999\n");
+    EXPECT_EQ(profile_.skirt_line_count.value, std::numeric_limits<int>::max());
+    EXPECT_EQ(profile_.brim_line_count.value, std::numeric_limits<int>::min());
+    load("skirt_line_count: 1-2 0 999\nbrim_line_count: +7\n", false);
+    EXPECT_EQ(profile_.skirt_line_count.value, 0);
+    EXPECT_EQ(profile_.brim_line_count.value, 7);
 
     EXPECT_EQ(
         load("support_fill_rate(%): 120 0 100\n", false),

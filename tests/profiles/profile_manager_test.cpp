@@ -17,6 +17,7 @@
 #include "platform/numeric_locale.h"
 #include "profiles/machine_profile.h"
 #include "profiles/profile_list_file.h"
+#include "profiles/setting_ranges.h"
 #include "tests/common/test_support.h"
 #include "tests/profiles/profile_folders_fixture.h"
 
@@ -501,7 +502,9 @@ TEST_F(ProfileManagerTest, ImportedValuesAreHeldToTheProgramsLimitsNotTheFiles) 
         for (std::size_t i = 0; i < std::size(lines); ++i) {
             const Line& line = lines[i];
             const double asRead = read(value, line.whole);
-            const double expected = std::min(std::max(asRead, line.low), line.high);
+            double expected = std::min(std::max(asRead, line.low), line.high);
+            // No dialog can mend the diameter: outside its range it takes the shipped value.
+            if (i == 0 && expected != asRead) expected = shipped.filament_diameter.value;
             EXPECT_EQ(got[i], expected) << line.key << " " << value;
             EXPECT_EQ(lows[i], line.low) << line.key << " " << value;
             // Named with the value as read and the value it became.
@@ -551,8 +554,9 @@ TEST_F(ProfileManagerTest, ChoicesAndNumbersWithoutLimitsAreHeldToWhatTheProgram
         {"retraction_combing", "-2147483648", double(shipped.retraction_combing.value), "2"},
         {"support_cartridge_index", "2", 0, "1"},
         {"adhesion_cartridge_index", "-1", 0, "1"},
-        {"object_sink", "1e308", kObjectSinkRange.max, "2.5"},
-        {"overlap_dual", "-1e308", kOverlapDualRange.min, "0.3"},
+        // No dialog shows these two: outside their ranges they take the shipped values.
+        {"object_sink", "1e308", shipped.object_sink.value, "2.5"},
+        {"overlap_dual", "-1e308", shipped.overlap_dual.value, "0.3"},
     };
     const auto valueOf = [](const SliceProfile& p, const char* key) {
         const QString k = QString::fromLatin1(key);
@@ -613,7 +617,7 @@ TEST_F(ProfileManagerTest, ChoicesAndNumbersWithoutLimitsAreHeldToWhatTheProgram
     got.sort();
     EXPECT_EQ(got, entries);
     EXPECT_EQ(configs_[0].infillPattern, shipped.infill_pattern.value);
-    EXPECT_EQ(configs_[0].objectSink, int(kObjectSinkRange.max * 1000));
+    EXPECT_EQ(configs_[0].objectSink, int(shipped.object_sink.value * 1000));
 
     ASSERT_TRUE(testsupport::writeAll(path, edited(false)));
     capturedStdout([&] { ASSERT_TRUE(manager().importProfile(path, 0, &adjusted)); });
@@ -627,8 +631,8 @@ TEST_F(ProfileManagerTest, ChoicesAndNumbersWithoutLimitsAreHeldToWhatTheProgram
     writeRecentFile(recentCommonProfileFileName, edited(true));
     capturedStdout([&] { ASSERT_TRUE(manager().loadAdvancedProfiles()); });
     expectAdjusted(profiles_[0], "recent");
-    EXPECT_EQ(common_.object_sink.value, kObjectSinkRange.max);
-    EXPECT_EQ(common_.overlap_dual.value, kOverlapDualRange.min);
+    EXPECT_EQ(common_.object_sink.value, shipped.object_sink.value);
+    EXPECT_EQ(common_.overlap_dual.value, shipped.overlap_dual.value);
     EXPECT_EQ(common_.support_pattern.value, shipped.support_pattern.value);
     EXPECT_EQ(common_.platform_adhesion.value, shipped.platform_adhesion.value);
 
@@ -728,10 +732,10 @@ TEST_F(ProfileManagerTest, EveryLoaderKeepsTheFileTheSettingAndBothValuesItAdjus
         const QString first = recentFile(recentProfileFileName(1));
         EXPECT_EQ(advanced.adjustments(),
                   (AdjustedSettings{record("print_temperature", "99999", "230", first),
-                                    record("filament_diameter", "0", "1.5", first),
+                                    record("filament_diameter", "0", "1.75", first),
                                     record("layer_height", "99", "0.4",
                                            recentFile(recentCommonProfileFileName))}));
-        EXPECT_EQ(profiles_[0].filament_diameter.value, 1.5);
+        EXPECT_EQ(profiles_[0].filament_diameter.value, 1.75);
         EXPECT_EQ(common_.layer_height.value, 0.4);
     }
 
@@ -821,4 +825,204 @@ TEST_F(ProfileManagerTest, AdjustmentsAreToldOncePerUnchangedFile) {
     ASSERT_TRUE(testsupport::writeAll(b, "changed since"));
     EXPECT_EQ(untoldAdjustments({b1}), AdjustedSettings{b1});
     EXPECT_EQ(untoldAdjustments({b1}), AdjustedSettings{});
+}
+
+// The common values the program built itself come back as they were saved: with PLA in
+// cartridge 1 and ABS in cartridge 2 and a brim, the bed is the ABS one (90 of its 0 to 110),
+// which the PLA limits (up to 80) must not lower at the next start.
+TEST_F(ProfileManagerTest, CommonValuesTheProgramSavedAreReadBackUntold) {
+    useShippedFolder(QStringLiteral("MK320"));
+    writeRecentFile(recentProfileFileName(1),
+                    readAll(modelFile(QStringLiteral("profile_setting_value_PLA.ini"))));
+    writeRecentFile(recentProfileFileName(2),
+                    readAll(modelFile(QStringLiteral("profile_setting_value_ABS.ini"))));
+    {
+        ProfileManager first = manager();
+        capturedStdout(
+            [&] { ASSERT_TRUE(first.loadAllProfiles(QStringLiteral("advanced"), true)); });
+        ASSERT_EQ(profiles_.size(), 2u);
+        ASSERT_EQ(profiles_[1].filament_material, QStringLiteral("ABS"));
+        ASSERT_EQ(common_.platform_adhesion.value, 2);
+        ASSERT_EQ(common_.print_bed_temperature.value, 90);
+        EXPECT_TRUE(first.adjustments().isEmpty())
+            << adjustedEntries(first.adjustments()).join(',').toStdString();
+        ASSERT_TRUE(first.saveRecentProfiles(QStringLiteral("advanced"), 2));
+    }
+    const QByteArray saved = readAll(recentFile(recentCommonProfileFileName));
+    common_ = SliceProfileForCommon();
+    ProfileManager next = manager();
+    capturedStdout([&] { ASSERT_TRUE(next.loadAllProfiles(QStringLiteral("advanced"), true)); });
+    EXPECT_TRUE(next.adjustments().isEmpty())
+        << adjustedEntries(next.adjustments()).join(',').toStdString();
+    EXPECT_EQ(common_.print_bed_temperature.value, 90);
+    EXPECT_EQ(common_.print_bed_temperature.max, 110);
+    // Read back, the common record writes the same file again.
+    ASSERT_TRUE(next.saveRecentProfiles(QStringLiteral("advanced"), 2));
+    EXPECT_EQ(readAll(recentFile(recentCommonProfileFileName)), saved);
+
+    // Beyond the widest limits of the cartridges it is held and told all the same.
+    QByteArray text = saved;
+    ASSERT_TRUE(testsupport::replaceInProfileLine(text, "print_bed_temperature", "130",
+                                                  testsupport::ProfileLinePart::Value));
+    writeRecentFile(recentCommonProfileFileName, text);
+    ProfileManager hot = manager();
+    capturedStdout([&] { ASSERT_TRUE(hot.loadAdvancedProfiles()); });
+    EXPECT_EQ(adjustedEntries(hot.adjustments()),
+              QStringList{QStringLiteral("print_bed_temperature: 130 -> 110")});
+}
+
+// A number line whose value is missing (nothing after the colon, or the limits alone after the
+// value word was deleted) takes the value the program would use and is told; a line the common
+// file lacks takes the rebuilt value untold; a count too large for its type is held to its
+// limits and told, not read as 0.
+TEST_F(ProfileManagerTest, MissingValuesAndOverlongCountsAreTold) {
+    useShippedFolder(QStringLiteral("MK320"));
+    useCartridges(2);
+    const QString pla = modelFile(QStringLiteral("profile_setting_value_PLA.ini"));
+    QByteArray cartridge = readAll(pla);
+    for (const char* key : {"print_temperature", "layer_height", "fill_density"}) {
+        ASSERT_TRUE(testsupport::replaceInProfileLine(cartridge, key, "",
+                                                      testsupport::ProfileLinePart::Value))
+            << key;
+    }
+    ASSERT_TRUE(cartridge.contains("\nprint_temperature:  180 230\r\n"));
+    ASSERT_TRUE(testsupport::replaceInProfileLine(cartridge, "wall_thickness", "",
+                                                  testsupport::ProfileLinePart::ValueAndLimits));
+    ASSERT_TRUE(testsupport::replaceInProfileLine(cartridge, "brim_line_count", "99999999999",
+                                                  testsupport::ProfileLinePart::Value));
+    writeRecentFile(recentProfileFileName(1), cartridge);
+    writeRecentFile(recentProfileFileName(2), readAll(pla));
+
+    // The common file as the program writes it for these cartridges, then damaged: two lines
+    // gone, a value deleted, a count too large.
+    std::vector<SliceProfile> shipped(2);
+    capturedStdout([&] {
+        ASSERT_TRUE(shipped[0].load(pla, false));
+        ASSERT_TRUE(shipped[1].load(pla, false));
+    });
+    SliceProfileForCommon rebuilt;
+    ProfileManager::rebuildCommonProfile(shipped, rebuilt, 2, 0, 0, 0, {});
+    ASSERT_TRUE(rebuilt.save(tempFile(QStringLiteral("common.ini"))));
+    QByteArray common = readAll(tempFile(QStringLiteral("common.ini")));
+    for (const char* gone : {"support_interface_count", "raft_base_speed"}) {
+        const int at = common.indexOf("\n" + QByteArray(gone)) + 1;
+        ASSERT_GT(at, 0) << gone;
+        common.remove(at, common.indexOf('\n', at) + 1 - at);
+    }
+    ASSERT_TRUE(testsupport::replaceInProfileLine(common, "support_angle", "",
+                                                  testsupport::ProfileLinePart::Value));
+    ASSERT_TRUE(testsupport::replaceInProfileLine(common, "skirt_line_count", "99999999999",
+                                                  testsupport::ProfileLinePart::Value));
+    writeRecentFile(recentCommonProfileFileName, common);
+
+    ProfileManager advanced = manager();
+    capturedStdout([&] { ASSERT_TRUE(advanced.loadAdvancedProfiles()); });
+    const QString first = recentFile(recentProfileFileName(1));
+    const QString shared = recentFile(recentCommonProfileFileName);
+    const auto record = [](const char* setting, const char* before, const char* after,
+                           const QString& file) {
+        return AdjustedSetting{QString::fromLatin1(setting), QString::fromLatin1(before),
+                               QString::fromLatin1(after), file};
+    };
+    EXPECT_EQ(advanced.adjustments(),
+              (AdjustedSettings{record("layer_height", "\"\"", "0.2", first),
+                                record("wall_thickness", "\"\"", "0.8", first),
+                                record("fill_density", "\"\"", "20", first),
+                                record("print_temperature", "\"\"", "210", first),
+                                record("brim_line_count", "2147483647", "999", first),
+                                record("support_angle", "\"\"", "60", shared),
+                                record("skirt_line_count", "2147483647", "999", shared)}));
+    const SliceProfile& p = profiles_[0];
+    EXPECT_EQ(p.print_temperature.value, 210);
+    EXPECT_EQ(p.print_temperature.min, 180);
+    EXPECT_EQ(p.fill_density.value, 20);
+    EXPECT_EQ(common_.support_angle.value, 60);
+    EXPECT_EQ(common_.support_angle.min, 0);
+    EXPECT_EQ(common_.support_interface_count.value, rebuilt.support_interface_count.value);
+    EXPECT_EQ(common_.raft_base_speed.value, rebuilt.raft_base_speed.value);
+    EXPECT_EQ(common_.skirt_line_count.value, 999);
+}
+
+// The filament diameter and the nozzle size are shown locked, the object sink and the volume
+// overlap not at all: no dialog can mend them, so a value of theirs out of range takes the
+// shipped one rather than the nearer limit (a diameter of 0 held to 1.5 mm over-extrudes
+// 1.75 mm filament by a third).
+TEST_F(ProfileManagerTest, LockedNumbersOutOfRangeTakeTheShippedValue) {
+    useShippedFolder(QStringLiteral("MK320"));
+    useCartridges(1);
+    const QString pla = modelFile(QStringLiteral("profile_setting_value_PLA.ini"));
+    struct Case {
+        const char* key;
+        const char* word;
+        const char* after;  // as told; empty when nothing is told
+    };
+    const Case cases[] = {
+        {"filament_diameter", "0", "1.75"},   {"filament_diameter", "9", "1.75"},
+        {"filament_diameter", "nan", "1.75"}, {"filament_diameter", "2.85", ""},
+        {"nozzle_size", "0.2", "0.4"},        {"object_sink", "-3", "0"},
+        {"object_sink", "1e308", "0"},        {"object_sink", "2.5", ""},
+        {"overlap_dual", "-1", "0.15"},       {"overlap_dual", "0.3", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.word);
+        QByteArray text = readAll(pla);
+        ASSERT_TRUE(testsupport::replaceInProfileLine(text, c.key, c.word,
+                                                      testsupport::ProfileLinePart::Value));
+        const QString path = tempFile(QStringLiteral("locked.ini"));
+        ASSERT_TRUE(testsupport::writeAll(path, text));
+        AdjustedSettings adjusted;
+        capturedStdout([&] { ASSERT_TRUE(manager().importProfile(path, 0, &adjusted)); });
+        const QString value = profiles_[0].valueText(QString::fromLatin1(c.key));
+        if (*c.after) {
+            ASSERT_EQ(adjusted.size(), 1);
+            EXPECT_EQ(adjusted[0].setting, QString::fromLatin1(c.key));
+            EXPECT_EQ(adjusted[0].after, QString::fromLatin1(c.after));
+            EXPECT_EQ(value, QString::fromLatin1(c.after));
+        } else {
+            EXPECT_TRUE(adjusted.isEmpty());
+            EXPECT_EQ(value, QString::fromLatin1(c.word));
+        }
+    }
+    // What the engine is handed: the shipped 1.75 mm.
+    QByteArray text = readAll(pla);
+    ASSERT_TRUE(testsupport::replaceInProfileLine(text, "filament_diameter", "0",
+                                                  testsupport::ProfileLinePart::Value));
+    writeRecentFile(recentProfileFileName(1), text);
+    capturedStdout([&] { ASSERT_TRUE(manager().loadAdvancedProfiles()); });
+    EXPECT_EQ(configs_[0].filamentDiameter, 1750);
+}
+
+// A fill, skin or wall speed of 0 follows the print speed; between 0 and 1 mm/s there is no
+// speed the printer is driven at (the engine runs whole mm/s), so such a value is held to
+// 1 mm/s and told, and the engine gets 1.
+TEST_F(ProfileManagerTest, SpeedsBetweenZeroAndOneAreHeldToOne) {
+    useShippedFolder(QStringLiteral("MK320"));
+    useCartridges(1);
+    const QString pla = modelFile(QStringLiteral("profile_setting_value_PLA.ini"));
+    QByteArray text = readAll(pla);
+    const std::pair<const char*, const char*> speeds[] = {{"infill_speed", "0.5"},
+                                                          {"solidarea_speed", "0.001"},
+                                                          {"inset0_speed", "0.999"},
+                                                          {"insetx_speed", "0"}};
+    for (const auto& s : speeds)
+        ASSERT_TRUE(testsupport::replaceInProfileLine(text, s.first, s.second,
+                                                      testsupport::ProfileLinePart::Value));
+    const QString path = tempFile(QStringLiteral("slow.ini"));
+    ASSERT_TRUE(testsupport::writeAll(path, text));
+    AdjustedSettings adjusted;
+    capturedStdout([&] { ASSERT_TRUE(manager().importProfile(path, 0, &adjusted)); });
+    EXPECT_EQ(adjustedEntries(adjusted), (QStringList{QStringLiteral("infill_speed: 0.5 -> 1"),
+                                                      QStringLiteral("solidarea_speed: 0.001 -> 1"),
+                                                      QStringLiteral("inset0_speed: 0.999 -> 1")}));
+    EXPECT_EQ(configs_[0].infillSpeed, 1);
+    EXPECT_EQ(configs_[0].skinSpeed, 1);
+    EXPECT_EQ(configs_[0].inset0Speed, 1);
+    EXPECT_EQ(configs_[0].insetXSpeed, configs_[0].printSpeed);
+
+    // The program's ranges say so too, so that a run refuses such a value set in memory.
+    const std::vector<SettingRange> ranges = shippedSettingRanges(appGlobals.modelProfileFolder);
+    SliceProfile slow = profiles_[0];
+    EXPECT_TRUE(slow.firstSettingOutside(ranges).isEmpty());
+    slow.inset0_speed.value = 0.5;
+    EXPECT_EQ(slow.firstSettingOutside(ranges), QStringLiteral("inset0_speed"));
 }

@@ -902,6 +902,10 @@ TEST_F(SlicingRunTest, HandEditedShippedValuesAreHeldOnReadingOrRefused) {
         {"toolchange_lowering_bed(mm)", "-99999 -99999 -99999",
          "toolchange_lowering_bed: -99999 -> 0", nullptr, false},
         {"infill_overlap(%)", "99999 99999 99999", "infill_overlap: 99999 -> 100", nullptr, false},
+        // 0 follows the print speed; a speed between 0 and 1 mm/s is none the printer is driven
+        // at, and is held to the slowest one.
+        {"infill_speed(mm/s)", "0.5 0 150", "infill_speed: 0.5 -> 1", nullptr, false},
+        {"insetx_speed(mm/s)", "0.001 0 150", "insetx_speed: 0.001 -> 1", nullptr, false},
         // Held to the most the shipped files allow, which is still more than the plate holds
         // around the cube: the run refuses the brim that would leave the plate, naming it.
         {"brim_line_count", "99999 99999 99999", "brim_line_count: 99999 -> 999", nullptr, true},
