@@ -36,12 +36,14 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <memory>
 
 #include "app/mainwindow/tavinp.h"
 #include "printers/add_ip_address.h"
 #include "printers/my_printers.h"
+#include "printers/printer_list_file.h"
 #include "settingsui/dialogs/profile_setting_easymode_dlg.h"
 #include "settingsui/dialogs/profile_setting_machine_dlg.h"
 #include "settingsui/dialogs/profile_setting_multi_dlg.h"
@@ -446,10 +448,26 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
     EXPECT_TRUE(englishInMachine.isEmpty()) << englishInMachine.join('\n').toStdString();
     machine->close();
 
+    // A list of 30 printers, longer than the list shows: with its vertical scroll bar the
+    // columns still fit, nothing scrolls sideways.
+    QStringList printerLines;
+    for (int i = 1; i <= 30; ++i) {
+        const bool usb = i % 3 == 0;
+        printerLines << (usb ? QStringLiteral("USB") : QStringLiteral("Network"))
+                     << QStringLiteral("VELTA MK320 %1").arg(i) << QStringLiteral("MK320")
+                     << (usb ? QStringLiteral("VT320%1").arg(i, 6, 10, QLatin1Char('0'))
+                             : QStringLiteral("192.168.100.%1").arg(100 + i))
+                     << (i == 1 ? QStringLiteral("Y") : QStringLiteral("N"));
+    }
+    ASSERT_TRUE(writePrinterListLines(printerListPath(), printerLines));
     window.ui.actionMy_Printers->trigger();
     QPointer<MyPrinters> printers = shown<MyPrinters>(window);
     ASSERT_FALSE(printers.isNull());
+    auto* printerList = printers->findChild<QTreeWidget*>(QStringLiteral("myPrinters"));
+    ASSERT_NE(printerList, nullptr);
+    EXPECT_EQ(printerList->topLevelItemCount(), 30);
     checkPages(printers, "my_printers");
+    EXPECT_TRUE(printerList->verticalScrollBar()->isVisible());
     printers->close();
 
     window.ui.actionAdd_IP_Address->trigger();

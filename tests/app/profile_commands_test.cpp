@@ -542,7 +542,7 @@ TEST_F(ProfileCommandsTest, ExportOnAFullDiskAndAnImportPastTheLimits) {
     const RangedDouble& temperature = window->m_SliceProfiles[0].print_temperature;
     // The message names the file, and the setting with the value in the file and the one used.
     EXPECT_TRUE(messages[0].endsWith(QLatin1Char('\n') + QDir::toNativeSeparators(exported) +
-                                     QStringLiteral("\nprint_temperature: 99999 \u2192 ") +
+                                     QStringLiteral("\nNozzle Temperature [print_temperature]: 99999 \u2192 ") +
                                      QString::number(temperature.max)))
         << messages[0].toStdString();
     EXPECT_LE(temperature.max, 300);
