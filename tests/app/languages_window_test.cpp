@@ -468,6 +468,15 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
     EXPECT_EQ(printerList->topLevelItemCount(), 30);
     checkPages(printers, "my_printers");
     EXPECT_TRUE(printerList->verticalScrollBar()->isVisible());
+    // Every address is shown whole: the text between the cell's margins.
+    const int cellMargin =
+        printerList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, printerList) + 1;
+    for (int row = 0; row < printerList->topLevelItemCount(); ++row) {
+        const QString address = printerList->topLevelItem(row)->text(MyPrinters::kIP);
+        EXPECT_LE(printerList->fontMetrics().horizontalAdvance(address) + 2 * cellMargin,
+                  printerList->header()->sectionSize(MyPrinters::kIP))
+            << address.toStdString();
+    }
     printers->close();
 
     window.ui.actionAdd_IP_Address->trigger();

@@ -29,10 +29,12 @@ QStringList fileKeys(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     QStringList keys;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const int end = line.indexOf(QRegularExpression(QStringLiteral("[(:]")));
+    static const QRegularExpression keyEnd(QStringLiteral("[(:]"));
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromLatin1(raw);
+        const int end = line.indexOf(keyEnd);
         if (end <= 0) continue;
-        const QString key = QString::fromLatin1(line.left(end));
+        const QString key = line.left(end);
         if (key != QLatin1String("profile_version")) keys << key;
     }
     return keys;
@@ -44,7 +46,7 @@ QSet<QString> labelTexts(const QWidget& page) {
     for (const QLabel* label : page.findChildren<QLabel*>()) {
         QTextDocument document;
         document.setHtml(label->text());
-        texts << document.toPlainText().trimmed();
+        texts << document.toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed();
     }
     return texts;
 }
