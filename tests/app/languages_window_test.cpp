@@ -471,12 +471,16 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
     // Every address is shown whole: the text between the cell's margins.
     const int cellMargin =
         printerList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, printerList) + 1;
+    QStringList cutAddresses;
     for (int row = 0; row < printerList->topLevelItemCount(); ++row) {
         const QString address = printerList->topLevelItem(row)->text(MyPrinters::kIP);
-        EXPECT_LE(printerList->fontMetrics().horizontalAdvance(address) + 2 * cellMargin,
-                  printerList->header()->sectionSize(MyPrinters::kIP))
-            << address.toStdString();
+        if (printerList->fontMetrics().horizontalAdvance(address) + 2 * cellMargin >
+            printerList->header()->sectionSize(MyPrinters::kIP))
+            cutAddresses << address;
     }
+    EXPECT_TRUE(cutAddresses.isEmpty())
+        << printerList->header()->sectionSize(MyPrinters::kIP) << " pixels for "
+        << cutAddresses.join(QStringLiteral(", ")).toStdString();
     printers->close();
 
     window.ui.actionAdd_IP_Address->trigger();
