@@ -5,11 +5,11 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "base/daily_log.h"
@@ -200,6 +200,8 @@ void showBox(QWidget* parent, const QString& intro, const AdjustedSettings& adju
     commonDialog box(parent);
     auto* body = box.findChild<QFrame*>(QStringLiteral("body"));
     auto* bodyLayout = body ? qobject_cast<QBoxLayout*>(body->layout()) : nullptr;
+    // The list stands among the rows of the box's body frame; a box without one gets the list in
+    // its message.
     if (!bodyLayout) {
         box.setDialogContents(intro + QLatin1Char('\n') + lines, 2, true);
         box.exec();

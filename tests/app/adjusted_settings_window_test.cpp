@@ -2,7 +2,8 @@
 // program's limits: one notice a reading, naming each file with its settings, the value in the
 // file and the value used. At start-up from the recent profile; from an easy-mode preset edited
 // by hand, once for both cartridges and not again while the file stays as it is; from a custom
-// profile opened in the editor, whose file keeps its bytes until the user saves.
+// profile opened in the editor, whose file keeps its bytes until the user saves; a notice of
+// some two hundred lines read to its end on an 800 x 600 screen.
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // Every language of the Language menu on the real window: choosing it turns the menus, the mode
 // line, the view's context menu, a message box, the layer view with its print time and the
-// settings and printer dialogs into that language, and no label, button, check box or group title
-// is wider than its widget. Every check measures the window once its layout has settled. The
-// windows are saved as PNGs (images/language_<font set>_<code>_...) for a person to read.
+// settings and printer dialogs (the printer list holding 30 printers) into that language, and no
+// label, button, check box or group title is wider than its widget. Every check measures the
+// window once its layout has settled. The windows are saved as PNGs
+// (images/language_<font set>_<code>_...) for a person to read.
 //
 // Whether a text fits depends on the font: ctest runs this suite with each font set of
 // scripts/fonts (FONTCONFIG_FILE), and the test first makes sure the set it was given is the one
