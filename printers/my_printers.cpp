@@ -116,24 +116,43 @@ void MyPrinters::buildForm() {
     myPrinters->setHeaderLabels(
         {tr("Type"), tr("Printer Name"), tr("Model"), tr("IP"), tr("Default"), tr("Del")});
     const int widths[] = {70, 140, 100, 110, 80, 60};
-    // A column is never narrower than its title needs in the font that stands in for Arial.
-    for (int column = 0; column < 6; ++column) {
-        myPrinters->setColumnWidth(
-            column, qMax(widths[column], myPrinters->header()->sectionSizeHint(column)));
-    }
+    // A column is never narrower than its title needs in the font that stands in for Arial: the
+    // header's size hint (which measures the title bold), or the plain title as the header draws
+    // it between its margins with a letter's width to spare, so that a title never runs into the
+    // next one. Noto Sans draws some plain titles wider than bold ones.
+    QHeaderView* titles = myPrinters->header();
+    const int margin = titles->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+    const auto titleRoom = [titles, margin](int column) {
+        const QString title = titles->model()->headerData(column, Qt::Horizontal).toString();
+        const QFontMetrics metrics = titles->fontMetrics();
+        return qMax(titles->sectionSizeHint(column),
+                    metrics.horizontalAdvance(title) + 2 * margin + metrics.averageCharWidth());
+    };
+    for (int column = 0; column < 5; ++column)
+        myPrinters->setColumnWidth(column, qMax(widths[column], titleRoom(column)));
+    // A network printer's address is shown whole, however wide the font draws its digits: the
+    // widest address between the cell's text margins, with a letter to spare.
+    const int cellMargin =
+        myPrinters->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, myPrinters) + 1;
+    const QFontMetrics cellText = myPrinters->fontMetrics();
+    myPrinters->setColumnWidth(
+        kIP, qMax(myPrinters->columnWidth(kIP),
+                  cellText.horizontalAdvance(QStringLiteral("255.255.255.255")) + 2 * cellMargin +
+                      cellText.averageCharWidth()));
     // The six widths add up to a few pixels more than the list shows at the dialog's size,
     // which put a horizontal scroll bar under every list, even an empty one. "Del" fills the
-    // rest of the row instead, from a narrower least width.
-    myPrinters->header()->setStretchLastSection(true);
-    myPrinters->setColumnWidth(5, qMax(40, myPrinters->header()->sectionSizeHint(5)));
+    // rest of the row instead, from a narrower least width; the header never makes a section
+    // narrower than its least section size.
+    titles->setStretchLastSection(true);
+    myPrinters->setColumnWidth(5, qMax(qMax(40, titleRoom(5)), titles->minimumSectionSize()));
     // Titles wider than Arial's (a stand-in font, a longer language) widen their columns past
     // what the list shows at the dialog's size; the list then scrolls sideways and "Del" is cut
     // at its right edge. The list is at least as wide as its columns, its frame and the
-    // vertical scroll bar a long list shows, so the dialog grows with it instead.
+    // vertical scroll bar a long list shows (as wide as the bar's own size hint, which is what
+    // the list gives it), so the dialog grows with it instead.
     int columns = 0;
     for (int column = 0; column < 6; ++column) columns += myPrinters->columnWidth(column);
-    const int scrollBar = myPrinters->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                           myPrinters->verticalScrollBar());
+    const int scrollBar = myPrinters->verticalScrollBar()->sizeHint().width();
     myPrinters->setMinimumWidth(
         qMax(myPrinters->minimumWidth(), columns + 2 * myPrinters->frameWidth() + scrollBar));
     myPrinters->setItemDelegate(new NameOnlyDelegate(myPrinters));

@@ -12,7 +12,11 @@
 # Text widths decide whether a title or a label is cut off, so the command sees only the fonts
 # the README installs (scripts/fonts/readme.conf), whatever else the machine has. A
 # FONTCONFIG_FILE already set is kept: a run can be pointed at another font set that way.
+#
+# The screen is 1280 x 1024; VELTA_XVFB_SCREEN (WIDTHxHEIGHTxDEPTH) gives another, for the
+# tests of what a small screen shows.
 set -u
+screen=${VELTA_XVFB_SCREEN:-1280x1024x24}
 export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$(cd "$(dirname "$0")" && pwd)/fonts/readme.conf}"
 tries=${VELTA_XVFB_TRIES:-4}
 work=$(mktemp -d)
@@ -32,7 +36,7 @@ for try in $(seq 1 "$tries"); do
   mkfifo "$work/ready"
   # The read below returns with the display number, or empty once the server has closed the
   # pipe without writing one (it died, or could not be started at all).
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/ready" 2>"$work/log" &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/ready" 2>"$work/log" &
   server=$!
   IFS= read -r display <"$work/ready" || display=
   if [ -n "$display" ] && kill -0 "$server" 2>/dev/null; then

@@ -46,10 +46,14 @@ bool isAmfFileName(const QString& fileName) {
 
 QStringList stlSetFileNames(const QString& fileName, int count) {
     const QString stem = stemOf(fileName);
+    // The user's own ending, as typed ("x.Stl"), is the one the save question and the log name.
+    const QString typed = QFileInfo(fileName).suffix();
+    const QString ending =
+        QLatin1Char('.') + (typed.compare(QLatin1String("stl"), Qt::CaseInsensitive) == 0
+                                ? typed
+                                : QStringLiteral("stl"));
     QStringList names;
-    for (int i = 0; i < count; ++i) {
-        names << (i == 0 ? stem + QStringLiteral(".stl")
-                         : stem + QLatin1Char('_') + QString::number(i) + QStringLiteral(".stl"));
-    }
+    for (int i = 0; i < count; ++i)
+        names << (i == 0 ? stem + ending : stem + QLatin1Char('_') + QString::number(i) + ending);
     return names;
 }

@@ -21,5 +21,6 @@ QString savedModelFileName(const QString& name, const QString& filters,
 bool isAmfFileName(const QString& fileName);
 
 // The ASCII STL files of a scene of count models saved under fileName: its folder and complete
-// base name with ".stl" for model 0, then "_<i>.stl" for model i.
+// base name with ".stl" for model 0, then "_<i>.stl" for model i. A name that ends in ".stl" in
+// another case keeps that case in every name ("x.Stl", "x_1.Stl").
 QStringList stlSetFileNames(const QString& fileName, int count);

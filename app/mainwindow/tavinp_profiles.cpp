@@ -115,9 +115,7 @@ void tavinP::ImportProfile(int profileSelectedIndex) {
     }
     // Values outside the program's limits were brought within them: the user learns which,
     // from what to what, at every import (it is the user's own choice of file each time).
-    if (!adjusted.isEmpty())
-        showAlert(this, tr("MainMsg_Warning_ProfileValuesAdjusted") + QLatin1Char('\n') +
-                            AdjustedSettingsNotice::listText(adjusted));
+    AdjustedSettingsNotice::show(this, tr("MainMsg_Warning_ProfileValuesAdjusted"), adjusted);
     refreshAfterProfileChange(true);
     showResult(this, tr("MainMsgN"));
 }

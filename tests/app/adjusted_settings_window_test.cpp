@@ -2,7 +2,8 @@
 // program's limits: one notice a reading, naming each file with its settings, the value in the
 // file and the value used. At start-up from the recent profile; from an easy-mode preset edited
 // by hand, once for both cartridges and not again while the file stays as it is; from a custom
-// profile opened in the editor, whose file keeps its bytes until the user saves.
+// profile opened in the editor, whose file keeps its bytes until the user saves; a notice of
+// some two hundred lines read to its end on an 800 x 600 screen.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,14 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -23,6 +29,7 @@
 #include "profiles/app_globals.h"
 #include "profiles/machine_profile.h"
 #include "profiles/profile_manager.h"
+#include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "settingsui/dialogs/custom_profile_editor.h"
 #include "settingsui/dialogs/custom_profile_list.h"
 #include "settingsui/dialogs/profile_setting_easymode_dlg.h"
@@ -40,8 +47,16 @@ QString noticeIntro() {
     return QCoreApplication::translate("AdjustedSettingsNotice", "msgProfileValuesAdjusted");
 }
 
-// The line of the notice for one setting.
-QString noticeLine(const char* setting, const char* before, const char* after) {
+// The line of the notice for one setting: the label of its field in the settings dialogs, the
+// file key, the value in the file and the value used.
+QString noticeLine(const char* label, const char* setting, const char* before, const char* after) {
+    return QString::fromUtf8(label) + QStringLiteral(" [") + QString::fromLatin1(setting) +
+           QStringLiteral("]: ") + QString::fromLatin1(before) + QStringLiteral(" \u2192 ") +
+           QString::fromLatin1(after);
+}
+
+// The line of a setting that no settings dialog shows, named by its file key alone.
+QString keyNoticeLine(const char* setting, const char* before, const char* after) {
     return QString::fromLatin1(setting) + QStringLiteral(": ") + QString::fromLatin1(before) +
            QStringLiteral(" \u2192 ") + QString::fromLatin1(after);
 }
@@ -57,6 +72,26 @@ void editValues(const QString& path, const Values& values) {
     }
     ASSERT_TRUE(testsupport::writeAll(path, text));
 }
+
+// The profile file with every number word of its values replaced by 99999, past the limits of
+// every setting; the limits after each value and the words that are no numbers stay.
+void putEveryNumberOutOfRange(const QString& path) {
+    QList<QByteArray> lines = profilecommands::readAll(path).split('\n');
+    for (QByteArray& line : lines) {
+        const int colon = line.indexOf(':');
+        if (colon < 0 || line.startsWith("profile_version")) continue;
+        const QList<QByteArray> words = line.mid(colon + 1).trimmed().split(' ');
+        bool number = false;
+        words.front().toDouble(&number);
+        if (!number) continue;
+        const int at = line.indexOf(words.front(), colon + 1);
+        line.replace(at, words.front().size(), "99999");
+    }
+    ASSERT_TRUE(testsupport::writeAll(path, lines.join('\n')));
+}
+
+// The keys of the settings that no dialog shows: the notice names them by their key alone.
+const QStringList kKeysWithoutField = {"nozzle_size", "object_sink", "overlap_dual", "ooze_shield"};
 
 // Runs the event loop until every zero-time timer started before this call has fired: the
 // bound of a wait for a deferred notice that must not come.
@@ -130,9 +165,10 @@ TEST_F(AdjustedSettingsWindowTest, StartUpTellsWhatTheRecentProfileHadAdjusted) 
     runStartedZeroTimers();
     ASSERT_EQ(notices().size(), 1);
     const QStringList lines = notices()[0].split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.mid(1), (QStringList{QDir::toNativeSeparators(recent),
-                                         noticeLine("print_temperature", "99999", "230"),
-                                         noticeLine("filament_diameter", "0", "1.75")}));
+    EXPECT_EQ(lines.mid(1),
+              (QStringList{QDir::toNativeSeparators(recent),
+                           noticeLine("Nozzle Temperature", "print_temperature", "99999", "230"),
+                           noticeLine("Diameter (mm)", "filament_diameter", "0", "1.75")}));
     EXPECT_EQ(window->m_SliceProfiles[0].filament_diameter.value, 1.75);
     EXPECT_EQ(window->m_SliceProfiles[0].print_temperature.value, 230);
 }
@@ -149,7 +185,7 @@ TEST_F(AdjustedSettingsWindowTest, AnEasyModePresetIsToldOncePerFileNotPerCartri
     ASSERT_EQ(notices().size(), 1);
     EXPECT_EQ(notices()[0].split(QLatin1Char('\n')).mid(1),
               (QStringList{QDir::toNativeSeparators(preset),
-                           noticeLine("print_temperature", "99999", "230")}));
+                           noticeLine("Nozzle Temperature", "print_temperature", "99999", "230")}));
     for (const SliceProfile& profile : window->m_SliceProfiles)
         EXPECT_EQ(profile.print_temperature.value, 230);
 
@@ -172,7 +208,7 @@ TEST_F(AdjustedSettingsWindowTest, AnEasyModePresetIsToldOncePerFileNotPerCartri
     ASSERT_EQ(notices().size(), 2) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(notices()[1].split(QLatin1Char('\n')).mid(1),
               (QStringList{QDir::toNativeSeparators(preset),
-                           noticeLine("print_temperature", "0", "180")}));
+                           noticeLine("Nozzle Temperature", "print_temperature", "0", "180")}));
     EXPECT_EQ(window->m_SliceProfiles[1].print_temperature.value, 180);
 }
 
@@ -217,8 +253,9 @@ TEST_F(AdjustedSettingsWindowTest, ACustomProfileOpenedInTheEditorIsToldAndNotRe
     ASSERT_TRUE(waitForNotices(1)) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(
         notices()[0].split(QLatin1Char('\n')).mid(1),
-        (QStringList{QDir::toNativeSeparators(custom), noticeLine("filament_diameter", "0", "1.75"),
-                     noticeLine("fan_speed_regular", "250", "100")}));
+        (QStringList{QDir::toNativeSeparators(custom),
+                     noticeLine("Diameter (mm)", "filament_diameter", "0", "1.75"),
+                     noticeLine("Regular Fan Speed (%)", "fan_speed_regular", "250", "100")}));
     EXPECT_EQ(openEditor()
                   ->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_filament_diameter"))
                   ->value(),
@@ -263,10 +300,106 @@ TEST_F(AdjustedSettingsWindowTest, AnEditedMachineDescriptionIsToldWithItsFile) 
     ASSERT_EQ(notices().size(), 1);
     EXPECT_EQ(notices()[0].split(QLatin1Char('\n')).mid(1),
               (QStringList{QDir::toNativeSeparators(machine),
-                           noticeLine("fan_speed_low_limit_value", "99999", "100"),
-                           noticeLine("startcode_Z_leveling", "1e+308", "190")}));
+                           keyNoticeLine("fan_speed_low_limit_value", "99999", "100"),
+                           keyNoticeLine("startcode_Z_leveling", "1e+308", "190")}));
     EXPECT_EQ(currentMachineProfile.startcode_Z_leveling.value, 190.0);
     EXPECT_EQ(currentMachineProfile.fan_speed_low_limit_value.value, 100);
+}
+
+// Every number of the recent profiles of a two-cartridge printer past its limits gives some two
+// hundred lines. On an 800 x 600 screen the box stays inside the screen and its list scrolls to
+// the last line, of the common file, and every line names its setting as the settings dialogs
+// label it, with the file key after it. The screen is the test's own: the test program runs this
+// test again in a child on a display of that size.
+TEST_F(AdjustedSettingsWindowTest, EveryLineOfALongNoticeCanBeReadOnA800x600Screen) {
+    const QSize small(800, 600);
+    if (QGuiApplication::primaryScreen()->geometry().size() != small) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELTA_XVFB_SCREEN"), QStringLiteral("800x600x24"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral(VELTA_SOURCE_DIR "/scripts/with-xvfb.sh"),
+                    {QCoreApplication::applicationFilePath(),
+                     QStringLiteral("--gtest_filter=AdjustedSettingsWindowTest."
+                                    "EveryLineOfALongNoticeCanBeReadOnA800x600Screen"),
+                     QStringLiteral("--gtest_color=no")});
+        ASSERT_TRUE(child.waitForStarted());
+        // Bounded only to tell a hung child from a slow one, within ctest's own time-out.
+        ASSERT_TRUE(child.waitForFinished(600000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+        return;
+    }
+
+    open("MK320", "advanced");
+    const QDir recent(appGlobals.recentProfileFolder);
+    const QStringList files = {recent.filePath(recentProfileFileName(1)),
+                               recent.filePath(recentProfileFileName(2)),
+                               recent.filePath(recentCommonProfileFileName)};
+    window.reset();  // writes the recent profiles
+    for (const QString& file : files) putEveryNumberOutOfRange(file);
+
+    QStringList lines;
+    int shownAtFirst = -1;
+    bool lastLineShown = false;
+    onBox = [&](commonDialog& box) {
+        if (!box.messageText().startsWith(noticeIntro())) return;
+        EXPECT_TRUE(testsupport::settleLayout(&box));
+        const QRect area = box.screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(box.frameGeometry()))
+            << box.frameGeometry().height() << " px high on " << area.height();
+        auto* list = box.findChild<QTextEdit*>(QLatin1String(AdjustedSettingsNotice::kListName));
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isVisible());
+        lines = list->toPlainText().split(QLatin1Char('\n'));
+        QScrollBar* bar = list->verticalScrollBar();
+        shownAtFirst = bar->value();
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        const QImage top = testsupport::shownWindow(&box);
+        top.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
+                     .filePath(QStringLiteral("adjusted_settings_notice_800x600_top.png")));
+        bar->setValue(bar->maximum());
+        QTextCursor end(list->document());
+        end.movePosition(QTextCursor::End);
+        const QRect lastLine = list->cursorRect(end);
+        lastLineShown = list->viewport()->rect().contains(lastLine);
+        const QImage bottom = testsupport::shownWindow(&box);
+        EXPECT_TRUE(
+            bottom.save(QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
+                            .filePath(QStringLiteral("adjusted_settings_notice_800x600_end.png"))));
+    };
+    open("MK320", "advanced");
+    ASSERT_TRUE(waitForNotices(1)) << messages.join(QLatin1Char('|')).toStdString();
+
+    EXPECT_EQ(shownAtFirst, 0);
+    EXPECT_TRUE(lastLineShown);
+    // Each file's section, the common file's last.
+    QStringList paths;
+    for (const QString& file : files) paths << QDir::toNativeSeparators(file);
+    QStringList sections;
+    for (const QString& line : lines)
+        if (paths.contains(line)) sections << line;
+    EXPECT_EQ(sections, paths);
+    const int records = lines.size() - sections.size();
+    EXPECT_GE(records, 200) << lines.join(QLatin1Char('\n')).toStdString();
+    static const QRegularExpression labelled(
+        QStringLiteral("^(.+) \\[([a-z0-9_]+)\\]: .+ \u2192 .+$"));
+    static const QRegularExpression bare(QStringLiteral("^([a-z0-9_]+): .+ \u2192 .+$"));
+    for (const QString& line : lines) {
+        if (paths.contains(line)) continue;
+        const QRegularExpressionMatch named = labelled.match(line);
+        if (named.hasMatch()) {
+            EXPECT_EQ(named.captured(1), AdjustedSettingsNotice::settingLabel(named.captured(2)));
+            continue;
+        }
+        const QRegularExpressionMatch key = bare.match(line);
+        EXPECT_TRUE(key.hasMatch() && kKeysWithoutField.contains(key.captured(1)))
+            << line.toStdString();
+    }
 }
 
 }  // namespace

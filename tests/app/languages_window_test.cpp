@@ -1,8 +1,9 @@
 // Every language of the Language menu on the real window: choosing it turns the menus, the mode
 // line, the view's context menu, a message box, the layer view with its print time and the
-// settings and printer dialogs into that language, and no label, button, check box or group title
-// is wider than its widget. Every check measures the window once its layout has settled. The
-// windows are saved as PNGs (images/language_<font set>_<code>_...) for a person to read.
+// settings and printer dialogs (the printer list holding 30 printers) into that language, and no
+// label, button, check box or group title is wider than its widget. Every check measures the
+// window once its layout has settled. The windows are saved as PNGs
+// (images/language_<font set>_<code>_...) for a person to read.
 //
 // Whether a text fits depends on the font: ctest runs this suite with each font set of
 // scripts/fonts (FONTCONFIG_FILE), and the test first makes sure the set it was given is the one
@@ -36,12 +37,14 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <memory>
 
 #include "app/mainwindow/tavinp.h"
 #include "printers/add_ip_address.h"
 #include "printers/my_printers.h"
+#include "printers/printer_list_file.h"
 #include "settingsui/dialogs/profile_setting_easymode_dlg.h"
 #include "settingsui/dialogs/profile_setting_machine_dlg.h"
 #include "settingsui/dialogs/profile_setting_multi_dlg.h"
@@ -446,10 +449,39 @@ TEST_P(LanguagesWindowTest, ChosenLanguageShowsTheWindowMenusAndMessagesInIt) {
     EXPECT_TRUE(englishInMachine.isEmpty()) << englishInMachine.join('\n').toStdString();
     machine->close();
 
+    // A list of 30 printers, longer than the list shows: with its vertical scroll bar the
+    // columns still fit, nothing scrolls sideways.
+    QStringList printerLines;
+    for (int i = 1; i <= 30; ++i) {
+        const bool usb = i % 3 == 0;
+        printerLines << (usb ? QStringLiteral("USB") : QStringLiteral("Network"))
+                     << QStringLiteral("VELTA MK320 %1").arg(i) << QStringLiteral("MK320")
+                     << (usb ? QStringLiteral("VT320%1").arg(i, 6, 10, QLatin1Char('0'))
+                             : QStringLiteral("192.168.100.%1").arg(100 + i))
+                     << (i == 1 ? QStringLiteral("Y") : QStringLiteral("N"));
+    }
+    ASSERT_TRUE(writePrinterListLines(printerListPath(), printerLines));
     window.ui.actionMy_Printers->trigger();
     QPointer<MyPrinters> printers = shown<MyPrinters>(window);
     ASSERT_FALSE(printers.isNull());
+    auto* printerList = printers->findChild<QTreeWidget*>(QStringLiteral("myPrinters"));
+    ASSERT_NE(printerList, nullptr);
+    EXPECT_EQ(printerList->topLevelItemCount(), 30);
     checkPages(printers, "my_printers");
+    EXPECT_TRUE(printerList->verticalScrollBar()->isVisible());
+    // Every address is shown whole: the text between the cell's margins.
+    const int cellMargin =
+        printerList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, printerList) + 1;
+    QStringList cutAddresses;
+    for (int row = 0; row < printerList->topLevelItemCount(); ++row) {
+        const QString address = printerList->topLevelItem(row)->text(MyPrinters::kIP);
+        if (printerList->fontMetrics().horizontalAdvance(address) + 2 * cellMargin >
+            printerList->header()->sectionSize(MyPrinters::kIP))
+            cutAddresses << address;
+    }
+    EXPECT_TRUE(cutAddresses.isEmpty())
+        << printerList->header()->sectionSize(MyPrinters::kIP) << " pixels for "
+        << cutAddresses.join(QStringLiteral(", ")).toStdString();
     printers->close();
 
     window.ui.actionAdd_IP_Address->trigger();

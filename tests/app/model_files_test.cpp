@@ -824,6 +824,9 @@ TEST_F(ModelSaveTest, ChosenTypeDecidesForANameWithoutItsEnding) {
         {"scene.v2", stl, {"scene.v2.stl", "scene.v2_1.stl", "scene.v2_2.stl"}, false},
         {"sceneD.stl", amf, stlSet, false},
         {"sceneD.AMF", stl, {"sceneD.AMF"}, true},
+        // A typed STL ending keeps its case in every file of the set, as the log names it.
+        {"sceneE.Stl", amf, {"sceneE.Stl", "sceneE_1.Stl", "sceneE_2.Stl"}, false},
+        {"sceneF.STL", stl, {"sceneF.STL", "sceneF_1.STL", "sceneF_2.STL"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " as " + c.filter.toStdString());
@@ -934,6 +937,7 @@ TEST(ModelFileNamesTest, NamesDerivedFromPaths) {
               (QStringList{"/o/v1.2.stl", "/o/v1.2_1.stl", "/o/v1.2_2.stl"}));
     EXPECT_EQ(stlSetFileNames("/o/a", 2), (QStringList{"/o/a.stl", "/o/a_1.stl"}));
     EXPECT_TRUE(stlSetFileNames("/o/a.stl", 0).isEmpty());
+    EXPECT_EQ(stlSetFileNames("/o/x.Stl", 2), (QStringList{"/o/x.Stl", "/o/x_1.Stl"}));
 
     const QString filters = "Stereolithography (*.stl) ;;Additive Manufacturing File(*.amf)";
     const QString amf = "Additive Manufacturing File(*.amf)";

@@ -19,11 +19,13 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/mainwindow/tavinp.h"
+#include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "settingsui/dialogs/select_cartridge_pop_dialog.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/window_settle.h"
@@ -34,6 +36,14 @@ namespace profilecommands {
 
 using apptest::Box;
 using apptest::writeBoxes;
+
+// What a box tells: its message, then the lines of the adjusted-settings list it holds.
+inline QString boxText(commonDialog& box) {
+    QString text = box.messageText();
+    if (auto* list = box.findChild<QTextEdit*>(QLatin1String(AdjustedSettingsNotice::kListName)))
+        text += QLatin1Char('\n') + list->toPlainText();
+    return text;
+}
 
 inline QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -59,7 +69,7 @@ protected:
         ASSERT_TRUE(folders.addModel("MK320"));
         // Questions get answerYes, every other box OK; each text is kept.
         hook = std::make_unique<commonDialog::ScopedModalHook>([this](commonDialog& box) {
-            messages << box.messageText();
+            messages << boxText(box);
             if (onBox) onBox(box);
             auto* yes = box.findChild<QPushButton*>(QStringLiteral("buttonYes"));
             if (yes && yes->isVisibleTo(&box)) {

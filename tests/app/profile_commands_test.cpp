@@ -541,9 +541,10 @@ TEST_F(ProfileCommandsTest, ExportOnAFullDiskAndAnImportPastTheLimits) {
     EXPECT_EQ(messages[1], tx("MainMsgN"));
     const RangedDouble& temperature = window->m_SliceProfiles[0].print_temperature;
     // The message names the file, and the setting with the value in the file and the one used.
-    EXPECT_TRUE(messages[0].endsWith(QLatin1Char('\n') + QDir::toNativeSeparators(exported) +
-                                     QStringLiteral("\nprint_temperature: 99999 \u2192 ") +
-                                     QString::number(temperature.max)))
+    EXPECT_TRUE(messages[0].endsWith(
+        QLatin1Char('\n') + QDir::toNativeSeparators(exported) +
+        QStringLiteral("\nNozzle Temperature [print_temperature]: 99999 \u2192 ") +
+        QString::number(temperature.max)))
         << messages[0].toStdString();
     EXPECT_LE(temperature.max, 300);
     EXPECT_EQ(temperature.value, temperature.max);
