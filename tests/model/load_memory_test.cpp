@@ -9,7 +9,9 @@
 
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <string>
 
 #include "tests/common/test_support.h"
 #include "tests/model/model_file_fixtures.h"
@@ -35,8 +37,11 @@ struct ProbeResult {
 // Loads the file in the probe, with at most roomMb more megabytes of address space than the
 // probe holds when the load begins (0: no limit), on the given number of threads (0: the
 // default).
-ProbeResult probe(const QString& path, int roomMb = 0, int threads = 0) {
+ProbeResult probe(
+    const QString& path, int roomMb = 0, int threads = 0,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     QStringList arguments{path};
     if (roomMb > 0) arguments << QString::number(roomMb);
     if (threads > 0) arguments << QString::number(threads);
@@ -305,5 +310,45 @@ TEST_F(LoadMemoryTest, ALoadWhoseThreadsTheSystemRefusesIsOutOfMemoryAndTheProce
         ASSERT_TRUE(roomy.finished) << roomy.printed.toStdString();
         EXPECT_EQ(roomy.figures.value("loaded"), 1) << roomy.printed.toStdString();
         EXPECT_EQ(roomy.figures.value("faces"), static_cast<long long>(triangles.size()));
+    }
+}
+
+// Workers with stacks larger than the default (OMP_STACKSIZE) in an address space that has room
+// for the default ones only: the parallel runtime, starting them with its own stack size, would
+// print "Thread creation failed" and end the program; the load fails as out of memory instead,
+// and the process goes on. The limit holds the whole process from its start, as "ulimit -v"
+// does; no worker runs before the load.
+TEST_F(LoadMemoryTest, WorkersWithLargeStacksThatDoNotFitAreOutOfMemoryAndTheProcessGoesOn) {
+    const QString path =
+        write(QStringLiteral("cube.stl"), modelfiles::binaryStl(modelfiles::cubeTriangles()));
+    struct Case {
+        const char* stackSize;
+        const char* variable;
+        int limitMb;
+    };
+    const Case cases[] = {{"256M", "OMP_STACKSIZE", 2000},
+                          {" 1 g ", "OMP_STACKSIZE", 4000},
+                          {"1G", "OMP_STACKSIZE", 6000},
+                          {"1048576", "GOMP_STACKSIZE", 6000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.stackSize + " in " +
+                     std::to_string(c.limitMb) + " MB");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("OMP_STACKSIZE"));
+        environment.remove(QStringLiteral("GOMP_STACKSIZE"));
+        environment.insert(QString::fromLatin1(c.variable), QString::fromLatin1(c.stackSize));
+        environment.insert(QStringLiteral("OMP_NUM_THREADS"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("VELTA_PROBE_LIMIT_MB"), QString::number(c.limitMb));
+        const ProbeResult result = probe(path, 0, 8, environment);
+        ASSERT_TRUE(result.finished) << result.printed.toStdString();
+        EXPECT_EQ(result.figures.value("loaded", -1), 0) << result.printed.toStdString();
+        EXPECT_EQ(result.figures.value("out-of-memory"), 1);
+        EXPECT_TRUE(result.printed.contains("not enough memory to load the model"));
+
+        // The same stacks with room for them: the load runs on all eight threads.
+        environment.remove(QStringLiteral("VELTA_PROBE_LIMIT_MB"));
+        const ProbeResult roomy = probe(path, 0, 8, environment);
+        ASSERT_TRUE(roomy.finished) << roomy.printed.toStdString();
+        EXPECT_EQ(roomy.figures.value("loaded"), 1) << roomy.printed.toStdString();
     }
 }
