@@ -69,6 +69,14 @@ long long statusKb(const char* name) {
 
 constexpr char kHugeLineChild[] = "VELTA_HUGE_PROFILE_LINE_CHILD";
 
+// Under AddressSanitizer the allocator keeps freed memory for a while: a peak of the resident
+// set says nothing about the reader's own memory there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedAllocator = true;
+#else
+constexpr bool kSanitizedAllocator = false;
+#endif
+
 }  // namespace
 
 // A list nested far deeper than a list is made is read as an unreadable list (an empty list),
@@ -249,8 +257,9 @@ TEST_F(HostileProfileFilesTest, ALineLongerThanTheBoundIsAReadError) {
                           {"two more, CR LF", bound + 2, "\r\n", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool last = std::strlen(c.end) == 0;
         const QByteArray line(static_cast<int>(c.length), '7');
-        writeModelFile("long.ini", "first\r\n" + line + c.end + "after\n");
+        writeModelFile("long.ini", "first\r\n" + line + c.end + (last ? QByteArray() : "after\n"));
         for (const bool text : {false, true}) {
             FILE* file = text ? platform::openTextFile(modelFile("long.ini"), "r")
                               : platform::openRegularFile(modelFile("long.ini"));
@@ -262,9 +271,10 @@ TEST_F(HostileProfileFilesTest, ALineLongerThanTheBoundIsAReadError) {
             if (c.read) {
                 EXPECT_EQ(read.size(), c.length);
                 EXPECT_EQ(read.find_first_not_of('7'), std::string::npos);
-                const bool last = std::strlen(c.end) == 0;
                 EXPECT_EQ(profiletext::readLine(file, read), !last);
-                if (!last) EXPECT_EQ(read, "after");
+                if (!last) {
+                    EXPECT_EQ(read, "after");
+                }
                 EXPECT_FALSE(profiletext::readLine(file, read));
                 EXPECT_EQ(std::ferror(file), 0);
             } else {
@@ -360,5 +370,7 @@ TEST_F(HostileProfileFilesTest, A600MegabyteLineIsRefusedWithinABoundedPeak) {
     const int at = output.indexOf("growth-kb ");
     ASSERT_GE(at, 0) << output.toStdString();
     const long long growthKb = output.mid(at + 10).split('\n').front().toLongLong();
-    EXPECT_LT(growthKb, 32 << 10) << output.toStdString();
+    if (!kSanitizedAllocator) {
+        EXPECT_LT(growthKb, 32 << 10) << output.toStdString();
+    }
 }
