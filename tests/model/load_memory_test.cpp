@@ -43,7 +43,7 @@ ProbeResult probe(
     QProcess process;
     process.setProcessEnvironment(environment);
     QStringList arguments{path};
-    if (roomMb > 0) arguments << QString::number(roomMb);
+    if (roomMb > 0 || threads > 0) arguments << QString::number(roomMb);
     if (threads > 0) arguments << QString::number(threads);
     process.start(QStringLiteral(VELTA_LOAD_PROBE), arguments);
     ProbeResult result;
@@ -317,37 +317,40 @@ TEST_F(LoadMemoryTest, ALoadWhoseThreadsTheSystemRefusesIsOutOfMemoryAndTheProce
 // for the default ones only: the parallel runtime, starting them with its own stack size, would
 // print "Thread creation failed" and end the program; the load fails as out of memory instead,
 // and the process goes on. The limit holds the whole process from its start, as "ulimit -v"
-// does; no worker runs before the load.
+// does; no worker runs before the load. The probe is far smaller than the program, so the
+// 256 MB stacks take twelve threads to overflow 2000 MB where the program's eight do.
 TEST_F(LoadMemoryTest, WorkersWithLargeStacksThatDoNotFitAreOutOfMemoryAndTheProcessGoesOn) {
     const QString path =
         write(QStringLiteral("cube.stl"), modelfiles::binaryStl(modelfiles::cubeTriangles()));
     struct Case {
-        const char* stackSize;
         const char* variable;
+        const char* stackSize;
         int limitMb;
+        int threads;
     };
-    const Case cases[] = {{"256M", "OMP_STACKSIZE", 2000},
-                          {" 1 g ", "OMP_STACKSIZE", 4000},
-                          {"1G", "OMP_STACKSIZE", 6000},
-                          {"1048576", "GOMP_STACKSIZE", 6000}};
+    const Case cases[] = {{"OMP_STACKSIZE", "256M", 2000, 12},
+                          {"OMP_STACKSIZE", " 1 g ", 4000, 8},
+                          {"OMP_STACKSIZE", "1G", 6000, 8},
+                          {"GOMP_STACKSIZE", "1048576", 6000, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.variable) + "=" + c.stackSize + " in " +
-                     std::to_string(c.limitMb) + " MB");
+                     std::to_string(c.limitMb) + " MB on " + std::to_string(c.threads) +
+                     " threads");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("OMP_STACKSIZE"));
         environment.remove(QStringLiteral("GOMP_STACKSIZE"));
         environment.insert(QString::fromLatin1(c.variable), QString::fromLatin1(c.stackSize));
         environment.insert(QStringLiteral("OMP_NUM_THREADS"), QStringLiteral("1"));
         environment.insert(QStringLiteral("VELTA_PROBE_LIMIT_MB"), QString::number(c.limitMb));
-        const ProbeResult result = probe(path, 0, 8, environment);
+        const ProbeResult result = probe(path, 0, c.threads, environment);
         ASSERT_TRUE(result.finished) << result.printed.toStdString();
         EXPECT_EQ(result.figures.value("loaded", -1), 0) << result.printed.toStdString();
         EXPECT_EQ(result.figures.value("out-of-memory"), 1);
         EXPECT_TRUE(result.printed.contains("not enough memory to load the model"));
 
-        // The same stacks with room for them: the load runs on all eight threads.
+        // The same stacks with room for them: the load runs on as many threads.
         environment.remove(QStringLiteral("VELTA_PROBE_LIMIT_MB"));
-        const ProbeResult roomy = probe(path, 0, 8, environment);
+        const ProbeResult roomy = probe(path, 0, c.threads, environment);
         ASSERT_TRUE(roomy.finished) << roomy.printed.toStdString();
         EXPECT_EQ(roomy.figures.value("loaded"), 1) << roomy.printed.toStdString();
     }

@@ -3,8 +3,8 @@
 //
 //   velta_model_load_probe FILE [ROOM_MB [THREADS]]
 //
-// Loads FILE through ModelIO::LoadModel. With ROOM_MB the process may use only that many more
-// megabytes of address space than it holds when the load starts, so memory runs out as it does
+// Loads FILE through ModelIO::LoadModel. With ROOM_MB (not 0) the process may use only that many
+// more megabytes of address space than it holds when the load starts, so memory runs out as it does
 // on a full computer. With THREADS the load runs that many threads, whose workers beyond the
 // default ones are not running yet when the room is measured. Prints what ModelIO prints, then
 // one line per figure (VELTA_PROBE_LIMIT_MB in the environment limits the probe's whole address
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     ModelIO::ModelList models;
 
     if (argc > 3) omp_set_num_threads(std::atoi(argv[3]));
-    if (argc > 2) {
+    if (argc > 2 && std::strcmp(argv[2], "0") != 0) {
         const long long roomKb = std::atoll(argv[2]) * 1024;
         const long long sizeKb = statusKb("VmSize");
         if (roomKb <= 0 || sizeKb < 0) return 2;
