@@ -103,7 +103,9 @@ struct TrialSeat {
 
 // A trial thread takes what a worker of the runtime takes beyond its stack: its first
 // allocation gives it an arena of the C library's allocator (a reservation of address space of
-// its own, which stays), then it waits until every trial thread runs.
+// its own, which outlives the thread and passes to the next thread without one: a worker), then
+// it waits until every trial thread runs. The arena is made as soon as the thread runs, while
+// the next threads are still being started, as a worker that allocates at once would.
 void* trialThreadBody(void* argument) {
     const TrialSeat seat = *static_cast<TrialSeat*>(argument);
     Trial& trial = *seat.trial;
