@@ -322,31 +322,40 @@ TEST_F(LoadMemoryTest, ALoadWhoseThreadsTheSystemRefusesIsOutOfMemoryAndTheProce
 TEST_F(LoadMemoryTest, WorkersWithLargeStacksThatDoNotFitAreOutOfMemoryAndTheProcessGoesOn) {
     const QString path =
         write(QStringLiteral("cube.stl"), modelfiles::binaryStl(modelfiles::cubeTriangles()));
+    // The runtime reads OMP_STACKSIZE, else GOMP_STACKSIZE (null: not set), in kilobytes when
+    // no unit follows; an invalid one counts as not set. Without either the workers have the
+    // default stack, which fits.
     struct Case {
-        const char* variable;
-        const char* stackSize;
+        const char* omp;
+        const char* gomp;
         int limitMb;
         int threads;
+        bool refused;
     };
-    const Case cases[] = {{"OMP_STACKSIZE", "256M", 2000, 12},
-                          {"OMP_STACKSIZE", " 1 g ", 4000, 8},
-                          {"OMP_STACKSIZE", "1G", 6000, 8},
-                          {"GOMP_STACKSIZE", "1048576", 6000, 8}};
+    const Case cases[] = {{"256M", nullptr, 2000, 12, true},   {nullptr, nullptr, 2000, 12, false},
+                          {" 1 g ", nullptr, 4000, 8, true},   {"1G", nullptr, 6000, 8, true},
+                          {nullptr, "1048576", 6000, 8, true}, {"256MB", "1G", 6000, 8, true},
+                          {"256MB", nullptr, 2000, 12, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.variable) + "=" + c.stackSize + " in " +
+        SCOPED_TRACE(std::string("OMP_STACKSIZE=") + (c.omp ? c.omp : "(unset)") +
+                     " GOMP_STACKSIZE=" + (c.gomp ? c.gomp : "(unset)") + " in " +
                      std::to_string(c.limitMb) + " MB on " + std::to_string(c.threads) +
                      " threads");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("OMP_STACKSIZE"));
         environment.remove(QStringLiteral("GOMP_STACKSIZE"));
-        environment.insert(QString::fromLatin1(c.variable), QString::fromLatin1(c.stackSize));
+        if (c.omp) environment.insert(QStringLiteral("OMP_STACKSIZE"), QString::fromLatin1(c.omp));
+        if (c.gomp)
+            environment.insert(QStringLiteral("GOMP_STACKSIZE"), QString::fromLatin1(c.gomp));
         environment.insert(QStringLiteral("OMP_NUM_THREADS"), QStringLiteral("1"));
         environment.insert(QStringLiteral("VELTA_PROBE_LIMIT_MB"), QString::number(c.limitMb));
         const ProbeResult result = probe(path, 0, c.threads, environment);
         ASSERT_TRUE(result.finished) << result.printed.toStdString();
-        EXPECT_EQ(result.figures.value("loaded", -1), 0) << result.printed.toStdString();
-        EXPECT_EQ(result.figures.value("out-of-memory"), 1);
-        EXPECT_TRUE(result.printed.contains("not enough memory to load the model"));
+        EXPECT_EQ(result.figures.value("loaded", -1), c.refused ? 0 : 1)
+            << result.printed.toStdString();
+        EXPECT_EQ(result.figures.value("out-of-memory"), c.refused ? 1 : 0);
+        EXPECT_EQ(result.printed.contains("not enough memory to load the model"), c.refused);
+        if (!c.refused) continue;
 
         // The same stacks with room for them: the load runs on as many threads.
         environment.remove(QStringLiteral("VELTA_PROBE_LIMIT_MB"));
