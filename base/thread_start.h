@@ -19,9 +19,11 @@ std::thread startThread(std::function<void()> work);
 // so that the regions that follow with that team size (or a smaller one) start no thread. The
 // runtime keeps its workers between regions, but it ends the program when it cannot start one,
 // so a long operation calls this first: when the workers are not all running yet, it finds out
-// whether the system gives that many threads (throws std::bad_alloc when it does not) and then
-// lets the runtime start them. A region with a larger team, or a smaller team in between (which
-// lets the runtime end its surplus workers), needs another call before the next region.
+// whether the system gives that many threads of the runtime's kind (the stack size the runtime
+// takes from OMP_STACKSIZE or GOMP_STACKSIZE, an allocator arena each; throws std::bad_alloc
+// when it does not) and then lets the runtime start them. A region with a larger team, or a smaller
+// team in between (which lets the runtime end its surplus workers), needs another call before the
+// next region.
 void ensureParallelTeam();
 
 // Test seams. While failing is set, every thread start through these helpers fails as the

@@ -129,16 +129,37 @@ bool startsWith(const std::string& text, const char* prefix) {
 }
 
 bool readLine(FILE* file, std::string& line) {
-    char* buffer = nullptr;
-    size_t capacity = 0;
-    const ssize_t length = getline(&buffer, &capacity, file);
-    if (length < 0) {
-        std::free(buffer);
+    line.clear();
+    // A stream in error gives no more lines: after a refused line it stands in its middle.
+    if (std::ferror(file)) return false;
+    // Read byte by byte so that no more than the bound (and the CR of a CR LF end) is ever held,
+    // however long the line runs in the file.
+    const std::size_t room = kMaxLineBytes + 1;
+    bool tooLong = false;
+    bool any = false;
+    ::flockfile(file);
+    for (;;) {
+        const int c = ::getc_unlocked(file);
+        if (c == EOF) break;
+        any = true;
+        if (c == '\n') break;
+        if (line.size() == room) {
+            tooLong = true;
+            break;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    ::funlockfile(file);
+    if (!any) return false;
+    platform::stripLineEnd(line);
+    if (tooLong || line.size() > kMaxLineBytes) {
+        // No profile, machine or list file has such a line: the file is damaged. The readers
+        // take a read error for that, so the stream's error indicator is set, by the one means
+        // the C library offers: a write, which a stream open for reading only refuses.
+        line.clear();
+        std::fputc('\n', file);
         return false;
     }
-    line.assign(buffer, static_cast<size_t>(length));
-    std::free(buffer);
-    platform::stripLineEnd(line);
     return true;
 }
 

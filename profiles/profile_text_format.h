@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -77,8 +78,13 @@ bool withoutValue(const std::string& value);
 
 bool startsWith(const std::string& text, const char* prefix);
 
-// Reads one line of any length without its line end; false at the end of the file or on a
-// read error (ferror tells which).
+// The longest line the readers take, in bytes without the line end: far beyond any value the
+// program writes (a name typed into a field included), far below what would strain memory.
+constexpr std::size_t kMaxLineBytes = std::size_t(1) << 20;
+
+// Reads one line without its line end from a stream open for reading only; false at the end of
+// the file or on a read error (ferror tells which). A line longer than kMaxLineBytes is a read
+// error: false, with the stream's error indicator set, and no more than the bound read of it.
 bool readLine(FILE* file, std::string& line);
 
 // Writes the message and a newline to standard output and appends it to the daily log.

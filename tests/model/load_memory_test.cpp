@@ -9,7 +9,9 @@
 
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <string>
 
 #include "tests/common/test_support.h"
 #include "tests/model/model_file_fixtures.h"
@@ -35,10 +37,13 @@ struct ProbeResult {
 // Loads the file in the probe, with at most roomMb more megabytes of address space than the
 // probe holds when the load begins (0: no limit), on the given number of threads (0: the
 // default).
-ProbeResult probe(const QString& path, int roomMb = 0, int threads = 0) {
+ProbeResult probe(
+    const QString& path, int roomMb = 0, int threads = 0,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     QStringList arguments{path};
-    if (roomMb > 0) arguments << QString::number(roomMb);
+    if (roomMb > 0 || threads > 0) arguments << QString::number(roomMb);
     if (threads > 0) arguments << QString::number(threads);
     process.start(QStringLiteral(VELTA_LOAD_PROBE), arguments);
     ProbeResult result;
@@ -305,5 +310,57 @@ TEST_F(LoadMemoryTest, ALoadWhoseThreadsTheSystemRefusesIsOutOfMemoryAndTheProce
         ASSERT_TRUE(roomy.finished) << roomy.printed.toStdString();
         EXPECT_EQ(roomy.figures.value("loaded"), 1) << roomy.printed.toStdString();
         EXPECT_EQ(roomy.figures.value("faces"), static_cast<long long>(triangles.size()));
+    }
+}
+
+// Workers with stacks larger than the default (OMP_STACKSIZE) in an address space that has room
+// for the default ones only: the parallel runtime, starting them with its own stack size, would
+// print "Thread creation failed" and end the program; the load fails as out of memory instead,
+// and the process goes on. The limit holds the whole process from its start, as "ulimit -v"
+// does; no worker runs before the load. The probe is far smaller than the program, so the
+// 256 MB stacks take twelve threads to overflow 2000 MB where the program's eight do.
+TEST_F(LoadMemoryTest, WorkersWithLargeStacksThatDoNotFitAreOutOfMemoryAndTheProcessGoesOn) {
+    const QString path =
+        write(QStringLiteral("cube.stl"), modelfiles::binaryStl(modelfiles::cubeTriangles()));
+    // The runtime reads OMP_STACKSIZE, else GOMP_STACKSIZE (null: not set), in kilobytes when
+    // no unit follows; an invalid one counts as not set. Without either the workers have the
+    // default stack, which fits.
+    struct Case {
+        const char* omp;
+        const char* gomp;
+        int limitMb;
+        int threads;
+        bool refused;
+    };
+    const Case cases[] = {{"256M", nullptr, 2000, 12, true},   {nullptr, nullptr, 2000, 12, false},
+                          {" 1 g ", nullptr, 4000, 8, true},   {"1G", nullptr, 6000, 8, true},
+                          {nullptr, "1048576", 6000, 8, true}, {"256MB", "1G", 6000, 8, true},
+                          {"256MB", nullptr, 2000, 12, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("OMP_STACKSIZE=") + (c.omp ? c.omp : "(unset)") +
+                     " GOMP_STACKSIZE=" + (c.gomp ? c.gomp : "(unset)") + " in " +
+                     std::to_string(c.limitMb) + " MB on " + std::to_string(c.threads) +
+                     " threads");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("OMP_STACKSIZE"));
+        environment.remove(QStringLiteral("GOMP_STACKSIZE"));
+        if (c.omp) environment.insert(QStringLiteral("OMP_STACKSIZE"), QString::fromLatin1(c.omp));
+        if (c.gomp)
+            environment.insert(QStringLiteral("GOMP_STACKSIZE"), QString::fromLatin1(c.gomp));
+        environment.insert(QStringLiteral("OMP_NUM_THREADS"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("VELTA_PROBE_LIMIT_MB"), QString::number(c.limitMb));
+        const ProbeResult result = probe(path, 0, c.threads, environment);
+        ASSERT_TRUE(result.finished) << result.printed.toStdString();
+        EXPECT_EQ(result.figures.value("loaded", -1), c.refused ? 0 : 1)
+            << result.printed.toStdString();
+        EXPECT_EQ(result.figures.value("out-of-memory"), c.refused ? 1 : 0);
+        EXPECT_EQ(result.printed.contains("not enough memory to load the model"), c.refused);
+        if (!c.refused) continue;
+
+        // The same stacks with room for them: the load runs on as many threads.
+        environment.remove(QStringLiteral("VELTA_PROBE_LIMIT_MB"));
+        const ProbeResult roomy = probe(path, 0, c.threads, environment);
+        ASSERT_TRUE(roomy.finished) << roomy.printed.toStdString();
+        EXPECT_EQ(roomy.figures.value("loaded"), 1) << roomy.printed.toStdString();
     }
 }

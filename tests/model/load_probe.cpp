@@ -3,11 +3,12 @@
 //
 //   velta_model_load_probe FILE [ROOM_MB [THREADS]]
 //
-// Loads FILE through ModelIO::LoadModel. With ROOM_MB the process may use only that many more
-// megabytes of address space than it holds when the load starts, so memory runs out as it does
+// Loads FILE through ModelIO::LoadModel. With ROOM_MB (not 0) the process may use only that many
+// more megabytes of address space than it holds when the load starts, so memory runs out as it does
 // on a full computer. With THREADS the load runs that many threads, whose workers beyond the
 // default ones are not running yet when the room is measured. Prints what ModelIO prints, then
-// one line per figure:
+// one line per figure (VELTA_PROBE_LIMIT_MB in the environment limits the probe's whole address
+// space to that many megabytes from its start on, as "ulimit -v" does):
 //   loaded 0|1
 //   models N
 //   faces F            (of all models)
@@ -59,6 +60,12 @@ bool resetPeak() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const char* limitMb = std::getenv("VELTA_PROBE_LIMIT_MB")) {
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(std::atoll(limitMb)) << 20;
+        if (limit.rlim_cur == 0 || setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+    }
     platform::ensurePassiveOpenMpWait(argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Talmer"));
     QCoreApplication::setApplicationName(QStringLiteral("VELTA Vudodad"));
@@ -81,7 +88,7 @@ int main(int argc, char** argv) {
     ModelIO::ModelList models;
 
     if (argc > 3) omp_set_num_threads(std::atoi(argv[3]));
-    if (argc > 2) {
+    if (argc > 2 && std::strcmp(argv[2], "0") != 0) {
         const long long roomKb = std::atoll(argv[2]) * 1024;
         const long long sizeKb = statusKb("VmSize");
         if (roomKb <= 0 || sizeKb < 0) return 2;

@@ -1,16 +1,28 @@
 // Profile files that are damaged or are no files at all: every reader answers at once as for a
-// file it cannot read, never blocking on a FIFO or crashing on a deeply nested list.
+// file it cannot read, never blocking on a FIFO or crashing on a deeply nested list or on a line
+// longer than memory.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
+#include "platform/file_io.h"
 #include "profiles/machine_profile.h"
 #include "profiles/profile_list_file.h"
+#include "profiles/profile_manager.h"
+#include "profiles/profile_text_format.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
 #include "tests/common/test_support.h"
@@ -37,6 +49,33 @@ QByteArray listNested(int depth) {
 const QByteArray kShipped =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles><standard><profile><name>PLA</name>"
     "</profile></standard></profiles>\n";
+
+// A figure of /proc/self/status in kB ("VmSize", "VmHWM"); -1 when missing.
+long long statusKb(const char* name) {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    long long value = -1;
+    const std::size_t length = std::strlen(name);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, name, length) == 0 && line[length] == ':') {
+            value = std::atoll(line + length + 1);
+            break;
+        }
+    }
+    std::fclose(status);
+    return value;
+}
+
+constexpr char kHugeLineChild[] = "VELTA_HUGE_PROFILE_LINE_CHILD";
+
+// Under AddressSanitizer the allocator keeps freed memory for a while: a peak of the resident
+// set says nothing about the reader's own memory there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedAllocator = true;
+#else
+constexpr bool kSanitizedAllocator = false;
+#endif
 
 }  // namespace
 
@@ -195,5 +234,143 @@ TEST_F(HostileProfileFilesTest, AUserListThatCannotBeReadIsLeftAsItIs) {
         }
         QFile::setPermissions(userList, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         EXPECT_EQ(testsupport::readAll(userList), "<profiles><custom/></profiles>\n");
+    }
+}
+
+// Lines up to the bound are read whole, with either line end and as the last line without one;
+// a longer line is a read error that stops the file there, through a plain stream and through
+// the text stream of the machine and list files alike.
+TEST_F(HostileProfileFilesTest, ALineLongerThanTheBoundIsAReadError) {
+    const std::size_t bound = profiletext::kMaxLineBytes;
+    struct Case {
+        const char* name;
+        std::size_t length;
+        const char* end;
+        bool read;
+    };
+    const Case cases[] = {{"bound, LF", bound, "\n", true},
+                          {"bound, CR LF", bound, "\r\n", true},
+                          {"bound, last line", bound, "", true},
+                          {"one more, LF", bound + 1, "\n", false},
+                          {"one more, CR LF", bound + 1, "\r\n", false},
+                          {"one more, last line", bound + 1, "", false},
+                          {"two more, CR LF", bound + 2, "\r\n", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool last = std::strlen(c.end) == 0;
+        const QByteArray line(static_cast<int>(c.length), '7');
+        writeModelFile("long.ini", "first\r\n" + line + c.end + (last ? QByteArray() : "after\n"));
+        for (const bool text : {false, true}) {
+            FILE* file = text ? platform::openTextFile(modelFile("long.ini"), "r")
+                              : platform::openRegularFile(modelFile("long.ini"));
+            ASSERT_NE(file, nullptr);
+            std::string read;
+            ASSERT_TRUE(profiletext::readLine(file, read));
+            EXPECT_EQ(read, "first");
+            EXPECT_EQ(profiletext::readLine(file, read), c.read);
+            if (c.read) {
+                EXPECT_EQ(read.size(), c.length);
+                EXPECT_EQ(read.find_first_not_of('7'), std::string::npos);
+                EXPECT_EQ(profiletext::readLine(file, read), !last);
+                if (!last) {
+                    EXPECT_EQ(read, "after");
+                }
+                EXPECT_FALSE(profiletext::readLine(file, read));
+                EXPECT_EQ(std::ferror(file), 0);
+            } else {
+                EXPECT_NE(std::ferror(file), 0);
+                // Nothing more comes from the middle of the refused line.
+                EXPECT_FALSE(profiletext::readLine(file, read));
+                EXPECT_TRUE(read.empty());
+            }
+            std::fclose(file);
+        }
+    }
+}
+
+// A profile file with a 600 MB value line, as a file of its own, as the common file, imported
+// and as a recent profile at start: refused as a damaged file, the shipped profile in its place
+// at start, and the resident set grows by a few megabytes at most. The child run of this test
+// does the work under an address-space limit that keeps a reader that builds the line from
+// taking the computer's memory (it then either takes the file as read up to where memory ran
+// out or ends the program).
+TEST_F(HostileProfileFilesTest, A600MegabyteLineIsRefusedWithinABoundedPeak) {
+    if (qEnvironmentVariableIsSet(kHugeLineChild)) {
+        const QDir shipped(QStringLiteral(VELTA_SOURCE_DIR "/profile/MK320"));
+        for (const QString& name : shipped.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(shipped.filePath(name), modelFile(name)));
+        const MachineProfile savedMachine = currentMachineProfile;
+        setMachineProfileDefaults(currentMachineProfile);
+        currentMachineProfile.extruder_count.value = 1;
+
+        // Digits in layer_height, streamed to the file.
+        QDir().mkpath(appGlobals.recentProfileFolder);
+        const QString path = recentFile(recentProfileFileName(1));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_GT(file.write("profile_version: 1.8\r\nprofile_name: Huge\r\n"
+                                 "layer_height(mm): 0."),
+                      0);
+            const QByteArray digits(1 << 20, '1');
+            for (int i = 0; i < 600; ++i) ASSERT_EQ(file.write(digits), digits.size());
+            ASSERT_GT(file.write(" 0.05 0.4\r\nprint_temperature(C): 215 180 230\r\n"), 0);
+        }
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                         QFile::encodeName(recentFile(recentCommonProfileFileName)).constData()),
+                  0);
+
+        rlimit limit{};
+        ASSERT_EQ(::getrlimit(RLIMIT_AS, &limit), 0);
+        limit.rlim_cur = static_cast<rlim_t>(statusKb("VmSize") + (512 << 10)) << 10;
+        ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+        FILE* clearRefs = std::fopen("/proc/self/clear_refs", "w");
+        ASSERT_NE(clearRefs, nullptr);
+        std::fputs("5", clearRefs);
+        std::fclose(clearRefs);
+        const long long before = statusKb("VmRSS");
+
+        SliceProfile profile;
+        SliceProfileForCommon common;
+        std::vector<SliceProfile> profiles(1);
+        std::vector<ConfigSettings> configs(1);
+        ProfileManager manager(&profiles, &common, &configs);
+        bool loaded = true;
+        bool commonLoaded = true;
+        bool imported = true;
+        bool started = false;
+        const std::string printed = capturedStdout([&] {
+            loaded = profile.load(path, false);
+            commonLoaded = common.load(path);
+            imported = manager.importProfile(path, 0);
+            started = manager.loadAdvancedProfiles();
+        });
+        const long long growth = statusKb("VmHWM") - before;
+        currentMachineProfile = savedMachine;
+        std::printf("child: loaded %d common %d imported %d started %d name %s growth-kb %lld\n",
+                    loaded ? 1 : 0, commonLoaded ? 1 : 0, imported ? 1 : 0, started ? 1 : 0,
+                    profiles[0].profile_name.toUtf8().constData(), growth);
+        EXPECT_NE(printed.find("Default profile loading failure!!"), std::string::npos);
+        EXPECT_NE(printed.find("Common profile loading failure!!"), std::string::npos);
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kHugeLineChild), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=HostileProfileFilesTest."
+                                "A600MegabyteLineIsRefusedWithinABoundedPeak")});
+    ASSERT_TRUE(child.waitForFinished(300000));
+    const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("child: loaded 0 common 0 imported 0 started 1 name PLA Standard "))
+        << output.toStdString();
+    const int at = output.indexOf("growth-kb ");
+    ASSERT_GE(at, 0) << output.toStdString();
+    const long long growthKb = output.mid(at + 10).split('\n').front().toLongLong();
+    if (!kSanitizedAllocator) {
+        EXPECT_LT(growthKb, 32 << 10) << output.toStdString();
     }
 }
