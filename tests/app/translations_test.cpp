@@ -133,9 +133,8 @@ TEST(TranslationsTest, EveryKeyInTheSourcesHasEnglishWording) {
     for (const char* key :
          {"ProcessorMsgA", "ProcessorMsg_FirstLayerEmpty", "MainMsg_SlicingOutOfRange",
           "MainMsg_SlicingNothingToPrint", "MainMsg_SlicingSettingRefused",
-          "MainMsg_SlicingMachineValueRefused", "Slicing..",
-          "Generating polygons..", "Generating Inset..", "Generating Skin..", "Generating GCode..",
-          "Cancel"})
+          "MainMsg_SlicingMachineValueRefused", "Slicing..", "Generating polygons..",
+          "Generating Inset..", "Generating Skin..", "Generating GCode..", "Cancel"})
         keys.insert(qMakePair(QStringLiteral("ZELKfffProcessor"), QString::fromLatin1(key)),
                     Entry());
 
