@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <tuple>
+
+#include "engine/config_settings.h"
 
 namespace {
 
@@ -105,6 +108,12 @@ std::vector<SettingRange> shippedMachineRanges(const QString& modelProfileFolder
                 known->max = std::max(known->max, range.max);
             }
         }
+    }
+    // A printer the program does not know may have more heads than the shipped ones: its
+    // count is held to the cartridges the engine keeps slots for.
+    for (SettingRange& range : widest) {
+        if (qstrcmp(range.name, "extruder_count") == 0)
+            range.max = std::tuple_size<decltype(ConfigSettingsValues::extruderOffset)>::value;
     }
     return widest;
 }

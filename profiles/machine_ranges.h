@@ -16,5 +16,6 @@
 
 // The machine ranges of the model whose folder is named (the folder path or its last part, as
 // for shippedSettingRanges); for a folder the program does not ship, the widest of every
-// shipped model. The names are the keys of the machine file as its reader matches them.
+// shipped model, with as many cartridges as the engine has slots for. The names are the keys
+// of the machine file as its reader matches them.
 std::vector<SettingRange> shippedMachineRanges(const QString& modelProfileFolder);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/mainwindow/tavinp.h"
@@ -182,8 +183,7 @@ TEST_F(MainWindowTest, ChooserLeftWithoutPickEndsTheStart) {
 // Without any usable printer model the start says so and ends with a failure code instead of
 // running with a model that has no cartridges.
 TEST_F(MainWindowTest, NoUsableModelFolderEndsTheStartWithAMessage) {
-    const char* cases[] = {"no model folder", "a model folder without machine file",
-                           "a machine file without cartridges"};
+    const char* cases[] = {"no model folder", "a model folder without machine file"};
     for (const char* name : cases) {
         SCOPED_TRACE(name);
         AppFolders own;
@@ -191,11 +191,6 @@ TEST_F(MainWindowTest, NoUsableModelFolderEndsTheStartWithAMessage) {
         if (text.contains("without machine file")) {
             ASSERT_TRUE(own.addModel("MK320"));
             ASSERT_TRUE(QFile::remove(own.profileFolder() + "/MK320/machine_setting_value.ini"));
-        } else if (text.contains("without cartridges")) {
-            ASSERT_TRUE(own.addModel("MK320"));
-            QFile machine(own.profileFolder() + "/MK320/machine_setting_value.ini");
-            ASSERT_TRUE(machine.open(QIODevice::Append));
-            machine.write("extruder_count 0\r\n");
         }
         MessageAnswers answers(false);
         {
@@ -209,6 +204,30 @@ TEST_F(MainWindowTest, NoUsableModelFolderEndsTheStartWithAMessage) {
                   "VELTA Vudodad again.");
         EXPECT_FALSE(own.logText().contains("Exit Application"));
     }
+}
+
+// A machine file that names no cartridges is held to what the printer takes, one at least:
+// the window starts with one cartridge and says what it held, naming the file.
+TEST_F(MainWindowTest, AMachineFileWithoutCartridgesStartsWithOneAndSaysSo) {
+    AppFolders own;
+    ASSERT_TRUE(own.addModel("MK320"));
+    const QString path = own.profileFolder() + "/MK320/machine_setting_value.ini";
+    QFile machine(path);
+    ASSERT_TRUE(machine.open(QIODevice::Append));
+    machine.write("extruder_count 0\r\n");
+    machine.close();
+    MessageAnswers answers(false);
+    tavinP window;
+    EXPECT_FALSE(window.startEnded());
+    EXPECT_EQ(window.m_CartridgeCount, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }));
+    ASSERT_EQ(answers.messages.size(), 1);
+    const QStringList lines = answers.messages.front().split(QLatin1Char('\n'));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return QFileInfo(line).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
+    })) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("extruder_count: 0 \u2192 1")))
+        << lines.join('|').toStdString();
 }
 
 TEST_F(MainWindowTest, CloseAnsweredNoChangesNothing) {

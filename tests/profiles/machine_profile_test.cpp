@@ -61,7 +61,7 @@ TEST_F(MachineFileTest, ExtruderCountForms) {
         {"extruder_count 2\n", 2, 0, 0},       {"extruder_count 2 1 4\n", 2, 1, 4},
         {"extruder_count 2 1\n", 2, 0, 0},      // three words: still the short form
         {"extruder_count 2 1 4 9\n", 2, 1, 4},  // a fifth word is not read
-        {"extruder_count\t1.9\n", 1, 0, 0},     // truncated toward zero
+        {"extruder_count\t3.9\n", 3, 0, 0},     // truncated toward zero
     };
     for (const Case& c : cases) {
         bool opened = false;
@@ -480,7 +480,7 @@ TEST(MachineRanges, ShippedDescriptionsReadUnchangedAndBoundTheirOwnBuildVolume)
     const std::vector<SettingRange> other = shippedMachineRanges(QStringLiteral("/x/Other/"));
     EXPECT_EQ(findSettingRange(other, "machine_width(mm)")->max, 230);
     EXPECT_EQ(findSettingRange(other, "machine_height")->max, 195);
-    EXPECT_EQ(findSettingRange(other, "extruder_count")->max, 2);
+    EXPECT_EQ(findSettingRange(other, "extruder_count")->max, 8);
     EXPECT_EQ(shippedMachineRanges(QStringLiteral("/x/profile/MK310/")).size(),
               shippedMachineRanges(QStringLiteral("MK310")).size());
     EXPECT_EQ(findSettingRange(shippedMachineRanges(QStringLiteral("/x/profile/MK310/")),

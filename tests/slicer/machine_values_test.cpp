@@ -141,7 +141,9 @@ protected:
         int number = 0;
         for (QByteArray line : file.split('\n')) {
             ++number;
-            line = line.left(line.indexOf(';')).trimmed();
+            const int comment = line.indexOf(';');
+            if (comment >= 0) line.truncate(comment);
+            line = line.trimmed();
             const QList<QByteArray> words = line.simplified().split(' ');
             const QByteArray& command = words[0];
             const auto field = [&](char letter, double* value) {
