@@ -72,13 +72,14 @@ void quitOnSignal(tavinP* window, int signalNumber) {
         if (const QPointer<printControl>& job = window->printJob()) job->cancelForProgramEnd();
     }
     // The work behind a progress box (slicing, loading, saving) polls its box on this thread:
-    // cancelled as by the box's Cancel, it ends at its next look.
+    // cancelled as by the box's Cancel, it ends at its next look. A box waiting for its
+    // minimum duration is not shown yet, but its work polls it all the same.
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QProgressDialog*>(widget);
-        if (box && box->isVisible() && !box->wasCanceled()) emit box->canceled();
+        if (box && !box->wasCanceled()) emit box->canceled();
     }
     // Ends every running event loop, the modal boxes' too: a question open now closes
-    // unanswered, and one asked while the code below it unwinds returns at once.
+    // unanswered, and one asked while its callers unwind returns at once.
     QCoreApplication::exit(0);
 }
 

@@ -1,16 +1,21 @@
-// The entry's OpenGL version check and warning box.
+// The entry's OpenGL version check and warning box, and its answer to a quit signal.
 
 #include "app/program_entry.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QTranslator>
 
 #include "tests/app/app_test_support.h"
+#include "tests/common/test_support.h"
 
 namespace {
 
@@ -62,6 +67,39 @@ TEST(ProgramEntryTest, WarningNamesTheProgramAndHasOneOkButton) {
     EXPECT_TRUE(text.contains("VELTA Vudodad")) << text.toStdString();
     EXPECT_FALSE(text.contains("%1"));
     EXPECT_EQ(buttons, 1);
+}
+
+// A quit signal that comes while a modal loop runs over work behind a progress box: the work
+// sees the box's Cancel, even of a box not shown yet; the loop ends, and a question asked while
+// its callers unwind returns at once instead of waiting for an answer.
+TEST(ProgramEntryTest, AQuitSignalCancelsProgressBoxesAndEndsEveryLoop) {
+    const testsupport::Watchdog watchdog("a loop that a quit signal did not end");
+    QProgressDialog shown(QStringLiteral("work"), QStringLiteral("Cancel"), 0, 100);
+    shown.setWindowModality(Qt::ApplicationModal);
+    shown.show();
+    QProgressDialog waiting(QStringLiteral("work"), QStringLiteral("Cancel"), 0, 100);
+    waiting.setMinimumDuration(60000);
+    waiting.setValue(1);
+    int cancels = 0;
+    for (QProgressDialog* box : {&shown, &waiting})
+        QObject::connect(box, &QProgressDialog::canceled, [&cancels] { ++cancels; });
+
+    QEventLoop modal;
+    QTimer::singleShot(0, [] { quitOnSignal(nullptr, SIGTERM); });
+    modal.exec();
+    EXPECT_EQ(cancels, 2);
+    EXPECT_TRUE(shown.wasCanceled());
+    EXPECT_TRUE(waiting.wasCanceled());
+    QEventLoop question;
+    EXPECT_EQ(question.exec(), -1);
+
+    // The application's own loop, run once, makes this test program's loops work again, as the
+    // program's end would after its loop.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QEventLoop again;
+    QTimer::singleShot(0, &again, [&again] { again.exit(7); });
+    EXPECT_EQ(again.exec(), 7);
 }
 
 }  // namespace

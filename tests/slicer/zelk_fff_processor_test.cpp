@@ -4,6 +4,7 @@
 #include <omp.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -143,9 +144,17 @@ TEST(ProcessorFiles, TemporaryFilesAreUniqueAndPrivate) {
         EXPECT_NE(a.bodyTempPath, b.bodyTempPath);
         finalA = a.finalTempPath;
         bodyA = a.bodyTempPath;
+        // The stem is held while the processor lives: a start's sweep leaves its files, even
+        // while a run has removed one of them for the moment.
+        EXPECT_TRUE(QFileInfo::exists(a.finalTempPath.chopped(11) + QStringLiteral(".lock")));
+        QFile::remove(b.bodyTempPath);
+        ZELKfffProcessor::removeAbandonedTemporaryFiles();
+        for (const QString& path : {a.finalTempPath, a.bodyTempPath, b.finalTempPath})
+            EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(finalA));
     EXPECT_FALSE(QFileInfo::exists(bodyA));
+    EXPECT_FALSE(QFileInfo::exists(finalA.chopped(11) + QStringLiteral(".lock")));
 }
 
 TEST_F(Processor, TwentyMillimetreCubeSlicesIntoOneSquarePerLayer) {
