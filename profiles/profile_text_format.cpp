@@ -153,9 +153,9 @@ bool readLine(FILE* file, std::string& line) {
     if (!any) return false;
     platform::stripLineEnd(line);
     if (tooLong || line.size() > kMaxLineBytes) {
-        // No profile, machine or list file has such a line: the file is damaged. The readers
-        // take a read error for that, so the stream's error indicator is set, by the one means
-        // the C library offers: a write, which a stream open for reading only refuses.
+        // No profile, machine, start/end code or list file has such a line: the file is damaged.
+        // The readers take a read error for that, so the stream's error indicator is set, by the
+        // one means the C library offers: a write, which a stream open for reading only refuses.
         line.clear();
         std::fputc('\n', file);
         return false;
