@@ -678,3 +678,34 @@ TEST_F(ProfileCommandsTest, AValueThatCannotBePrintedStopsTheSliceWithTheSetting
     QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
     EXPECT_TRUE(box.save(QStringLiteral(VELTA_APP_IMAGES_DIR "/slice_setting_refused.png")));
 }
+
+// A brim that cannot fit on the plate stops the slice once the engine has laid it out, before
+// any G-code is written, with the message that names the setting, the cartridge and the value
+// the user can correct.
+TEST_F(ProfileCommandsTest, ABrimOffThePlateStopsTheSliceWithTheSettingNamed) {
+    open("MK310", "advanced");
+    loadCube();
+    for (SliceProfile& p : window->m_SliceProfiles) {
+        p.platform_adhesion.value = 2;
+        p.brim_line_count.value = 999;
+    }
+    window->m_CommonProfile.platform_adhesion.value = 2;
+    window->m_CommonProfile.brim_line_count.value = 999;
+    QImage box;
+    hook.reset();
+    hook = std::make_unique<commonDialog::ScopedModalHook>([&](commonDialog& dialog) {
+        messages << dialog.messageText();
+        dialog.resize(dialog.sizeHint());
+        box = dialog.grab().toImage();
+        dialog.clickOk();
+    });
+    messages.clear();
+    EXPECT_FALSE(window->Slice());
+    const QString expected =
+        QCoreApplication::translate("ZELKfffProcessor", "MainMsg_SlicingSettingRefused")
+            .arg(QStringLiteral("brim_line_count"), QStringLiteral("1"), QStringLiteral("999"));
+    EXPECT_EQ(messages, QStringList{expected});
+    EXPECT_FALSE(QFile::exists(finalFile()));
+    QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+    EXPECT_TRUE(box.save(QStringLiteral(VELTA_APP_IMAGES_DIR "/slice_brim_refused.png")));
+}

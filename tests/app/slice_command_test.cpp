@@ -325,7 +325,9 @@ TEST_F(SliceCommandTest, RefusedTemporaryFolderIsNamedWithItsReason) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(SliceCommandTest, SkirtOffTheBedShowsTheEnginesMessage) {
+// The cube stands 0.5 mm from the right edge: the skirt's first ring, 3 mm away, leaves the
+// plate, and the message names the gap the user can change.
+TEST_F(SliceCommandTest, SkirtOffTheBedNamesTheSetting) {
     open("MK310");
     window->m_CommonProfile.platform_adhesion.value = 1;
     for (SliceProfile& p : window->m_SliceProfiles) p.platform_adhesion.value = 1;
@@ -334,8 +336,10 @@ TEST_F(SliceCommandTest, SkirtOffTheBedShowsTheEnginesMessage) {
     EXPECT_FALSE(slice());
     EXPECT_FALSE(window->m_IsSlicing);
     ASSERT_EQ(messages.size(), 1) << printed;
-    EXPECT_EQ(messages[0], QCoreApplication::translate("ZELKfffProcessor", "ProcessorMsgA"));
-    EXPECT_NE(messages[0], "ProcessorMsgA");
+    EXPECT_EQ(messages[0],
+              QCoreApplication::translate("ZELKfffProcessor", "MainMsg_SlicingSettingRefused")
+                  .arg(QStringLiteral("skirt_gap"), QStringLiteral("1"), QStringLiteral("3")));
+    EXPECT_NE(messages[0], "MainMsg_SlicingSettingRefused");
 }
 
 TEST_F(SliceCommandTest, MaterialPairOfTwoUsedCartridges) {
