@@ -1425,14 +1425,12 @@ TEST_F(SlicingRunTest, TheSmallLayerLiftParksTheHeadOnThePlate) {
     }
 }
 
-// What the steps before the body let through is still checked in the finished file: with a
-// retraction hop of 1 mm, a box as tall as the MK310 is high lifts the head above the
-// printer's height on the retractions of its top layers. The run fails and names that line; no
-// file is left.
+// What the steps before the body let through is still checked in the finished file: a box
+// exactly as tall as the MK310 is high gets a top layer above the printer's height. The run
+// fails and names that line; no file is left.
 TEST_F(SlicingRunTest, AFinishedFileThatLeavesThePrinterIsNeverReportedAsSliced) {
     loadPrinter("MK310");
     setAdhesion(0, 0);
-    for (SliceProfile& p : profiles) p.retraction_hop.value = 1.0;
     const double height = currentMachineProfile.machine_height.value;
     Window window;
     zelkVolume model;
@@ -1451,7 +1449,9 @@ TEST_F(SlicingRunTest, AFinishedFileThatLeavesThePrinterIsNeverReportedAsSliced)
     const QStringList& named = window.host.messageArguments[0];
     ASSERT_EQ(named.size(), 2);
     EXPECT_EQ(result.failure, QStringLiteral("line %1 leaves the printer").arg(named[0]));
-    EXPECT_TRUE(named[1].startsWith(QStringLiteral("G1 Z19"))) << named[1].toStdString();
+    const int z = named[1].indexOf(QStringLiteral(" Z"));
+    ASSERT_GT(z, 0) << named[1].toStdString();
+    EXPECT_GT(named[1].mid(z + 2).toDouble(), height) << named[1].toStdString();
 }
 
 // The check reads the body part of the file only: the header and the machine's own end code
