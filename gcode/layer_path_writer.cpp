@@ -414,10 +414,9 @@ void LayerPathBuffer::writeSmallLayerLift(bool liftHead) {
     e.writeRetraction(true);
     // Held under the printer's height, and never lower than the head already is: the lift is
     // there to take the nozzle off the layer.
-    const std::int64_t lifted =
-        std::max<std::int64_t>(e.position.z, std::min<std::int64_t>(
-                                                 std::int64_t{e.position.z} + kSmallLayerLift,
-                                                 headRoom.maxZ));
+    const std::int64_t lifted = std::max<std::int64_t>(
+        e.position.z,
+        std::min<std::int64_t>(std::int64_t{e.position.z} + kSmallLayerLift, headRoom.maxZ));
     const int speed = travelStyles[slotOf(extruder)].speed;
     if (lifted != e.position.z) {
         e.setZ(static_cast<int>(lifted));
