@@ -53,6 +53,14 @@ struct LayerStart {
     std::int32_t tool = 0;
 };
 
+// Where the head may go, in the emitter's coordinates (µm): the bed's X extent and the
+// printer's height. The default holds nothing back.
+struct HeadRoom {
+    std::int64_t minX = INT64_MIN;
+    std::int64_t maxX = INT64_MAX;
+    std::int64_t maxZ = INT64_MAX;
+};
+
 class LayerPathBuffer {
 public:
     // One travel speed (mm/s) and one shortest retracting travel (µm) per cartridge; the
@@ -97,7 +105,7 @@ public:
     // written after the planner went on to change its styles for the next layer.
     void adoptStyles();
     // Where writing this buffer's layer leaves the head: the last point planned (the small-layer
-    // lift steps aside from it) and the cartridge of the last path.
+    // lift steps aside from it, as sideStepFrom says) and the cartridge of the last path.
     LayerStart endAfterWriting(bool liftHead) const;
 
     // Slows the extrusion paths down (never below the cartridge's minimal speed) so the layer
@@ -149,6 +157,9 @@ public:
     // Without a combing boundary, travels retract when not shorter than the minimal distance.
     bool retractWithoutCombing = false;
     double extraDelay = 0.0;  // s the layer still needs after the slowdown
+    // The small-layer lift stays within it: the head steps aside in +X where that stays on the
+    // bed, else in -X, else not at all, and never rises above the height.
+    HeadRoom headRoom;
     // The wipe-tower regions already planned into this layer: each is printed at most once a
     // layer, however many writers prime on it, so the nozzle never lays a second solid layer
     // into the same square at the same height.
@@ -176,6 +187,8 @@ private:
     // Writes a spiralized extrusion path climbing from layerZ to layerZ + layerThickness.
     void writeSpiral(const PlannedPath& path, int speed, int layerThickness, int layerZ);
     void writeSmallLayerLift(bool liftHead);
+    // The X the small-layer lift parks the head at, from x: a side step that stays on the bed.
+    std::int64_t sideStepFrom(std::int64_t x) const;
 
     PlannedPath& latestPath(const PathStyle& style);
     // The cartridge slot of the per-cartridge lists for a tool number; a number without a

@@ -18,7 +18,8 @@ constexpr int kCartridges = GcodeEmitter::kMaxCartridges;
 // The first use of a cartridge in the print starts from this E value, so the first extrusion
 // move primes the freshly loaded nozzle by 20 mm.
 constexpr double kFirstUsePrimeE = -20.0;
-// The small-layer lift: 3 mm up, then 20 mm away in +X while the layer cools.
+// The small-layer lift: 3 mm up, then 20 mm away in +X (in -X where +X would leave the bed)
+// while the layer cools.
 constexpr int kSmallLayerLift = 3000;
 constexpr int kSmallLayerSideStep = 20000;
 // The raft-base fan line of the print's first move: 12 % (S31 of 255).
@@ -411,10 +412,18 @@ void LayerPathBuffer::writeSmallLayerLift(bool liftHead) {
     // Lift the head off the small layer and park it beside it while the layer cools.
     e.writeComment("Small layer, adding delay of %f", extraDelay);
     e.writeRetraction(true);
-    e.setZ(e.position.z + kSmallLayerLift);
+    // Held under the printer's height, and never lower than the head already is: the lift is
+    // there to take the nozzle off the layer.
+    const std::int64_t lifted = std::max<std::int64_t>(
+        e.position.z,
+        std::min<std::int64_t>(std::int64_t{e.position.z} + kSmallLayerLift, headRoom.maxZ));
     const int speed = travelStyles[slotOf(extruder)].speed;
-    e.writeMove(e.currentXY(), speed, 0);
-    e.writeMove(IntPoint(e.position.x + kSmallLayerSideStep, e.position.y), speed, 0);
+    if (lifted != e.position.z) {
+        e.setZ(static_cast<int>(lifted));
+        e.writeMove(e.currentXY(), speed, 0);
+    }
+    const std::int64_t parkX = sideStepFrom(e.position.x);
+    if (parkX != e.position.x) e.writeMove(IntPoint(parkX, e.position.y), speed, 0);
     e.writeText(platform::formatC("G4 P%d\n", static_cast<int>(extraDelay * 1000)));
     e.addPrintSeconds(extraDelay);
 }
@@ -431,8 +440,14 @@ LayerStart LayerPathBuffer::endAfterWriting(bool liftHead) const {
     }
     if (!paths.empty()) end.tool = paths.back().extruder;
     if (liftHead && extraDelay > 0.0) {
-        end.position = IntPoint(end.position.X + kSmallLayerSideStep, end.position.Y);
+        end.position = IntPoint(sideStepFrom(end.position.X), end.position.Y);
         end.lastMove = end.position;
     }
     return end;
+}
+
+std::int64_t LayerPathBuffer::sideStepFrom(std::int64_t x) const {
+    if (x <= headRoom.maxX - kSmallLayerSideStep) return x + kSmallLayerSideStep;
+    if (x >= headRoom.minX + kSmallLayerSideStep) return x - kSmallLayerSideStep;
+    return x;
 }

@@ -32,6 +32,7 @@
 #include "base/parallel_guard.h"
 #include "base/thread_start.h"
 #include "engine/path_style.h"
+#include "engine/skirt_raft.h"
 #include "engine/volume_container.h"
 #include "engine/wall_stage.h"
 #include "gcode/layer_path_buffer.h"
@@ -110,6 +111,7 @@ struct ZELKfffProcessor::BodyRun {
     bool spiralize = false;
     bool raft = false;
     bool liftHead = false;
+    HeadRoom headRoom;  // where the small-layer lift may take the head
     bool raftAdhesion = false;
     bool colourByLayer = false;
     bool replication = false;
@@ -342,6 +344,13 @@ ZELKfffProcessor::BodyRun ZELKfffProcessor::prepareBodyRun(EngineHost& host) {
     run.spiralize = first.spiralizeMode != 0;
     run.raft = first.raftBaseThickness > 0 && first.raftInterfaceThickness > 0;
     run.liftHead = first.coolHeadLift > 0;
+    // The emitter writes the engine's coordinates as they are: the bed the models are placed
+    // on, and the machine's height, bound the lift in the same micrometres.
+    const BedRectangle bed = bedRectangle(
+        first, BedOffsets{machine.machine_width_offset.value, machine.machine_depth_offset.value});
+    run.headRoom.minX = bed.minX;
+    run.headRoom.maxX = bed.maxX;
+    run.headRoom.maxZ = std::int64_t{machine.machine_height.value} * 1000;
     const std::vector<SliceProfile>& profiles = host.sliceProfiles();
     run.raftAdhesion =
         (profiles.empty() ? host.platformAdhesion() : profiles[0].platform_adhesion.value) == 3;
@@ -426,6 +435,7 @@ std::unique_ptr<LayerPathBuffer> ZELKfffProcessor::planBodyLayer(VolumeContainer
     // Neighbouring layers hold about as many paths: growing the list step by step would move
     // every path several times.
     buffer->paths.reserve(run.lastPathCount + run.lastPathCount / 4);
+    buffer->headRoom = run.headRoom;
 
     WipeTowerRegionList regions(static_cast<std::size_t>(std::max(0, run.cartridges)), {0, 0});
     if (run.cartridges > 1 && first.wipeTowerEnabled) {

@@ -474,6 +474,61 @@ TEST_F(SmallLayerTest, LiftsParksAndDwells) {
     EXPECT_DOUBLE_EQ(withLift - withoutLift, 4.0);
 }
 
+// The same layer, ending at x 60 and z 0.2, with the bed and the height around it: the head
+// parks 20 mm to the right where that stays on the bed (its edge included), else 20 mm to the
+// left, else where it is; the lift stops at the height and never lowers the head. Where the
+// planning says the layer leaves the head is where the writing leaves it.
+TEST_F(SmallLayerTest, TheLiftAndTheSideStepStayInsideThePrinter) {
+    const struct {
+        const char* name;
+        HeadRoom room;
+        const char* lift;  // the lines after the retraction, before the dwell
+        std::int64_t parkX;
+    } cases[] = {
+        {"no limits", {}, "G0 F6000 Z3.200\r\nG0 X80.000 Y0.000\r\n", 80000},
+        {"right edge at 80", {0, 80000, 100000}, "G0 F6000 Z3.200\r\nG0 X80.000 Y0.000\r\n", 80000},
+        {"right edge short of 80",
+         {0, 79999, 100000},
+         "G0 F6000 Z3.200\r\nG0 X40.000 Y0.000\r\n",
+         40000},
+        {"left edge at 40",
+         {40000, 79999, 100000},
+         "G0 F6000 Z3.200\r\nG0 X40.000 Y0.000\r\n",
+         40000},
+        {"no room on either side", {40001, 79999, 100000}, "G0 F6000 Z3.200\r\n", 60000},
+        {"height 1 mm", {0, 200000, 1000}, "G0 F6000 Z1.000\r\nG0 X80.000 Y0.000\r\n", 80000},
+        {"height at the layer", {0, 200000, 200}, "G0 F6000 X80.000 Y0.000\r\n", 80000},
+        {"height under the layer", {0, 200000, 100}, "G0 F6000 X80.000 Y0.000\r\n", 80000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GcodeEmitter e;
+        configure(e);
+        const QString file = dir.filePath(QStringLiteral("small.tempGcodeI"));
+        ASSERT_TRUE(e.openOutput(file));
+        e.setZ(200);
+        LayerPathBuffer buffer(e, {100, 100}, {1000, 1000}, false);
+        buffer.headRoom = c.room;
+        buffer.extruder = 0;
+        buffer.addExtrusionMove(IntPoint(60000, 0), wall0);
+        buffer.forceMinimalLayerTime({10.0, 10.0}, {10, 10});
+        const LayerStart planned = buffer.endAfterWriting(true);
+        std::vector<int> firstUse;
+        buffer.writeLayer(true, 200, 1, firstUse, {}, {}, false);
+        EXPECT_EQ(e.currentXY(), planned.position);
+        EXPECT_EQ(planned.position, IntPoint(c.parkX, 0));
+        EXPECT_EQ(planned.lastMove, planned.position);
+        ASSERT_TRUE(e.closeOutput());
+        EXPECT_EQ(testsupport::readAll(file).toStdString(),
+                  std::string(";TYPE:WALL-OUTER\r\n"
+                              ";EXTRUDER : 0\r\n"
+                              "G1 F540 X60.000 Y0.000 Z0.200 E6.00000\r\n"
+                              ";Small layer, adding delay of 4.000000\r\n"
+                              "G1 F2400 E4.00000\r\n") +
+                      c.lift + "G4 P4000\r\n");
+    }
+}
+
 TEST_F(LayerWriteTest, RaftLayerHoldsTheLoweringLineWhileTheFirstLayerOverRaftIsPending) {
     open();
     emitter.setZ(500);

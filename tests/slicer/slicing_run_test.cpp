@@ -1383,19 +1383,63 @@ TEST_F(SlicingRunTest, TowersSkirtsBrimsAndRaftsOffThePlateAreRefusedNamingTheSe
     }
 }
 
-// What the steps before the body let through is still checked in the finished file: with the
-// head lift of small layers on, a small cube at the right edge of the MK310's plate has its
-// head parked 20 mm further right, beyond the plate, after every layer. The run fails and
-// names that line; no file is left.
-TEST_F(SlicingRunTest, AFinishedFileThatLeavesThePrinterIsNeverReportedAsSliced) {
+// With the head lift of small layers on, a small cube at the right edge of the MK310's plate
+// has no room to park the head 20 mm to the right of its layers: the head parks on the left
+// instead and the file slices with every position inside the printer. The same cube in the
+// middle of the plate still parks on the right.
+TEST_F(SlicingRunTest, TheSmallLayerLiftParksTheHeadOnThePlate) {
     loadPrinter("MK310");
     setAdhesion(0, 0);
     for (SliceProfile& p : profiles) {
         p.cool_head_lift = true;
         p.cool_min_layer_time.value = 10;
     }
+    const struct {
+        double x;
+        double parkedFrom;  // the parking moves lie this far from the cube's centre at least
+    } cases[] = {{204.0, -20.0}, {100.0, 20.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        Window window;
+        addCube(window, 5.0, c.x, 100.0, 0, QStringLiteral("cube.stl"));
+        const QByteArray file = slice(window);
+        ASSERT_TRUE(result.succeeded) << result.failure.toStdString();
+        EXPECT_TRUE(window.host.messages.empty());
+        EXPECT_EQ(outsideThePrinter(file), std::string());
+        // The move after each lift parks the head.
+        int parked = 0;
+        const QList<QByteArray> lines = file.split('\n');
+        for (int i = 0; i + 3 < lines.size(); ++i) {
+            if (!lines[i].startsWith(";Small layer")) continue;
+            const QByteArray& park = lines[i + 3];
+            ASSERT_TRUE(park.startsWith("G0 X")) << park.toStdString();
+            const double x = park.mid(4, park.indexOf(' ', 4) - 4).toDouble();
+            if (c.parkedFrom > 0) {
+                EXPECT_GE(x, c.x + c.parkedFrom - 2.5) << park.toStdString();
+            } else {
+                EXPECT_LE(x, c.x + c.parkedFrom + 2.5) << park.toStdString();
+            }
+            ++parked;
+        }
+        EXPECT_GT(parked, 10);
+    }
+}
+
+// What the steps before the body let through is still checked in the finished file: a box
+// exactly as tall as the MK310 is high gets a top layer above the printer's height. The run
+// fails and names that line; no file is left.
+TEST_F(SlicingRunTest, AFinishedFileThatLeavesThePrinterIsNeverReportedAsSliced) {
+    loadPrinter("MK310");
+    setAdhesion(0, 0);
+    const double height = currentMachineProfile.machine_height.value;
     Window window;
-    addCube(window, 5.0, 204.0, 100.0, 0, QStringLiteral("cube.stl"));
+    zelkVolume model;
+    meshbuild::addBox(model, 0, 0, 0, 10000, 10000, static_cast<std::int64_t>(height * 1000.0));
+    meshbuild::finish(model);
+    model.parts.back().name = QStringLiteral("tall.stl");
+    window.scene.appendVolume(model);
+    window.scene.getVolume(0)->relink();
+    window.scene.getVolume(0)->placement.translate(100.0, 100.0, height / 2.0);
     const QByteArray file = slice(window);
     EXPECT_TRUE(file.isEmpty());
     EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
@@ -1405,7 +1449,9 @@ TEST_F(SlicingRunTest, AFinishedFileThatLeavesThePrinterIsNeverReportedAsSliced)
     const QStringList& named = window.host.messageArguments[0];
     ASSERT_EQ(named.size(), 2);
     EXPECT_EQ(result.failure, QStringLiteral("line %1 leaves the printer").arg(named[0]));
-    EXPECT_TRUE(named[1].startsWith(QStringLiteral("G0 X22"))) << named[1].toStdString();
+    const int z = named[1].indexOf(QStringLiteral(" Z"));
+    ASSERT_GT(z, 0) << named[1].toStdString();
+    EXPECT_GT(named[1].mid(z + 2).toDouble(), height) << named[1].toStdString();
 }
 
 // The check reads the body part of the file only: the header and the machine's own end code
