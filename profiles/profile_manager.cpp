@@ -134,9 +134,14 @@ bool ProfileManager::loadAdvancedProfiles() {
     for (int i = 0; i < count; ++i) {
         SliceProfile& profile = (*profiles)[static_cast<size_t>(i)];
         // The recent files are the user's edits, which may have been changed by hand.
-        if (loadHeld(profile,
-                     inFolder(appGlobals.recentProfileFolder, recentProfileFileName(i + 1)), true))
-            continue;
+        const QString path = inFolder(appGlobals.recentProfileFolder, recentProfileFileName(i + 1));
+        if (loadHeld(profile, path, true)) continue;
+        // The first start has no recent file, and a file of another profile version is left
+        // behind on purpose. A file that is there but cannot be read (a read error, a line past
+        // the bound, no profile at all) holds the user's settings: the user hears that they are
+        // not used, before the recent files are saved over it.
+        if (QFileInfo::exists(path) && profile.profile_version == profileVersion)
+            readAdjustments.append(replacedFile(path, FileReplacement::ShippedProfile));
         if (!loadShipped(profile, kShippedPrefix, kFallbackMaterial)) return false;
     }
     // The common record as the cartridges give it: what stands when there is no recent common
@@ -151,8 +156,11 @@ bool ProfileManager::loadAdvancedProfiles() {
     if (common->load(commonPath)) {
         keepCommonWithinCartridgeLimits(rebuilt, commonPath);
     } else {
-        // A file cut short by a read error is not taken in part.
+        // A file cut short by a read error is not taken in part. Only a file that is missing
+        // (the first start) is rebuilt without telling the user.
         *common = rebuilt;
+        if (QFileInfo::exists(commonPath))
+            readAdjustments.append(replacedFile(commonPath, FileReplacement::RebuiltCommon));
     }
     applyToConfigs();
     return true;
