@@ -135,12 +135,16 @@ bool ProfileManager::loadAdvancedProfiles() {
         SliceProfile& profile = (*profiles)[static_cast<size_t>(i)];
         // The recent files are the user's edits, which may have been changed by hand.
         const QString path = inFolder(appGlobals.recentProfileFolder, recentProfileFileName(i + 1));
+        // The reader leaves the version as it was until it meets the file's version line.
+        profile.profile_version.clear();
         if (loadHeld(profile, path, true)) continue;
         // The first start has no recent file, and a file of another profile version is left
         // behind on purpose. A file that is there but cannot be read (a read error, a line past
         // the bound, no profile at all) holds the user's settings: the user hears that they are
         // not used, before the recent files are saved over it.
-        if (QFileInfo::exists(path) && profile.profile_version == profileVersion)
+        const bool otherVersion =
+            !profile.profile_version.isEmpty() && profile.profile_version != profileVersion;
+        if (QFileInfo::exists(path) && !otherVersion)
             readAdjustments.append(replacedFile(path, FileReplacement::ShippedProfile));
         if (!loadShipped(profile, kShippedPrefix, kFallbackMaterial)) return false;
     }

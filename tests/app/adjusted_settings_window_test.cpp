@@ -387,7 +387,7 @@ TEST_F(AdjustedSettingsWindowTest, ADamagedRecentCartridgeFileIsToldAndTheShippe
     window->m_SliceProfiles[1].print_temperature.value = 223;
     window.reset();  // writes the recent profiles
     const QByteArray saved = profilecommands::readAll(second);
-    ASSERT_TRUE(saved.contains("print_temperature(C): 223"));
+    ASSERT_TRUE(saved.contains("print_temperature: 223"));
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -432,7 +432,7 @@ TEST_F(AdjustedSettingsWindowTest, ADamagedRecentCartridgeFileIsToldAndTheShippe
         ASSERT_TRUE(testsupport::writeAll(second, saved));
         onBox = nullptr;
     }
-    ASSERT_EQ(profilecommands::readAll(first).contains("print_temperature(C): 222"), true);
+    ASSERT_EQ(profilecommands::readAll(first).contains("print_temperature: 222"), true);
 }
 
 // The recent common file of the last run, damaged by a line past the bound: the window starts
@@ -454,11 +454,12 @@ TEST_F(AdjustedSettingsWindowTest, ADamagedRecentCommonFileIsToldAndRebuilt) {
     window->m_CommonProfile.brim_line_count.value = 7;
     window.reset();
     QByteArray text = profilecommands::readAll(common);
-    ASSERT_TRUE(text.contains("brim_line_count: 7"));
-    ASSERT_TRUE(text.contains("\r\nlayer_height"));
     // The user's brim stands before the damaged line; the file is not taken in part.
-    text.replace("\r\nlayer_height",
-                 "\r\nlayer_height: 0." + QByteArray(3 << 20, '1') + "\r\nlayer_height");
+    const int brim = text.indexOf("brim_line_count: 7");
+    ASSERT_GE(brim, 0);
+    const int brimEnd = text.indexOf("\r\n", brim);
+    ASSERT_GT(brimEnd, brim);
+    text.insert(brimEnd, "\r\nlayer_height(mm): 0." + QByteArray(3 << 20, '1'));
     ASSERT_TRUE(testsupport::writeAll(common, text));
 
     messages.clear();
