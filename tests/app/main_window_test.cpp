@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "profiles/app_globals.h"
 #include "profiles/cartridge_status.h"
 #include "profiles/profile_manager.h"
+#include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "tests/app/app_test_support.h"
 #include "widgets/common_dialog.h"
 
@@ -40,7 +42,12 @@ std::function<void(QWidget*)> pickModel(const QString& model) {
 struct MessageAnswers {
     explicit MessageAnswers(bool yes)
         : hook([this, yes](commonDialog& box) {
-              messages << box.messageText();
+              // The adjusted-settings notice lists its lines in a box of their own.
+              QString text = box.messageText();
+              if (auto* list =
+                      box.findChild<QTextEdit*>(QLatin1String(AdjustedSettingsNotice::kListName)))
+                  text += QLatin1Char('\n') + list->toPlainText();
+              messages << text;
               if (yes) {
                   box.clickYes();
               } else {
