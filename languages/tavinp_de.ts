@@ -97,6 +97,18 @@
         <source>msgProfileValuesAdjusted</source>
         <translation>Einige Werte in diesen Profildateien liegen außerhalb dessen, was dieser Drucker erlaubt, und werden mit erlaubten Werten verwendet (Einstellung: Wert in der Datei → verwendeter Wert):</translation>
     </message>
+    <message>
+        <source>msgProfileFilesReplacedOrAdjusted</source>
+        <translation>Diese Profildateien konnten nicht gelesen werden oder enthalten Werte außerhalb dessen, was dieser Drucker erlaubt. Unter jeder Datei: was an ihrer Stelle verwendet wird, oder jede Einstellung mit dem Wert in der Datei → verwendeter Wert:</translation>
+    </message>
+    <message>
+        <source>msgRecentProfileReplacedByShipped</source>
+        <translation>Diese Datei konnte nicht gelesen werden (sie ist beschädigt oder kein Profil): An ihrer Stelle wird das mitgelieferte PLA-Profil verwendet.</translation>
+    </message>
+    <message>
+        <source>msgRecentCommonProfileRebuilt</source>
+        <translation>Diese Datei konnte nicht gelesen werden (sie ist beschädigt): Die gemeinsamen Einstellungen werden aus den Profilen der Kartuschen neu gebildet.</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>

@@ -97,6 +97,18 @@
         <source>msgProfileValuesAdjusted</source>
         <translation>Some values in these profile files lie outside what this printer allows and are used at allowed values (setting: value in the file → value used):</translation>
     </message>
+    <message>
+        <source>msgProfileFilesReplacedOrAdjusted</source>
+        <translation>These profile files could not be read, or hold values outside what this printer allows. Under each file: what is used in its place, or each setting with the value in the file → the value used:</translation>
+    </message>
+    <message>
+        <source>msgRecentProfileReplacedByShipped</source>
+        <translation>This file could not be read (it is damaged or no profile): the shipped PLA profile is used in its place.</translation>
+    </message>
+    <message>
+        <source>msgRecentCommonProfileRebuilt</source>
+        <translation>This file could not be read (it is damaged): the common settings are rebuilt from the cartridges' profiles.</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>

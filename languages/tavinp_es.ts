@@ -97,6 +97,18 @@
         <source>msgProfileValuesAdjusted</source>
         <translation>Algunos valores de estos archivos de perfil están fuera de lo que permite esta impresora y se usan con valores permitidos (ajuste: valor en el archivo → valor usado):</translation>
     </message>
+    <message>
+        <source>msgProfileFilesReplacedOrAdjusted</source>
+        <translation>Estos archivos de perfil no se pudieron leer o contienen valores fuera de lo que permite esta impresora. Debajo de cada archivo: lo que se usa en su lugar, o cada ajuste con el valor del archivo → el valor usado:</translation>
+    </message>
+    <message>
+        <source>msgRecentProfileReplacedByShipped</source>
+        <translation>No se pudo leer este archivo (está dañado o no es un perfil): se usa en su lugar el perfil PLA suministrado.</translation>
+    </message>
+    <message>
+        <source>msgRecentCommonProfileRebuilt</source>
+        <translation>No se pudo leer este archivo (está dañado): los ajustes comunes se vuelven a crear a partir de los perfiles de los cartuchos.</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>

@@ -97,6 +97,18 @@
         <source>msgProfileValuesAdjusted</source>
         <translation>Certaines valeurs de ces fichiers de profil sont hors de ce que permet cette imprimante et sont utilisées avec des valeurs permises (réglage : valeur dans le fichier → valeur utilisée) :</translation>
     </message>
+    <message>
+        <source>msgProfileFilesReplacedOrAdjusted</source>
+        <translation>Ces fichiers de profil n'ont pas pu être lus ou contiennent des valeurs hors de ce que cette imprimante autorise. Sous chaque fichier : ce qui est utilisé à sa place, ou chaque réglage avec la valeur du fichier → la valeur utilisée :</translation>
+    </message>
+    <message>
+        <source>msgRecentProfileReplacedByShipped</source>
+        <translation>Ce fichier n'a pas pu être lu (il est endommagé ou n'est pas un profil) : le profil PLA fourni est utilisé à sa place.</translation>
+    </message>
+    <message>
+        <source>msgRecentCommonProfileRebuilt</source>
+        <translation>Ce fichier n'a pas pu être lu (il est endommagé) : les réglages communs sont reconstruits à partir des profils des cartouches.</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>

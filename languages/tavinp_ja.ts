@@ -97,6 +97,18 @@
         <source>msgProfileValuesAdjusted</source>
         <translation>これらのプロファイルファイルの一部の値がこのプリンターで許される範囲外のため、許容値で使用します（設定: ファイルの値 → 使用する値）:</translation>
     </message>
+    <message>
+        <source>msgProfileFilesReplacedOrAdjusted</source>
+        <translation>これらのプロファイルファイルは読み込めないか、このプリンターで許可されている範囲外の値を含んでいます。各ファイルの下に、代わりに使用されるもの、または各設定のファイル内の値 → 使用される値を示します:</translation>
+    </message>
+    <message>
+        <source>msgRecentProfileReplacedByShipped</source>
+        <translation>このファイルを読み込めませんでした(破損しているか、プロファイルではありません)。代わりに付属の PLA プロファイルを使用します。</translation>
+    </message>
+    <message>
+        <source>msgRecentCommonProfileRebuilt</source>
+        <translation>このファイルを読み込めませんでした(破損しています)。共通設定をカートリッジのプロファイルから作り直します。</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>

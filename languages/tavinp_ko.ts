@@ -97,6 +97,18 @@
         <source>msgProfileValuesAdjusted</source>
         <translation>이 프로파일 파일의 일부 값이 이 프린터가 허용하는 범위를 벗어나 허용값으로 사용됩니다 (설정: 파일의 값 → 사용되는 값):</translation>
     </message>
+    <message>
+        <source>msgProfileFilesReplacedOrAdjusted</source>
+        <translation>이 프로파일 파일을 읽을 수 없거나 이 프린터에서 허용하는 범위를 벗어난 값이 있습니다. 각 파일 아래에 대신 사용되는 것, 또는 각 설정의 파일 값 → 사용되는 값이 표시됩니다:</translation>
+    </message>
+    <message>
+        <source>msgRecentProfileReplacedByShipped</source>
+        <translation>이 파일을 읽을 수 없습니다(손상되었거나 프로파일이 아닙니다). 대신 기본 제공 PLA 프로파일을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>msgRecentCommonProfileRebuilt</source>
+        <translation>이 파일을 읽을 수 없습니다(손상되었습니다). 공통 설정을 카트리지 프로파일에서 다시 만듭니다.</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>

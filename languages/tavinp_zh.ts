@@ -97,6 +97,18 @@
         <source>msgProfileValuesAdjusted</source>
         <translation>这些配置文件中有些值超出了此打印机允许的范围，将以允许值使用（设置: 文件中的值 → 使用的值）：</translation>
     </message>
+    <message>
+        <source>msgProfileFilesReplacedOrAdjusted</source>
+        <translation>这些配置文件无法读取，或包含超出本打印机允许范围的值。每个文件下方列出：代替它使用的内容，或每项设置的文件中的值 → 使用的值：</translation>
+    </message>
+    <message>
+        <source>msgRecentProfileReplacedByShipped</source>
+        <translation>无法读取此文件（文件已损坏或不是配置文件）：改用随附的 PLA 配置文件。</translation>
+    </message>
+    <message>
+        <source>msgRecentCommonProfileRebuilt</source>
+        <translation>无法读取此文件（文件已损坏）：通用设置将根据各墨盒的配置文件重新生成。</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>

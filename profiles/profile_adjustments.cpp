@@ -18,7 +18,8 @@ QString fileKey(const QString& file, const AdjustedSettings& records) {
                   QLatin1Char('\n') + QString::number(info.lastModified().toMSecsSinceEpoch());
     for (const AdjustedSetting& record : records)
         key += QLatin1Char('\n') + record.setting + QLatin1Char('=') + record.before +
-               QLatin1Char('>') + record.after;
+               QLatin1Char('>') + record.after + QLatin1Char('#') +
+               QString::number(static_cast<int>(record.replacedBy));
     return key;
 }
 
@@ -30,11 +31,29 @@ QStringList adjustedNames(const AdjustedSettings& adjusted) {
     return names;
 }
 
+AdjustedSetting replacedFile(const QString& file, FileReplacement by) {
+    AdjustedSetting record;
+    record.file = file;
+    record.replacedBy = by;
+    return record;
+}
+
 QStringList adjustedEntries(const AdjustedSettings& adjusted) {
     QStringList entries;
-    for (const AdjustedSetting& record : adjusted)
-        entries << record.setting + QStringLiteral(": ") + record.before + QStringLiteral(" -> ") +
-                       record.after;
+    for (const AdjustedSetting& record : adjusted) {
+        switch (record.replacedBy) {
+            case FileReplacement::ShippedProfile:
+                entries << QStringLiteral("<replaced: shipped profile>");
+                break;
+            case FileReplacement::RebuiltCommon:
+                entries << QStringLiteral("<replaced: rebuilt common>");
+                break;
+            case FileReplacement::None:
+                entries << record.setting + QStringLiteral(": ") + record.before +
+                               QStringLiteral(" -> ") + record.after;
+                break;
+        }
+    }
     return entries;
 }
 

@@ -8,15 +8,25 @@
 #include <QStringList>
 #include <QVector>
 
+// What stands in for a whole file that exists but could not be read (a read error, a line past
+// the bound, no profile at all): the user's settings in it are not used.
+enum class FileReplacement {
+    None,            // a record of one setting
+    ShippedProfile,  // a recent cartridge file: the shipped profile is used in its place
+    RebuiltCommon,   // the recent common file: its values are rebuilt from the cartridges
+};
+
 struct AdjustedSetting {
     QString setting;  // the file key, e.g. "filament_diameter"
     QString before;   // the value as read from the file, formatted as the file writer does
     QString after;    // the value in force now
     QString file;     // the file that was read; empty where the reader does not know it
+    // Set for a file that was replaced as a whole; the setting and the values are then empty.
+    FileReplacement replacedBy = FileReplacement::None;
 
     bool operator==(const AdjustedSetting& other) const {
         return setting == other.setting && before == other.before && after == other.after &&
-               file == other.file;
+               file == other.file && replacedBy == other.replacedBy;
     }
 };
 using AdjustedSettings = QVector<AdjustedSetting>;
@@ -24,7 +34,11 @@ using AdjustedSettings = QVector<AdjustedSetting>;
 // The setting names, in order.
 QStringList adjustedNames(const AdjustedSettings& adjusted);
 
-// One line per record, "<setting>: <before> -> <after>", for checks.
+// The record of a file that could not be read and was replaced as a whole.
+AdjustedSetting replacedFile(const QString& file, FileReplacement by);
+
+// One line per record, "<setting>: <before> -> <after>" ("<replaced: shipped profile>" or
+// "<replaced: rebuilt common>" for a replaced file), for checks.
 QStringList adjustedEntries(const AdjustedSettings& adjusted);
 
 // Gives every record without a file the file.

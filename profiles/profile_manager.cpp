@@ -134,9 +134,18 @@ bool ProfileManager::loadAdvancedProfiles() {
     for (int i = 0; i < count; ++i) {
         SliceProfile& profile = (*profiles)[static_cast<size_t>(i)];
         // The recent files are the user's edits, which may have been changed by hand.
-        if (loadHeld(profile,
-                     inFolder(appGlobals.recentProfileFolder, recentProfileFileName(i + 1)), true))
-            continue;
+        const QString path = inFolder(appGlobals.recentProfileFolder, recentProfileFileName(i + 1));
+        // The reader leaves the version as it was until it meets the file's version line.
+        profile.profile_version.clear();
+        if (loadHeld(profile, path, true)) continue;
+        // The first start has no recent file, and a file of another profile version is left
+        // behind on purpose. A file that is there but cannot be read (a read error, a line past
+        // the bound, no profile at all) holds the user's settings: the user hears that they are
+        // not used, before the recent files are saved over it.
+        const bool otherVersion =
+            !profile.profile_version.isEmpty() && profile.profile_version != profileVersion;
+        if (QFileInfo::exists(path) && !otherVersion)
+            readAdjustments.append(replacedFile(path, FileReplacement::ShippedProfile));
         if (!loadShipped(profile, kShippedPrefix, kFallbackMaterial)) return false;
     }
     // The common record as the cartridges give it: what stands when there is no recent common
@@ -151,8 +160,11 @@ bool ProfileManager::loadAdvancedProfiles() {
     if (common->load(commonPath)) {
         keepCommonWithinCartridgeLimits(rebuilt, commonPath);
     } else {
-        // A file cut short by a read error is not taken in part.
+        // A file cut short by a read error is not taken in part. Only a file that is missing
+        // (the first start) is rebuilt without telling the user.
         *common = rebuilt;
+        if (QFileInfo::exists(commonPath))
+            readAdjustments.append(replacedFile(commonPath, FileReplacement::RebuiltCommon));
     }
     applyToConfigs();
     return true;

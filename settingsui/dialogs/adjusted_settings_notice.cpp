@@ -229,7 +229,14 @@ void showBox(QWidget* parent, const QString& intro, const AdjustedSettings& adju
 void showUntold(QWidget* parent, const AdjustedSettings& adjusted) {
     const AdjustedSettings untold = untoldAdjustments(adjusted);
     if (untold.isEmpty()) return;
-    showBox(parent, AdjustedSettingsNotice::tr("msgProfileValuesAdjusted"), untold);
+    // A file that could not be read at all is no value held to a limit: the box then says both.
+    const bool replaced = std::any_of(
+        untold.begin(), untold.end(),
+        [](const AdjustedSetting& record) { return record.replacedBy != FileReplacement::None; });
+    showBox(parent,
+            replaced ? AdjustedSettingsNotice::tr("msgProfileFilesReplacedOrAdjusted")
+                     : AdjustedSettingsNotice::tr("msgProfileValuesAdjusted"),
+            untold);
 }
 
 }  // namespace
@@ -256,6 +263,14 @@ QString AdjustedSettingsNotice::listText(const AdjustedSettings& adjusted) {
         if (i == 0 || record.file != file) {
             file = record.file;
             if (!file.isEmpty()) lines << QDir::toNativeSeparators(file);
+        }
+        if (record.replacedBy == FileReplacement::ShippedProfile) {
+            lines << tr("msgRecentProfileReplacedByShipped");
+            continue;
+        }
+        if (record.replacedBy == FileReplacement::RebuiltCommon) {
+            lines << tr("msgRecentCommonProfileRebuilt");
+            continue;
         }
         const QString label = settingLabel(record.setting);
         const QString name = label.isEmpty()

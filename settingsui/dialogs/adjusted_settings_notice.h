@@ -2,7 +2,8 @@
 
 // Tells the user which settings reading profile files changed to keep them within the
 // program's limits (profiles/profile_adjustments.h): one alert box a reading, listing each file
-// with its settings, the value in the file and the value used. A reading of every setting of
+// with its settings, the value in the file and the value used, or with what is used in place of a
+// recent file that could not be read. A reading of every setting of
 // three files gives some two hundred lines: they stand in a scrolling list inside the box, which
 // is never taller than the screen. GUI thread only.
 
@@ -26,7 +27,8 @@ public:
 
     // The list the notice shows: for each file its path on a line, then a line
     // "label [key]: value in the file → value used" for each of its settings ("key: ..." for a
-    // setting no dialog shows).
+    // setting no dialog shows); under a file that could not be read, one line saying what is
+    // used in its place.
     static QString listText(const AdjustedSettings& adjusted);
 
     // Shows intro with the list of all the adjustments in one alert box over parent and returns

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -120,6 +121,17 @@ protected:
             if (qobject_cast<CustomProfileEditor*>(top)) delete top;
         }
         ProfileCommandsTest::TearDown();
+    }
+
+    // The notices of either kind: values held to limits, or files that could not be read.
+    int toldAboutFiles() const {
+        const QString replaced = QCoreApplication::translate("AdjustedSettingsNotice",
+                                                             "msgProfileFilesReplacedOrAdjusted");
+        int count = 0;
+        for (const QString& message : messages) {
+            if (message.startsWith(noticeIntro()) || message.startsWith(replaced)) ++count;
+        }
+        return count;
     }
 
     QStringList notices() const {
@@ -304,6 +316,175 @@ TEST_F(AdjustedSettingsWindowTest, AnEditedMachineDescriptionIsToldWithItsFile) 
                            keyNoticeLine("startcode_Z_leveling", "1e+308", "190")}));
     EXPECT_EQ(currentMachineProfile.startcode_Z_leveling.value, 190.0);
     EXPECT_EQ(currentMachineProfile.fan_speed_low_limit_value.value, 100);
+}
+
+// The intro of a notice that names a file which could not be read at all.
+QString replacedIntro() {
+    return QCoreApplication::translate("AdjustedSettingsNotice",
+                                       "msgProfileFilesReplacedOrAdjusted");
+}
+
+// A profile text whose layer_height value runs for a few megabytes: past the bound of a line
+// that any profile file has, so the file is damaged.
+QByteArray withOverlongLine(QByteArray text) {
+    EXPECT_TRUE(testsupport::replaceInProfileLine(text, "layer_height(mm)",
+                                                  "0." + QByteArray(3 << 20, '1'),
+                                                  testsupport::ProfileLinePart::Value));
+    return text;
+}
+
+// The bytes a profile record saves as: two records with the same bytes hold the same settings.
+QByteArray savedBytes(SliceProfile profile, const QString& path) {
+    EXPECT_TRUE(profile.save(path));
+    return profilecommands::readAll(path);
+}
+
+QByteArray savedBytes(const SliceProfileForCommon& common, const QString& path) {
+    EXPECT_TRUE(common.save(path));
+    return profilecommands::readAll(path);
+}
+
+// The second cartridge's recent file of the last run, damaged: the window starts with the
+// shipped profile for that cartridge and says so, naming the file; the first cartridge keeps its
+// own. The file keeps its bytes until the user has been told. A file of another profile version
+// is left behind without a word, and a missing one (the first start) is no news either.
+TEST_F(AdjustedSettingsWindowTest, ADamagedRecentCartridgeFileIsToldAndTheShippedProfileUsed) {
+    struct Case {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> damage;  // from the file as saved
+        bool told;
+    };
+    const std::vector<Case> cases = {
+        {"a line past the bound", [](const QByteArray& text) { return withOverlongLine(text); },
+         true},
+        {"no profile (a model file)",
+         [](const QByteArray&) {
+             return QByteArray("solid cube\r\nfacet normal 0 0 1\r\nendfacet\r\nendsolid cube\r\n");
+         },
+         true},
+        {"another profile version",
+         [](QByteArray text) {
+             text.replace("profile_version: 1.8", "profile_version: 1.7");
+             return text;
+         },
+         false},
+    };
+    const QString scratch = QDir(folders.root()).filePath(QStringLiteral("saved.ini"));
+
+    // The first start has no recent files: nothing to tell.
+    open("MK320", "advanced");
+    const QDir recent(appGlobals.recentProfileFolder);
+    const QString first = recent.filePath(recentProfileFileName(1));
+    const QString second = recent.filePath(recentProfileFileName(2));
+    ASSERT_FALSE(QFile::exists(second));
+    runStartedZeroTimers();
+    EXPECT_EQ(toldAboutFiles(), 0) << messages.join(QLatin1Char('|')).toStdString();
+    SliceProfile shipped;
+    ASSERT_TRUE(shipped.load(shippedFile("MK320", "profile_setting_value_PLA.ini"), false));
+    const QByteArray shippedBytes = savedBytes(shipped, scratch);
+    // The user's own settings in both cartridges.
+    window->m_SliceProfiles[0].print_temperature.value = 222;
+    window->m_SliceProfiles[1].print_temperature.value = 223;
+    window.reset();  // writes the recent profiles
+    const QByteArray saved = profilecommands::readAll(second);
+    ASSERT_TRUE(saved.contains("print_temperature: 223"));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray damaged = c.damage(saved);
+        ASSERT_TRUE(testsupport::writeAll(second, damaged));
+        messages.clear();
+        QStringList shown;
+        QByteArray bytesWhenTold;
+        onBox = [&](commonDialog& box) {
+            if (!box.messageText().startsWith(replacedIntro())) return;
+            shown << profilecommands::boxText(box);
+            bytesWhenTold = profilecommands::readAll(second);
+            if (c.told && shown.size() == 1) {
+                QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+                testsupport::shownWindow(&box).save(
+                    QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
+                        .filePath(QStringLiteral("adjusted_settings_notice_damaged_recent.png")));
+            }
+        };
+        open("MK320", "advanced");
+        if (c.told) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }))
+                << messages.join(QLatin1Char('|')).toStdString();
+        }
+        runStartedZeroTimers();
+        if (c.told) {
+            ASSERT_EQ(shown.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(
+                shown[0].split(QLatin1Char('\n')).mid(1),
+                (QStringList{QDir::toNativeSeparators(second),
+                             QCoreApplication::translate("AdjustedSettingsNotice",
+                                                         "msgRecentProfileReplacedByShipped")}));
+            EXPECT_TRUE(bytesWhenTold == damaged) << "written over before the user was told";
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_EQ(toldAboutFiles(), static_cast<int>(shown.size()))
+            << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(window->m_SliceProfiles[0].print_temperature.value, 222);
+        EXPECT_EQ(savedBytes(window->m_SliceProfiles[1], scratch), shippedBytes);
+        window.reset();
+        ASSERT_TRUE(testsupport::writeAll(second, saved));
+        onBox = nullptr;
+    }
+    ASSERT_EQ(profilecommands::readAll(first).contains("print_temperature: 222"), true);
+}
+
+// The recent common file of the last run, damaged by a line past the bound: the window starts
+// with the common values rebuilt from the cartridges, as without the file, and says so, naming
+// the file; nothing is written over it before the user has been told.
+TEST_F(AdjustedSettingsWindowTest, ADamagedRecentCommonFileIsToldAndRebuilt) {
+    const QString scratch = QDir(folders.root()).filePath(QStringLiteral("saved.ini"));
+    open("MK320", "advanced");
+    const QString common =
+        QDir(appGlobals.recentProfileFolder).filePath(recentCommonProfileFileName);
+    window.reset();  // writes the recent profiles
+
+    // Without the file the common values are rebuilt, untold.
+    ASSERT_TRUE(QFile::remove(common));
+    open("MK320", "advanced");
+    runStartedZeroTimers();
+    EXPECT_EQ(toldAboutFiles(), 0) << messages.join(QLatin1Char('|')).toStdString();
+    const QByteArray rebuilt = savedBytes(window->m_CommonProfile, scratch);
+    window->m_CommonProfile.brim_line_count.value = 7;
+    window.reset();
+    QByteArray text = profilecommands::readAll(common);
+    // The user's brim stands before the damaged line; the file is not taken in part.
+    const int brim = text.indexOf("brim_line_count: 7");
+    ASSERT_GE(brim, 0);
+    const int brimEnd = text.indexOf("\r\n", brim);
+    ASSERT_GT(brimEnd, brim);
+    text.insert(brimEnd, "\r\nlayer_height(mm): 0." + QByteArray(3 << 20, '1'));
+    ASSERT_TRUE(testsupport::writeAll(common, text));
+
+    messages.clear();
+    QStringList shown;
+    QByteArray bytesWhenTold;
+    onBox = [&](commonDialog& box) {
+        if (!box.messageText().startsWith(replacedIntro())) return;
+        shown << profilecommands::boxText(box);
+        bytesWhenTold = profilecommands::readAll(common);
+        QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+        testsupport::shownWindow(&box).save(
+            QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
+                .filePath(QStringLiteral("adjusted_settings_notice_damaged_common.png")));
+    };
+    open("MK320", "advanced");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }))
+        << messages.join(QLatin1Char('|')).toStdString();
+    runStartedZeroTimers();
+    ASSERT_EQ(shown.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shown[0].split(QLatin1Char('\n')).mid(1),
+              (QStringList{QDir::toNativeSeparators(common),
+                           QCoreApplication::translate("AdjustedSettingsNotice",
+                                                       "msgRecentCommonProfileRebuilt")}));
+    EXPECT_TRUE(bytesWhenTold == text) << "written over before the user was told";
+    EXPECT_EQ(savedBytes(window->m_CommonProfile, scratch), rebuilt);
 }
 
 // Every number of the recent profiles of a two-cartridge printer past its limits gives some two
