@@ -24,19 +24,11 @@
 #include "slicer/zelk_fff_processor.h"
 #include "tests/common/test_support.h"
 #include "tests/model/mesh_builders.h"
+#include "tests/slicer/headless_window.h"
 
 namespace {
 
-struct Window {
-    Window() {
-        processor.mainWindow = &host;
-        processor.models = &scene;
-        host.thumbnail.clear();
-    }
-    HeadlessHost host;
-    VolumeContainer scene;
-    ZELKfffProcessor processor;
-};
+using slicertest::Window;
 
 // What the header says, read with expressions of the test's own.
 struct Header {

@@ -26,6 +26,7 @@
 #include "slicer/zelk_fff_processor.h"
 #include "tests/common/test_support.h"
 #include "tests/model/mesh_builders.h"
+#include "tests/slicer/headless_window.h"
 
 namespace {
 
@@ -206,18 +207,7 @@ private:
     int faultCount = 0;
 };
 
-// One scene, one host and one processor, as one main window keeps them.
-struct Window {
-    Window() {
-        processor.mainWindow = &host;
-        processor.models = &scene;
-        host.thumbnail.clear();
-    }
-    HeadlessHost host;
-    VolumeContainer scene;
-    ZELKfffProcessor processor;
-    SlicingRun run{processor, host, scene};
-};
+using slicertest::Window;
 
 class NozzleHeatTest : public ::testing::Test {
 protected:
