@@ -29,25 +29,11 @@
 #include "model/model_io.h"
 #include "platform/numeric_locale.h"
 #include "platform/openmp_wait.h"
+#include "tests/common/proc_status.h"
 
 namespace {
 
-// A figure of /proc/self/status in kB ("VmSize", "VmRSS", "VmHWM"); -1 when missing.
-long long statusKb(const char* name) {
-    FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return -1;
-    char line[256];
-    long long value = -1;
-    const std::size_t length = std::strlen(name);
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, name, length) == 0 && line[length] == ':') {
-            value = std::atoll(line + length + 1);
-            break;
-        }
-    }
-    std::fclose(status);
-    return value;
-}
+using testsupport::statusKb;
 
 // Starts the peak of the resident set afresh at its present size.
 bool resetPeak() {

@@ -25,6 +25,7 @@
 #include "profiles/profile_text_format.h"
 #include "profiles/slice_profile.h"
 #include "profiles/slice_profile_for_common.h"
+#include "tests/common/proc_status.h"
 #include "tests/common/test_support.h"
 #include "tests/profiles/profile_folders_fixture.h"
 
@@ -50,22 +51,7 @@ const QByteArray kShipped =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles><standard><profile><name>PLA</name>"
     "</profile></standard></profiles>\n";
 
-// A figure of /proc/self/status in kB ("VmSize", "VmHWM"); -1 when missing.
-long long statusKb(const char* name) {
-    FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return -1;
-    char line[256];
-    long long value = -1;
-    const std::size_t length = std::strlen(name);
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, name, length) == 0 && line[length] == ':') {
-            value = std::atoll(line + length + 1);
-            break;
-        }
-    }
-    std::fclose(status);
-    return value;
-}
+using testsupport::statusKb;
 
 constexpr char kHugeLineChild[] = "VELTA_HUGE_PROFILE_LINE_CHILD";
 

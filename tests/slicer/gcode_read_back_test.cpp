@@ -80,18 +80,8 @@ Header parseHeader(const QByteArray& file) {
     return h;
 }
 
-class GcodeReadBack : public ::testing::Test {
+class GcodeReadBack : public slicertest::PrinterFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        savedGlobals = appGlobals;
-        savedMachine = currentMachineProfile;
-    }
-    void TearDown() override {
-        appGlobals = savedGlobals;
-        currentMachineProfile = savedMachine;
-    }
-
     void loadPrinter(const char* folder) {
         appGlobals.modelProfileFolder =
             QStringLiteral(VELTA_SOURCE_DIR "/profile/") + QLatin1String(folder) + QLatin1Char('/');
@@ -194,9 +184,6 @@ protected:
         }
     }
 
-    QTemporaryDir dir;
-    AppGlobals savedGlobals;
-    MachineProfile savedMachine;
     std::vector<SliceProfile> profiles;
     SliceProfileForCommon common;
     std::vector<ConfigSettings> configs;

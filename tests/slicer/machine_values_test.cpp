@@ -34,18 +34,8 @@ namespace {
 
 using slicertest::Window;
 
-class MachineValuesTest : public ::testing::Test {
+class MachineValuesTest : public slicertest::PrinterFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        savedGlobals = appGlobals;
-        savedMachine = currentMachineProfile;
-    }
-    void TearDown() override {
-        appGlobals = savedGlobals;
-        currentMachineProfile = savedMachine;
-    }
-
     // A copy of a shipped printer folder whose machine file has the value of each key's line
     // replaced (the line dropped for an empty value), read as the program reads a printer
     // folder; returns what reading held of the machine file.
@@ -175,9 +165,6 @@ protected:
         return found;
     }
 
-    QTemporaryDir dir;
-    AppGlobals savedGlobals;
-    MachineProfile savedMachine;
     std::vector<SliceProfile> profiles;
     SliceProfileForCommon common;
     std::vector<ConfigSettings> configs;

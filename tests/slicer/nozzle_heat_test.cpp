@@ -209,18 +209,8 @@ private:
 
 using slicertest::Window;
 
-class NozzleHeatTest : public ::testing::Test {
+class NozzleHeatTest : public slicertest::PrinterFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        savedGlobals = appGlobals;
-        savedMachine = currentMachineProfile;
-    }
-    void TearDown() override {
-        appGlobals = savedGlobals;
-        currentMachineProfile = savedMachine;
-    }
-
     void loadPrinter(const char* folder) {
         appGlobals.modelProfileFolder =
             QStringLiteral(VELTA_SOURCE_DIR "/profile/") + QLatin1String(folder) + QLatin1Char('/');
@@ -299,9 +289,6 @@ protected:
         return s;
     }
 
-    QTemporaryDir dir;
-    AppGlobals savedGlobals;
-    MachineProfile savedMachine;
     std::vector<SliceProfile> profiles;
     SliceProfileForCommon common;
     std::vector<ConfigSettings> configs;
