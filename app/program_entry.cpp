@@ -84,6 +84,9 @@ void quitOnSignal(tavinP* window, int signalNumber) {
 }
 
 int programEntry(int argc, char** argv) {
+    // Making the application object (the display, plug-ins, fonts) takes a good part of a
+    // second: a quit signal sent meanwhile waits for the handler below.
+    QuitSignals::holdSignals();
     QApplication app(argc, argv);
     prepareApplication();
     // Caught before the window is built: the first-start chooser is a modal loop too.

@@ -14,7 +14,8 @@ class QWidget;
 // builds and shows the main window, warns about an old OpenGL and runs the event loop. Returns
 // the loop's exit code, or the start's own code when the main window ended the start (the
 // first-start chooser was cancelled). SIGTERM, SIGINT and SIGHUP end it through quitOnSignal
-// with exit code 0, the main window's end following as after a close.
+// with exit code 0, the main window's end following as after a close; one sent before the
+// application object exists waits for it (QuitSignals::holdSignals).
 int programEntry(int argc, char** argv);
 
 // The program's answer to a quit signal, on the GUI thread: logs "Quit on " and the signal's

@@ -1,5 +1,6 @@
 #include "app/quit_signals.h"
 
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,6 +10,13 @@
 namespace {
 
 constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+sigset_t quitSignalSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int number : kQuitSignals) sigaddset(&set, number);
+    return set;
+}
 
 // [0] is written by the handler, [1] read by the notifier. Both ends are non-blocking: a
 // handler never waits, and a full socket already holds a quit.
@@ -25,9 +33,20 @@ void onQuitSignal(int number) {
 
 }  // namespace
 
+void QuitSignals::holdSignals() {
+    const sigset_t set = quitSignalSet();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
 QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
     for (struct sigaction& previous : previous_) previous = {};
-    if (signalSockets[0] >= 0) return;
+    if (signalSockets[0] < 0) catchSignals();
+    // Only now that the handlers are in place: a signal held since the start is taken by them.
+    const sigset_t set = quitSignalSet();
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+void QuitSignals::catchSignals() {
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalSockets) != 0) {
         signalSockets[0] = signalSockets[1] = -1;
         return;
@@ -35,6 +54,8 @@ QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
     notifier_ = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &QuitSignals::readSignals);
     for (int i = 0; i < kCount; ++i) {
+        // Ignored at the start (nohup): left so. A held one that came meanwhile is dropped
+        // when the block ends, as the kernel drops an ignored signal.
         if (sigaction(kQuitSignals[i], nullptr, &previous_[i]) != 0) continue;
         if (previous_[i].sa_handler == SIG_IGN) continue;
         struct sigaction action {};

@@ -6,6 +6,10 @@
 // loop with every object whole and a print job is ended as its Cancel ends it, never by the
 // kernel closing a connection that looks like the end of a whole job. A signal that was ignored
 // when the program started (nohup) stays ignored. One object at a time, made on the GUI thread.
+//
+// The object needs the application object, whose making takes a good part of a second; until
+// then holdSignals keeps the signals blocked, so that one sent right after the start waits for
+// the handler instead of ending the program by its default action.
 
 #include <signal.h>
 
@@ -17,7 +21,15 @@ class QuitSignals : public QObject {
     Q_OBJECT
 
 public:
-    // Catches the three signals from here on; without a socket pair they keep their default.
+    // Blocks the three signals on the calling thread until a QuitSignals is made there; the
+    // threads it starts meanwhile keep them blocked, so the kernel delivers them to the caller
+    // once it unblocks them. The block lasts across an exec: call it before the program
+    // restarts itself. Needs no application object.
+    static void holdSignals();
+
+    // Catches the three signals from here on, then unblocks them on this thread: a signal held
+    // by holdSignals meanwhile reaches the handler now (its default action without a socket
+    // pair; nothing when it was ignored at the start).
     explicit QuitSignals(QObject* parent = nullptr);
     // Puts back the handling the signals had before.
     ~QuitSignals() override;
@@ -34,6 +46,7 @@ signals:
     void quitRequested(int signalNumber);
 
 private:
+    void catchSignals();
     void readSignals();
 
     static constexpr int kCount = 3;

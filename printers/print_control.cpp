@@ -38,14 +38,19 @@ int unacknowledgedBytes(const QTcpSocket& socket) {
     return pending;
 }
 
-// Ends the connection with a reset: what the kernel still holds for the printer is dropped and
-// the printer sees an aborted connection, never an orderly end of a shorter job.
+// How a close of the job's socket ends the connection. Abortive (SO_LINGER on, 0 s): a reset
+// that drops what the kernel still holds for the printer, which then sees an aborted
+// connection, never an orderly end of a shorter job. This holds for every close, the kernel's
+// too when the process dies however it dies (SIGKILL, a crash, the out-of-memory killer).
+void setAbortiveClose(int descriptor, bool abortive) {
+    if (descriptor < 0) return;
+    const linger setting{abortive ? 1 : 0, 0};
+    setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &setting, sizeof setting);
+}
+
+// Ends the connection with a reset.
 void resetConnection(QTcpSocket& socket) {
-    const int descriptor = static_cast<int>(socket.socketDescriptor());
-    if (descriptor >= 0) {
-        const linger abortive{1, 0};
-        setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
-    }
+    setAbortiveClose(static_cast<int>(socket.socketDescriptor()), true);
     socket.abort();
 }
 
@@ -315,6 +320,9 @@ bool printControl::sendNetworkJob(const QString& file, const QString& printerAdd
         emit sendDialogContents(tr("PrintMsgB"), 3, true);
         return false;
     }
+    // Until the printer has acknowledged the job's last byte every close is a reset, so that a
+    // job cut short never looks whole to it, whatever cuts it.
+    setAbortiveClose(descriptor, true);
     QTcpSocket socket;
     if (!socket.setSocketDescriptor(descriptor, QAbstractSocket::ConnectedState,
                                     QIODevice::ReadWrite)) {
@@ -362,6 +370,8 @@ bool printControl::sendNetworkJob(const QString& file, const QString& printerAdd
         if (sent == Transfer::Cancelled) emit sendNewDialogContents(tr("PrintMsgF"), 2, true);
         return false;
     }
+    // The printer has every byte: the close is the job's orderly end.
+    setAbortiveClose(static_cast<int>(socket.socketDescriptor()), false);
     socket.disconnectFromHost();
     socket.abort();
     emit sendDialogContents(tr("PrintMsgG"), 1, true);
@@ -455,7 +465,7 @@ bool printControl::sendUsbJob(const QString& file, const QString& serial) {
         }
     }
     if (sent == Transfer::Cancelled) {
-        // The block already queued goes out whole, so that the printer ends on a whole block;
+        // The transfer in flight goes out whole, so that the printer ends on a whole transfer;
         // a printer that takes nothing holds the cancel for a moment only.
         const Clock::time_point end = Clock::now() + kCancelDrain;
         data->drain([&](int) { return Clock::now() < end; });

@@ -4,12 +4,13 @@
 // to slice), checks the printer once more (state, filament, free memory) and streams the file
 // to it over the raw TCP job port or the USB printer channel. The stream is the optional
 // password line ";PASSWORD:" + 32 lower-case hex digits with no line end, then the file's bytes
-// unchanged in chunks of at most 262,144 bytes; its end is the orderly end of the connection.
-// A job that is cancelled or fails part-way ends the connection with a reset instead, dropping
-// what is still queued, so that the printer can tell it from a finished job; a cancel is
-// reported to the user ("PrintMsgF") once the link is down. A USB job is sent once the channel
-// drained (the printer took its last transfer); a cancelled one first lets the block already
-// queued go out whole.
+// unchanged in chunks of at most 262,144 bytes; its end is the orderly end of the connection,
+// once the printer acknowledged the last byte. Until then any end of the connection is a reset
+// that drops what is still queued, so that the printer can tell it from a finished job: a
+// cancel, a failure part-way, and the program's death that no code sees (the kernel closes the
+// socket); a cancel is reported to the user ("PrintMsgF") once the link is down. A USB job is
+// sent once the channel drained (the printer took its last transfer); a cancelled one stops at
+// the end of the transfer in flight (usblp's, at most 8 KiB), which it lets go out whole.
 //
 // Threads: the object is created, filled and started on the GUI thread, which also runs
 // threadCancel, answerSlice and answerQuestion. Everything else runs on the job thread, which

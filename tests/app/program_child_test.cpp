@@ -2,8 +2,9 @@
 // the first-start chooser cancelled, escaped or closed ends the start; the OpenGL warning
 // shows and the program goes on; a fresh start picks a model and shows the main window, whose
 // picture is saved under the build folder. Quit signals end the program through its normal
-// quit, a network job with a reset; a start removes the temporary G-code files that ended
-// instances left, never those of one that still runs.
+// quit from its first moment on (one ignored at the start stays ignored), a network job with a
+// reset, as its death does; a start removes the temporary G-code files that ended instances
+// left, never those of one that still runs.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
@@ -140,6 +142,29 @@ public:
 
     bool running() {
         return process.state() != QProcess::NotRunning && !process.waitForFinished(0);
+    }
+
+    // The program's first step starts its own image again with the OpenMP wait policy in its
+    // environment (when the environment has none): once the new image runs, the start is at its
+    // very beginning, before the application object and any window. Waits for that point, which
+    // /proc shows as the image's own environment; false when the program ended first.
+    bool waitForRestart() {
+        const QString environ = QStringLiteral("/proc/%1/environ").arg(process.processId());
+        QElapsedTimer hang;
+        hang.start();
+        while (hang.elapsed() < kHangBoundMs && running()) {
+            QFile file(environ);
+            if (file.open(QIODevice::ReadOnly) &&
+                file.readAll().split('\0').contains("OMP_WAIT_POLICY=passive"))
+                return true;
+            QThread::msleep(1);
+        }
+        return false;
+    }
+    // An environment in which the program restarts itself.
+    void withoutWaitPolicy() {
+        environment.remove("OMP_WAIT_POLICY");
+        environment.remove("GOMP_SPINCOUNT");
     }
 
     QTemporaryDir home;
@@ -381,54 +406,134 @@ TEST_F(ProgramChildTest, QuitSignalsEndTheProgramThroughItsNormalQuit) {
     }
 }
 
+// A network printer that takes the quit child's job slowly: its agent says it is ready and its
+// job port reads about 80 kB a second, so the 9 MB job takes minutes, far more than the
+// kernel's buffers hold.
+class SlowNetworkPrinter {
+public:
+    void start() {
+        QString error;
+        ASSERT_TRUE(agent.start("vtestro", "1.3.6.1.4.1.99999", &error)) << error.toStdString();
+        agent.setInteger("1.3.6.1.2.1.25.3.5.1.1.1", 3);
+        ASSERT_TRUE(listener.start(&error)) << error.toStdString();
+        listener.readSlowly(4096, 50);
+    }
+
+    // Starts the quit child with a job for this printer and waits until the printer has taken a
+    // part of it.
+    void startJobMidway(ChildProgram& program) {
+        program.presetSettings(
+            "[General]\nlang=en\nmodel=MK310\n"
+            "[printerPeers]\nsnmpCommunity=vtestro\nenterpriseArc=1.3.6.1.4.1.99999\n");
+        const QString gcode = program.home.path() + "/job.gcode";
+        const QByteArray line =
+            "G1 X100.000 Y100.000 E1.00000 ;a line of the job's body ........\r\n";
+        {
+            QFile file(gcode);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            QByteArray block;
+            for (int i = 0; i < 1024; ++i) block += line;
+            while (file.size() < 9 * 1024 * 1024) ASSERT_EQ(file.write(block), block.size());
+        }
+        jobSize = QFileInfo(gcode).size();
+        program.start({QString::number(agent.port()), QString::number(listener.port()), gcode},
+                      QStringLiteral(VELTA_QUIT_CHILD));
+        ASSERT_NE(program.waitForWindow("VELTA Vudodad"), 0UL);
+        QElapsedTimer hang;
+        hang.start();
+        while (listener.received().size() < 200 * 1024 && hang.elapsed() < kHangBoundMs &&
+               program.running()) {
+            QThread::msleep(kPollMs);
+        }
+        ASSERT_GE(listener.received().size(), 200 * 1024);
+    }
+
+    SnmpdAgent agent;
+    JobListener listener;
+    qint64 jobSize = 0;
+};
+
 // SIGTERM while a network job streams to a slow printer: the job is cancelled as by its Cancel,
 // so the printer sees a reset and not the orderly end of a job cut short; the program ends
 // normally and says in its log that the job was cut by its end.
 TEST_F(ProgramChildTest, SigtermDuringANetworkJobResetsTheConnection) {
-    SnmpdAgent agent;
-    QString error;
-    ASSERT_TRUE(agent.start("vtestro", "1.3.6.1.4.1.99999", &error)) << error.toStdString();
-    agent.setInteger("1.3.6.1.2.1.25.3.5.1.1.1", 3);
-    JobListener listener;
-    ASSERT_TRUE(listener.start(&error)) << error.toStdString();
-    // About 80 kB a second: the 9 MB job takes minutes, far more than the kernel's buffers.
-    listener.readSlowly(4096, 50);
-
+    SlowNetworkPrinter printer;
+    ASSERT_NO_FATAL_FAILURE(printer.start());
     ChildProgram program;
-    program.presetSettings(
-        "[General]\nlang=en\nmodel=MK310\n"
-        "[printerPeers]\nsnmpCommunity=vtestro\nenterpriseArc=1.3.6.1.4.1.99999\n");
-    const QString gcode = program.home.path() + "/job.gcode";
-    const QByteArray line = "G1 X100.000 Y100.000 E1.00000 ;a line of the job's body ........\r\n";
-    {
-        QFile file(gcode);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        QByteArray block;
-        for (int i = 0; i < 1024; ++i) block += line;
-        while (file.size() < 9 * 1024 * 1024) ASSERT_EQ(file.write(block), block.size());
-    }
-    const qint64 jobSize = QFileInfo(gcode).size();
-    program.start({QString::number(agent.port()), QString::number(listener.port()), gcode},
-                  QStringLiteral(VELTA_QUIT_CHILD));
-    ASSERT_NE(program.waitForWindow("VELTA Vudodad"), 0UL);
-    // Mid-job: the printer has taken a part of the file.
-    QElapsedTimer hang;
-    hang.start();
-    while (listener.received().size() < 200 * 1024 && hang.elapsed() < kHangBoundMs &&
-           program.running()) {
-        QThread::msleep(kPollMs);
-    }
-    ASSERT_GE(listener.received().size(), 200 * 1024);
+    ASSERT_NO_FATAL_FAILURE(printer.startJobMidway(program));
+    JobListener& listener = printer.listener;
 
     program.sendSignal(SIGTERM);
     EXPECT_EQ(program.waitForExit(), 0);
     ASSERT_TRUE(listener.waitForSenderClose(kHangBoundMs));
     EXPECT_TRUE(listener.senderReset()) << "the printer saw an orderly end of a cut job";
-    EXPECT_LT(listener.received().size(), jobSize);
+    EXPECT_LT(listener.received().size(), printer.jobSize);
     EXPECT_EQ(listener.connections(), 1);
     const QString log = program.logText();
     EXPECT_TRUE(log.contains("Quit on SIGTERM")) << log.toStdString();
     EXPECT_TRUE(log.contains("Network Print Cut by Program End.")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Exit Application")) << log.toStdString();
+}
+
+// SIGKILL while a network job streams, as a crash or the out-of-memory killer ends the program:
+// none of its code runs, the kernel closes the job's socket, and the printer still sees a reset
+// (never the orderly end that a job cut mid-line would pass for a whole one with).
+TEST_F(ProgramChildTest, AJobCutByTheProgramsDeathIsResetHoweverItDies) {
+    SlowNetworkPrinter printer;
+    ASSERT_NO_FATAL_FAILURE(printer.start());
+    ChildProgram program;
+    ASSERT_NO_FATAL_FAILURE(printer.startJobMidway(program));
+    JobListener& listener = printer.listener;
+
+    program.process.kill();
+    ASSERT_TRUE(program.process.waitForFinished(kHangBoundMs));
+    EXPECT_EQ(program.process.exitStatus(), QProcess::CrashExit);
+    // What the kernel still delivers for the dead program is read at full speed.
+    listener.readSlowly(0, 0);
+    ASSERT_TRUE(listener.waitForSenderClose(kHangBoundMs));
+    EXPECT_EQ(listener.senderEnd(), JobListener::SenderEnd::Reset)
+        << listener.received().size() << " of " << printer.jobSize << " bytes";
+    EXPECT_LT(listener.received().size(), printer.jobSize);
+    EXPECT_EQ(listener.connections(), 1);
+}
+
+// A quit signal at the very start, right after the program started its image again and before
+// the application object or a window exist, waits until it can be answered: the program ends
+// through its normal quit.
+TEST_F(ProgramChildTest, AQuitSignalRightAfterTheStartEndsThroughTheNormalQuit) {
+    ChildProgram program;
+    program.presetSettings("[General]\nlang=en\nmodel=MK320\n");
+    program.withoutWaitPolicy();
+    program.start();
+    ASSERT_TRUE(program.waitForRestart());
+    program.sendSignal(SIGTERM);
+    EXPECT_EQ(program.waitForExit(), 0);
+    const QString log = program.logText();
+    EXPECT_TRUE(log.contains("Quit on SIGTERM")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Exit Application")) << log.toStdString();
+    EXPECT_TRUE(temporaryGcodeFiles(program.temporaryFolder()).isEmpty());
+}
+
+// SIGHUP ignored when the program is started (nohup) stays ignored, sent at the very start as
+// well as to the shown window; the program goes on and quits on SIGTERM as ever.
+TEST_F(ProgramChildTest, AQuitSignalIgnoredAtTheStartStaysIgnored) {
+    const QString nohup = QStandardPaths::findExecutable(QStringLiteral("nohup"));
+    ASSERT_FALSE(nohup.isEmpty());
+    ChildProgram program;
+    program.presetSettings("[General]\nlang=en\nmodel=MK320\n");
+    program.withoutWaitPolicy();
+    program.start({apptest::buildAppFolder() + "/velta-vudodad"}, nohup);
+    ASSERT_TRUE(program.waitForRestart());
+    program.sendSignal(SIGHUP);
+    ASSERT_NE(program.waitForWindow("VELTA Vudodad"), 0UL) << "SIGHUP ended the start";
+    program.sendSignal(SIGHUP);
+    // Of two pending signals the kernel delivers SIGHUP first: a caught one would be the
+    // signal the quit names.
+    program.sendSignal(SIGTERM);
+    EXPECT_EQ(program.waitForExit(), 0);
+    const QString log = program.logText();
+    EXPECT_TRUE(log.contains("Quit on SIGTERM")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Quit on SIGHUP")) << log.toStdString();
     EXPECT_TRUE(log.contains("Exit Application")) << log.toStdString();
 }
 

@@ -51,7 +51,7 @@ QByteArray JobListener::received() const {
 bool JobListener::waitForSenderClose(int timeoutMs) const {
     QElapsedTimer timer;
     timer.start();
-    while (!senderClosed_.load()) {
+    while (senderEnd_.load() == SenderEnd::Open) {
         if (timer.elapsed() > timeoutMs) return false;
         QThread::msleep(5);
     }
@@ -73,8 +73,7 @@ void JobListener::run() {
                 if (connection >= 0) ::close(connection);
                 connection = accepted;
                 count = 0;
-                senderClosed_.store(false);
-                senderReset_.store(false);
+                senderEnd_.store(SenderEnd::Open);
                 connections_.fetch_add(1);
             }
             continue;
@@ -88,7 +87,7 @@ void JobListener::run() {
         if (closeAfter >= 0) want = std::min(want, closeAfter - count);
         const ssize_t got = want > 0 ? ::read(connection, buffer, static_cast<size_t>(want)) : 0;
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0 && errno == ECONNRESET) senderReset_.store(true);
+        const int readError = got < 0 ? errno : 0;
         if (got > 0) {
             std::lock_guard<std::mutex> lock(mutex_);
             received_.append(buffer, static_cast<int>(got));
@@ -97,12 +96,30 @@ void JobListener::run() {
         if (got > 0 && slowBytes > 0)
             QThread::msleep(static_cast<unsigned long>(slowPauseMs_.load()));
         if (got <= 0 || (closeAfter >= 0 && count >= closeAfter)) {
-            if (got <= 0 && want > 0) senderClosed_.store(true);
+            if (got == 0 && want > 0) senderEnd_.store(SenderEnd::EndOfStream);
+            if (got < 0) {
+                senderEnd_.store(readError == ECONNRESET ? SenderEnd::Reset
+                                                         : SenderEnd::OtherError);
+            }
             ::close(connection);
             connection = -1;
         }
     }
     if (connection >= 0) ::close(connection);
+}
+
+std::ostream& operator<<(std::ostream& stream, JobListener::SenderEnd end) {
+    switch (end) {
+        case JobListener::SenderEnd::Open:
+            return stream << "Open";
+        case JobListener::SenderEnd::EndOfStream:
+            return stream << "EndOfStream";
+        case JobListener::SenderEnd::Reset:
+            return stream << "Reset";
+        case JobListener::SenderEnd::OtherError:
+            return stream << "OtherError";
+    }
+    return stream << "?";
 }
 
 StalledPort::~StalledPort() {

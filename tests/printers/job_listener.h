@@ -10,6 +10,7 @@
 #include <QVector>
 #include <atomic>
 #include <mutex>
+#include <ostream>
 #include <thread>
 
 class JobListener {
@@ -32,14 +33,19 @@ public:
         slowPauseMs_.store(pauseMs);
     }
 
+    // How the sender ended the last accepted connection, as the listener's read after the
+    // last byte told it: not yet, end of stream (read gave 0: an orderly close), a reset
+    // (ECONNRESET), or another error.
+    enum class SenderEnd { Open, EndOfStream, Reset, OtherError };
+
     // The bytes of all connections so far, in order, and how many connections were accepted.
     QByteArray received() const;
     int connections() const { return connections_.load(); }
-    // Waits until the last accepted connection was closed by the sender (end of stream seen,
-    // or a reset).
+    // Waits until the last accepted connection was ended by the sender (any end but Open).
     bool waitForSenderClose(int timeoutMs) const;
+    SenderEnd senderEnd() const { return senderEnd_.load(); }
     // The last connection that the sender ended was ended with a reset, not an end of stream.
-    bool senderReset() const { return senderReset_.load(); }
+    bool senderReset() const { return senderEnd() == SenderEnd::Reset; }
 
 private:
     void run();
@@ -50,14 +56,16 @@ private:
     std::atomic<qint64> stopAfter_{-1};
     std::atomic<qint64> closeAfter_{-1};
     std::atomic<int> connections_{0};
-    std::atomic<bool> senderClosed_{false};
-    std::atomic<bool> senderReset_{false};
+    std::atomic<SenderEnd> senderEnd_{SenderEnd::Open};
     std::atomic<int> slowBytes_{0};
     std::atomic<int> slowPauseMs_{0};
     std::thread thread_;
     mutable std::mutex mutex_;
     QByteArray received_;
 };
+
+// "EndOfStream", "Reset", ... in test failure messages.
+std::ostream& operator<<(std::ostream& stream, JobListener::SenderEnd end);
 
 // A job port that takes no connection: a listener whose queue of connections is full, so that
 // the kernel drops every further connect's SYN and a connect waits until its own time-out, as

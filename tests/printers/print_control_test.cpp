@@ -137,6 +137,8 @@ TEST_F(NetworkJob, ThePrinterGetsThePasswordLineAndTheFileByteForByte) {
         const QByteArray expected = withPassword ? passwordLine() + file : file;
         EXPECT_TRUE(own.received() == expected)
             << "received " << own.received().size() << " bytes, expected " << expected.size();
+        // A whole job, and only a whole one, ends with the orderly end of the connection.
+        EXPECT_EQ(own.senderEnd(), JobListener::SenderEnd::EndOfStream);
         EXPECT_EQ(record.messages(),
                   (QStringList{"PrintMsgA", "PrintMsgA", "PrintMsgD", "PrintMsgG"}));
         EXPECT_EQ(record.progress, (QVector<int>{32, 65, 98, 100}));
