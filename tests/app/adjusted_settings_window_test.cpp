@@ -2,8 +2,9 @@
 // program's limits: one notice a reading, naming each file with its settings, the value in the
 // file and the value used. At start-up from the recent profile; from an easy-mode preset edited
 // by hand, once for both cartridges and not again while the file stays as it is; from a custom
-// profile opened in the editor, whose file keeps its bytes until the user saves; a notice of
-// some two hundred lines read to its end on an 800 x 600 screen.
+// profile opened in the editor, whose file keeps its bytes until the user saves; in German,
+// naming the settings as the German settings dialog labels them; a notice of some two hundred
+// lines read to its end on an 800 x 600 screen.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -19,6 +21,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
@@ -34,6 +37,9 @@
 #include "settingsui/dialogs/custom_profile_editor.h"
 #include "settingsui/dialogs/custom_profile_list.h"
 #include "settingsui/dialogs/profile_setting_easymode_dlg.h"
+#include "settingsui/dialogs/profile_setting_multi_dlg.h"
+#include "settingsui/pages/profile_setting_widget.h"
+#include "settingsui/pages/profile_setting_widget_common.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/profile_commands_fixture.h"
 #include "tests/common/test_support.h"
@@ -316,6 +322,87 @@ TEST_F(AdjustedSettingsWindowTest, AnEditedMachineDescriptionIsToldWithItsFile) 
                            keyNoticeLine("startcode_Z_leveling", "1e+308", "190")}));
     EXPECT_EQ(currentMachineProfile.startcode_Z_leveling.value, 190.0);
     EXPECT_EQ(currentMachineProfile.fan_speed_low_limit_value.value, 100);
+}
+
+// The text a label shows, without the markup and the link picture of a linked setting's label.
+QString shownText(const QLabel* label) {
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed();
+}
+
+// With German chosen, the notice at start-up names each setting as the German settings dialog
+// labels it, whichever page shows it and whichever file holds it (the bed is a common value
+// whose field stands on the cartridge page): not in English and not by its key.
+TEST_F(AdjustedSettingsWindowTest, InGermanTheNoticeNamesTheSettingsAsTheSettingsDialogDoes) {
+    ASSERT_TRUE(QFile::copy(apptest::buildAppFolder() + QStringLiteral("/languages/tavinp_de.qm"),
+                            folders.appFolder() + QStringLiteral("/languages/tavinp_de.qm")));
+    tavinP::writeSetting(QStringLiteral("lang"), QStringLiteral("de"));
+    open("MK320", "advanced");
+    const QDir recent(appGlobals.recentProfileFolder);
+    const QString cartridgeFile = recent.filePath(recentProfileFileName(1));
+    const QString commonFile = recent.filePath(recentCommonProfileFileName);
+    window.reset();  // writes the recent profiles
+    editValues(cartridgeFile, {{"filament_diameter(mm)", "0"}, {"fan_speed_regular(%)", "250"}});
+    editValues(
+        commonFile,
+        {{"print_bed_temperature", "130"}, {"brim_line_count", "-3"}, {"raft_base_speed", "99"}});
+
+    messages.clear();
+    imageName = QStringLiteral("adjusted_settings_notice_german.png");
+    open("MK320", "advanced");
+    ASSERT_TRUE(waitForNotices(1)) << messages.join(QLatin1Char('|')).toStdString();
+    runStartedZeroTimers();
+    ASSERT_EQ(notices().size(), 1);
+    const QStringList lines = notices()[0].split(QLatin1Char('\n')).mid(1);
+
+    // The dialog's label of each setting, with what the dialog adds after the label's text.
+    ui().settingIcon->click();
+    auto* dialog = shown<ProfileSettingMultiDlg>();
+    ASSERT_NE(dialog, nullptr);
+    auto* cartridgePage = dialog->findChild<ProfileSettingWidget*>();
+    auto* commonPage = dialog->findChild<ProfileSettingWidgetCommon*>();
+    ASSERT_NE(cartridgePage, nullptr);
+    ASSERT_NE(commonPage, nullptr);
+    // Each file's section in reading order: the cartridge's file, then the common one. Both
+    // cartridges hold the shipped PLA profile, so the bed is held to PLA's 80.
+    struct Row {
+        QString file;
+        const char* key;
+        QWidget* page;
+        const char* label;
+        const char* unit;
+        const char* english;
+        const char* before;
+        const char* after;
+    };
+    const Row rows[] = {
+        {cartridgeFile, "filament_diameter", cartridgePage, "label_22", "", "Diameter (mm)", "0",
+         "1.75"},
+        {cartridgeFile, "fan_speed_regular", cartridgePage, "label_6", "", "Regular Fan Speed (%)",
+         "250", "100"},
+        {commonFile, "print_bed_temperature", cartridgePage, "label_bed_temperature", " (\u2103)",
+         "Bed Temperature", "130", "80"},
+        {commonFile, "brim_line_count", commonPage, "label_brim_line_count", "", "Brim Line Count",
+         "-3", "0"},
+        {commonFile, "raft_base_speed", commonPage, "label_raft_base_speed", "",
+         "Base Speed (mm/s)", "99", "60"},
+    };
+    QStringList expected;
+    for (const Row& row : rows) {
+        const QString section = QDir::toNativeSeparators(row.file);
+        if (!expected.contains(section)) expected << section;
+        auto* label = row.page->findChild<QLabel*>(QString::fromLatin1(row.label));
+        ASSERT_NE(label, nullptr) << row.label;
+        QString text = shownText(label);
+        const QString unit = QString::fromUtf8(row.unit);
+        ASSERT_TRUE(text.endsWith(unit)) << text.toStdString();
+        text.chop(unit.size());
+        EXPECT_NE(text, QLatin1String(row.english)) << "the dialog shows English for " << row.key;
+        expected << noticeLine(text.toUtf8().constData(), row.key, row.before, row.after);
+    }
+    EXPECT_EQ(lines, expected);
+    dialog->close();
 }
 
 // The intro of a notice that names a file which could not be read at all.

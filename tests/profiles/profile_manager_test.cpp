@@ -871,6 +871,97 @@ TEST_F(ProfileManagerTest, CommonValuesTheProgramSavedAreReadBackUntold) {
               QStringList{QStringLiteral("print_bed_temperature: 130 -> 110")});
 }
 
+// With a raft the bed is no longer the hottest of the cartridges but the raft cartridge's own,
+// and the raft values come from that cartridge too. Whichever cartridge holds PLA and which ABS,
+// and whichever prints the raft, the common values come back as they were saved, the bed of 100
+// (past the PLA limits of 0 to 80, inside the ABS ones of 0 to 110) included; only a value past
+// the widest limits of both is held and told. The first cartridge's profile carries the raft as
+// a profile saved with the common values does, so that the common values rebuilt from the
+// cartridges have it too (and, with the raft on PLA, the PLA bed).
+TEST_F(ProfileManagerTest, CommonValuesWithARaftOnEitherCartridgeAreReadBackUntold) {
+    useShippedFolder(QStringLiteral("MK320"));
+    const QString commonFile = recentFile(recentCommonProfileFileName);
+    struct Case {
+        const char* first;
+        const char* second;
+        int raftCartridge;
+    };
+    const Case cases[] = {
+        {"PLA", "ABS", 0}, {"PLA", "ABS", 1}, {"ABS", "PLA", 0}, {"ABS", "PLA", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + "+" + c.second + ", raft on cartridge " +
+                     std::to_string(c.raftCartridge + 1));
+        const auto shipped = [this](const char* material) {
+            return readAll(modelFile(QStringLiteral("profile_setting_value_%1.ini").arg(material)));
+        };
+        writeRecentFile(recentProfileFileName(1), shipped(c.first));
+        writeRecentFile(recentProfileFileName(2), shipped(c.second));
+        ASSERT_FALSE(QFile::exists(commonFile));
+        const int abs = QLatin1String(c.first) == QLatin1String("ABS") ? 0 : 1;
+        {
+            ProfileManager first = manager();
+            capturedStdout(
+                [&] { ASSERT_TRUE(first.loadAllProfiles(QStringLiteral("advanced"), true)); });
+            ASSERT_EQ(profiles_[abs].filament_material, QStringLiteral("ABS"));
+            profiles_[0].platform_adhesion.value = 3;
+            profiles_[0].adhesion_cartridge_index.value = c.raftCartridge;
+            // The raft as the common settings page sets it, then the user's own values: the
+            // ABS bed, and raft values other than both cartridges' (within their limits).
+            ProfileManager::gatherAdhesionSettings(profiles_, common_, 3, c.raftCartridge);
+            common_.print_bed_temperature = profiles_[abs].print_bed_temperature;
+            common_.print_bed_temperature.value = 100;
+            common_.raft_margin.value = 7;
+            common_.raft_base_speed.value = 40;
+            common_.raft_surface_layers.value = 4;
+            common_.raft_airgap_layer0.value = 0.3;
+            common_.raft_temperature_control = false;
+            common_.raft_inset_enabled = false;
+            ASSERT_TRUE(first.saveRecentProfiles(QStringLiteral("advanced"), 2));
+        }
+        const QByteArray saved = readAll(commonFile);
+        ASSERT_TRUE(saved.contains("print_bed_temperature(C): 100 0 110")) << saved.toStdString();
+
+        common_ = SliceProfileForCommon();
+        ProfileManager next = manager();
+        capturedStdout(
+            [&] { ASSERT_TRUE(next.loadAllProfiles(QStringLiteral("advanced"), true)); });
+        EXPECT_TRUE(next.adjustments().isEmpty())
+            << adjustedEntries(next.adjustments()).join(',').toStdString();
+        EXPECT_EQ(common_.platform_adhesion.value, 3);
+        EXPECT_EQ(common_.adhesion_cartridge_index.value, c.raftCartridge);
+        EXPECT_EQ(common_.print_bed_temperature.value, 100);
+        EXPECT_EQ(common_.print_bed_temperature.max, 110);
+        EXPECT_EQ(common_.raft_margin.value, 7);
+        EXPECT_EQ(common_.raft_base_speed.value, 40);
+        EXPECT_EQ(common_.raft_surface_layers.value, 4);
+        EXPECT_EQ(common_.raft_airgap_layer0.value, 0.3);
+        EXPECT_FALSE(common_.raft_temperature_control);
+        EXPECT_FALSE(common_.raft_inset_enabled);
+        // What the engine prints with: every cartridge's settings carry the common ones.
+        for (const ConfigSettings& config : configs_) {
+            EXPECT_EQ(config.raftMargin, 7000);
+            EXPECT_EQ(config.raftBaseSpeed, 40);
+            EXPECT_EQ(config.raftTemperatureControl, 0);
+        }
+        ASSERT_TRUE(next.saveRecentProfiles(QStringLiteral("advanced"), 2));
+        EXPECT_EQ(readAll(commonFile).toStdString(), saved.toStdString());
+
+        // Past the widest limits a raft value and the bed are held and told, and only they.
+        QByteArray text = saved;
+        ASSERT_TRUE(testsupport::replaceInProfileLine(text, "print_bed_temperature", "130",
+                                                      testsupport::ProfileLinePart::Value));
+        ASSERT_TRUE(testsupport::replaceInProfileLine(text, "raft_base_speed", "99",
+                                                      testsupport::ProfileLinePart::Value));
+        writeRecentFile(recentCommonProfileFileName, text);
+        ProfileManager hot = manager();
+        capturedStdout([&] { ASSERT_TRUE(hot.loadAdvancedProfiles()); });
+        EXPECT_EQ(adjustedEntries(hot.adjustments()).join(QLatin1Char(',')).toStdString(),
+                  "print_bed_temperature: 130 -> 110,raft_base_speed: 99 -> 60");
+        EXPECT_EQ(common_.raft_margin.value, 7);
+        ASSERT_TRUE(QFile::remove(commonFile));
+    }
+}
+
 // A number line whose value is missing (nothing after the colon, or the limits alone after the
 // value word was deleted) takes the value the program would use and is told; a line the common
 // file lacks takes the rebuilt value untold; a count too large for its type is held to its

@@ -499,6 +499,52 @@ TEST_F(SlicingRunTest, TwoCartridgesWithRaftMatchGolden) {
     EXPECT_TRUE(difference.empty()) << difference;
 }
 
+// PLA in the first cartridge and ABS in the second, a raft by either, and the ABS bed of 100
+// (past the PLA limits of 0 to 80): saved in the recent profiles and read back as the program
+// starts, the print heats the bed to 100 and every cartridge's profile in the header says so.
+TEST_F(SlicingRunTest, TheCommonBedOfARaftPrintIsPrintedAsReadBack) {
+    const QString shipped = QStringLiteral(VELTA_SOURCE_DIR "/profile/MK320/");
+    const QString recent = dir.filePath(QStringLiteral("recent")) + QLatin1Char('/');
+    for (const int raftCartridge : {0, 1}) {
+        SCOPED_TRACE(raftCartridge == 0 ? "raft on the PLA cartridge" : "raft on the ABS one");
+        ASSERT_TRUE(QDir(recent).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(recent));
+        // The first cartridge's profile carries the raft, as one saved with the common values.
+        QByteArray pla = testsupport::readAll(shipped + "profile_setting_value_PLA.ini");
+        ASSERT_TRUE(testsupport::replaceInProfileLine(pla, "platform_adhesion", "3",
+                                                      testsupport::ProfileLinePart::Value));
+        ASSERT_TRUE(testsupport::replaceInProfileLine(pla, "adhesion_cartridge_index",
+                                                      QByteArray::number(raftCartridge),
+                                                      testsupport::ProfileLinePart::Value));
+        ASSERT_TRUE(testsupport::writeAll(recent + recentProfileFileName(1), pla));
+        ASSERT_TRUE(QFile::copy(shipped + "profile_setting_value_ABS.ini",
+                                recent + recentProfileFileName(2)));
+        loadPrinter("MK320");
+        ASSERT_EQ(profiles.size(), 2u);
+        ASSERT_EQ(common.adhesion_cartridge_index.value, raftCartridge);
+        common.print_bed_temperature = profiles[1].print_bed_temperature;
+        common.print_bed_temperature.value = 100;
+        ASSERT_TRUE(ProfileManager(&profiles, &common, &configs)
+                        .saveRecentProfiles(QStringLiteral("advanced"), 2));
+        common = SliceProfileForCommon();
+        ASSERT_TRUE(loadProfiles());
+        ASSERT_EQ(common.platform_adhesion.value, 3);
+
+        Window window;
+        addCube(window, 6.0, 96.0, 100.0, 0, QStringLiteral("/models/left.stl"));
+        addCube(window, 6.0, 114.0, 100.0, 1, QStringLiteral("/models/right.stl"));
+        const QList<QByteArray> lines = linesOf(slice(window));
+        ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << "\n" << printed;
+        EXPECT_TRUE(lines.contains("T" + QByteArray::number(raftCartridge) +
+                                   "\t;Raft Cartridge No: [" + QByteArray::number(raftCartridge) +
+                                   "]"));
+        EXPECT_TRUE(lines.contains("M140 S100\t\t;Heat up the bed without waiting"));
+        EXPECT_TRUE(lines.contains("M190 S100\t\t;Heat up the bed"));
+        EXPECT_EQ(countOf(lines, ";Temperature_Bed(C) : 100"), 2);
+        EXPECT_EQ(countOf(lines, ";Temperature_Bed(C) : "), 2);
+    }
+}
+
 // Adhesion "raft" without an interface layer prints no raft: the header, the start block and
 // the layers all say so.
 TEST_F(SlicingRunTest, RaftSettingWithoutRaftLayersAgreesEverywhere) {
