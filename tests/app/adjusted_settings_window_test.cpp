@@ -511,13 +511,17 @@ TEST_F(AdjustedSettingsWindowTest, ADamagedPrinterFileAtStartIsToldAndNothingIsS
         {"machine_setting_value.ini", 1, "msgPrinterMachineFileDamaged", 1},
         {"profile_start_end_code.ini", 3, "msgPrinterStartEndCodeDamaged", 2},
     };
-    // The recent profiles of a run before, with the user's own settings in both cartridges.
+    // The recent profiles of a run before, with the user's own settings in both cartridges and
+    // the raft on the second, which a one-cartridge printer does not have.
     open("MK320", "advanced");
     window->m_SliceProfiles[1].print_temperature.value = 223;
+    window->m_CommonProfile.adhesion_cartridge_index.value = 1;
     window.reset();
     const QString recent = appGlobals.recentProfileFolder;
     const QMap<QString, QByteArray> recentFiles = profilecommands::folderContents(recent);
     ASSERT_TRUE(recentFiles.value(recentProfileFileName(2)).contains("print_temperature: 223"));
+    ASSERT_TRUE(
+        recentFiles.value(recentCommonProfileFileName).contains("adhesion_cartridge_index: 1"));
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -533,24 +537,27 @@ TEST_F(AdjustedSettingsWindowTest, ADamagedPrinterFileAtStartIsToldAndNothingIsS
             << messages.join(QLatin1Char('|')).toStdString();
         runStartedZeroTimers();
         EXPECT_EQ(toldAboutFiles(), 1) << messages.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(replacedNoticeLines(messages),
+        // The common file's raft cartridge, held to the built-in count of one, may follow.
+        EXPECT_EQ(replacedNoticeLines(messages).mid(0, 2),
                   (QStringList{QDir::toNativeSeparators(path),
-                               QCoreApplication::translate("AdjustedSettingsNotice", c.told)}));
+                               QCoreApplication::translate("AdjustedSettingsNotice", c.told)}))
+            << messages.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(window->m_SliceProfiles.size(), c.cartridges);
 
         messages.clear();
         loadCube();
         ui().layerViewer->click();
         EXPECT_FALSE(ui().layerViewer->isChecked());
-        ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(messages[0], QCoreApplication::translate("ZELKfffProcessor",
-                                                           "MainMsg_SlicingPrinterFileDamaged")
-                                   .arg(QDir::toNativeSeparators(path)));
-        EXPECT_NE(messages[0], "MainMsg_SlicingPrinterFileDamaged");
+        EXPECT_EQ(messages, QStringList{QCoreApplication::translate(
+                                            "ZELKfffProcessor", "MainMsg_SlicingPrinterFileDamaged")
+                                            .arg(QDir::toNativeSeparators(path))})
+            << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_NE(messages.value(0), "MainMsg_SlicingPrinterFileDamaged");
         EXPECT_FALSE(QFile::exists(window->m_Processor.finalTempPath));
         window.reset();
         if (c.cartridges == 1) {
-            EXPECT_EQ(profilecommands::folderContents(recent), recentFiles);
+            EXPECT_TRUE(profilecommands::folderContents(recent) == recentFiles)
+                << "recent profiles written over";
         }
         ASSERT_TRUE(testsupport::writeAll(path, intact));
     }

@@ -646,7 +646,7 @@ TEST(MachineRanges, ValuesThatAreNoNumberTakeTheBuiltInValueAndAreTold) {
         const std::string out = ::testing::internal::GetCapturedStdout();
         EXPECT_EQ(adjustedEntries(adjusted),
                   c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList())
-            << out;
+            << adjustedEntries(adjusted).join('|').toStdString();
         for (const AdjustedSetting& record : adjusted) EXPECT_EQ(record.file, path);
         EXPECT_EQ(valueOf(machine, c.key), c.value);
         EXPECT_EQ(firstMachineValueOutside(machine, shippedMachineRanges(QStringLiteral("MK320"))),
@@ -676,9 +676,9 @@ TEST(DamagedPrinterFiles, AMachineDescriptionWithALinePastTheBoundIsTakenForNoth
         ::testing::internal::CaptureStdout();
         EXPECT_FALSE(loadMachineProfile(path, machine, &adjusted));
         const std::string out = ::testing::internal::GetCapturedStdout();
-        EXPECT_EQ(adjustedEntries(adjusted), QStringList{"<replaced: built-in machine>"});
-        ASSERT_EQ(adjusted.size(), 1);
-        EXPECT_EQ(adjusted[0].file, path);
+        EXPECT_EQ(adjustedEntries(adjusted), QStringList{"<replaced: built-in machine>"})
+            << adjustedEntries(adjusted).join('|').toStdString();
+        EXPECT_EQ(adjusted.value(0).file, path);
         EXPECT_EQ(machine.damagedMachineFile, path);
         EXPECT_EQ(damagedPrinterFile(machine), path);
         EXPECT_EQ(machineProfileText(machine), machineProfileText(builtIn));
@@ -712,13 +712,15 @@ TEST(DamagedPrinterFiles, AStartEndCodeFileWithALinePastTheBoundGivesNoCode) {
         ::testing::internal::CaptureStdout();
         loadStartEndCode(path, &adjusted);
         const std::string out = ::testing::internal::GetCapturedStdout();
-        EXPECT_TRUE(currentMachineProfile.startCode.isEmpty());
-        EXPECT_TRUE(currentMachineProfile.endCode.isEmpty());
+        EXPECT_TRUE(currentMachineProfile.startCode.isEmpty())
+            << currentMachineProfile.startCode.toStdString();
+        EXPECT_TRUE(currentMachineProfile.endCode.isEmpty())
+            << currentMachineProfile.endCode.toStdString();
         EXPECT_EQ(currentMachineProfile.damagedStartEndCodeFile, path);
         EXPECT_EQ(damagedPrinterFile(currentMachineProfile), path);
-        EXPECT_EQ(adjustedEntries(adjusted), QStringList{"<replaced: no start and end code>"});
-        ASSERT_EQ(adjusted.size(), 1);
-        EXPECT_EQ(adjusted[0].file, path);
+        EXPECT_EQ(adjustedEntries(adjusted), QStringList{"<replaced: no start and end code>"})
+            << adjustedEntries(adjusted).join('|').toStdString();
+        EXPECT_EQ(adjusted.value(0).file, path);
         EXPECT_NE(out.find("Start_End file damaged"), std::string::npos) << out.substr(0, 500);
         EXPECT_EQ(out.find("check the ;[START CODE] tag"), std::string::npos);
 
@@ -748,9 +750,9 @@ TEST(DamagedPrinterFiles, AListWithALinePastTheBoundGivesNoPairs) {
     ::testing::internal::CaptureStdout();
     readProfileListFiles(map, root.path(), &damaged);
     const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(map, (PrinterModelMap{{"VELTA B1", "beta"}}));
-    EXPECT_EQ(adjustedEntries(damaged), QStringList{"<replaced: no printer names>"});
-    ASSERT_EQ(damaged.size(), 1);
-    EXPECT_EQ(damaged[0].file, dir.absoluteFilePath("Alpha/list.ini"));
+    EXPECT_EQ(map, (PrinterModelMap{{"VELTA B1", "beta"}})) << map.size() << " pairs";
+    EXPECT_EQ(adjustedEntries(damaged), QStringList{"<replaced: no printer names>"})
+        << adjustedEntries(damaged).join('|').toStdString();
+    EXPECT_EQ(damaged.value(0).file, dir.absoluteFilePath("Alpha/list.ini"));
     EXPECT_NE(out.find("Printer name list damaged"), std::string::npos) << out;
 }

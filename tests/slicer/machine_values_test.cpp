@@ -324,11 +324,12 @@ TEST_F(MachineValuesTest, ADamagedPrinterFileIsRefusedByName) {
         const QByteArray file = sliceCube(window);
         EXPECT_TRUE(file.isEmpty());
         EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
-        EXPECT_EQ(result.failure, QStringLiteral("printer file %1 damaged").arg(path));
-        ASSERT_EQ(window.host.messages,
+        EXPECT_EQ(result.failure, QStringLiteral("printer file %1 damaged").arg(path))
+            << result.failure.toStdString();
+        EXPECT_EQ(window.host.messages,
                   std::vector<std::string>{"MainMsg_SlicingPrinterFileDamaged"});
-        ASSERT_EQ(window.host.messageArguments.size(), 1u);
-        EXPECT_EQ(window.host.messageArguments[0], QStringList{QDir::toNativeSeparators(path)});
+        EXPECT_EQ(window.host.messageArguments,
+                  std::vector<QStringList>{{QDir::toNativeSeparators(path)}});
         EXPECT_TRUE(window.host.openedStages.empty());
     }
     // The folder read whole again slices.
