@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -532,10 +533,19 @@ TEST_F(AdjustedSettingsWindowTest, ADamagedPrinterFileAtStartIsToldAndNothingIsS
         ASSERT_TRUE(testsupport::writeAll(path, lines.join('\n')));
 
         messages.clear();
+        onBox = [&c](commonDialog& box) {
+            if (!box.messageText().startsWith(replacedIntro())) return;
+            QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+            testsupport::shownWindow(&box).save(
+                QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
+                    .filePath(QStringLiteral("adjusted_settings_notice_damaged_%1.png")
+                                  .arg(QFileInfo(QLatin1String(c.file)).completeBaseName())));
+        };
         open("MK320", "advanced");
         ASSERT_TRUE(QTest::qWaitFor([&] { return toldAboutFiles() > 0; }))
             << messages.join(QLatin1Char('|')).toStdString();
         runStartedZeroTimers();
+        onBox = nullptr;
         EXPECT_EQ(toldAboutFiles(), 1) << messages.join(QLatin1Char('|')).toStdString();
         // The common file's raft cartridge, held to the built-in count of one, may follow.
         EXPECT_EQ(replacedNoticeLines(messages).mid(0, 2),
