@@ -109,6 +109,18 @@
         <source>msgRecentCommonProfileRebuilt</source>
         <translation>Diese Datei konnte nicht gelesen werden (sie ist beschädigt): Die gemeinsamen Einstellungen werden aus den Profilen der Kartuschen neu gebildet.</translation>
     </message>
+    <message>
+        <source>msgPrinterMachineFileDamaged</source>
+        <translation>Diese Datei konnte nicht gelesen werden (sie ist beschädigt): An ihrer Stelle gelten die eingebauten Maschinenwerte, und es wird nichts geslict, bis die Datei repariert und erneut gelesen ist.</translation>
+    </message>
+    <message>
+        <source>msgPrinterStartEndCodeDamaged</source>
+        <translation>Diese Datei konnte nicht gelesen werden (sie ist beschädigt): Es gibt keinen Start- oder End-G-Code, und es wird nichts geslict, bis die Datei repariert und erneut gelesen ist.</translation>
+    </message>
+    <message>
+        <source>msgPrinterNameListDamaged</source>
+        <translation>Diese Datei konnte nicht gelesen werden (sie ist beschädigt): Keiner der Druckernamen darin wird verwendet, daher wird ein Drucker, der einen davon meldet, nicht als dieses Modell erkannt.</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>
@@ -2705,6 +2717,10 @@
     <message>
         <source>MainMsg_SlicingMachineValueRefused</source>
         <translation>Slicen abgebrochen: Die Druckerbeschreibung %3 gibt %1 den Wert %2, den dieser Drucker nicht annehmen kann. Wählen Sie das Druckermodell erneut, damit seine Beschreibung neu gelesen wird, und slicen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingPrinterFileDamaged</source>
+        <translation>Slicen abgebrochen: Die Druckerdatei %1 konnte nicht gelesen werden (sie ist beschädigt). Reparieren oder ersetzen Sie die Datei, wählen Sie das Druckermodell erneut oder starten Sie das Programm neu, und slicen Sie dann erneut.</translation>
     </message>
     <message>
         <source>MainMsg_SlicingOverBudget</source>

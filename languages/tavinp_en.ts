@@ -109,6 +109,18 @@
         <source>msgRecentCommonProfileRebuilt</source>
         <translation>This file could not be read (it is damaged): the common settings are rebuilt from the cartridges' profiles.</translation>
     </message>
+    <message>
+        <source>msgPrinterMachineFileDamaged</source>
+        <translation>This file could not be read (it is damaged): the built-in machine values stand in its place, and nothing is sliced until the file is mended and read again.</translation>
+    </message>
+    <message>
+        <source>msgPrinterStartEndCodeDamaged</source>
+        <translation>This file could not be read (it is damaged): there is no start or end G-code, and nothing is sliced until the file is mended and read again.</translation>
+    </message>
+    <message>
+        <source>msgPrinterNameListDamaged</source>
+        <translation>This file could not be read (it is damaged): none of the printer names in it is used, so a printer that reports one of them is not recognised as this model.</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>
@@ -2705,6 +2717,10 @@
     <message>
         <source>MainMsg_SlicingMachineValueRefused</source>
         <translation>Slicing stopped: the printer description %3 gives %1 the value %2, which this printer cannot take. Choose the printer model again to read its description anew, then slice again.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingPrinterFileDamaged</source>
+        <translation>Slicing stopped: the printer file %1 could not be read (it is damaged). Mend or replace the file, choose the printer model again or start the program anew, then slice again.</translation>
     </message>
     <message>
         <source>MainMsg_SlicingOverBudget</source>

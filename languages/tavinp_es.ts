@@ -109,6 +109,18 @@
         <source>msgRecentCommonProfileRebuilt</source>
         <translation>No se pudo leer este archivo (está dañado): los ajustes comunes se vuelven a crear a partir de los perfiles de los cartuchos.</translation>
     </message>
+    <message>
+        <source>msgPrinterMachineFileDamaged</source>
+        <translation>No se pudo leer este archivo (está dañado): en su lugar se usan los valores de máquina incorporados, y no se lamina nada hasta que el archivo se repare y se vuelva a leer.</translation>
+    </message>
+    <message>
+        <source>msgPrinterStartEndCodeDamaged</source>
+        <translation>No se pudo leer este archivo (está dañado): no hay G-code de inicio ni de fin, y no se lamina nada hasta que el archivo se repare y se vuelva a leer.</translation>
+    </message>
+    <message>
+        <source>msgPrinterNameListDamaged</source>
+        <translation>No se pudo leer este archivo (está dañado): no se usa ninguno de los nombres de impresora que contiene, así que una impresora que informe uno de ellos no se reconoce como este modelo.</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>
@@ -2705,6 +2717,10 @@
     <message>
         <source>MainMsg_SlicingMachineValueRefused</source>
         <translation>Laminado detenido: la descripción de impresora %3 da a %1 el valor %2, que esta impresora no puede aceptar. Elija de nuevo el modelo de impresora para volver a leer su descripción y lamine otra vez.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingPrinterFileDamaged</source>
+        <translation>Laminado detenido: no se pudo leer el archivo de impresora %1 (está dañado). Repare o sustituya el archivo, elija de nuevo el modelo de impresora o reinicie el programa y lamine otra vez.</translation>
     </message>
     <message>
         <source>MainMsg_SlicingOverBudget</source>

@@ -109,6 +109,18 @@
         <source>msgRecentCommonProfileRebuilt</source>
         <translation>Ce fichier n'a pas pu être lu (il est endommagé) : les réglages communs sont reconstruits à partir des profils des cartouches.</translation>
     </message>
+    <message>
+        <source>msgPrinterMachineFileDamaged</source>
+        <translation>Ce fichier n'a pas pu être lu (il est endommagé) : les valeurs machine intégrées sont utilisées à sa place, et rien n'est découpé tant que le fichier n'a pas été réparé et relu.</translation>
+    </message>
+    <message>
+        <source>msgPrinterStartEndCodeDamaged</source>
+        <translation>Ce fichier n'a pas pu être lu (il est endommagé) : il n'y a pas de G-code de début ni de fin, et rien n'est découpé tant que le fichier n'a pas été réparé et relu.</translation>
+    </message>
+    <message>
+        <source>msgPrinterNameListDamaged</source>
+        <translation>Ce fichier n'a pas pu être lu (il est endommagé) : aucun des noms d'imprimante qu'il contient n'est utilisé ; une imprimante qui annonce l'un d'eux n'est donc pas reconnue comme ce modèle.</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>
@@ -2705,6 +2717,10 @@
     <message>
         <source>MainMsg_SlicingMachineValueRefused</source>
         <translation>Découpage arrêté : la description d'imprimante %3 donne à %1 la valeur %2, que cette imprimante ne peut pas accepter. Choisissez à nouveau le modèle d'imprimante pour relire sa description, puis relancez le découpage.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingPrinterFileDamaged</source>
+        <translation>Découpage arrêté : le fichier d'imprimante %1 n'a pas pu être lu (il est endommagé). Réparez ou remplacez le fichier, choisissez à nouveau le modèle d'imprimante ou redémarrez le programme, puis relancez le découpage.</translation>
     </message>
     <message>
         <source>MainMsg_SlicingOverBudget</source>

@@ -109,6 +109,18 @@
         <source>msgRecentCommonProfileRebuilt</source>
         <translation>このファイルを読み込めませんでした(破損しています)。共通設定をカートリッジのプロファイルから作り直します。</translation>
     </message>
+    <message>
+        <source>msgPrinterMachineFileDamaged</source>
+        <translation>このファイルを読み込めませんでした(破損しています)。代わりに内蔵のマシン値を使います。ファイルを修復して読み込み直すまでスライスはできません。</translation>
+    </message>
+    <message>
+        <source>msgPrinterStartEndCodeDamaged</source>
+        <translation>このファイルを読み込めませんでした(破損しています)。開始・終了 G-code はありません。ファイルを修復して読み込み直すまでスライスはできません。</translation>
+    </message>
+    <message>
+        <source>msgPrinterNameListDamaged</source>
+        <translation>このファイルを読み込めませんでした(破損しています)。中のプリンター名はどれも使いません。そのため、それらの名前を報告するプリンターはこのモデルとして認識されません。</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>
@@ -2705,6 +2717,10 @@
     <message>
         <source>MainMsg_SlicingMachineValueRefused</source>
         <translation>スライスを中止しました：プリンター記述ファイル %3 の %1 の値 %2 は、このプリンターでは扱えません。プリンターモデルを選び直して記述ファイルを読み込み直してから、もう一度スライスしてください。</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingPrinterFileDamaged</source>
+        <translation>スライスを中止しました：プリンターファイル %1 を読み込めませんでした(破損しています)。ファイルを修復するか置き換え、プリンターモデルを選び直すかプログラムを再起動してから、もう一度スライスしてください。</translation>
     </message>
     <message>
         <source>MainMsg_SlicingOverBudget</source>

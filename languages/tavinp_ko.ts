@@ -109,6 +109,18 @@
         <source>msgRecentCommonProfileRebuilt</source>
         <translation>이 파일을 읽을 수 없습니다(손상되었습니다). 공통 설정을 카트리지 프로파일에서 다시 만듭니다.</translation>
     </message>
+    <message>
+        <source>msgPrinterMachineFileDamaged</source>
+        <translation>이 파일을 읽을 수 없습니다(손상되었습니다). 대신 내장 장치 값을 사용하며, 파일을 고쳐 다시 읽을 때까지 슬라이싱하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>msgPrinterStartEndCodeDamaged</source>
+        <translation>이 파일을 읽을 수 없습니다(손상되었습니다). 시작 및 종료 G-code가 없으며, 파일을 고쳐 다시 읽을 때까지 슬라이싱하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>msgPrinterNameListDamaged</source>
+        <translation>이 파일을 읽을 수 없습니다(손상되었습니다). 파일 안의 프린터 이름을 하나도 사용하지 않으므로, 그 이름을 보고하는 프린터는 이 모델로 인식되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>
@@ -2705,6 +2717,10 @@
     <message>
         <source>MainMsg_SlicingMachineValueRefused</source>
         <translation>슬라이싱을 중단했습니다. 프린터 설명 파일 %3의 %1 값 %2은(는) 이 프린터가 받아들일 수 없습니다. 프린터 모델을 다시 선택하여 설명 파일을 새로 읽은 후 다시 슬라이싱하십시오.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingPrinterFileDamaged</source>
+        <translation>슬라이싱을 중단했습니다. 프린터 파일 %1을(를) 읽을 수 없습니다(손상되었습니다). 파일을 고치거나 바꾼 후 프린터 모델을 다시 선택하거나 프로그램을 다시 시작한 다음 다시 슬라이싱하십시오.</translation>
     </message>
     <message>
         <source>MainMsg_SlicingOverBudget</source>

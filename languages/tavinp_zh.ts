@@ -109,6 +109,18 @@
         <source>msgRecentCommonProfileRebuilt</source>
         <translation>无法读取此文件（文件已损坏）：通用设置将根据各墨盒的配置文件重新生成。</translation>
     </message>
+    <message>
+        <source>msgPrinterMachineFileDamaged</source>
+        <translation>无法读取此文件（文件已损坏）：将使用内置的机器参数代替，在文件修复并重新读取之前不会进行切片。</translation>
+    </message>
+    <message>
+        <source>msgPrinterStartEndCodeDamaged</source>
+        <translation>无法读取此文件（文件已损坏）：没有开始和结束 G-code，在文件修复并重新读取之前不会进行切片。</translation>
+    </message>
+    <message>
+        <source>msgPrinterNameListDamaged</source>
+        <translation>无法读取此文件（文件已损坏）：其中的打印机名称均不使用，因此报告这些名称的打印机不会被识别为此型号。</translation>
+    </message>
 </context>
 <context>
     <name>CartridgeDialog</name>
@@ -2705,6 +2717,10 @@
     <message>
         <source>MainMsg_SlicingMachineValueRefused</source>
         <translation>切片已停止：打印机描述文件 %3 中 %1 的值为 %2，此打印机无法接受。请重新选择打印机型号以重新读取其描述，然后重新切片。</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingPrinterFileDamaged</source>
+        <translation>切片已停止：无法读取打印机文件 %1（文件已损坏）。请修复或替换该文件，重新选择打印机型号或重新启动程序，然后重新切片。</translation>
     </message>
     <message>
         <source>MainMsg_SlicingOverBudget</source>

@@ -92,12 +92,36 @@ bool startsWith(const std::string& word, const char* prefix) {
     return word.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
-// A decimal number in the "C" conventions; text that is not a number, and infinities or NaN,
-// read as 0.
-double parseNumber(const std::string& word) {
-    if (word.empty()) return 0;
-    const double value = platform::parseDoubleC(word.c_str());
-    return std::isfinite(value) ? value : 0;
+// A word written as a decimal number: an optional sign, then a digit or a point.
+bool looksLikeNumber(const std::string& word) {
+    const size_t first = word.find_first_not_of("+-");
+    if (first == std::string::npos || first > 1) return false;
+    return (word[first] >= '0' && word[first] <= '9') || word[first] == '.';
+}
+
+// The word as a decimal number in the "C" conventions, the whole word; false for a word that
+// is no number (empty, NaN, an infinity, anything else). Digits beyond the range of a double
+// read as the largest double of their sign, so that they are held to their range like any
+// other number past it.
+bool parseNumber(const std::string& word, double* value) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    const double parsed = platform::parseDoubleC(word.c_str(), &end);
+    if (end != word.c_str() + word.size() || std::isnan(parsed)) return false;
+    if (std::isinf(parsed)) {
+        if (!looksLikeNumber(word)) return false;
+        *value = std::copysign(std::numeric_limits<double>::max(), parsed);
+        return true;
+    }
+    *value = parsed;
+    return true;
+}
+
+// The min and max words of a ranged line, which are stored as read and which nothing reads: a
+// word that is no number reads as 0.
+double limitWord(const std::string& word) {
+    double value = 0;
+    return parseNumber(word, &value) ? value : 0;
 }
 
 // Truncation toward zero, held inside the int range so that no conversion overflows.
@@ -146,31 +170,57 @@ double numberOf(const Values& profile, const NumericKey& key) {
 
 QString numberText(double value) { return QString::fromStdString(platform::formatC("%g", value)); }
 
-// Holds every number of the record that has a range to it. fileValues gives, per key of
-// kNumericKeys, the number the file wrote (NaN for a key the file did not set), which the
-// record names as the value before; the adjustments come back in the order of the keys.
+// What the file wrote for one numeric key.
+struct FileValue {
+    bool set = false;     // the file has a line for the key
+    bool number = false;  // whose value word is a number
+    double value = 0;     // that number
+    std::string word;     // the value word, when it is no number
+};
+
+// A value word that is no number as the notice shows it: "" for none, a long word cut short.
+QString shownWord(const std::string& word) {
+    constexpr int kShownCharacters = 24;
+    if (word.empty()) return QStringLiteral("\"\"");
+    const QString text = wordText(word);
+    if (text.size() <= kShownCharacters) return text;
+    return text.left(kShownCharacters) + QChar(0x2026);
+}
+
+// Holds every number of the record that has a range to it, and names every key whose value
+// was no number (it holds the built-in value, held like any other). fileValues gives, per key
+// of kNumericKeys, what the file wrote, which the record names as the value before; the
+// adjustments come back in the order of the keys.
 AdjustedSettings holdToRanges(Values& profile, const std::vector<SettingRange>& ranges,
-                              const double (&fileValues)[kNumericKeyCount]) {
+                              const FileValue (&fileValues)[kNumericKeyCount]) {
     AdjustedSettings held;
     for (int i = 0; i < kNumericKeyCount; ++i) {
         const NumericKey& key = kNumericKeys[i];
-        if (key.boolMember) continue;
-        const SettingRange* range = findSettingRange(ranges, QLatin1String(key.key));
-        if (!range) continue;
-        const double inForce = numberOf(profile, key);
-        const double kept = std::clamp(inForce, range->min, range->max);
-        if (kept == inForce) continue;
+        const FileValue& written = fileValues[i];
+        const bool noNumber = written.set && !written.number;
+        const SettingRange* range =
+            key.boolMember ? nullptr : findSettingRange(ranges, QLatin1String(key.key));
+        const double inForce =
+            key.boolMember ? (profile.*key.boolMember ? 1 : 0) : numberOf(profile, key);
+        const double kept = range ? std::clamp(inForce, range->min, range->max) : inForce;
+        if (!noNumber && kept == inForce) continue;
         if (key.intMember) {
             (profile.*key.intMember).value = static_cast<int>(kept);
-        } else {
+        } else if (key.doubleMember) {
             (profile.*key.doubleMember).value = kept;
         }
         AdjustedSetting record;
         record.setting = QLatin1String(key.key);
-        record.before = numberText(std::isnan(fileValues[i]) ? inForce : fileValues[i]);
         record.after = numberText(kept);
-        std::printf("Machine value outside the printer's range : %s %s held to %s\n", key.key,
-                    qPrintable(record.before), qPrintable(record.after));
+        if (noNumber) {
+            record.before = shownWord(written.word);
+            std::printf("Machine value that is no number : %s %s, built-in %s\n", key.key,
+                        qPrintable(record.before), qPrintable(record.after));
+        } else {
+            record.before = numberText(written.set ? written.value : inForce);
+            std::printf("Machine value outside the printer's range : %s %s held to %s\n", key.key,
+                        qPrintable(record.before), qPrintable(record.after));
+        }
         held.append(record);
     }
     return held;
@@ -204,6 +254,8 @@ QByteArray machineProfileText(const MachineProfileValues& profile) {
     };
     for (const auto& [key, value] : texts) text += QByteArray(key) + ' ' + value.toUtf8() + '\n';
     text += profile.replicationPrintMode ? "replication 1\n" : "replication 0\n";
+    text += "damaged " + profile.damagedMachineFile.toUtf8() + '\n';
+    text += "damaged " + profile.damagedStartEndCodeFile.toUtf8() + '\n';
     // Blocks of any length: each is preceded by its size, so that no block can pass for another.
     for (const QByteArray* block : {&profile.startCode, &profile.endCode}) {
         text += QByteArray::number(block->size()) + '\n' + *block + '\n';
@@ -256,6 +308,7 @@ void setMachineProfileDefaults(MachineProfile& profile) {
 
 bool loadMachineProfile(const QString& path, MachineProfile& profile, AdjustedSettings* adjusted) {
     setMachineProfileDefaults(profile);
+    profile.damagedMachineFile.clear();
 
     FILE* file = platform::openTextFile(path, "r");
     if (!file) {
@@ -264,8 +317,12 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile, AdjustedSe
     }
     std::fputs("Default Machine profile loading complete!!\n\n", stdout);
 
-    double fileValues[kNumericKeyCount];
-    std::fill(std::begin(fileValues), std::end(fileValues), std::nan(""));
+    // What a key holds when its value is no number.
+    MachineProfile builtIn;
+    setMachineProfileDefaults(builtIn);
+    // Read into a copy: a file that ends in a read error is taken for nothing, not up to it.
+    Values read = profile;
+    FileValue fileValues[kNumericKeyCount];
     std::string line;
     while (readLine(file, line)) {
         std::string words[4];
@@ -275,27 +332,25 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile, AdjustedSe
 
         // Four words: value, min and max. Fewer: the value alone.
         const bool ranged = count == 4;
-        const double value = parseNumber(words[1]);
-        const double min = ranged ? parseNumber(words[2]) : 0;
-        const double max = ranged ? parseNumber(words[3]) : 0;
+        const double min = ranged ? limitWord(words[2]) : 0;
+        const double max = ranged ? limitWord(words[3]) : 0;
 
         bool used = false;
         if (!ranged) {
             if (startsWith(key, "machine_model")) {
-                profile.machine_model = wordText(words[1]);
-                if (!words[2].empty())
-                    profile.machine_model += QLatin1Char(' ') + wordText(words[2]);
+                read.machine_model = wordText(words[1]);
+                if (!words[2].empty()) read.machine_model += QLatin1Char(' ') + wordText(words[2]);
                 used = true;
             } else if (startsWith(key, "group_model")) {
-                profile.group_model = wordText(words[1]);
-                if (!words[2].empty()) profile.group_model += QLatin1Char(' ') + wordText(words[2]);
+                read.group_model = wordText(words[1]);
+                if (!words[2].empty()) read.group_model += QLatin1Char(' ') + wordText(words[2]);
                 used = true;
             } else if (startsWith(key, "material_available_index")) {
-                profile.material_available_index = wordText(words[1]);
+                read.material_available_index = wordText(words[1]);
                 used = true;
             } else if (startsWith(key, "available_materials")) {
-                profile.available_materials = wordText(words[1]);
-                profile.availableMaterialList = profile.available_materials.split(QLatin1Char('_'));
+                read.available_materials = wordText(words[1]);
+                read.availableMaterialList = read.available_materials.split(QLatin1Char('_'));
                 used = true;
             }
         }
@@ -304,16 +359,25 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile, AdjustedSe
             const NumericKey& entry = kNumericKeys[i];
             if (!startsWith(key, entry.key)) continue;
             used = true;
-            fileValues[i] = value;
+            FileValue& written = fileValues[i];
+            written = FileValue();
+            written.set = true;
+            written.number = parseNumber(words[1], &written.value);
+            double value = written.value;
+            if (!written.number) {
+                written.word = words[1];
+                value = entry.boolMember ? (builtIn.*entry.boolMember ? 1 : 0)
+                                         : numberOf(builtIn, entry);
+            }
             if (entry.intMember) {
-                RangedInt& target = profile.*entry.intMember;
+                RangedInt& target = read.*entry.intMember;
                 target.value = truncateToInt(value);
                 target.min = truncateToInt(min);
                 target.max = truncateToInt(max);
             } else if (entry.boolMember) {
-                profile.*entry.boolMember = value != 0;
+                read.*entry.boolMember = value != 0;
             } else {
-                RangedDouble& target = profile.*entry.doubleMember;
+                RangedDouble& target = read.*entry.doubleMember;
                 target.value = value;
                 if (!entry.valueOnly) {
                     target.min = min;
@@ -324,7 +388,18 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile, AdjustedSe
         }
         if (!used) std::printf("Machine profile line ignored: %s\n", line.c_str());
     }
+    const bool damaged = std::ferror(file) != 0;
     std::fclose(file);
+    if (damaged) {
+        // Every key after the damage would keep its default, and every key before it would not:
+        // a description of no printer. The defaults stand, and no run slices for them.
+        std::printf("Machine profile damaged, built-in values in force : %s\n",
+                    path.toUtf8().constData());
+        profile.damagedMachineFile = path;
+        if (adjusted) adjusted->append(replacedFile(path, FileReplacement::BuiltInMachine));
+        return false;
+    }
+    static_cast<Values&>(profile) = read;
 
     // The file is the printer's description, but an edited one can describe anything: every
     // number that reaches the G-code is held to what this model's printer takes. The min and
@@ -334,6 +409,11 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile, AdjustedSe
     attributeToFile(held, path);
     if (adjusted) *adjusted += held;
     return true;
+}
+
+QString damagedPrinterFile(const MachineProfileValues& profile) {
+    return profile.damagedMachineFile.isEmpty() ? profile.damagedStartEndCodeFile
+                                                : profile.damagedMachineFile;
 }
 
 QString firstMachineValueOutside(const MachineProfileValues& profile,
@@ -351,9 +431,10 @@ QString firstMachineValueOutside(const MachineProfileValues& profile,
     return QString();
 }
 
-void loadStartEndCode(const QString& path) {
+void loadStartEndCode(const QString& path, AdjustedSettings* adjusted) {
     currentMachineProfile.startCode.clear();
     currentMachineProfile.endCode.clear();
+    currentMachineProfile.damagedStartEndCodeFile.clear();
 
     FILE* file = platform::openTextFile(path, "r");
     if (!file) {
@@ -363,32 +444,44 @@ void loadStartEndCode(const QString& path) {
     std::fputs("Start_End file loading complete!!\n\n", stdout);
 
     std::string line;
-    if (!readLine(file, line) || line != ";[START CODE]") {
-        std::fputs("check the ;[START CODE] tag!!\n", stdout);
-        std::fclose(file);
-        return;
-    }
-    std::fputs("ok\n", stdout);
-
+    const bool tagged = readLine(file, line) && line == ";[START CODE]";
     QByteArray startCode;
     QByteArray endCode;
-    bool inEndCode = false;
-    while (readLine(file, line)) {
-        if (!inEndCode && line == ";[END CODE]") {
-            inEndCode = true;
-            continue;
+    if (tagged) {
+        std::fputs("ok\n", stdout);
+        bool inEndCode = false;
+        while (readLine(file, line)) {
+            if (!inEndCode && line == ";[END CODE]") {
+                inEndCode = true;
+                continue;
+            }
+            QByteArray& target = inEndCode ? endCode : startCode;
+            // A lone CR or another control byte inside a line would split it for the firmware.
+            target.append(
+                withoutControlBytes(QByteArray(line.data(), static_cast<int>(line.size()))));
+            target.append('\n');
         }
-        QByteArray& target = inEndCode ? endCode : startCode;
-        // A lone CR or another control byte inside a line would split it for the firmware.
-        target.append(withoutControlBytes(QByteArray(line.data(), static_cast<int>(line.size()))));
-        target.append('\n');
+    } else if (!std::ferror(file)) {
+        std::fputs("check the ;[START CODE] tag!!\n", stdout);
     }
+    const bool damaged = std::ferror(file) != 0;
     std::fclose(file);
+    if (damaged) {
+        // A start code cut at the damage and an end code without the lines that switch the
+        // heaters off would both be printed: neither is taken, and no run slices without them.
+        std::printf("Start_End file damaged, no start or end code : %s\n",
+                    path.toUtf8().constData());
+        currentMachineProfile.damagedStartEndCodeFile = path;
+        if (adjusted) adjusted->append(replacedFile(path, FileReplacement::NoStartEndCode));
+        return;
+    }
+    if (!tagged) return;
     currentMachineProfile.startCode = startCode;
     currentMachineProfile.endCode = endCode;
 }
 
-void readProfileListFiles(PrinterModelMap& map, const QString& profileFolder) {
+void readProfileListFiles(PrinterModelMap& map, const QString& profileFolder,
+                          AdjustedSettings* damaged) {
     const QString folderPath = profileFolder.isEmpty()
                                    ? applicationFolderPath() + QStringLiteral("/profile")
                                    : profileFolder;
@@ -399,8 +492,19 @@ void readProfileListFiles(PrinterModelMap& map, const QString& profileFolder) {
         const QString listPath = folder.absoluteFilePath(model + QStringLiteral("/list.ini"));
         FILE* file = platform::openTextFile(listPath, "r");
         if (!file) continue;
+        PrinterModelMap pairs;
         std::string line;
-        while (readLine(file, line)) map.append(qMakePair(wordText(line), model));
+        while (readLine(file, line)) pairs.append(qMakePair(wordText(line), model));
+        const bool unreadable = std::ferror(file) != 0;
         std::fclose(file);
+        if (unreadable) {
+            // The names before the damage may be some of the folder's and not others: none is
+            // taken, so a printer is either matched by a whole list or not at all.
+            std::printf("Printer name list damaged, not used : %s\n",
+                        listPath.toUtf8().constData());
+            if (damaged) damaged->append(replacedFile(listPath, FileReplacement::NoPrinterNames));
+            continue;
+        }
+        map += pairs;
     }
 }

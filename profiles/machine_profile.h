@@ -69,6 +69,12 @@ struct MachineProfileValues {
     QByteArray startCode;
     QByteArray endCode;
     QStringList availableMaterialList;  // available_materials split at "_", empty parts kept
+    // The path of the machine file (set and cleared by loadMachineProfile) or of the start/end
+    // code file (by loadStartEndCode) when it could not be read whole: a read error, a line past
+    // the bound. Nothing of such a file is in force, and no slicing run writes G-code while
+    // either is set; only a reading of the file as a whole clears it.
+    QString damagedMachineFile;
+    QString damagedStartEndCodeFile;
 };
 
 class MachineProfile : public MachineProfileValues {
@@ -99,11 +105,19 @@ void setMachineProfileDefaults(MachineProfile& profile);
 
 // Sets the defaults, then reads the machine file into the record and holds every number that
 // reaches the G-code to the machine ranges of the file's model folder (shippedMachineRanges),
-// defaults the file leaves in force included. Returns false when the file cannot be opened
-// (the defaults stay in force, as built in). When adjusted is given, what the holding changed
-// is appended to it, each record naming the file, so that the window can tell the user.
+// defaults the file leaves in force included. A value that is no number (empty, "nan", "inf",
+// a word) takes the key's built-in value; digits beyond the range of a double are a number past
+// every range. Returns false when the file cannot be opened or is damaged (a read error, a line
+// past the bound): the defaults stay in force, as built in, and a damaged file is named in
+// damagedMachineFile. When adjusted is given, what the holding changed and every value that was
+// no number are appended to it, each record naming the file, and so is a damaged file
+// (FileReplacement::BuiltInMachine), so that the window can tell the user.
 bool loadMachineProfile(const QString& path, MachineProfile& profile,
                         AdjustedSettings* adjusted = nullptr);
+
+// The printer-folder file of the record that could not be read whole, the machine file first;
+// empty when none.
+QString damagedPrinterFile(const MachineProfileValues& profile);
 
 // The key of the first number of the record outside its range of `ranges` (a machine range
 // list, see shippedMachineRanges), in the order of the file's keys, or an empty text; value,
@@ -118,12 +132,16 @@ QString firstMachineValueOutside(const MachineProfileValues& profile,
 QByteArray machineProfileText(const MachineProfileValues& profile);
 
 // Fills startCode and endCode of currentMachineProfile from a start/end code file; both stay
-// empty when the file cannot be opened or does not begin with the start tag.
-void loadStartEndCode(const QString& path);
+// empty when the file cannot be opened, does not begin with the start tag or is damaged. A
+// damaged file is named in damagedStartEndCodeFile and, when adjusted is given, appended to it
+// (FileReplacement::NoStartEndCode).
+void loadStartEndCode(const QString& path, AdjustedSettings* adjusted = nullptr);
 
 // Pairs of (model name as a printer reports it, model folder name).
 using PrinterModelMap = QVector<QPair<QString, QString>>;
 
 // Appends the pairs of every model folder's "list.ini" below profileFolder (by default the
-// folder "profile" beside the program).
-void readProfileListFiles(PrinterModelMap& map, const QString& profileFolder = QString());
+// folder "profile" beside the program). A damaged list gives none of its pairs; when damaged
+// is given, it is appended there (FileReplacement::NoPrinterNames).
+void readProfileListFiles(PrinterModelMap& map, const QString& profileFolder = QString(),
+                          AdjustedSettings* damaged = nullptr);

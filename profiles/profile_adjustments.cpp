@@ -48,6 +48,15 @@ QStringList adjustedEntries(const AdjustedSettings& adjusted) {
             case FileReplacement::RebuiltCommon:
                 entries << QStringLiteral("<replaced: rebuilt common>");
                 break;
+            case FileReplacement::BuiltInMachine:
+                entries << QStringLiteral("<replaced: built-in machine>");
+                break;
+            case FileReplacement::NoStartEndCode:
+                entries << QStringLiteral("<replaced: no start and end code>");
+                break;
+            case FileReplacement::NoPrinterNames:
+                entries << QStringLiteral("<replaced: no printer names>");
+                break;
             case FileReplacement::None:
                 entries << record.setting + QStringLiteral(": ") + record.before +
                                QStringLiteral(" -> ") + record.after;

@@ -14,6 +14,13 @@ enum class FileReplacement {
     None,            // a record of one setting
     ShippedProfile,  // a recent cartridge file: the shipped profile is used in its place
     RebuiltCommon,   // the recent common file: its values are rebuilt from the cartridges
+    // A printer folder's file, damaged: nothing of it is used, and no slicing run writes a file
+    // until it reads whole again.
+    BuiltInMachine,  // the machine description: the built-in values stand in its place
+    NoStartEndCode,  // the start and end code: there is none
+    // A printer folder's list of the names its printers report: none of them is used, so no
+    // printer reporting one is matched to the folder.
+    NoPrinterNames,
 };
 
 struct AdjustedSetting {
@@ -37,8 +44,9 @@ QStringList adjustedNames(const AdjustedSettings& adjusted);
 // The record of a file that could not be read and was replaced as a whole.
 AdjustedSetting replacedFile(const QString& file, FileReplacement by);
 
-// One line per record, "<setting>: <before> -> <after>" ("<replaced: shipped profile>" or
-// "<replaced: rebuilt common>" for a replaced file), for checks.
+// One line per record, "<setting>: <before> -> <after>" ("<replaced: shipped profile>",
+// "<replaced: rebuilt common>", "<replaced: built-in machine>", "<replaced: no start and end
+// code>" or "<replaced: no printer names>" for a replaced file), for checks.
 QStringList adjustedEntries(const AdjustedSettings& adjusted);
 
 // Gives every record without a file the file.

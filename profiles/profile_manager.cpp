@@ -109,10 +109,13 @@ bool ProfileManager::loadShipped(SliceProfile& profile, const QString& prefix,
 
 bool ProfileManager::loadAllProfiles(const QString& mode, bool loadMachineFile) {
     if (!profiles || !common || !configs) return false;
+    // A damaged machine file leaves the built-in values in force and is told; the profiles are
+    // loaded for them all the same, so that the window works while no run slices.
     if (loadMachineFile &&
         !loadMachineProfile(
             inFolder(appGlobals.modelProfileFolder, QStringLiteral("machine_setting_value.ini")),
-            currentMachineProfile, &readAdjustments)) {
+            currentMachineProfile, &readAdjustments) &&
+        currentMachineProfile.damagedMachineFile.isEmpty()) {
         return false;
     }
     const int count = cartridgeCount();
@@ -124,7 +127,8 @@ bool ProfileManager::loadAllProfiles(const QString& mode, bool loadMachineFile) 
     profiles->resize(static_cast<size_t>(count));
     configs->resize(static_cast<size_t>(count));
     loadStartEndCode(
-        inFolder(appGlobals.modelProfileFolder, QStringLiteral("profile_start_end_code.ini")));
+        inFolder(appGlobals.modelProfileFolder, QStringLiteral("profile_start_end_code.ini")),
+        &readAdjustments);
     return mode == QLatin1String("easy") ? loadEasyProfiles() : loadAdvancedProfiles();
 }
 

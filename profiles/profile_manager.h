@@ -34,7 +34,9 @@ public:
 
     // Optionally reads the machine file of the model's default folder, sizes the profile and
     // settings lists to the cartridge count, reads the start and end code, then loads the easy
-    // profiles (mode "easy") or the advanced ones.
+    // profiles (mode "easy") or the advanced ones. False when the machine file cannot be opened;
+    // a damaged one (see loadMachineProfile) leaves the built-in values to load the profiles
+    // for. A damaged machine or start/end code file is among the adjustments.
     bool loadAllProfiles(const QString& mode, bool loadMachineFile);
     // Each cartridge's recent profile (version checked), else the shipped PLA profile; then the
     // common profile rebuilt from them, with the recent common file read over it (a line the

@@ -188,6 +188,16 @@ SlicingRunResult SlicingRun::runSteps(const SliceProfileForCommon& common,
     const int cartridgeCount = currentMachineProfile.extruder_count.value;
     const std::vector<SliceProfile>& profiles = host_.sliceProfiles();
     if (scene_.count() == 0) return fail("no model");
+    // A printer-folder file that could not be read whole left no machine values, or no start
+    // and end code, that belong to the printer: nothing is sliced for it.
+    const QString damaged = damagedPrinterFile(currentMachineProfile);
+    if (!damaged.isEmpty()) {
+        std::printf("printer file damaged : %s\n", damaged.toUtf8().constData());
+        host_.showMessage("MainMsg_SlicingPrinterFileDamaged", {QDir::toNativeSeparators(damaged)});
+        SlicingRunResult refusedRun = fail("printer file damaged");
+        refusedRun.failure = QStringLiteral("printer file %1 damaged").arg(damaged);
+        return refusedRun;
+    }
     // The machine description was held to the printer's ranges when it was read; whatever has
     // set a number since, one the printer cannot take never reaches a line.
     const RefusedMachineValue machineRefused = refusedMachineValue(

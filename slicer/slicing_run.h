@@ -85,10 +85,12 @@ public:
     // with the setting's key, the cartridge counted from 1 and the value, before the engine
     // runs; see refusedSetting, and a wipe tower, skirt, brim or raft that would leave the
     // plate, the same way once the engine has built them, before the body is written), a
-    // machine description number outside the printer's range ("MainMsg_SlicingMachineValueRefused"
-    // with the key, the value and the machine file's path, before anything else; see
-    // refusedMachineValue), layers without any extrusion ("MainMsg_SlicingNothingToPrint") and a
-    // finished file with a line that would take the head outside the printer
+    // printer-folder file that could not be read whole ("MainMsg_SlicingPrinterFileDamaged" with
+    // its path, before anything else; see damagedPrinterFile), a machine description number
+    // outside the printer's range ("MainMsg_SlicingMachineValueRefused" with the key, the value
+    // and the machine file's path, before the engine runs; see refusedMachineValue), layers without
+    // any extrusion ("MainMsg_SlicingNothingToPrint") and a finished file with a line that would
+    // take the head outside the printer
     // ("MainMsg_SlicingOutsideThePrinter" with the line's number in the file and the line; see
     // firstLineOutsideThePrinter); the
     // engine adds its own (see ZELKfffProcessor::processSlice). Memory running out anywhere in

@@ -17,6 +17,7 @@
 #include "printers/print_start.h"
 #include "printers/printer_peer_config.h"
 #include "profiles/cartridge_status.h"
+#include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "widgets/common_dialog.h"
 
 tavinP::tavinP(QWidget* parent) : QMainWindow(parent) {
@@ -124,7 +125,9 @@ bool tavinP::initPrinterAndProfiles() {
             i, readSetting(QStringLiteral("CustomColor_") + QString::number(i)));
     }
     m_Processor.applyConfigSettings(m_ConfigSettings);
-    readProfileListFiles(m_PrinterModelMap, printerModelRoot());
+    AdjustedSettings damagedLists;
+    readProfileListFiles(m_PrinterModelMap, printerModelRoot(), &damagedLists);
+    AdjustedSettingsNotice::tell(this, damagedLists);
     // The view draws the bed of the chosen printer; its context menu gets its texts. Its
     // outline shaders are read from the application folder when it is first shown.
     ui.viewer->setMachineSize();

@@ -317,6 +317,9 @@ public:
     std::vector<int> m_HeaderCartridgeList;
     QString m_Model;  // folder name of the current printer model
     int m_CartridgeCount = 0;
+    // Whether the profiles were loaded for the built-in values of a damaged machine file: they
+    // belong to no printer, and are never saved over the recent ones.
+    bool m_ProfilesForDamagedMachine = false;
     // Colour-by-layer plan: (first layer, cartridge) pairs, cartridge -1 a pause.
     std::vector<CartridgeBand> m_ColoredLayerList;
     std::vector<CartridgeBand> m_CartridgeLayerList;

@@ -14,14 +14,16 @@
 namespace {
 
 // The machine file of the model folder must read and name a cartridge count the engine can
-// serve: a model without cartridges leaves the window without profiles to work on.
+// serve: a model without cartridges leaves the window without profiles to work on. A damaged
+// file leaves the built-in values, which serve the window while nothing is sliced.
 bool isUsableMachine(const QString& model, bool loadMachineFile) {
     int count = currentMachineProfile.extruder_count.value;
     if (loadMachineFile) {
         MachineProfile machine;
         const QString path =
             QDir(printerModelRoot()).filePath(model + QStringLiteral("/machine_setting_value.ini"));
-        if (!loadMachineProfile(path, machine)) return false;
+        if (!loadMachineProfile(path, machine) && machine.damagedMachineFile.isEmpty())
+            return false;
         count = machine.extruder_count.value;
     }
     return count >= 1 && count <= maxCartridgeCount();
@@ -50,8 +52,11 @@ bool tavinP::setPrinterModel(const QString& model, bool loadMachineFile) {
     writeSetting(QStringLiteral("EasyProp"), m_EasyQuality);
     ProfileManager profiles(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings);
     profiles.loadAllProfiles(m_Mode, loadMachineFile);
+    // The same model read whole after its damaged file: the window takes its cartridges anew.
+    const bool afterDamage = m_ProfilesForDamagedMachine;
+    m_ProfilesForDamagedMachine = !currentMachineProfile.damagedMachineFile.isEmpty();
     AdjustedSettingsNotice::tell(this, profiles.adjustments());
-    if (model == m_Model) return true;
+    if (model == m_Model && !afterDamage) return true;
 
     m_Model = model;
     m_CartridgeCount = currentMachineProfile.extruder_count.value;
@@ -98,6 +103,7 @@ bool tavinP::setPrinterModel(const QString& model, bool loadMachineFile) {
 }
 
 void tavinP::saveRecentProfile(int cartridgeCount) {
+    if (m_ProfilesForDamagedMachine) return;
     ProfileManager(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings)
         .saveRecentProfiles(m_Mode, cartridgeCount);
 }

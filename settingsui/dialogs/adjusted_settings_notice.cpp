@@ -272,6 +272,18 @@ QString AdjustedSettingsNotice::listText(const AdjustedSettings& adjusted) {
             lines << tr("msgRecentCommonProfileRebuilt");
             continue;
         }
+        if (record.replacedBy == FileReplacement::BuiltInMachine) {
+            lines << tr("msgPrinterMachineFileDamaged");
+            continue;
+        }
+        if (record.replacedBy == FileReplacement::NoStartEndCode) {
+            lines << tr("msgPrinterStartEndCodeDamaged");
+            continue;
+        }
+        if (record.replacedBy == FileReplacement::NoPrinterNames) {
+            lines << tr("msgPrinterNameListDamaged");
+            continue;
+        }
         const QString label = settingLabel(record.setting);
         const QString name = label.isEmpty()
                                  ? record.setting

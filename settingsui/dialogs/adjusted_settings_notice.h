@@ -3,7 +3,7 @@
 // Tells the user which settings reading profile files changed to keep them within the
 // program's limits (profiles/profile_adjustments.h): one alert box a reading, listing each file
 // with its settings, the value in the file and the value used, or with what is used in place of a
-// recent file that could not be read. A reading of every setting of
+// recent or printer-folder file that could not be read. A reading of every setting of
 // three files gives some two hundred lines: they stand in a scrolling list inside the box, which
 // is never taller than the screen. GUI thread only.
 

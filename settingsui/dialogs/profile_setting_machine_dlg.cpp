@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,6 +60,13 @@ ProfileSettingMachineDlg::ProfileSettingMachineDlg(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 
     workingMachineProfile = currentMachineProfile;
+    // A damaged file of the current model left the built-in values in force, which are no
+    // printer's: the file is read anew, so that OK takes it over once it has been mended and
+    // never while it is damaged.
+    if (!currentMachineProfile.damagedMachineFile.isEmpty()) {
+        workingMachineLoaded =
+            loadMachineProfile(currentMachineProfile.damagedMachineFile, workingMachineProfile);
+    }
     recipientAddress = mainWindow->hostReadSetting(QStringLiteral("emailAddress"));
     bool isNumber = false;
     checkCount = mainWindow->hostReadSetting(QStringLiteral("emailCount")).toInt(&isNumber, 10);
@@ -223,8 +231,12 @@ void ProfileSettingMachineDlg::showMachineValues(const MachineProfile& machine) 
 }
 
 void ProfileSettingMachineDlg::setUIValue() {
+    // The built-in values of a damaged file name no model: the file's folder does.
+    const QString& damaged = currentMachineProfile.damagedMachineFile;
     const int model =
-        comboBox_machineList->findText(currentMachineProfile.machine_model, Qt::MatchFixedString);
+        comboBox_machineList->findText(damaged.isEmpty() ? currentMachineProfile.machine_model
+                                                         : QFileInfo(damaged).dir().dirName(),
+                                       Qt::MatchFixedString);
     if (model >= 0) comboBox_machineList->setCurrentIndex(model);
     showMachineValues(currentMachineProfile);
     lineEdit_email_address->setText(recipientAddress);
@@ -275,8 +287,11 @@ void ProfileSettingMachineDlg::machineWarning(int state) {
 
 bool ProfileSettingMachineDlg::UpdateData() {
     const QString model = comboBox_machineList->currentText();
+    // While a file of the current model is damaged, OK is a switch to the same model too: the
+    // window reads the model's files anew, and slices once they read whole.
     const bool switchPending =
-        workingMachineProfile.machine_model != currentMachineProfile.machine_model;
+        workingMachineProfile.machine_model != currentMachineProfile.machine_model ||
+        !damagedPrinterFile(currentMachineProfile).isEmpty();
 
     // Nothing is taken over from a model whose machine file could not be read, nor while the
     // recipient list is invalid: the dialog stays open for another choice.

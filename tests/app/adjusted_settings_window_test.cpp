@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -572,6 +574,109 @@ TEST_F(AdjustedSettingsWindowTest, ADamagedRecentCommonFileIsToldAndRebuilt) {
                                                        "msgRecentCommonProfileRebuilt")}));
     EXPECT_TRUE(bytesWhenTold == text) << "written over before the user was told";
     EXPECT_EQ(savedBytes(window->m_CommonProfile, scratch), rebuilt);
+}
+
+// The lines of the first notice of files that could not be read whole, after its intro.
+QStringList replacedNoticeLines(const QStringList& messages) {
+    for (const QString& message : messages) {
+        if (message.startsWith(replacedIntro())) return message.split(QLatin1Char('\n')).mid(1);
+    }
+    return QStringList();
+}
+
+// A damaged file of the printer model at start (a line past the bound in its machine
+// description or its start and end code): the program starts all the same and names the file
+// in the notice with what stands in its place. Slicing is refused naming the file, and the
+// profiles made for the built-in machine values are not saved over the user's recent ones.
+TEST_F(AdjustedSettingsWindowTest, ADamagedPrinterFileAtStartIsToldAndNothingIsSliced) {
+    struct Case {
+        const char* file;
+        int after;  // the line the damage follows
+        const char* told;
+        std::size_t cartridges;
+    };
+    const Case cases[] = {
+        {"machine_setting_value.ini", 1, "msgPrinterMachineFileDamaged", 1},
+        {"profile_start_end_code.ini", 3, "msgPrinterStartEndCodeDamaged", 2},
+    };
+    // The recent profiles of a run before, with the user's own settings in both cartridges and
+    // the raft on the second, which a one-cartridge printer does not have.
+    open("MK320", "advanced");
+    window->m_SliceProfiles[1].print_temperature.value = 223;
+    window->m_CommonProfile.adhesion_cartridge_index.value = 1;
+    window.reset();
+    const QString recent = appGlobals.recentProfileFolder;
+    const QMap<QString, QByteArray> recentFiles = profilecommands::folderContents(recent);
+    ASSERT_TRUE(recentFiles.value(recentProfileFileName(2)).contains("print_temperature: 223"));
+    ASSERT_TRUE(
+        recentFiles.value(recentCommonProfileFileName).contains("adhesion_cartridge_index: 1"));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = shippedFile("MK320", c.file);
+        const QByteArray intact = profilecommands::readAll(path);
+        QList<QByteArray> lines = intact.split('\n');
+        lines.insert(c.after, QByteArray(2 << 20, '7'));
+        ASSERT_TRUE(testsupport::writeAll(path, lines.join('\n')));
+
+        messages.clear();
+        onBox = [&c](commonDialog& box) {
+            if (!box.messageText().startsWith(replacedIntro())) return;
+            QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+            testsupport::shownWindow(&box).save(
+                QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
+                    .filePath(QStringLiteral("adjusted_settings_notice_damaged_%1.png")
+                                  .arg(QFileInfo(QLatin1String(c.file)).completeBaseName())));
+        };
+        open("MK320", "advanced");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return toldAboutFiles() > 0; }))
+            << messages.join(QLatin1Char('|')).toStdString();
+        runStartedZeroTimers();
+        onBox = nullptr;
+        EXPECT_EQ(toldAboutFiles(), 1) << messages.join(QLatin1Char('|')).toStdString();
+        // The common file's raft cartridge, held to the built-in count of one, may follow.
+        EXPECT_EQ(replacedNoticeLines(messages).mid(0, 2),
+                  (QStringList{QDir::toNativeSeparators(path),
+                               QCoreApplication::translate("AdjustedSettingsNotice", c.told)}))
+            << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(window->m_SliceProfiles.size(), c.cartridges);
+
+        messages.clear();
+        loadCube();
+        ui().layerViewer->click();
+        EXPECT_FALSE(ui().layerViewer->isChecked());
+        EXPECT_EQ(messages, QStringList{QCoreApplication::translate(
+                                            "ZELKfffProcessor", "MainMsg_SlicingPrinterFileDamaged")
+                                            .arg(QDir::toNativeSeparators(path))})
+            << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_NE(messages.value(0), "MainMsg_SlicingPrinterFileDamaged");
+        EXPECT_FALSE(QFile::exists(window->m_Processor.finalTempPath));
+        window.reset();
+        if (c.cartridges == 1) {
+            EXPECT_TRUE(profilecommands::folderContents(recent) == recentFiles)
+                << "recent profiles written over";
+        }
+        ASSERT_TRUE(testsupport::writeAll(path, intact));
+    }
+
+    // A damaged list of the names printers report for a model: named, and none of its names
+    // is taken, while the window works and slices as ever.
+    const QString list = shippedFile("MK310", "list.ini");
+    ASSERT_TRUE(testsupport::writeAll(list, "VELTA MK310\r\n" + QByteArray(2 << 20, '7')));
+    messages.clear();
+    open("MK320", "advanced");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toldAboutFiles() > 0; }))
+        << messages.join(QLatin1Char('|')).toStdString();
+    runStartedZeroTimers();
+    EXPECT_EQ(replacedNoticeLines(messages),
+              (QStringList{QDir::toNativeSeparators(list),
+                           QCoreApplication::translate("AdjustedSettingsNotice",
+                                                       "msgPrinterNameListDamaged")}));
+    for (const auto& pair : window->m_PrinterModelMap) EXPECT_NE(pair.second, "MK310");
+    EXPECT_TRUE(std::any_of(window->m_PrinterModelMap.begin(), window->m_PrinterModelMap.end(),
+                            [](const QPair<QString, QString>& p) { return p.second == "MK320"; }));
+    loadCube();
+    enterLayerView();
 }
 
 // Every number of the recent profiles of a two-cartridge printer past its limits gives some two

@@ -133,9 +133,9 @@ TEST(TranslationsTest, EveryKeyInTheSourcesHasEnglishWording) {
     for (const char* key :
          {"ProcessorMsgA", "ProcessorMsg_FirstLayerEmpty", "MainMsg_SlicingOutOfRange",
           "MainMsg_SlicingNothingToPrint", "MainMsg_SlicingSettingRefused",
-          "MainMsg_SlicingOutsideThePrinter", "MainMsg_SlicingMachineValueRefused", "Slicing..",
-          "Generating polygons..", "Generating Inset..", "Generating Skin..", "Generating GCode..",
-          "Cancel"})
+          "MainMsg_SlicingOutsideThePrinter", "MainMsg_SlicingMachineValueRefused",
+          "MainMsg_SlicingPrinterFileDamaged", "Slicing..", "Generating polygons..",
+          "Generating Inset..", "Generating Skin..", "Generating GCode..", "Cancel"})
         keys.insert(qMakePair(QStringLiteral("ZELKfffProcessor"), QString::fromLatin1(key)),
                     Entry());
 

@@ -72,10 +72,10 @@ TEST_F(MachineFileTest, ExtruderCountForms) {
         EXPECT_EQ(profile_.extruder_count.min, c.min) << c.line;
         EXPECT_EQ(profile_.extruder_count.max, c.max) << c.line;
     }
-    // A word that is no number reads as 0, which no printer has: held to one cartridge.
+    // A word that is no number takes the built-in count, one cartridge, and says so.
     const std::string out = load("extruder_count two\n");
     EXPECT_EQ(profile_.extruder_count.value, 1);
-    EXPECT_NE(out.find("extruder_count 0 held to 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("no number : extruder_count two, built-in 1"), std::string::npos) << out;
 }
 
 TEST_F(MachineFileTest, ValuesByKind) {
@@ -169,14 +169,15 @@ TEST_F(MachineFileTest, MotionLimitsAreHeldAboveZeroWhereTheEstimateDividesByThe
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_DOUBLE_EQ(profile_.machine_max_feedrate_Z.value, 0.1);
     EXPECT_DOUBLE_EQ(profile_.machine_acceleration.value, 1);
-    EXPECT_DOUBLE_EQ(profile_.machine_max_acceleration_E.value, 1);
+    // A word that is no number takes the built-in value.
+    EXPECT_DOUBLE_EQ(profile_.machine_max_acceleration_E.value, 10000);
     EXPECT_DOUBLE_EQ(profile_.machine_max_feedrate_X.value, 450);
     // Neither a minimum feed rate nor a jerk is divided by: 0 is allowed.
     EXPECT_DOUBLE_EQ(profile_.machine_min_feedrate.value, 0);
     EXPECT_DOUBLE_EQ(profile_.machine_max_jerk_Z.value, 0);
     EXPECT_EQ(adjustedEntries(adjusted),
               QStringList({"machine_max_feedrate_Z: 0 -> 0.1", "machine_acceleration: -100 -> 1",
-                           "machine_max_acceleration_E: 0 -> 1"}));
+                           "machine_max_acceleration_E: nonsense -> 10000"}));
     for (const AdjustedSetting& record : adjusted) EXPECT_EQ(record.file, path);
     EXPECT_NE(out.find("machine_max_feedrate_Z 0 held to 0.1"), std::string::npos) << out;
 }
@@ -570,4 +571,188 @@ TEST(MachineRanges, ValuesSetInMemoryAreFoundOutside) {
     machine.machine_center_is_zero = true;
     machine.has_heated_bed = false;
     EXPECT_EQ(firstMachineValueOutside(machine, ranges), QString());
+}
+
+namespace {
+
+// The value of a numeric key as the record holds it (its "key value ..." line of
+// machineProfileText).
+double valueOf(const MachineProfile& machine, const QByteArray& key) {
+    for (const QByteArray& line : machineProfileText(machine).split('\n')) {
+        if (line.startsWith(key + ' ')) return line.split(' ').value(1).toDouble();
+    }
+    ADD_FAILURE() << "no line for " << key.toStdString();
+    return std::nan("");
+}
+
+// A line far past the bound of any line a printer folder's file has.
+const QByteArray kTwoMegabyteLine(2 << 20, 'x');
+
+// The text with the line inserted after its first `after` lines (at the end without a line end
+// when the text has no more lines).
+QByteArray withLineAfter(const QByteArray& text, int after, const QByteArray& line) {
+    QList<QByteArray> lines = text.split('\n');
+    lines.insert(std::min(after, static_cast<int>(lines.size())), line);
+    return lines.join('\n');
+}
+
+}  // namespace
+
+// A value that is no number (NaN, an infinity, nothing, a word, a number with a unit) takes the
+// key's built-in value, held to the printer's range like any other, and is named with the file
+// and the word as written; digits past the range of a double are a number past the range.
+TEST(MachineRanges, ValuesThatAreNoNumberTakeTheBuiltInValueAndAreTold) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case {
+        const char* key;
+        QByteArray written;
+        const char* told;
+        double value;
+    };
+    const Case cases[] = {
+        {"startcode_Z_leveling", "nan", "startcode_Z_leveling: nan -> 3", 3},
+        {"raft_base_retraction_amount", "NAN", "raft_base_retraction_amount: NAN -> -6", -6},
+        {"startcode_Z_offsetFuction_value", "inf", "startcode_Z_offsetFuction_value: inf -> -0.15",
+         -0.15},
+        {"machine_max_jerk_XY", "-infinity", "machine_max_jerk_XY: -infinity -> 25", 25},
+        {"fan_speed_low_limit_value", "", "fan_speed_low_limit_value: \"\" -> 3", 3},
+        {"thumbnail_image_width", "abc", "thumbnail_image_width: abc -> 300", 300},
+        {"startcode_Z_leveling", "3mm", "startcode_Z_leveling: 3mm -> 3", 3},
+        // The built-in height is the other model's, above this printer's: held to its own.
+        {"machine_height", "nan", "machine_height: nan -> 190", 190},
+        // A key without a built-in value takes the record's zero.
+        {"machine_width_offset", "-nan", "machine_width_offset: -nan -> 0", 0},
+        {"extruder_count", "two", "extruder_count: two -> 1", 1},
+        // Switches: the built-in position.
+        {"has_heated_bed", "nan", "has_heated_bed: nan -> 1", 1},
+        {"machine_center_is_zero", "yes", "machine_center_is_zero: yes -> 0", 0},
+        // A word that floods no notice.
+        {"gcode_flavor", QByteArray(5000, 'z'), "gcode_flavor: zzzzzzzzzzzzzzzzzzzzzzzz\u2026 -> 0",
+         0},
+        // Numbers: too large for a double is past the range, not 0 and not the built-in.
+        {"startcode_Z_leveling", "1e400", "startcode_Z_leveling: 1.79769e+308 -> 190", 190},
+        {"raft_base_retraction_amount", "-1e400",
+         "raft_base_retraction_amount: -1.79769e+308 -> -20", -20},
+        {"has_heated_bed", "0.0", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.written.left(20).toStdString());
+        const QString path = editedMachineFile(folder, QStringLiteral("MK320"), c.key, c.written);
+        MachineProfile machine;
+        AdjustedSettings adjusted;
+        ::testing::internal::CaptureStdout();
+        ASSERT_TRUE(loadMachineProfile(path, machine, &adjusted));
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(adjustedEntries(adjusted),
+                  c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList())
+            << adjustedEntries(adjusted).join('|').toStdString();
+        for (const AdjustedSetting& record : adjusted) EXPECT_EQ(record.file, path);
+        EXPECT_EQ(valueOf(machine, c.key), c.value);
+        EXPECT_EQ(firstMachineValueOutside(machine, shippedMachineRanges(QStringLiteral("MK320"))),
+                  QString());
+        EXPECT_TRUE(machine.damagedMachineFile.isEmpty());
+    }
+}
+
+// The shipped MK320 description with a line past the bound after its first line, in its middle
+// or as its last line: the file is damaged, so no value of it is taken, not even those before
+// the damage. The record holds the built-in values, the file is named as damaged, and reading
+// the file whole again clears that.
+TEST(DamagedPrinterFiles, AMachineDescriptionWithALinePastTheBoundIsTakenForNothing) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray shipped = testsupport::readAll(shippedMachineFile(QStringLiteral("MK320")));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("MK320"))));
+    const QString path = folder.filePath(QStringLiteral("MK320/machine_setting_value.ini"));
+    MachineProfile builtIn;
+    setMachineProfileDefaults(builtIn);
+    builtIn.damagedMachineFile = path;
+    for (const int after : {1, 24, 1000}) {
+        SCOPED_TRACE(after);
+        ASSERT_TRUE(writeAll(path, withLineAfter(shipped, after, kTwoMegabyteLine)));
+        MachineProfile machine;
+        AdjustedSettings adjusted;
+        ::testing::internal::CaptureStdout();
+        EXPECT_FALSE(loadMachineProfile(path, machine, &adjusted));
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(adjustedEntries(adjusted), QStringList{"<replaced: built-in machine>"})
+            << adjustedEntries(adjusted).join('|').toStdString();
+        EXPECT_EQ(adjusted.value(0).file, path);
+        EXPECT_EQ(machine.damagedMachineFile, path);
+        EXPECT_EQ(damagedPrinterFile(machine), path);
+        EXPECT_EQ(machineProfileText(machine), machineProfileText(builtIn));
+        EXPECT_NE(out.find("Machine profile damaged"), std::string::npos) << out.substr(0, 500);
+
+        ASSERT_TRUE(writeAll(path, shipped));
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(loadMachineProfile(path, machine));
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(machine.damagedMachineFile.isEmpty());
+        EXPECT_EQ(machine.extruder_count.value, 2);
+    }
+}
+
+// The shipped MK320 start and end code with a line past the bound as its first line, in the
+// start code or in the end code: neither a cut start code nor a short or empty end code is
+// taken. Both are empty, the file is named as damaged until it is read whole again.
+TEST(DamagedPrinterFiles, AStartEndCodeFileWithALinePastTheBoundGivesNoCode) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray shipped = testsupport::readAll(QStringLiteral(VELTA_SOURCE_DIR) +
+                                                    "/profile/MK320/profile_start_end_code.ini");
+    const QString path = folder.filePath(QStringLiteral("profile_start_end_code.ini"));
+    const MachineProfile saved = currentMachineProfile;
+    for (const int after : {0, 3, 9}) {
+        SCOPED_TRACE(after);
+        ASSERT_TRUE(writeAll(path, withLineAfter(shipped, after, kTwoMegabyteLine)));
+        currentMachineProfile.startCode = "old start";
+        currentMachineProfile.endCode = "old end";
+        AdjustedSettings adjusted;
+        ::testing::internal::CaptureStdout();
+        loadStartEndCode(path, &adjusted);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(currentMachineProfile.startCode.isEmpty())
+            << currentMachineProfile.startCode.toStdString();
+        EXPECT_TRUE(currentMachineProfile.endCode.isEmpty())
+            << currentMachineProfile.endCode.toStdString();
+        EXPECT_EQ(currentMachineProfile.damagedStartEndCodeFile, path);
+        EXPECT_EQ(damagedPrinterFile(currentMachineProfile), path);
+        EXPECT_EQ(adjustedEntries(adjusted), QStringList{"<replaced: no start and end code>"})
+            << adjustedEntries(adjusted).join('|').toStdString();
+        EXPECT_EQ(adjusted.value(0).file, path);
+        EXPECT_NE(out.find("Start_End file damaged"), std::string::npos) << out.substr(0, 500);
+        EXPECT_EQ(out.find("check the ;[START CODE] tag"), std::string::npos);
+
+        ASSERT_TRUE(writeAll(path, shipped));
+        ::testing::internal::CaptureStdout();
+        loadStartEndCode(path);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(currentMachineProfile.damagedStartEndCodeFile.isEmpty());
+        EXPECT_TRUE(currentMachineProfile.endCode.contains("M104 T0 S0"));
+    }
+    currentMachineProfile = saved;
+}
+
+// A model folder's list with a line past the bound gives none of its pairs, not even those
+// before the damage, and is named; the other folders' lists are read as ever.
+TEST(DamagedPrinterFiles, AListWithALinePastTheBoundGivesNoPairs) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QDir dir(root.path());
+    for (const char* folder : {"Alpha", "beta"}) ASSERT_TRUE(dir.mkdir(folder));
+    ASSERT_TRUE(writeAll(dir.filePath("Alpha/list.ini"),
+                         "VELTA A\r\n" + kTwoMegabyteLine + "\r\nVELTA A2\r\n"));
+    ASSERT_TRUE(writeAll(dir.filePath("beta/list.ini"), "VELTA B1\r\n"));
+
+    PrinterModelMap map;
+    AdjustedSettings damaged;
+    ::testing::internal::CaptureStdout();
+    readProfileListFiles(map, root.path(), &damaged);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(map, (PrinterModelMap{{"VELTA B1", "beta"}})) << map.size() << " pairs";
+    EXPECT_EQ(adjustedEntries(damaged), QStringList{"<replaced: no printer names>"})
+        << adjustedEntries(damaged).join('|').toStdString();
+    EXPECT_EQ(damaged.value(0).file, dir.absoluteFilePath("Alpha/list.ini"));
+    EXPECT_NE(out.find("Printer name list damaged"), std::string::npos) << out;
 }

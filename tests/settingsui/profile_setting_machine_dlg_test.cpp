@@ -168,6 +168,57 @@ TEST_F(MachineDialogTest, ModelWithoutMachineFileIsNeverTakenOver) {
     EXPECT_EQ(host->modelSwitches, QStringList{"MK310 keep MK310"});
 }
 
+// A model whose machine file is damaged (a line past the bound after its first line) is
+// refused like one without a machine file: nothing of it is taken over.
+TEST_F(MachineDialogTest, ModelWithADamagedMachineFileIsNeverTakenOver) {
+    const QString path = modelFile("MK310", "machine_setting_value.ini");
+    QList<QByteArray> lines = testsupport::readAll(path).split('\n');
+    lines.insert(1, QByteArray(2 << 20, '7'));
+    ASSERT_TRUE(testsupport::writeAll(path, lines.join('\n')));
+    openMachine();
+    choose("comboBox_machineList", "MK310");
+    EXPECT_TRUE(messages.contains("MainMsg_Warning_NotLoadMachineProfile"))
+        << messages.join('|').toStdString();
+    messages.clear();
+    press("pushButton_apply");
+    press("pushButton_ok");
+    EXPECT_EQ(messages, QStringList({"MainMsg_Warning_NotLoadMachineProfile",
+                                     "MainMsg_Warning_NotLoadMachineProfile"}));
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(currentMachineProfile.machine_model, "MK320");
+    EXPECT_EQ(currentMachineProfile.extruder_count.value, 2);
+    EXPECT_TRUE(host->modelSwitches.isEmpty());
+}
+
+// The current model's machine file damaged: the dialog shows that model, and OK takes nothing
+// over until the file reads whole; then OK reads the model anew, the same model as before.
+TEST_F(MachineDialogTest, TheCurrentModelWithADamagedMachineFileIsTakenOverOnceMended) {
+    const QString path = modelFile("MK320", "machine_setting_value.ini");
+    const QByteArray intact = testsupport::readAll(path);
+    QList<QByteArray> lines = intact.split('\n');
+    lines.insert(1, QByteArray(2 << 20, '7'));
+    ASSERT_TRUE(testsupport::writeAll(path, lines.join('\n')));
+    ::testing::internal::CaptureStdout();
+    openMachine();
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(currentMachineProfile.damagedMachineFile, path);
+    EXPECT_EQ(combo("comboBox_machineList")->currentText(), "MK320");
+    messages.clear();
+    press("pushButton_ok");
+    EXPECT_EQ(messages, QStringList{"MainMsg_Warning_NotLoadMachineProfile"});
+    EXPECT_TRUE(host->modelSwitches.isEmpty());
+    closeAndDelete("pushButton_cancel");
+
+    ASSERT_TRUE(testsupport::writeAll(path, intact));
+    showDialog<ProfileSettingMachineDlg>();
+    messages.clear();
+    closeAndDelete("pushButton_ok");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(host->modelSwitches, QStringList{"MK320 keep MK320"});
+    EXPECT_TRUE(currentMachineProfile.damagedMachineFile.isEmpty());
+    EXPECT_EQ(currentMachineProfile.extruder_count.value, 2);
+}
+
 TEST_F(MachineDialogTest, SwitchToAnotherModel) {
     openMachine();
     EXPECT_EQ(combo("comboBox_machineList")->currentText(), "MK320");

@@ -64,15 +64,21 @@ protected:
         EXPECT_TRUE(testsupport::writeAll(machineFile, lines.join('\n')));
         appGlobals.modelProfileFolder = folder;
         appGlobals.recentProfileFolder = dir.filePath(QStringLiteral("recent")) + QLatin1Char('/');
+        return loadPrinterFolder(machineFile);
+    }
+
+    // Reads the printer folder last edited as the program reads it; returns what reading told
+    // of the file.
+    AdjustedSettings loadPrinterFolder(const QString& file) {
         ProfileManager manager(&profiles, &common, &configs);
         ::testing::internal::CaptureStdout();
         EXPECT_TRUE(manager.loadAllProfiles("advanced", true));
         ::testing::internal::GetCapturedStdout();
-        AdjustedSettings machineRecords;
+        AdjustedSettings records;
         for (const AdjustedSetting& record : manager.adjustments()) {
-            if (record.file == machineFile) machineRecords.append(record);
+            if (record.file == file) records.append(record);
         }
-        return machineRecords;
+        return records;
     }
 
     void setAdhesion(int type) {
@@ -210,6 +216,16 @@ TEST_F(MachineValuesTest, EditedValuesAreHeldOnReadingAndPrintedInsideThePrinter
         // A single-head printer never gets a second head's commands.
         {"MK310", "extruder_count", "2", "extruder_count: 2 -> 1", 0, ""},
         {"MK320", "machine_max_feedrate_X", "0", "machine_max_feedrate_X: 0 -> 1", 0, ""},
+        // A value that is no number is the built-in one, not 0: the head is lifted after
+        // homing, and the filament pulled back before the first line.
+        {"MK320", "startcode_Z_leveling", "nan", "startcode_Z_leveling: nan -> 3", 0,
+         "G0 F9000 Z3.00"},
+        {"MK310", "startcode_Z_leveling", "-inf", "startcode_Z_leveling: -inf -> 3", 0,
+         "G0 F9000 Z3.00"},
+        {"MK320", "raft_base_retraction_amount", "nan", "raft_base_retraction_amount: nan -> -6", 0,
+         "G1 F2400 E-6.000000"},
+        {"MK320", "raft_base_retraction_amount", "inf", "raft_base_retraction_amount: inf -> -6", 3,
+         "G1 F2400 E-6.000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.model) + " " + c.key.toStdString() + " " +
@@ -275,6 +291,51 @@ TEST_F(MachineValuesTest, ValuesOutsideTheirRangeSetSinceReadingAreRefusedNaming
         EXPECT_NE(printed.find(std::string("machine value refused : ") + c.key), std::string::npos)
             << printed;
     }
+}
+
+// A printer folder whose machine description or start and end code file holds a line past the
+// bound, a damaged file: the folder loads for the window (the built-in values, or no start and
+// end code), the file is named, and the run refuses before anything else, naming the file, and
+// writes no G-code: neither for a cut description nor with a start code cut short and no end
+// code that switches the heaters off.
+TEST_F(MachineValuesTest, ADamagedPrinterFileIsRefusedByName) {
+    struct Case {
+        const char* file;
+        int after;  // the line the damage follows
+        const char* told;
+    };
+    const Case cases[] = {
+        {"machine_setting_value.ini", 1, "<replaced: built-in machine>"},
+        {"machine_setting_value.ini", 30, "<replaced: built-in machine>"},
+        {"profile_start_end_code.ini", 3, "<replaced: no start and end code>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.after));
+        EXPECT_TRUE(loadEditedPrinter("MK320", {}).isEmpty());
+        const QString path = QDir(appGlobals.modelProfileFolder).filePath(QLatin1String(c.file));
+        QList<QByteArray> lines = testsupport::readAll(path).split('\n');
+        lines.insert(c.after, QByteArray(2 << 20, '7'));
+        ASSERT_TRUE(testsupport::writeAll(path, lines.join('\n')));
+        EXPECT_EQ(adjustedEntries(loadPrinterFolder(path)),
+                  QStringList{QString::fromLatin1(c.told)});
+        EXPECT_EQ(damagedPrinterFile(currentMachineProfile), path);
+
+        Window window;
+        const QByteArray file = sliceCube(window);
+        EXPECT_TRUE(file.isEmpty());
+        EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+        EXPECT_EQ(result.failure, QStringLiteral("printer file %1 damaged").arg(path))
+            << result.failure.toStdString();
+        EXPECT_EQ(window.host.messages,
+                  std::vector<std::string>{"MainMsg_SlicingPrinterFileDamaged"});
+        EXPECT_EQ(window.host.messageArguments,
+                  std::vector<QStringList>{{QDir::toNativeSeparators(path)}});
+        EXPECT_TRUE(window.host.openedStages.empty());
+    }
+    // The folder read whole again slices.
+    EXPECT_TRUE(loadEditedPrinter("MK320", {}).isEmpty());
+    Window window;
+    EXPECT_FALSE(sliceCube(window).isEmpty()) << result.failure.toStdString() << printed;
 }
 
 // Every number at either end of its range is taken as it stands and sliced into a file the
