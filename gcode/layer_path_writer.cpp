@@ -270,21 +270,25 @@ void LayerPathBuffer::writeToolSwitchTemperatures(int tool, bool firstToolChange
         if (hot && e.standbyTemperature[i] < e.printTemperature[i]) e.nozzleHeat[i] = Heat::Standby;
     };
 
+    const int count = std::min<int>(e.cartridgeCount, kCartridges);
     if (firstToolChange) {
         std::string text = platform::formatC(
             "M104 T%d S%s\t\t;Heat up the %dth nozzle - print temperature(first tool change)\n",
             tool, temperatureText(ofTool(e.printTemperature, tool)).c_str(), tool);
-        const int other = otherCartridge(tool);
-        if (isCartridge(other) && !switchOff(other, text) && e.standbyEnabled[other] &&
-            !e.unusedCartridges[other] && !(e.preheatEnabled[other] && noPreheatPlanned))
-            standBy(other, text);
+        // Every nozzle the change leaves behind, not only the other of a pair: on a printer with
+        // more cartridges the one the head leaves may be any of them.
+        for (int i = 0; i < count; ++i) {
+            if (i == tool || switchOff(i, text)) continue;
+            if (i == otherCartridge(tool) && e.standbyEnabled[i] && !e.unusedCartridges[i] &&
+                !(e.preheatEnabled[i] && noPreheatPlanned))
+                standBy(i, text);
+        }
         e.writeText(text);
         e.writeNewline();
         return;
     }
 
     std::string text;
-    const int count = std::min<int>(e.cartridgeCount, kCartridges);
     for (int i = 0; i < count; ++i) {
         if (i != tool && switchOff(i, text)) continue;
         if (!e.standbyEnabled[i]) continue;

@@ -196,6 +196,29 @@ TEST_F(ToolChangeTest, ReturnFromStandbyWaitsUnlessThePreheatCameInTime) {
     EXPECT_LT(text.find(waitT1), text.find(preheatT0)) << text;
 }
 
+// With three cartridges the nozzle a first tool change leaves need not be the other of a pair:
+// the third nozzle, done after the first layer, is switched off at the change to the first
+// one, and only there.
+TEST_F(ToolChangeTest, FirstToolChangeSwitchesOffAnyNozzleItLeavesForGood) {
+    emitter.cartridgeCount = 3;
+    emitter.standbyEnabled = {true, true, true};
+    emitter.lastUseLayer = {GcodeEmitter::kUsedToTheEnd, GcodeEmitter::kUsedToTheEnd, 0};
+    writeLayerOf(2, 0, 10000);
+    writeLayerOf(0, 1, 30000);
+    writeLayerOf(1, 2, 50000);
+    writeLayerOf(0, 3, 70000);
+    const std::string text = body();
+    const std::string off = "M104 T2 S0\t\t;Turn off the 2th nozzle - not used any more\r\n";
+    const std::size_t change = text.find(
+        "M104 T0 S210\t\t;Heat up the 0th nozzle - print temperature(first tool change)\r\n");
+    const std::size_t at = text.find(off);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_GT(at, change) << text;
+    EXPECT_LT(at, text.find("T0\r\n", change)) << text;
+    EXPECT_EQ(text.find(off, at + 1), std::string::npos) << text;
+    EXPECT_EQ(text.find("M104 T2 S", at + 1), std::string::npos) << text;
+}
+
 // A nozzle whose last layer is done is switched off at the switch away from it, once, without
 // a standby line; should it print after all, it is waited for.
 TEST_F(ToolChangeTest, NozzleAfterItsLastUseIsSwitchedOffOnce) {
