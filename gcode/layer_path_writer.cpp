@@ -229,9 +229,13 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
                 e.writeNewline();
                 preheatWritten[lastTool] = true;
                 // The plan starts the heating in time for a nozzle it let cool from its print
-                // temperature; a nozzle that was never that hot is waited for all the same.
-                if (e.nozzleHeat[other] == GcodeEmitter::NozzleHeat::Standby)
-                    e.nozzleHeat[other] = GcodeEmitter::NozzleHeat::Preheated;
+                // temperature at the stint's start; for one that stood by through a wait, only
+                // a plan that heats it from standby all the way back. A nozzle that was never
+                // that hot is waited for all the same.
+                using Heat = GcodeEmitter::NozzleHeat;
+                if (e.nozzleHeat[other] == Heat::Standby ||
+                    (e.nozzleHeat[other] == Heat::StoodBy && reheatsFromStandby(e, lastTool)))
+                    e.nozzleHeat[other] = Heat::Preheated;
             }
         }
         ++n;
@@ -315,6 +319,11 @@ void LayerPathBuffer::waitForNozzle(int tool, bool fromNoTool) {
         e.writeText(
             platform::formatC("M109 T%d S%s\t\t;Wait for the %dth nozzle - print temperature\n",
                               tool, temperatureText(e.printTemperature[tool]).c_str(), tool));
+        // The head stands still until the nozzle is hot, and a nozzle just lowered to standby
+        // cools all the while.
+        for (Heat& other : e.nozzleHeat) {
+            if (other == Heat::Standby) other = Heat::StoodBy;
+        }
     }
     e.nozzleHeat[tool] = Heat::Ready;
 }
