@@ -389,12 +389,6 @@ protected:
                                     (high.z - low.z) / 2000.0);
     }
 
-    static void addCube(Window& window, double x, double y, int cartridge) {
-        zelkVolume model;
-        addBox(model, 0, 0, 0, 10, 10, 10);
-        addModel(window, model, x, y, cartridge);
-    }
-
     // A tee: a 4 mm post, 6 mm high, under a 16 mm bar 4 mm thick that overhangs it by 6 mm on
     // either side.
     static void addTee(Window& window, double x, double y, int cartridge) {
@@ -404,17 +398,20 @@ protected:
         addModel(window, model, x, y, cartridge);
     }
 
-    // What the plate holds: a 10 mm cube on each cartridge listed, in a row 20 mm apart
-    // around (105, 100); or a tee on the first cartridge whose overhang stands on support
-    // from another one.
+    // What the plate holds: a 10 mm cube on each cartridge listed, in a row 10 mm apart
+    // around (105, 100), or a 40 mm slab 2 mm thick instead, whose every layer takes each
+    // nozzle long enough to stand by and be heated back in full; or a tee on the first
+    // cartridge whose overhang stands on support from another one.
     struct Plate {
         std::vector<int> cubes;
         int supportCartridge = -1;  // the tee's support; -1 for no tee
+        bool slabs = false;
 
         std::string name() const {
             if (supportCartridge >= 0)
                 return "tee on cartridge 1, support on " + std::to_string(supportCartridge + 1);
-            std::string text = cubes.size() == 1 ? "cube on cartridge" : "cubes on cartridges";
+            std::string text = std::string(slabs ? "slab" : "cube") +
+                               (cubes.size() == 1 ? " on cartridge" : "s on cartridges");
             for (int c : cubes) text += " " + std::to_string(c + 1);
             return text;
         }
@@ -429,9 +426,14 @@ protected:
             addTee(window, 105.0, 100.0, 0);
             return;
         }
-        const double first = 105.0 - 10.0 * static_cast<double>(plate.cubes.size() - 1);
-        for (std::size_t k = 0; k < plate.cubes.size(); ++k)
-            addCube(window, first + 20.0 * static_cast<double>(k), 100.0, plate.cubes[k]);
+        const double side = plate.slabs ? 40.0 : 10.0;
+        const double step = side + 10.0;
+        const double first = 105.0 - step / 2 * static_cast<double>(plate.cubes.size() - 1);
+        for (std::size_t k = 0; k < plate.cubes.size(); ++k) {
+            zelkVolume model;
+            addBox(model, 0, 0, 0, side, side, plate.slabs ? 2.0 : 10.0);
+            addModel(window, model, first + step * static_cast<double>(k), 100.0, plate.cubes[k]);
+        }
     }
 
     QByteArray slice(Window& window) {
@@ -502,10 +504,10 @@ protected:
 };
 
 // Every adhesion with either adhesion cartridge, under one cube on either cartridge or a cube
-// on each; and a tee whose overhang stands on support from the other cartridge, with and
-// without the wipe tower. Once with PLA in both cartridges; and with PLA (210 C) and ABS
-// (240 C), where a nozzle set to the other cartridge's temperature shows, also with the
-// nozzles standing by and preheating on every layer.
+// on each; a tee whose overhang stands on support from the other cartridge, with and without
+// the wipe tower; and a slab on each cartridge, long enough a stint for standby. Once with PLA in
+// both cartridges; and with PLA (210 C) and ABS (240 C), where a nozzle set to the other
+// cartridge's temperature shows, also with the nozzles standing by and preheating on every layer.
 TEST_F(NozzleHeatTest, EveryNozzleIsHotWhenItPrintsAndRetractedWhenLeft) {
     std::vector<std::pair<Printing, Plate>> cases;
     for (int adhesion = 0; adhesion < 4; ++adhesion) {
@@ -517,6 +519,9 @@ TEST_F(NozzleHeatTest, EveryNozzleIsHotWhenItPrintsAndRetractedWhenLeft) {
     for (int adhesion : {0, 2, 3}) {
         for (bool tower : {false, true}) cases.push_back({{adhesion, 1, tower}, Plate{{}, 1}});
     }
+    for (const Printing& p :
+         {Printing{0, 0, true}, Printing{0, 0, false}, Printing{2, 0, true}, Printing{3, 1, true}})
+        cases.push_back({p, Plate{{0, 1}, -1, true}});
 
     const QStringList pla = {QStringLiteral("PLA"), QStringLiteral("PLA")};
     const QStringList plaAbs = {QStringLiteral("PLA"), QStringLiteral("ABS")};
@@ -538,10 +543,10 @@ TEST_F(NozzleHeatTest, EveryNozzleIsHotWhenItPrintsAndRetractedWhenLeft) {
 
 // A printer folder the program does not ship may have more than two cartridges. With three,
 // of PLA (210 C), ABS (240 C) and PLA set to 225 C, under cubes on any one, two or all of
-// them or a tee with support, each with the shipped standby threshold and with standby after
-// 1 s: every nozzle line names a nozzle the printer has, with that nozzle's own temperature;
-// a nozzle is switched off as not used any more once at most, and never before it prints
-// again.
+// them, slabs on all or a tee with support, each with the shipped standby threshold and with
+// standby after 1 s: every nozzle line names a nozzle the printer has, with that nozzle's own
+// temperature; a nozzle is switched off as not used any more once at most, and never before it
+// prints again.
 TEST_F(NozzleHeatTest, ThreeCartridgesEachHeatedAsItsOwnAndSwitchedOffOnce) {
     std::vector<Printing> adhesions;
     for (int adhesion = 0; adhesion < 3; ++adhesion) adhesions.push_back({adhesion, 0, true});
@@ -552,8 +557,10 @@ TEST_F(NozzleHeatTest, ThreeCartridgesEachHeatedAsItsOwnAndSwitchedOffOnce) {
                                Plate{{1, 2}}, Plate{{2, 0, 1}}}) {
         for (const Printing& p : adhesions) cases.push_back({p, plate});
     }
-    for (const Printing& p : adhesions)
+    for (const Printing& p : adhesions) {
         cases.push_back({{p.adhesion, p.adhesionCartridge, false}, Plate{{0, 1, 2}}});
+        cases.push_back({p, Plate{{0, 1, 2}, -1, true}});
+    }
     for (int support : {1, 2}) {
         for (const Printing& p : {Printing{0, 0, true}, Printing{2, 0, false}, Printing{3, 2, true},
                                   Printing{3, 1, false}})
