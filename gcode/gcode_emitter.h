@@ -179,9 +179,13 @@ public:
     // wait for the nozzle it switches to. Only a nozzle that was waited for, or that the
     // preheat plan raised back from the standby it lowered it to, is known to be hot.
     enum class NozzleHeat : std::uint8_t {
-        Cold,       // not waited for yet: at its initial standby, or cold
-        Ready,      // waited for at its print temperature (or printing), not lowered since
-        Standby,    // lowered from its print temperature to standby at a tool change
+        Cold,     // not waited for yet: at its initial standby, or cold
+        Ready,    // waited for at its print temperature (or printing), not lowered since
+        Standby,  // lowered from its print temperature to standby at a tool change
+        // Lowered to standby and then held there through a wait for another nozzle: it has
+        // cooled further than the plan of a short stint, which counts its cooling from the
+        // stint's start, lets it cool.
+        StoodBy,
         Preheated,  // raised back from standby by the preheat plan, in time for its next use
         Off,        // switched off: nothing of the print needs it any more
     };

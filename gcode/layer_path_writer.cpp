@@ -229,9 +229,13 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
                 e.writeNewline();
                 preheatWritten[lastTool] = true;
                 // The plan starts the heating in time for a nozzle it let cool from its print
-                // temperature; a nozzle that was never that hot is waited for all the same.
-                if (e.nozzleHeat[other] == GcodeEmitter::NozzleHeat::Standby)
-                    e.nozzleHeat[other] = GcodeEmitter::NozzleHeat::Preheated;
+                // temperature at the stint's start; for one that stood by through a wait, only
+                // a plan that heats it from standby all the way back. A nozzle that was never
+                // that hot is waited for all the same.
+                using Heat = GcodeEmitter::NozzleHeat;
+                if (e.nozzleHeat[other] == Heat::Standby ||
+                    (e.nozzleHeat[other] == Heat::StoodBy && reheatsFromStandby(e, lastTool)))
+                    e.nozzleHeat[other] = Heat::Preheated;
             }
         }
         ++n;
@@ -270,21 +274,25 @@ void LayerPathBuffer::writeToolSwitchTemperatures(int tool, bool firstToolChange
         if (hot && e.standbyTemperature[i] < e.printTemperature[i]) e.nozzleHeat[i] = Heat::Standby;
     };
 
+    const int count = std::min<int>(e.cartridgeCount, kCartridges);
     if (firstToolChange) {
         std::string text = platform::formatC(
             "M104 T%d S%s\t\t;Heat up the %dth nozzle - print temperature(first tool change)\n",
             tool, temperatureText(ofTool(e.printTemperature, tool)).c_str(), tool);
-        const int other = otherCartridge(tool);
-        if (isCartridge(other) && !switchOff(other, text) && e.standbyEnabled[other] &&
-            !e.unusedCartridges[other] && !(e.preheatEnabled[other] && noPreheatPlanned))
-            standBy(other, text);
+        // Every nozzle the change leaves behind, not only the other of a pair: on a printer with
+        // more cartridges the one the head leaves may be any of them.
+        for (int i = 0; i < count; ++i) {
+            if (i == tool || switchOff(i, text)) continue;
+            if (i == otherCartridge(tool) && e.standbyEnabled[i] && !e.unusedCartridges[i] &&
+                !(e.preheatEnabled[i] && noPreheatPlanned))
+                standBy(i, text);
+        }
         e.writeText(text);
         e.writeNewline();
         return;
     }
 
     std::string text;
-    const int count = std::min<int>(e.cartridgeCount, kCartridges);
     for (int i = 0; i < count; ++i) {
         if (i != tool && switchOff(i, text)) continue;
         if (!e.standbyEnabled[i]) continue;
@@ -311,6 +319,11 @@ void LayerPathBuffer::waitForNozzle(int tool, bool fromNoTool) {
         e.writeText(
             platform::formatC("M109 T%d S%s\t\t;Wait for the %dth nozzle - print temperature\n",
                               tool, temperatureText(e.printTemperature[tool]).c_str(), tool));
+        // The head stands still until the nozzle is hot, and a nozzle just lowered to standby
+        // cools all the while.
+        for (Heat& other : e.nozzleHeat) {
+            if (other == Heat::Standby) other = Heat::StoodBy;
+        }
     }
     e.nozzleHeat[tool] = Heat::Ready;
 }

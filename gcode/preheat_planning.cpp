@@ -33,6 +33,13 @@ PreheatPlan planPreheat(const GcodeEmitter& emitter, int cartridge, double endTi
     return plan;
 }
 
+bool reheatsFromStandby(const GcodeEmitter& emitter, int cartridge) {
+    if (cartridge < 0) return false;
+    const auto c = static_cast<std::size_t>(cartridge);
+    if (c >= emitter.toolCoolHeatTimes.size() || c >= emitter.toolEndTimes.size()) return false;
+    return emitter.toolCoolHeatTimes[c] <= emitter.toolEndTimes[c];
+}
+
 double preheatStartOf(const std::vector<double>& preheatStarts, int cartridge) {
     if (cartridge < 0 || static_cast<size_t>(cartridge) >= preheatStarts.size()) return -1.0;
     return preheatStarts[static_cast<size_t>(cartridge)];

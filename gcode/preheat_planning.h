@@ -28,6 +28,11 @@ struct PreheatPlan {
 // settings of both cartridges.
 PreheatPlan planPreheat(const GcodeEmitter& emitter, int cartridge, double endTime);
 
+// Whether the emitter's plan for cartridge c's stint in the layer heats the waiting cartridge
+// all the way from its standby temperature: a stint long enough for it to cool to standby and
+// heat back. A shorter stint's plan counts on it having cooled only from the stint's start.
+bool reheatsFromStandby(const GcodeEmitter& emitter, int cartridge);
+
 // The preheat start of a cartridge in a list of preheat starts; -1 (no preheat) when the list
 // holds no entry for it.
 double preheatStartOf(const std::vector<double>& preheatStarts, int cartridge);

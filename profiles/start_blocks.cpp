@@ -148,12 +148,13 @@ std::string ProfileConverter::heatUpBeforeStartBlock(
     const std::vector<int>& /*firstUseList*/) const {
     std::string block = platform::formatC("M140 S%.f\t\t;Heat up the bed without waiting\n",
                                           bedTemperature(copies, machine));
+    // The nozzles the print uses warm while the bed does, when there are one or two of them; a
+    // nozzle the print never uses is not heated at all.
     const auto usedCount = std::count(usedCartridges.begin(), usedCartridges.end(), true);
-    if (usedCount == 1) {
-        block += nozzlePreheatLine(copies, isSet(usedCartridges, 0) ? 0 : 1);
-    } else if (usedCount == 2) {
-        block += nozzlePreheatLine(copies, 0);
-        block += nozzlePreheatLine(copies, 1);
+    if (usedCount == 1 || usedCount == 2) {
+        for (int i = 0; i < static_cast<int>(usedCartridges.size()); ++i) {
+            if (usedCartridges[i]) block += nozzlePreheatLine(copies, i);
+        }
     }
     block += "\n";
     return block;

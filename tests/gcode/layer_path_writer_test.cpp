@@ -151,10 +151,26 @@ TEST_F(ToolChangeTest, UnusedCartridgeGetsNoStandbyLine) {
     }
 }
 
+// How the preheat plan of the second cartridge's stints treats the first nozzle, standing by
+// meanwhile: the nozzle's way down to standby and back (s), against stints of 2 s; and how
+// often the nozzle is then waited for at its two returns.
+struct StandbyReturn {
+    const char* name;
+    double coolHeatTime;
+    int waitsForT0;
+};
+
+class StandbyReturnTest : public ToolChangeTest,
+                          public ::testing::WithParamInterface<StandbyReturn> {};
+
 // A nozzle the plan let cool to standby is waited for at its return unless the plan's preheat
 // line raised it back during the other cartridge's paths; a nozzle never waited for (here the
-// second cartridge at its first use) is waited for whatever heated it.
-TEST_F(ToolChangeTest, ReturnFromStandbyWaitsUnlessThePreheatCameInTime) {
+// second cartridge at its first use) is waited for whatever heated it. The head stands still
+// through that first wait while the first nozzle, lowered just before, cools all the way to
+// standby: a preheat brings it back in time only when the stint's plan heats it from standby
+// in full, not when the plan counts on a short stint's cooling from the stint's start.
+TEST_P(StandbyReturnTest, ReturnFromStandbyWaitsUnlessThePreheatCameInTime) {
+    const StandbyReturn& c = GetParam();
     emitter.preheatEnabled = {true, true};
     // One layer of cartridge c whose two paths end 1 s and 2 s into its stint; the other
     // cartridge's preheat starts after preheatStart s (-1: none planned).
@@ -166,6 +182,8 @@ TEST_F(ToolChangeTest, ReturnFromStandbyWaitsUnlessThePreheatCameInTime) {
         buffer->addExtrusionMove(IntPoint(x + 10000, 10000), cartridge == 0 ? wall0 : wall1);
         std::vector<double> starts = {-1.0, -1.0};
         starts[static_cast<std::size_t>(cartridge)] = preheatStart;
+        emitter.toolEndTimes = {2.0, 2.0};
+        emitter.toolCoolHeatTimes = {c.coolHeatTime, c.coolHeatTime};
         buffer->writeLayer(false, 200, layer, firstUse, {{0, 1.0, cartridge}, {1, 2.0, cartridge}},
                            starts, false);
     };
@@ -188,12 +206,43 @@ TEST_F(ToolChangeTest, ReturnFromStandbyWaitsUnlessThePreheatCameInTime) {
     };
     EXPECT_EQ(count("M104 T0 S180\t\t;Heat up the 0th nozzle - standby temperature"), 2) << text;
     EXPECT_EQ(count(preheatT0), 1) << text;
-    // T0 waited for only on its second return, which no preheat line prepared.
-    EXPECT_EQ(count(waitT0), 1) << text;
-    EXPECT_GT(text.find(waitT0), text.rfind("T1\r\n")) << text;
+    // T0 waited for on its second return, which no preheat line prepared, and on its first
+    // unless the plan's preheat heats it from standby in full.
+    EXPECT_EQ(count(waitT0), c.waitsForT0) << text;
+    EXPECT_GT(text.rfind(waitT0), text.rfind("T1\r\n")) << text;
     // T1 waited for at its first use only: it was not lowered afterwards.
     EXPECT_EQ(count(waitT1), 1) << text;
     EXPECT_LT(text.find(waitT1), text.find(preheatT0)) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, StandbyReturnTest,
+                         ::testing::Values(StandbyReturn{"HeatsBackFromStandby", 1.0, 1},
+                                           StandbyReturn{"ShortStint", 10.0, 2}),
+                         [](const ::testing::TestParamInfo<StandbyReturn>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// With three cartridges the nozzle a first tool change leaves need not be the other of a pair:
+// the third nozzle, done after the first layer, is switched off at the change to the first
+// one, and only there.
+TEST_F(ToolChangeTest, FirstToolChangeSwitchesOffAnyNozzleItLeavesForGood) {
+    emitter.cartridgeCount = 3;
+    emitter.standbyEnabled = {true, true, true};
+    emitter.lastUseLayer = {GcodeEmitter::kUsedToTheEnd, GcodeEmitter::kUsedToTheEnd, 0};
+    writeLayerOf(2, 0, 10000);
+    writeLayerOf(0, 1, 30000);
+    writeLayerOf(1, 2, 50000);
+    writeLayerOf(0, 3, 70000);
+    const std::string text = body();
+    const std::string off = "M104 T2 S0\t\t;Turn off the 2th nozzle - not used any more\r\n";
+    const std::size_t change = text.find(
+        "M104 T0 S210\t\t;Heat up the 0th nozzle - print temperature(first tool change)\r\n");
+    const std::size_t at = text.find(off);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_GT(at, change) << text;
+    EXPECT_LT(at, text.find("T0\r\n", change)) << text;
+    EXPECT_EQ(text.find(off, at + 1), std::string::npos) << text;
+    EXPECT_EQ(text.find("M104 T2 S", at + 1), std::string::npos) << text;
 }
 
 // A nozzle whose last layer is done is switched off at the switch away from it, once, without

@@ -356,6 +356,31 @@ TEST_F(StartBlocksTest, UnusedOrManyCartridges) {
     EXPECT_EQ(converter.heatUpBeforeStartBlock(copies(), used_, firstUse_), bedOnlyBefore);
 }
 
+// On a printer with more than two cartridges the nozzles heated while the bed warms are the
+// ones the print uses, whichever they are: an unused one would sit hot through the print.
+TEST_F(StartBlocksTest, PreheatLinesNameTheUsedNozzles) {
+    useCartridges(3);
+    profiles_[1].print_temperature.value = 240;
+    profiles_[2].print_temperature.value = 225;
+    const std::string t0 = "M104 T0 S210\t\t;Heat up the 0th nozzle without waiting\n";
+    const std::string t1 = "M104 T1 S240\t\t;Heat up the 1th nozzle without waiting\n";
+    const std::string t2 = "M104 T2 S225\t\t;Heat up the 2th nozzle without waiting\n";
+    struct Case {
+        std::vector<bool> used;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {{false, false, true}, t2},     {{false, true, false}, t1},
+        {{true, false, true}, t0 + t2}, {{false, true, true}, t1 + t2},
+        {{true, true, false}, t0 + t1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        EXPECT_EQ(ProfileConverter().heatUpBeforeStartBlock(copies(), c.used, firstUse_),
+                  "M140 S60\t\t;Heat up the bed without waiting\n" + c.lines + "\n");
+    }
+}
+
 TEST_F(StartBlocksTest, ThumbnailBlock) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

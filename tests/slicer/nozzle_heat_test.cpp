@@ -1,13 +1,18 @@
-// Two-nozzle prints as a printer runs them: whole slicing runs on the MK320's shipped profiles,
-// each finished file played through a small model of the two nozzles' heaters and of the
-// filament each one holds back. Every nozzle must be hot when it extrudes, must not stay at
-// print temperature long after its last line, and gets back on its return what it was
-// retracted by when the head left it.
+// Prints of several nozzles as a printer runs them: whole slicing runs on the MK320's shipped
+// profiles (and on a three-cartridge copy of its folder), each finished file played through a
+// small model of the nozzles' heaters and of the filament each one holds back. Every nozzle
+// must be hot for its own filament when it extrudes, must not stay heated long after its last
+// line, is switched off as not used any more at most once and never before it prints again,
+// and gets back on its return what it was retracted by when the head left it.
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QList>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -33,30 +38,38 @@ namespace {
 // What the printer does with a file, as far as the nozzles go. Heaters warm about 2 degrees C
 // a second and cool about 1; an M109 holds everything until its nozzle is warm; moves take
 // their length over their feed rate (the bed's wait, homing and tool changes count nothing, so
-// the model never gives the nozzles more time than the printer would).
+// the model never gives the nozzles more time than the printer would). Each nozzle is held to
+// its own cartridge's print temperature, and the printer has only the nozzles it is given.
 class NozzleModel {
 public:
     static constexpr double kHeating = 2.0;   // degrees C per s
     static constexpr double kCooling = 1.0;   // degrees C per s
     static constexpr double kAmbient = 25.0;  // degrees C
-    static constexpr int kNozzles = 2;
+    // No nozzle lays filament colder than this, and none is kept this hot long after its last
+    // line (degrees C).
+    static constexpr double kLowestPrinting = 170.0;
 
     struct Settings {
-        std::array<double, kNozzles> printTemperature{};  // degrees C
-        double toolChangeRetraction = 0.0;                // mm
+        // One per nozzle of the printer: its cartridge's print temperature, degrees C.
+        std::vector<double> printTemperature;
+        double toolChangeRetraction = 0.0;  // mm
         // How far a return may push back less (or more) than the switch pulled: the profile's
         // extra restart, which deliberately leaves a little filament back.
         double restartTolerance = 0.0;  // mm
     };
 
-    explicit NozzleModel(const Settings& s) : settings(s) {
-        temperature.fill(kAmbient);
-        target.fill(0.0);
-        lastLayer.fill(-1);
-        used.fill(false);
-        retracted.fill(0.0);
-        returning.fill(false);
-    }
+    explicit NozzleModel(const Settings& s)
+        : settings(s),
+          nozzles(static_cast<int>(s.printTemperature.size())),
+          temperature(s.printTemperature.size(), kAmbient),
+          target(s.printTemperature.size(), 0.0),
+          lastLayer(s.printTemperature.size(), -1),
+          used(s.printTemperature.size(), false),
+          retracted(s.printTemperature.size(), 0.0),
+          returning(s.printTemperature.size(), false),
+          switchedOffOn(s.printTemperature.size(), 0),
+          extrudedAfterOff(s.printTemperature.size(), false),
+          reportedTarget(s.printTemperature.size(), -1.0) {}
 
     // Plays the file; the faults found, one per line (at most a few of each kind).
     std::string run(const QByteArray& file) {
@@ -66,14 +79,19 @@ public:
             if (line.endsWith('\r')) line.chop(1);
             if (line.startsWith(";LAYER:")) {
                 ++layer;
+                // The raft's layers are numbered below zero; the models' from zero.
+                modelLayer = !line.mid(7).startsWith('-');
                 layerTargets.push_back(target);
                 continue;
             }
             const int comment = line.indexOf(';');
-            if (comment >= 0) line.truncate(comment);
-            line = line.trimmed();
-            if (line.isEmpty()) continue;
-            command(line, number);
+            const QByteArray remark = comment >= 0 ? line.mid(comment + 1) : QByteArray();
+            QByteArray code = comment >= 0 ? line.left(comment) : line;
+            code = code.trimmed();
+            checkNozzleNames(code, remark, number);
+            if (code.isEmpty()) continue;
+            if (remark.contains("not used any more")) switchOff(line, code, number);
+            command(code, number);
         }
         checkIdleNozzles();
         return faults.str();
@@ -90,13 +108,68 @@ private:
         return false;
     }
 
+    // The tool number of a "T<n>" line; -1 for any other line (the pause line "TX" too).
+    static int toolLine(const QByteArray& name) {
+        if (name.size() < 2 || name[0] != 'T') return -1;
+        bool number = false;
+        const int tool = name.mid(1).toInt(&number);
+        return number ? tool : -1;
+    }
+
     void fault(int number, const std::string& what) {
         if (++faultCount <= 12) faults << "line " << number << ": " << what << "\n";
     }
 
+    bool isNozzle(int n) const { return n >= 0 && n < nozzles; }
+
+    // Every nozzle a line names, by its T word, its tool line or the "<n>th nozzle" of its
+    // comment, is one the printer has, and a line names one nozzle only.
+    void checkNozzleNames(const QByteArray& code, const QByteArray& remark, int number) {
+        std::vector<int> named;
+        const QList<QByteArray> words = code.split(' ');
+        double v = 0;
+        if (!code.isEmpty() && (words[0].startsWith('M') && field(words, 'T', &v)))
+            named.push_back(static_cast<int>(v));
+        if (!code.isEmpty() && toolLine(words[0]) >= 0) named.push_back(toolLine(words[0]));
+        static const QRegularExpression nth(QStringLiteral("(\\d+)th nozzle"));
+        const QRegularExpressionMatch m = nth.match(QString::fromLatin1(remark));
+        if (m.hasMatch()) named.push_back(m.captured(1).toInt());
+        for (int n : named) {
+            if (!isNozzle(n)) {
+                fault(number, "names nozzle " + std::to_string(n) + " of a printer with " +
+                                  std::to_string(nozzles));
+            }
+        }
+        if (named.size() > 1 &&
+            std::any_of(named.begin(), named.end(), [&](int n) { return n != named[0]; }))
+            fault(number, "names two nozzles: " + lineText(code, remark));
+    }
+
+    static std::string lineText(const QByteArray& code, const QByteArray& remark) {
+        return (code + " ;" + remark).toStdString();
+    }
+
+    // "M104 Tn S0\t\t;Turn off the nth nozzle - not used any more": once per nozzle, and only
+    // for a nozzle that never extrudes again (checked when it does).
+    void switchOff(const QByteArray& whole, const QByteArray& code, int number) {
+        double v = -1;
+        const QList<QByteArray> words = code.split(' ');
+        const int n = field(words, 'T', &v) ? static_cast<int>(v) : -1;
+        const QByteArray expected = "M104 T" + QByteArray::number(n) + " S0\t\t;Turn off the " +
+                                    QByteArray::number(n) + "th nozzle - not used any more";
+        if (whole != expected) fault(number, "switch-off line reads " + whole.toStdString());
+        if (!isNozzle(n)) return;
+        if (switchedOffOn[n] != 0) {
+            fault(number, "T" + std::to_string(n) + " switched off again (first on line " +
+                              std::to_string(switchedOffOn[n]) + ")");
+        } else {
+            switchedOffOn[n] = number;
+        }
+    }
+
     void pass(double seconds) {
         if (!(seconds > 0)) return;
-        for (int n = 0; n < kNozzles; ++n) {
+        for (int n = 0; n < nozzles; ++n) {
             double& t = temperature[n];
             const double goal = std::max(target[n], kAmbient);
             if (t < goal)
@@ -113,20 +186,20 @@ private:
         if (name == "M104" || name == "M109") {
             int nozzle = tool;
             if (field(words, 'T', &v)) nozzle = static_cast<int>(v);
-            if (nozzle < 0 || nozzle >= kNozzles || !field(words, 'S', &v)) return;
+            if (!isNozzle(nozzle) || !field(words, 'S', &v)) return;
             target[nozzle] = v;
             if (name == "M109" && temperature[nozzle] < v)
                 pass((v - temperature[nozzle]) / kHeating);
-        } else if (name.size() > 1 && name[0] == 'T' && name.mid(1).toInt() >= 0) {
-            const int next = name.mid(1).toInt();
+        } else if (toolLine(name) >= 0) {
+            const int next = toolLine(name);
             if (next == tool) return;
-            if (tool >= 0 && tool < kNozzles && used[tool] &&
+            if (isNozzle(tool) && used[tool] &&
                 std::abs(retracted[tool] - settings.toolChangeRetraction) > 0.01) {
                 fault(number, "T" + std::to_string(tool) + " left retracted by " +
                                   std::to_string(retracted[tool]) + " mm");
             }
             tool = next;
-            if (tool >= 0 && tool < kNozzles) returning[tool] = used[tool];
+            if (isNozzle(tool)) returning[tool] = used[tool];
         } else if (name == "G92") {
             if (field(words, 'E', &v)) e = v;
         } else if (name == "G4") {
@@ -149,7 +222,7 @@ private:
                                         (z - fromZ) * (z - fromZ));
         const double pushed = newE - e;
         e = newE;
-        const bool active = tool >= 0 && tool < kNozzles;
+        const bool active = isNozzle(tool);
         if (!hasX && !hasY) {
             // A retraction or a restart: the filament moves in the nozzle, the head stays.
             if (hasE && active) retracted[tool] -= pushed;
@@ -159,16 +232,34 @@ private:
         if (feed > 0) pass(length / feed);
         if (!active || !hasE || !(pushed > 0) || length <= 0) return;
 
-        // An extruding move.
+        // An extruding move: hot enough for what it was set to and for its own filament. On
+        // the models' layers it is set to its own cartridge's print temperature (the raft's
+        // layers print hotter on purpose).
+        const std::string name = "T" + std::to_string(tool);
         const double t = temperature[tool];
-        if (t < target[tool] - 10.0 || t < 170.0) {
-            fault(number, "T" + std::to_string(tool) + " extrudes at " +
-                              std::to_string(static_cast<int>(t)) + " C (target " +
-                              std::to_string(static_cast<int>(target[tool])) + ")");
+        const double own = settings.printTemperature[static_cast<std::size_t>(tool)];
+        if (t < target[tool] - 10.0 || t < own - 10.0 || t < kLowestPrinting) {
+            fault(number, name + " extrudes at " + std::to_string(static_cast<int>(t)) +
+                              " C (target " + std::to_string(static_cast<int>(target[tool])) +
+                              ", its print temperature " + std::to_string(static_cast<int>(own)) +
+                              ")");
+        }
+        if (modelLayer && std::abs(target[tool] - own) > 0.5 &&
+            target[tool] != reportedTarget[tool]) {
+            reportedTarget[tool] = target[tool];
+            fault(number, name + " extrudes set to " +
+                              std::to_string(static_cast<int>(target[tool])) +
+                              " C, its print temperature is " +
+                              std::to_string(static_cast<int>(own)) + " C");
+        }
+        if (switchedOffOn[tool] != 0 && !extrudedAfterOff[tool]) {
+            extrudedAfterOff[tool] = true;
+            fault(number, name + " extrudes after its switch-off on line " +
+                              std::to_string(switchedOffOn[tool]));
         }
         if (returning[tool] && std::abs(retracted[tool]) > settings.restartTolerance) {
-            fault(number, "T" + std::to_string(tool) + " comes back with " +
-                              std::to_string(retracted[tool]) + " mm still retracted");
+            fault(number, name + " comes back with " + std::to_string(retracted[tool]) +
+                              " mm still retracted");
         }
         returning[tool] = false;
         used[tool] = true;
@@ -176,13 +267,12 @@ private:
         lastLayer[tool] = layer;
     }
 
-    // A nozzle more than 10 layers past its last extrusion stands below its print
-    // temperature.
+    // A nozzle more than 10 layers past its last extrusion is no longer heated to print.
     void checkIdleNozzles() {
-        for (int n = 0; n < kNozzles; ++n) {
+        for (int n = 0; n < nozzles; ++n) {
             for (int k = std::max(0, lastLayer[n] + 11); k < static_cast<int>(layerTargets.size());
                  ++k) {
-                if (layerTargets[k][n] >= settings.printTemperature[n]) {
+                if (layerTargets[k][n] >= kLowestPrinting) {
                     faults << "T" << n << " still at " << layerTargets[k][n] << " C on layer " << k
                            << ", last extrusion on layer " << lastLayer[n] << "\n";
                     break;
@@ -192,15 +282,20 @@ private:
     }
 
     Settings settings;
-    std::array<double, kNozzles> temperature{};
-    std::array<double, kNozzles> target{};
-    std::array<int, kNozzles> lastLayer{};
-    std::array<bool, kNozzles> used{};
-    std::array<double, kNozzles> retracted{};  // mm held back since the last extrusion
-    std::array<bool, kNozzles> returning{};    // switched back to, not yet extruded
-    std::vector<std::array<double, kNozzles>> layerTargets;  // at the start of each layer
+    int nozzles;
+    std::vector<double> temperature;
+    std::vector<double> target;
+    std::vector<int> lastLayer;
+    std::vector<bool> used;
+    std::vector<double> retracted;   // mm held back since the last extrusion
+    std::vector<bool> returning;     // switched back to, not yet extruded
+    std::vector<int> switchedOffOn;  // the line of its "not used any more" switch-off; 0: none
+    std::vector<bool> extrudedAfterOff;
+    std::vector<double> reportedTarget;             // the last wrong target reported
+    std::vector<std::vector<double>> layerTargets;  // at the start of each layer
     int tool = -1;
     int layer = -1;  // layers counted from the file's first, raft layers included
+    bool modelLayer = false;
     double x = 0, y = 0, z = 0, e = 0;
     double feed = 0;  // mm/s
     std::ostringstream faults;
@@ -209,12 +304,51 @@ private:
 
 using slicertest::Window;
 
+const char* const kAdhesionNames[] = {"none", "skirt", "brim", "raft"};
+
 class NozzleHeatTest : public slicertest::PrinterFolderTest {
 protected:
-    void loadPrinter(const char* folder) {
-        appGlobals.modelProfileFolder =
-            QStringLiteral(VELTA_SOURCE_DIR "/profile/") + QLatin1String(folder) + QLatin1Char('/');
-        appGlobals.recentProfileFolder = dir.filePath(QStringLiteral("recent")) + QLatin1Char('/');
+    static QString shippedFolder(const char* model) {
+        return QStringLiteral(VELTA_SOURCE_DIR "/profile/") + QLatin1String(model) +
+               QLatin1Char('/');
+    }
+
+    // A printer the program does not ship: the MK320's folder under another name, with three
+    // cartridges, and an end code that switches the third nozzle off as well.
+    QString threeCartridgeFolder() {
+        const QString shipped = shippedFolder("MK320");
+        const QString folder = dir.filePath(QStringLiteral("MK3T")) + QLatin1Char('/');
+        if (QDir(folder).exists()) return folder;
+        EXPECT_TRUE(QDir().mkpath(folder));
+        for (const QString& name : QDir(shipped).entryList(QDir::Files))
+            EXPECT_TRUE(QFile::copy(shipped + name, folder + name));
+        const auto edit = [&](const char* file, const QByteArray& from, const QByteArray& to) {
+            const QString path = folder + QLatin1String(file);
+            QByteArray text = testsupport::readAll(path);
+            EXPECT_TRUE(text.contains(from)) << file;
+            text.replace(from, to);
+            EXPECT_TRUE(testsupport::writeAll(path, text));
+        };
+        edit("machine_setting_value.ini", "\r\nextruder_count 2\r\n", "\r\nextruder_count 3\r\n");
+        const QByteArray offOne = "M104 T1 S0\t\t;turn off nozzle 1\r\n";
+        edit("profile_start_end_code.ini", offOne, offOne + "M104 T2 S0\t\t;turn off nozzle 2\r\n");
+        return folder;
+    }
+
+    // Starts on a printer folder as the program does in advanced mode. Cartridge i has the
+    // folder's value profile of materials[i] as its recent profile, as after the user chose
+    // that material; the others have the shipped default.
+    void loadPrinter(const QString& folder, const QStringList& materials = {}) {
+        appGlobals.modelProfileFolder = folder;
+        const QString recent = dir.filePath(QStringLiteral("recent")) + QLatin1Char('/');
+        QDir(recent).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(recent));
+        for (int i = 0; i < materials.size(); ++i) {
+            ASSERT_TRUE(QFile::copy(
+                folder + QStringLiteral("profile_setting_value_%1.ini").arg(materials[i]),
+                recent + QStringLiteral("recent_profile_setting_value_%1.ini").arg(i + 1)));
+        }
+        appGlobals.recentProfileFolder = recent;
         profiles.clear();
         configs.clear();
         common = SliceProfileForCommon();
@@ -223,6 +357,8 @@ protected:
             ProfileManager(&profiles, &common, &configs).loadAllProfiles("advanced", true);
         ::testing::internal::GetCapturedStdout();
         ASSERT_TRUE(loaded);
+        for (int i = 0; i < materials.size(); ++i)
+            ASSERT_EQ(profiles[static_cast<std::size_t>(i)].filament_material, materials[i]);
     }
 
     // The common value and every cartridge's copy of it.
@@ -253,12 +389,6 @@ protected:
                                     (high.z - low.z) / 2000.0);
     }
 
-    static void addCube(Window& window, double x, double y, int cartridge) {
-        zelkVolume model;
-        addBox(model, 0, 0, 0, 10, 10, 10);
-        addModel(window, model, x, y, cartridge);
-    }
-
     // A tee: a 4 mm post, 6 mm high, under a 16 mm bar 4 mm thick that overhangs it by 6 mm on
     // either side.
     static void addTee(Window& window, double x, double y, int cartridge) {
@@ -266,6 +396,44 @@ protected:
         addBox(model, 6, 0, 0, 10, 4, 6);
         addBox(model, 0, 0, 6, 16, 4, 10);
         addModel(window, model, x, y, cartridge);
+    }
+
+    // What the plate holds: a 10 mm cube on each cartridge listed, in a row 10 mm apart
+    // around (105, 100), or a 40 mm slab 2 mm thick instead, whose every layer takes each
+    // nozzle long enough to stand by and be heated back in full; or a tee on the first
+    // cartridge whose overhang stands on support from another one.
+    struct Plate {
+        std::vector<int> cubes;
+        int supportCartridge = -1;  // the tee's support; -1 for no tee
+        bool slabs = false;
+
+        std::string name() const {
+            if (supportCartridge >= 0)
+                return "tee on cartridge 1, support on " + std::to_string(supportCartridge + 1);
+            std::string text = std::string(slabs ? "slab" : "cube") +
+                               (cubes.size() == 1 ? " on cartridge" : "s on cartridges");
+            for (int c : cubes) text += " " + std::to_string(c + 1);
+            return text;
+        }
+    };
+
+    void place(Window& window, const Plate& plate) {
+        if (plate.supportCartridge >= 0) {
+            setEverywhere([&](auto& p) {
+                p.support_placement.value = 2;
+                p.support_cartridge_index.value = plate.supportCartridge;
+            });
+            addTee(window, 105.0, 100.0, 0);
+            return;
+        }
+        const double side = plate.slabs ? 40.0 : 10.0;
+        const double step = side + 10.0;
+        const double first = 105.0 - step / 2 * static_cast<double>(plate.cubes.size() - 1);
+        for (std::size_t k = 0; k < plate.cubes.size(); ++k) {
+            zelkVolume model;
+            addBox(model, 0, 0, 0, side, side, plate.slabs ? 2.0 : 10.0);
+            addModel(window, model, first + step * static_cast<double>(k), 100.0, plate.cubes[k]);
+        }
     }
 
     QByteArray slice(Window& window) {
@@ -280,13 +448,52 @@ protected:
         return testsupport::readAll(window.processor.finalTempPath);
     }
 
+    // The printer's nozzles, each with its own cartridge's print temperature.
     NozzleModel::Settings nozzleSettings() const {
         NozzleModel::Settings s;
-        for (int n = 0; n < NozzleModel::kNozzles; ++n)
-            s.printTemperature[n] = profiles[static_cast<std::size_t>(n)].print_temperature.value;
+        for (int n = 0; n < currentMachineProfile.extruder_count.value; ++n)
+            s.printTemperature.push_back(
+                profiles[static_cast<std::size_t>(n)].print_temperature.value);
         s.toolChangeRetraction = profiles[0].toolchange_retraction_amount.value;
         s.restartTolerance = std::abs(profiles[0].toolchange_extra_restart_amount.value) + 0.01;
         return s;
+    }
+
+    // How a plate is printed: its adhesion, the wipe tower, and whether the nozzles stand by
+    // after the shortest stint (a standby threshold of 1 s instead of the shipped 60 s, so
+    // that standby and preheat come on every layer of these small models).
+    struct Printing {
+        int adhesion;
+        int adhesionCartridge;
+        bool tower;
+        bool quickStandby = false;
+
+        std::string name() const {
+            return std::string(kAdhesionNames[adhesion]) + ", adhesion cartridge " +
+                   std::to_string(adhesionCartridge + 1) + ", tower " + (tower ? "on" : "off") +
+                   (quickStandby ? ", standby after 1 s" : "");
+        }
+    };
+
+    // Slices the plate printed so and plays the file through the printer; the printer's
+    // faults, or why the run failed.
+    std::string printFaults(const Plate& plate, const Printing& printing) {
+        setEverywhere([&](auto& p) {
+            p.platform_adhesion.value = printing.adhesion;
+            p.adhesion_cartridge_index.value = printing.adhesionCartridge;
+            p.wipe_tower_enabled = printing.tower;
+        });
+        if (printing.quickStandby) {
+            for (SliceProfile& p : profiles) p.preheat_threshold_time.value = 1.0;
+        }
+        Window window;
+        place(window, plate);
+        const QByteArray file = slice(window);
+        if (!result.succeeded) return result.failure.toStdString() + "\n" + printed;
+        if (plate.supportCartridge >= 0 && !file.contains(";TYPE:SUPPORT\r\n"))
+            return "no support printed";
+        NozzleModel printer(nozzleSettings());
+        return printer.run(file);
     }
 
     std::vector<SliceProfile> profiles;
@@ -296,84 +503,82 @@ protected:
     std::string printed;
 };
 
-const char* const kAdhesionNames[] = {"none", "skirt", "brim", "raft"};
-
 // Every adhesion with either adhesion cartridge, under one cube on either cartridge or a cube
-// on each; and a tee whose overhang stands on support from the other cartridge, with and
-// without the wipe tower.
+// on each; a tee whose overhang stands on support from the other cartridge, with and without
+// the wipe tower; and a slab on each cartridge, long enough a stint for standby. Once with PLA in
+// both cartridges; and with PLA (210 C) and ABS (240 C), where a nozzle set to the other
+// cartridge's temperature shows, also with the nozzles standing by and preheating on every layer.
 TEST_F(NozzleHeatTest, EveryNozzleIsHotWhenItPrintsAndRetractedWhenLeft) {
-    enum class Scene { CubeOn0, CubeOn1, CubeOnEach, TeeSupportOn1 };
-    struct Case {
-        int adhesion;
-        int adhesionCartridge;
-        Scene scene;
-        bool tower;
-    };
-    std::vector<Case> cases;
+    std::vector<std::pair<Printing, Plate>> cases;
     for (int adhesion = 0; adhesion < 4; ++adhesion) {
         for (int cartridge = 0; cartridge < 2; ++cartridge) {
-            for (Scene scene : {Scene::CubeOn0, Scene::CubeOn1, Scene::CubeOnEach})
-                cases.push_back({adhesion, cartridge, scene, true});
+            for (const Plate& plate : {Plate{{0}}, Plate{{1}}, Plate{{0, 1}}})
+                cases.push_back({{adhesion, cartridge, true}, plate});
         }
     }
     for (int adhesion : {0, 2, 3}) {
-        for (bool tower : {false, true})
-            cases.push_back({adhesion, 1, Scene::TeeSupportOn1, tower});
+        for (bool tower : {false, true}) cases.push_back({{adhesion, 1, tower}, Plate{{}, 1}});
+    }
+    for (const Printing& p :
+         {Printing{0, 0, true}, Printing{0, 0, false}, Printing{2, 0, true}, Printing{3, 1, true}})
+        cases.push_back({p, Plate{{0, 1}, -1, true}});
+
+    const QStringList pla = {QStringLiteral("PLA"), QStringLiteral("PLA")};
+    const QStringList plaAbs = {QStringLiteral("PLA"), QStringLiteral("ABS")};
+    struct Run {
+        QStringList materials;
+        bool quickStandby;
+    };
+    for (const Run& run : {Run{pla, false}, Run{plaAbs, false}, Run{plaAbs, true}}) {
+        for (auto [printing, plate] : cases) {
+            printing.quickStandby = run.quickStandby;
+            SCOPED_TRACE(printing.name() + ", " + plate.name() + ", " +
+                         run.materials.join(QLatin1Char('/')).toStdString());
+            loadPrinter(shippedFolder("MK320"), run.materials);
+            ASSERT_EQ(profiles.size(), 2u);
+            EXPECT_EQ(printFaults(plate, printing), "");
+        }
+    }
+}
+
+// A printer folder the program does not ship may have more than two cartridges. With three,
+// of PLA (210 C), ABS (240 C) and PLA set to 225 C, under cubes on any one, two or all of
+// them, slabs on all or a tee with support, each with the shipped standby threshold and with
+// standby after 1 s: every nozzle line names a nozzle the printer has, with that nozzle's own
+// temperature; a nozzle is switched off as not used any more once at most, and never before it
+// prints again.
+TEST_F(NozzleHeatTest, ThreeCartridgesEachHeatedAsItsOwnAndSwitchedOffOnce) {
+    std::vector<Printing> adhesions;
+    for (int adhesion = 0; adhesion < 3; ++adhesion) adhesions.push_back({adhesion, 0, true});
+    for (int cartridge = 0; cartridge < 3; ++cartridge) adhesions.push_back({3, cartridge, true});
+
+    std::vector<std::pair<Printing, Plate>> cases;
+    for (const Plate& plate : {Plate{{0, 1, 2}}, Plate{{2}}, Plate{{1}}, Plate{{0, 2}},
+                               Plate{{1, 2}}, Plate{{2, 0, 1}}}) {
+        for (const Printing& p : adhesions) cases.push_back({p, plate});
+    }
+    for (const Printing& p : adhesions) {
+        cases.push_back({{p.adhesion, p.adhesionCartridge, false}, Plate{{0, 1, 2}}});
+        cases.push_back({p, Plate{{0, 1, 2}, -1, true}});
+    }
+    for (int support : {1, 2}) {
+        for (const Printing& p : {Printing{0, 0, true}, Printing{2, 0, false}, Printing{3, 2, true},
+                                  Printing{3, 1, false}})
+            cases.push_back({p, Plate{{}, support}});
     }
 
-    for (const Case& c : cases) {
-        std::string name = std::string(kAdhesionNames[c.adhesion]) + ", adhesion cartridge " +
-                           std::to_string(c.adhesionCartridge + 1) + ", ";
-        switch (c.scene) {
-            case Scene::CubeOn0:
-                name += "cube on cartridge 1";
-                break;
-            case Scene::CubeOn1:
-                name += "cube on cartridge 2";
-                break;
-            case Scene::CubeOnEach:
-                name += "a cube on each cartridge";
-                break;
-            case Scene::TeeSupportOn1:
-                name += std::string("tee on cartridge 1, support on 2, tower ") +
-                        (c.tower ? "on" : "off");
-                break;
+    const QString folder = threeCartridgeFolder();
+    for (const bool quickStandby : {false, true}) {
+        for (auto [printing, plate] : cases) {
+            printing.quickStandby = quickStandby;
+            SCOPED_TRACE(printing.name() + ", " + plate.name());
+            loadPrinter(folder,
+                        {QStringLiteral("PLA"), QStringLiteral("ABS"), QStringLiteral("PLA")});
+            ASSERT_EQ(currentMachineProfile.extruder_count.value, 3);
+            ASSERT_EQ(profiles.size(), 3u);
+            profiles[2].print_temperature.value = 225;
+            EXPECT_EQ(printFaults(plate, printing), "");
         }
-        SCOPED_TRACE(name);
-        loadPrinter("MK320");
-        ASSERT_EQ(profiles.size(), 2u);
-        setEverywhere([&](auto& p) {
-            p.platform_adhesion.value = c.adhesion;
-            p.adhesion_cartridge_index.value = c.adhesionCartridge;
-            p.wipe_tower_enabled = c.tower;
-        });
-        Window window;
-        switch (c.scene) {
-            case Scene::CubeOn0:
-                addCube(window, 105.0, 100.0, 0);
-                break;
-            case Scene::CubeOn1:
-                addCube(window, 105.0, 100.0, 1);
-                break;
-            case Scene::CubeOnEach:
-                addCube(window, 95.0, 100.0, 0);
-                addCube(window, 115.0, 100.0, 1);
-                break;
-            case Scene::TeeSupportOn1:
-                setEverywhere([](auto& p) {
-                    p.support_placement.value = 2;
-                    p.support_cartridge_index.value = 1;
-                });
-                addTee(window, 105.0, 100.0, 0);
-                break;
-        }
-        const QByteArray file = slice(window);
-        ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << "\n" << printed;
-        if (c.scene == Scene::TeeSupportOn1) {
-            ASSERT_TRUE(file.contains(";TYPE:SUPPORT\r\n"));
-        }
-        NozzleModel printer(nozzleSettings());
-        EXPECT_EQ(printer.run(file), "");
     }
 }
 
