@@ -164,6 +164,8 @@ TEST_F(FinishedBodyCheckRule, ReadsEveryMoveWordAsTheLibraryDoes) {
         // more digits than a double holds: the correctly rounded value decides
         {"G0 X210.0000000000000001", false},
         {"G0 X210.00000000000003", true},
+        {"G0 X210.0000000000000142", false},
+        {"G0 X210.0000000000000143", true},
         {"G0 X209.99999999999999999999", false},
         {"G0 X00000000000000000000000000050", false},
         {"G0 X12345678901234567890", true},
