@@ -24,8 +24,9 @@ namespace {
 
 // Bytes read at a time. A line longer than this grows the buffer to hold it whole.
 constexpr std::size_t kBlockBytes = std::size_t{4} << 20;
-// The smallest share of a block worth a thread of its own.
-constexpr std::size_t kPartBytes = std::size_t{256} << 10;
+// A block is scanned in parts of at least this size, a few for each thread.
+constexpr std::size_t kPartBytes = std::size_t{128} << 10;
+constexpr std::size_t kPartsPerThread = 4;
 
 // Where the head may go, in millimetres, bounds included.
 struct Room {
@@ -67,12 +68,14 @@ constexpr int kMaxDigits = 19;  // below 10^19 the digits fit 64 bits
 constexpr std::uint64_t kExactDigits = std::uint64_t{1} << 53;
 
 // The value of the number at the start of [text, end) as platform::parseDoubleC reads it
-// (0 when none is there, infinity beyond the range, NaN for "nan"). A plain decimal, an optional
-// sign, digits with an optional point, whose digits without the point stay within 2^53 and that
-// has at most 22 decimals, is one division of two exact doubles, which rounds correctly as the
-// library does: these are read here. Everything else (an exponent, a hexadecimal number, blanks
-// before it, "inf", no digit at all, too many digits) goes to the library.
-double numberAt(const char* text, const char* end, std::string& scratch) {
+// (0 when none is there, infinity beyond the range, NaN for "nan"), and where a plain decimal
+// ends. A plain decimal, an optional sign and digits with an optional point, whose digits
+// without the point stay within 2^53 and that has at most 22 decimals, is one division of two
+// exact doubles, which rounds correctly as the library does: these are read here. Everything
+// else (an exponent, a hexadecimal number, blanks before it, "inf", no digit at all, too many
+// digits) goes to the library, on the text up to the next ";" as the move holds it; read is then
+// left at text.
+double numberAt(const char* text, const char* end, const char*& read, std::string& scratch) {
     const char* at = text;
     const bool negative = at < end && *at == '-';
     if (at < end && (*at == '-' || *at == '+')) ++at;
@@ -89,10 +92,13 @@ double numberAt(const char* text, const char* end, std::string& scratch) {
     const bool goesOn =
         at < end && (isDigit(*at) || *at == 'e' || *at == 'E' || *at == 'x' || *at == 'X');
     if (count > 0 && !goesOn && digits <= kExactDigits && decimals <= kMaxDecimals) {
+        read = at;
         const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
         return negative ? -value : value;
     }
-    scratch.assign(text, end);
+    read = text;
+    const void* comment = std::memchr(text, ';', static_cast<std::size_t>(end - text));
+    scratch.assign(text, comment ? static_cast<const char*>(comment) : end);
     return platform::parseDoubleC(scratch.c_str());
 }
 
@@ -102,20 +108,34 @@ double numberAt(const char* text, const char* end, std::string& scratch) {
 bool leaves(const char* line, std::size_t size, const Room& room, std::string& scratch) {
     if (size < 3 || line[0] != 'G' || (line[1] != '0' && line[1] != '1') || line[2] != ' ')
         return false;
-    const char* comment = static_cast<const char*>(std::memchr(line, ';', size));
-    const char* end = comment ? comment : line + size;
-    const char* x = nullptr;
-    const char* y = nullptr;
-    const char* z = nullptr;
-    for (const char* at = line + 2; at + 1 < end; ++at) {
-        if (*at != ' ') continue;
-        if (at[1] == 'X' && !x) x = at + 2;
-        if (at[1] == 'Y' && !y) y = at + 2;
-        if (at[1] == 'Z' && !z) z = at + 2;
+    const char* const end = line + size;
+    bool x = false, y = false, z = false;
+    for (const char* at = line + 2; at + 1 < end;) {
+        if (*at == ';') break;
+        if (*at != ' ') {
+            ++at;
+            continue;
+        }
+        double low = 0.0, high = 0.0;
+        const char letter = at[1];
+        if (letter == 'X' && !x) {
+            x = true;
+            low = room.minX;
+            high = room.maxX;
+        } else if (letter == 'Y' && !y) {
+            y = true;
+            low = room.minY;
+            high = room.maxY;
+        } else if (letter == 'Z' && !z) {
+            z = true;
+            high = room.height;
+        } else {
+            ++at;
+            continue;
+        }
+        // A plain decimal holds no blank and no ";": the search goes on behind it.
+        if (!within(numberAt(at + 2, end, at, scratch), low, high)) return true;
     }
-    if (x && !within(numberAt(x, end, scratch), room.minX, room.maxX)) return true;
-    if (y && !within(numberAt(y, end, scratch), room.minY, room.maxY)) return true;
-    if (z && !within(numberAt(z, end, scratch), 0.0, room.height)) return true;
     return false;
 }
 
@@ -147,14 +167,15 @@ Scan scanLines(const char* from, const char* to, const Room& room) {
     return scan;
 }
 
-// scanLines over [data, data + size), split at line ends among the threads. Each part stops at
-// its own first line outside; the first part that has one names the line, after the lines of
-// every part before it.
+// scanLines over [data, data + size), split at line ends into parts that the threads take one
+// after the other, so that a thread the machine holds back slows the block by one part only.
+// Each part stops at its own first line outside; the first part that has one names the line,
+// after the lines of every part before it.
 Scan scanBlock(const char* data, std::size_t size, const Room& room) {
-    const std::size_t parts = std::max<std::size_t>(
-        1,
-        std::min<std::size_t>(static_cast<std::size_t>(omp_get_max_threads()), size / kPartBytes));
-    if (parts == 1) return scanLines(data, data + size, room);
+    const std::size_t threads = static_cast<std::size_t>(std::max(1, omp_get_max_threads()));
+    const std::size_t parts =
+        threads == 1 ? 1 : std::min(threads * kPartsPerThread, size / kPartBytes);
+    if (parts <= 1) return scanLines(data, data + size, room);
     const char* const end = data + size;
     std::vector<const char*> starts(parts + 1, end);
     starts[0] = data;
@@ -165,7 +186,8 @@ Scan scanBlock(const char* data, std::size_t size, const Room& room) {
     }
     std::vector<Scan> scans(parts);
     const int count = static_cast<int>(parts);
-#pragma omp parallel for schedule(static, 1) num_threads(count)
+    const int team = static_cast<int>(std::min(threads, parts));
+#pragma omp parallel for schedule(dynamic, 1) num_threads(team)
     for (int k = 0; k < count; ++k) scans[k] = scanLines(starts[k], starts[k + 1], room);
     Scan block;
     for (const Scan& scan : scans) {
