@@ -47,7 +47,7 @@ struct LineOutsideThePrinter {
 // lie on the machine's bed (its width and depth, centred on the origin when the machine says
 // so, shifted by its offsets) and between 0 and its height, all in millimetres, bounds
 // included. The start and end blocks around the body are the machine's own code and are not
-// checked. Returns the first line that leaves the printer, or none.
+// checked. Returns the first line that leaves the printer, or none (finished_body_check.cpp).
 LineOutsideThePrinter firstLineOutsideThePrinter(const QString& path, std::int64_t bodyOffset,
                                                  std::int64_t bodySize,
                                                  const MachineProfile& machine);
