@@ -186,8 +186,10 @@ Scan scanBlock(const char* data, std::size_t size, const Room& room) {
     }
     std::vector<Scan> scans(parts);
     const int count = static_cast<int>(parts);
-    const int team = static_cast<int>(std::min(threads, parts));
-#pragma omp parallel for schedule(dynamic, 1) num_threads(team)
+    // The default team, even for fewer parts than threads: a smaller team would let the runtime
+    // end workers that a later region of the run then has to start again, which it cannot
+    // refuse without ending the program.
+#pragma omp parallel for schedule(dynamic, 1)
     for (int k = 0; k < count; ++k) scans[k] = scanLines(starts[k], starts[k + 1], room);
     Scan block;
     for (const Scan& scan : scans) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <thread>
 #include <utility>
 
 #include "base/thread_start.h"
@@ -301,12 +302,22 @@ SlicingRunResult SlicingRun::runSteps(const SliceProfileForCommon& common,
     processor_.applyConfigSettings(configs);
     if (!processor_.writeGcodeHeader(common, lastUsedCartridge))
         return fail("finished file could not be written");
-    QFile::remove(processor_.bodyTempPath);
+    // Removing the body file frees as many blocks as the finished file holds, which on some file
+    // systems takes as long as the check below: the two run side by side. Without a thread for
+    // it the removal comes first.
+    std::thread bodyRemoval;
+    const QString bodyPath = processor_.bodyTempPath;
+    try {
+        bodyRemoval = startThread([bodyPath] { QFile::remove(bodyPath); });
+    } catch (const std::bad_alloc&) {
+        QFile::remove(bodyPath);
+    }
     // Whatever the steps before let through, a file that would take the head off the bed or
     // above the printer's height is never reported as sliced.
     const LineOutsideThePrinter outside =
         firstLineOutsideThePrinter(processor_.finalTempPath, processor_.finishedBodyOffset,
                                    processor_.finishedBodySize, currentMachineProfile);
+    if (bodyRemoval.joinable()) bodyRemoval.join();
     if (outside.readFailed) return fail("finished file could not be read");
     if (outside.found()) {
         const QString text = QString::fromStdString(outside.text);
