@@ -239,6 +239,25 @@ void showUntold(QWidget* parent, const AdjustedSettings& adjusted) {
             untold);
 }
 
+// What stands in for a file that could not be read, as the list says it under the file.
+QString replacementText(FileReplacement by) {
+    switch (by) {
+        case FileReplacement::ShippedProfile:
+            return AdjustedSettingsNotice::tr("msgRecentProfileReplacedByShipped");
+        case FileReplacement::RebuiltCommon:
+            return AdjustedSettingsNotice::tr("msgRecentCommonProfileRebuilt");
+        case FileReplacement::BuiltInMachine:
+            return AdjustedSettingsNotice::tr("msgPrinterMachineFileDamaged");
+        case FileReplacement::NoStartEndCode:
+            return AdjustedSettingsNotice::tr("msgPrinterStartEndCodeDamaged");
+        case FileReplacement::NoPrinterNames:
+            return AdjustedSettingsNotice::tr("msgPrinterNameListDamaged");
+        case FileReplacement::None:
+            break;
+    }
+    return QString();
+}
+
 }  // namespace
 
 const char* const AdjustedSettingsNotice::kListName = "adjustedSettingsList";
@@ -264,24 +283,8 @@ QString AdjustedSettingsNotice::listText(const AdjustedSettings& adjusted) {
             file = record.file;
             if (!file.isEmpty()) lines << QDir::toNativeSeparators(file);
         }
-        if (record.replacedBy == FileReplacement::ShippedProfile) {
-            lines << tr("msgRecentProfileReplacedByShipped");
-            continue;
-        }
-        if (record.replacedBy == FileReplacement::RebuiltCommon) {
-            lines << tr("msgRecentCommonProfileRebuilt");
-            continue;
-        }
-        if (record.replacedBy == FileReplacement::BuiltInMachine) {
-            lines << tr("msgPrinterMachineFileDamaged");
-            continue;
-        }
-        if (record.replacedBy == FileReplacement::NoStartEndCode) {
-            lines << tr("msgPrinterStartEndCodeDamaged");
-            continue;
-        }
-        if (record.replacedBy == FileReplacement::NoPrinterNames) {
-            lines << tr("msgPrinterNameListDamaged");
+        if (record.replacedBy != FileReplacement::None) {
+            lines << replacementText(record.replacedBy);
             continue;
         }
         const QString label = settingLabel(record.setting);
