@@ -92,13 +92,6 @@ bool startsWith(const std::string& word, const char* prefix) {
     return word.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
-// A word written as a decimal number: an optional sign, then a digit or a point.
-bool looksLikeNumber(const std::string& word) {
-    const size_t first = word.find_first_not_of("+-");
-    if (first == std::string::npos || first > 1) return false;
-    return (word[first] >= '0' && word[first] <= '9') || word[first] == '.';
-}
-
 // The word as a decimal number in the "C" conventions, the whole word; false for a word that
 // is no number (empty, NaN, an infinity, anything else). Digits beyond the range of a double
 // read as the largest double of their sign, so that they are held to their range like any
@@ -109,7 +102,7 @@ bool parseNumber(const std::string& word, double* value) {
     const double parsed = platform::parseDoubleC(word.c_str(), &end);
     if (end != word.c_str() + word.size() || std::isnan(parsed)) return false;
     if (std::isinf(parsed)) {
-        if (!looksLikeNumber(word)) return false;
+        if (!profiletext::looksLikeNumber(word)) return false;
         *value = std::copysign(std::numeric_limits<double>::max(), parsed);
         return true;
     }

@@ -34,13 +34,6 @@ std::vector<std::string> splitWords(const std::string& text) {
     return words;
 }
 
-// A word written as a decimal number: an optional sign, then a digit or a point.
-bool looksLikeNumber(const std::string& word) {
-    const size_t first = word.find_first_not_of("+-");
-    if (first == std::string::npos || first > 1) return false;
-    return (word[first] >= '0' && word[first] <= '9') || word[first] == '.';
-}
-
 // A word that is not a number, and infinities or NaN, read as 0: the conversion into engine
 // units truncates to integers and has no meaning for them. A number too large for a double
 // reads as the largest one of its sign, so that it is held to its limits like any other value
@@ -117,6 +110,12 @@ KeyValue splitLine(const std::string& line) {
     out.key = line.substr(0, cut);
     if (cut + 2 <= line.size()) out.value = line.substr(cut + 2);
     return out;
+}
+
+bool looksLikeNumber(const std::string& word) {
+    const size_t first = word.find_first_not_of("+-");
+    if (first == std::string::npos || first > 1) return false;
+    return (word[first] >= '0' && word[first] <= '9') || word[first] == '.';
 }
 
 bool withoutValue(const std::string& value) {

@@ -78,6 +78,10 @@ bool withoutValue(const std::string& value);
 
 bool startsWith(const std::string& text, const char* prefix);
 
+// A word written as a decimal number: an optional sign, then a digit or a point. Tells digits
+// too many for a double (which read as an infinity) from the words "inf" and "nan".
+bool looksLikeNumber(const std::string& word);
+
 // The longest line the readers take, in bytes without the line end: far beyond any value the
 // program writes (a name typed into a field included), far below what would strain memory.
 constexpr std::size_t kMaxLineBytes = std::size_t(1) << 20;
