@@ -19,7 +19,9 @@ QString fileKey(const QString& file, const AdjustedSettings& records) {
     for (const AdjustedSetting& record : records)
         key += QLatin1Char('\n') + record.setting + QLatin1Char('=') + record.before +
                QLatin1Char('>') + record.after + QLatin1Char('#') +
-               QString::number(static_cast<int>(record.replacedBy));
+               QString::number(static_cast<int>(record.replacedBy)) + QLatin1Char('/') +
+               QString::number(static_cast<int>(record.damage)) + QLatin1Char('/') +
+               QString::number(static_cast<int>(record.problem));
     return key;
 }
 
@@ -31,10 +33,11 @@ QStringList adjustedNames(const AdjustedSettings& adjusted) {
     return names;
 }
 
-AdjustedSetting replacedFile(const QString& file, FileReplacement by) {
+AdjustedSetting replacedFile(const QString& file, FileReplacement by, FileDamage damage) {
     AdjustedSetting record;
     record.file = file;
     record.replacedBy = by;
+    record.damage = damage;
     return record;
 }
 

@@ -23,6 +23,29 @@ enum class FileReplacement {
     NoPrinterNames,
 };
 
+// What is wrong with a printer-folder file that could not be read whole (a record with
+// replacedBy BuiltInMachine, NoStartEndCode or NoPrinterNames), so that the user is told what
+// to mend.
+enum class FileDamage {
+    None,
+    Missing,     // there is no such file
+    NotAFile,    // a folder, a fifo or a device stands in the file's place
+    Unreadable,  // it cannot be opened for reading (no permission) or a read failed
+    Empty,       // it holds no byte
+    LongLine,    // a line runs past the bound of the readers
+    NoStartTag,  // start/end code: the first line is not ";[START CODE]" (another encoding,
+                 // CR-only line ends, text before the tag)
+    NoEndTag,    // start/end code: no ";[END CODE]" line after the start tag (cut short)
+    NoKeys,      // machine description: no line sets a key the reader knows
+};
+
+// Why a setting's value in force differs from the file's (records with replacedBy None).
+enum class ValueProblem {
+    OutsideRange,  // a number outside what the printer or the program allows, held to it
+    NoNumber,      // the value word is no number: the key's built-in value stands
+    Missing,       // the file has no line for the key: its built-in value stands (before empty)
+};
+
 struct AdjustedSetting {
     QString setting;  // the file key, e.g. "filament_diameter"
     QString before;   // the value as read from the file, formatted as the file writer does
@@ -30,10 +53,13 @@ struct AdjustedSetting {
     QString file;     // the file that was read; empty where the reader does not know it
     // Set for a file that was replaced as a whole; the setting and the values are then empty.
     FileReplacement replacedBy = FileReplacement::None;
+    FileDamage damage = FileDamage::None;  // with replacedBy: what is wrong with the file
+    ValueProblem problem = ValueProblem::OutsideRange;  // without replacedBy
 
     bool operator==(const AdjustedSetting& other) const {
         return setting == other.setting && before == other.before && after == other.after &&
-               file == other.file && replacedBy == other.replacedBy;
+               file == other.file && replacedBy == other.replacedBy && damage == other.damage &&
+               problem == other.problem;
     }
 };
 using AdjustedSettings = QVector<AdjustedSetting>;
@@ -42,7 +68,8 @@ using AdjustedSettings = QVector<AdjustedSetting>;
 QStringList adjustedNames(const AdjustedSettings& adjusted);
 
 // The record of a file that could not be read and was replaced as a whole.
-AdjustedSetting replacedFile(const QString& file, FileReplacement by);
+AdjustedSetting replacedFile(const QString& file, FileReplacement by,
+                             FileDamage damage = FileDamage::None);
 
 // One line per record, "<setting>: <before> -> <after>" ("<replaced: shipped profile>",
 // "<replaced: rebuilt common>", "<replaced: built-in machine>", "<replaced: no start and end
