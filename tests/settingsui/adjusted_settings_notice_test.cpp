@@ -27,6 +27,7 @@
 #include <QXmlStreamReader>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "profiles/slice_profile.h"
@@ -36,6 +37,15 @@
 #include "tests/common/window_settle.h"
 #include "tests/settingsui/profile_tree_fixture.h"
 #include "widgets/common_dialog.h"
+
+// Readable texts in failure messages (found by argument lookup in QString's namespace).
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+    *out << '[' << texts.join(QStringLiteral(", ")).toStdString() << ']';
+}
 
 namespace {
 
@@ -248,7 +258,7 @@ TEST_F(AdjustedSettingsBoxTest, EachKindOfRecordStandsUnderItsOwnHeadline) {
         QTimer::singleShot(0, [&passed] { passed = true; });
         ASSERT_TRUE(QTest::qWaitFor([&passed] { return passed; }));
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].message, noticeText(row.intro));
+        EXPECT_EQ(shown[0].message.toStdString(), noticeText(row.intro).toStdString());
         EXPECT_EQ(shown[0].lines, row.lines);
         EXPECT_EQ(shown[0].bold, row.bold);
     }
