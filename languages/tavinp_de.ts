@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>msgProfileFilesReplacedOrAdjusted</source>
-        <translation>Diese Profildateien konnten nicht gelesen werden oder enthalten Werte außerhalb dessen, was dieser Drucker erlaubt. Unter jeder Datei: was an ihrer Stelle verwendet wird, oder jede Einstellung mit dem Wert in der Datei → verwendeter Wert:</translation>
+        <translation>Das Lesen dieser Profildateien hat geändert, was das Programm verwendet. Jede Überschrift der Liste sagt, was geändert wurde; darunter folgen die betroffenen Dateien und Einstellungen:</translation>
     </message>
     <message>
         <source>msgRecentProfileReplacedByShipped</source>
@@ -111,15 +111,67 @@
     </message>
     <message>
         <source>msgPrinterMachineFileDamaged</source>
-        <translation>Diese Datei konnte nicht gelesen werden (sie ist beschädigt): An ihrer Stelle gelten die eingebauten Maschinenwerte, und es wird nichts geslict, bis die Datei repariert und erneut gelesen ist.</translation>
+        <translation>An ihrer Stelle gelten die eingebauten Maschinenwerte, und es wird nichts geslict, bis die Datei repariert und erneut gelesen ist.</translation>
     </message>
     <message>
         <source>msgPrinterStartEndCodeDamaged</source>
-        <translation>Diese Datei konnte nicht gelesen werden (sie ist beschädigt): Es gibt keinen Start- oder End-G-Code, und es wird nichts geslict, bis die Datei repariert und erneut gelesen ist.</translation>
+        <translation>Es gibt keinen Start- oder End-G-Code, und es wird nichts geslict, bis die Datei repariert und erneut gelesen ist.</translation>
     </message>
     <message>
         <source>msgPrinterNameListDamaged</source>
-        <translation>Diese Datei konnte nicht gelesen werden (sie ist beschädigt): Keiner der Druckernamen darin wird verwendet, daher wird ein Drucker, der einen davon meldet, nicht als dieses Modell erkannt.</translation>
+        <translation>Keiner der Druckernamen darin wird verwendet, daher wird ein Drucker, der einen davon meldet, nicht als dieses Modell erkannt.</translation>
+    </message>
+    <message>
+        <source>msgProfileFilesReplaced</source>
+        <translation>Diese Dateien konnten nicht vollständig gelesen werden. Unter jeder Datei: was mit ihr nicht stimmt und was an ihrer Stelle verwendet wird:</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesNoNumber</source>
+        <translation>Einige Werte in diesen Dateien sind keine Zahl: Für diese Einstellungen gilt der eingebaute Wert (Einstellung: Text in der Datei → verwendeter Wert):</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesMissing</source>
+        <translation>In diesen Dateien fehlen einige Einstellungen: Für jede gilt der eingebaute Wert (Einstellung → verwendeter Wert):</translation>
+    </message>
+    <message>
+        <source>msgFileDamageAndReplacement</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnknown</source>
+        <translation>Diese Datei konnte nicht gelesen werden (sie ist beschädigt).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageMissing</source>
+        <translation>Diese Datei fehlt.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNotAFile</source>
+        <translation>An der Stelle dieser Datei steht ein Ordner, ein FIFO oder ein Gerät.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnreadable</source>
+        <translation>Diese Datei kann nicht gelesen werden (keine Berechtigung oder ein Lesefehler).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageEmpty</source>
+        <translation>Diese Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageLongLine</source>
+        <translation>Eine Zeile dieser Datei ist zu lang.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoStartTag</source>
+        <translation>Die erste Zeile dieser Datei ist nicht ";[START CODE]" (ist sie in einer anderen Kodierung oder mit anderen Zeilenenden gespeichert?).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoEndTag</source>
+        <translation>Diese Datei hat keine Zeile ";[END CODE]" (ist sie abgeschnitten?).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoKeys</source>
+        <translation>Diese Datei setzt keinen Maschinenschlüssel.</translation>
     </message>
 </context>
 <context>

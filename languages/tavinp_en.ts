@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>msgProfileFilesReplacedOrAdjusted</source>
-        <translation>These profile files could not be read, or hold values outside what this printer allows. Under each file: what is used in its place, or each setting with the value in the file → the value used:</translation>
+        <translation>Reading these profile files changed what the program uses. Each headline in the list says what changed; the files and settings it concerns follow it:</translation>
     </message>
     <message>
         <source>msgRecentProfileReplacedByShipped</source>
@@ -111,15 +111,67 @@
     </message>
     <message>
         <source>msgPrinterMachineFileDamaged</source>
-        <translation>This file could not be read (it is damaged): the built-in machine values stand in its place, and nothing is sliced until the file is mended and read again.</translation>
+        <translation>The built-in machine values stand in its place, and nothing is sliced until the file is mended and read again.</translation>
     </message>
     <message>
         <source>msgPrinterStartEndCodeDamaged</source>
-        <translation>This file could not be read (it is damaged): there is no start or end G-code, and nothing is sliced until the file is mended and read again.</translation>
+        <translation>There is no start or end G-code, and nothing is sliced until the file is mended and read again.</translation>
     </message>
     <message>
         <source>msgPrinterNameListDamaged</source>
-        <translation>This file could not be read (it is damaged): none of the printer names in it is used, so a printer that reports one of them is not recognised as this model.</translation>
+        <translation>None of the printer names in it is used, so a printer that reports one of them is not recognised as this model.</translation>
+    </message>
+    <message>
+        <source>msgProfileFilesReplaced</source>
+        <translation>These files could not be read whole. Under each file: what is wrong with it and what is used in its place:</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesNoNumber</source>
+        <translation>Some values in these files are no number: the built-in value of each of these settings is used (setting: text in the file → value used):</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesMissing</source>
+        <translation>Some settings are missing from these files: the built-in value of each is used (setting → value used):</translation>
+    </message>
+    <message>
+        <source>msgFileDamageAndReplacement</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnknown</source>
+        <translation>This file could not be read (it is damaged).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageMissing</source>
+        <translation>This file is missing.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNotAFile</source>
+        <translation>A folder, a fifo or a device is where this file should be.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnreadable</source>
+        <translation>This file cannot be read (no permission, or a read error).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageEmpty</source>
+        <translation>This file is empty.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageLongLine</source>
+        <translation>A line of this file is too long.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoStartTag</source>
+        <translation>The first line of this file is not ";[START CODE]" (is it saved in another encoding or with other line ends?).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoEndTag</source>
+        <translation>This file has no ";[END CODE]" line (is it cut short?).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoKeys</source>
+        <translation>This file sets no machine key.</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>msgProfileFilesReplacedOrAdjusted</source>
-        <translation>Estos archivos de perfil no se pudieron leer o contienen valores fuera de lo que permite esta impresora. Debajo de cada archivo: lo que se usa en su lugar, o cada ajuste con el valor del archivo → el valor usado:</translation>
+        <translation>La lectura de estos archivos de perfil cambió lo que usa el programa. Cada título de la lista dice qué cambió; después aparecen los archivos y ajustes afectados:</translation>
     </message>
     <message>
         <source>msgRecentProfileReplacedByShipped</source>
@@ -111,15 +111,67 @@
     </message>
     <message>
         <source>msgPrinterMachineFileDamaged</source>
-        <translation>No se pudo leer este archivo (está dañado): en su lugar se usan los valores de máquina incorporados, y no se lamina nada hasta que el archivo se repare y se vuelva a leer.</translation>
+        <translation>En su lugar se usan los valores de máquina incorporados, y no se lamina nada hasta que el archivo se repare y se vuelva a leer.</translation>
     </message>
     <message>
         <source>msgPrinterStartEndCodeDamaged</source>
-        <translation>No se pudo leer este archivo (está dañado): no hay G-code de inicio ni de fin, y no se lamina nada hasta que el archivo se repare y se vuelva a leer.</translation>
+        <translation>No hay G-code de inicio ni de fin, y no se lamina nada hasta que el archivo se repare y se vuelva a leer.</translation>
     </message>
     <message>
         <source>msgPrinterNameListDamaged</source>
-        <translation>No se pudo leer este archivo (está dañado): no se usa ninguno de los nombres de impresora que contiene, así que una impresora que informe uno de ellos no se reconoce como este modelo.</translation>
+        <translation>No se usa ninguno de los nombres de impresora que contiene, así que una impresora que informe uno de ellos no se reconoce como este modelo.</translation>
+    </message>
+    <message>
+        <source>msgProfileFilesReplaced</source>
+        <translation>Estos archivos no se pudieron leer completos. Debajo de cada archivo: qué le pasa y qué se usa en su lugar:</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesNoNumber</source>
+        <translation>Algunos valores de estos archivos no son números: se usa el valor incorporado de cada uno de esos ajustes (ajuste: texto en el archivo → valor usado):</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesMissing</source>
+        <translation>Faltan algunos ajustes en estos archivos: se usa el valor incorporado de cada uno (ajuste → valor usado):</translation>
+    </message>
+    <message>
+        <source>msgFileDamageAndReplacement</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnknown</source>
+        <translation>No se pudo leer este archivo (está dañado).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageMissing</source>
+        <translation>Falta este archivo.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNotAFile</source>
+        <translation>En el lugar de este archivo hay una carpeta, un FIFO o un dispositivo.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnreadable</source>
+        <translation>Este archivo no se puede leer (sin permiso, o un error de lectura).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageEmpty</source>
+        <translation>Este archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageLongLine</source>
+        <translation>Una línea de este archivo es demasiado larga.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoStartTag</source>
+        <translation>La primera línea de este archivo no es ";[START CODE]" (¿se guardó con otra codificación o con otros finales de línea?).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoEndTag</source>
+        <translation>Este archivo no tiene una línea ";[END CODE]" (¿está cortado?).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoKeys</source>
+        <translation>Este archivo no define ninguna clave de máquina.</translation>
     </message>
 </context>
 <context>

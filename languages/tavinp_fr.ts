@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>msgProfileFilesReplacedOrAdjusted</source>
-        <translation>Ces fichiers de profil n'ont pas pu être lus ou contiennent des valeurs hors de ce que cette imprimante autorise. Sous chaque fichier : ce qui est utilisé à sa place, ou chaque réglage avec la valeur du fichier → la valeur utilisée :</translation>
+        <translation>La lecture de ces fichiers de profil a changé ce que le programme utilise. Chaque titre de la liste dit ce qui a changé ; les fichiers et réglages concernés le suivent :</translation>
     </message>
     <message>
         <source>msgRecentProfileReplacedByShipped</source>
@@ -111,15 +111,67 @@
     </message>
     <message>
         <source>msgPrinterMachineFileDamaged</source>
-        <translation>Ce fichier n'a pas pu être lu (il est endommagé) : les valeurs machine intégrées sont utilisées à sa place, et rien n'est découpé tant que le fichier n'a pas été réparé et relu.</translation>
+        <translation>Les valeurs machine intégrées sont utilisées à sa place, et rien n'est découpé tant que le fichier n'a pas été réparé et relu.</translation>
     </message>
     <message>
         <source>msgPrinterStartEndCodeDamaged</source>
-        <translation>Ce fichier n'a pas pu être lu (il est endommagé) : il n'y a pas de G-code de début ni de fin, et rien n'est découpé tant que le fichier n'a pas été réparé et relu.</translation>
+        <translation>Il n'y a pas de G-code de début ni de fin, et rien n'est découpé tant que le fichier n'a pas été réparé et relu.</translation>
     </message>
     <message>
         <source>msgPrinterNameListDamaged</source>
-        <translation>Ce fichier n'a pas pu être lu (il est endommagé) : aucun des noms d'imprimante qu'il contient n'est utilisé ; une imprimante qui annonce l'un d'eux n'est donc pas reconnue comme ce modèle.</translation>
+        <translation>Aucun des noms d'imprimante qu'il contient n'est utilisé ; une imprimante qui annonce l'un d'eux n'est donc pas reconnue comme ce modèle.</translation>
+    </message>
+    <message>
+        <source>msgProfileFilesReplaced</source>
+        <translation>Ces fichiers n'ont pas pu être lus entièrement. Sous chaque fichier : ce qui ne va pas et ce qui est utilisé à sa place :</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesNoNumber</source>
+        <translation>Certaines valeurs de ces fichiers ne sont pas des nombres : la valeur intégrée de chacun de ces réglages est utilisée (réglage : texte dans le fichier → valeur utilisée) :</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesMissing</source>
+        <translation>Certains réglages manquent dans ces fichiers : la valeur intégrée de chacun est utilisée (réglage → valeur utilisée) :</translation>
+    </message>
+    <message>
+        <source>msgFileDamageAndReplacement</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnknown</source>
+        <translation>Ce fichier n'a pas pu être lu (il est endommagé).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageMissing</source>
+        <translation>Ce fichier est absent.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNotAFile</source>
+        <translation>Un dossier, une FIFO ou un périphérique se trouve à la place de ce fichier.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnreadable</source>
+        <translation>Ce fichier ne peut pas être lu (pas d'autorisation, ou erreur de lecture).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageEmpty</source>
+        <translation>Ce fichier est vide.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageLongLine</source>
+        <translation>Une ligne de ce fichier est trop longue.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoStartTag</source>
+        <translation>La première ligne de ce fichier n'est pas ";[START CODE]" (a-t-il été enregistré dans un autre encodage ou avec d'autres fins de ligne ?).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoEndTag</source>
+        <translation>Ce fichier n'a pas de ligne ";[END CODE]" (a-t-il été tronqué ?).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoKeys</source>
+        <translation>Ce fichier ne définit aucune clé de machine.</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>msgProfileFilesReplacedOrAdjusted</source>
-        <translation>これらのプロファイルファイルは読み込めないか、このプリンターで許可されている範囲外の値を含んでいます。各ファイルの下に、代わりに使用されるもの、または各設定のファイル内の値 → 使用される値を示します:</translation>
+        <translation>これらのプロファイルファイルを読み込んだ結果、プログラムが使う値が変わりました。リストの各見出しが何が変わったかを示し、その下に該当するファイルと設定があります:</translation>
     </message>
     <message>
         <source>msgRecentProfileReplacedByShipped</source>
@@ -111,15 +111,67 @@
     </message>
     <message>
         <source>msgPrinterMachineFileDamaged</source>
-        <translation>このファイルを読み込めませんでした(破損しています)。代わりに内蔵のマシン値を使います。ファイルを修復して読み込み直すまでスライスはできません。</translation>
+        <translation>代わりに内蔵のマシン値を使います。ファイルを修復して読み込み直すまでスライスはできません。</translation>
     </message>
     <message>
         <source>msgPrinterStartEndCodeDamaged</source>
-        <translation>このファイルを読み込めませんでした(破損しています)。開始・終了 G-code はありません。ファイルを修復して読み込み直すまでスライスはできません。</translation>
+        <translation>開始・終了 G-code はありません。ファイルを修復して読み込み直すまでスライスはできません。</translation>
     </message>
     <message>
         <source>msgPrinterNameListDamaged</source>
-        <translation>このファイルを読み込めませんでした(破損しています)。中のプリンター名はどれも使いません。そのため、それらの名前を報告するプリンターはこのモデルとして認識されません。</translation>
+        <translation>中のプリンター名はどれも使いません。そのため、それらの名前を報告するプリンターはこのモデルとして認識されません。</translation>
+    </message>
+    <message>
+        <source>msgProfileFilesReplaced</source>
+        <translation>これらのファイルを完全には読み込めませんでした。各ファイルの下に、何が問題か、そして代わりに何を使うかを示します:</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesNoNumber</source>
+        <translation>これらのファイルの一部の値が数値ではありません。それらの設定には内蔵の値を使います（設定: ファイル内のテキスト → 使用する値）:</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesMissing</source>
+        <translation>これらのファイルに一部の設定がありません。それぞれ内蔵の値を使います（設定 → 使用する値）:</translation>
+    </message>
+    <message>
+        <source>msgFileDamageAndReplacement</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnknown</source>
+        <translation>このファイルを読み込めませんでした(破損しています)。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageMissing</source>
+        <translation>このファイルがありません。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNotAFile</source>
+        <translation>このファイルの場所にフォルダー、FIFO、またはデバイスがあります。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnreadable</source>
+        <translation>このファイルを読み込めません(権限がないか、読み込みエラーです)。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageEmpty</source>
+        <translation>このファイルは空です。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageLongLine</source>
+        <translation>このファイルの行が長すぎます。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoStartTag</source>
+        <translation>このファイルの最初の行が ";[START CODE]" ではありません(別のエンコーディングや別の改行コードで保存されていませんか?)。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoEndTag</source>
+        <translation>このファイルに ";[END CODE]" の行がありません(途中で切れていませんか?)。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoKeys</source>
+        <translation>このファイルはマシンのキーを一つも設定していません。</translation>
     </message>
 </context>
 <context>

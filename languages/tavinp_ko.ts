@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>msgProfileFilesReplacedOrAdjusted</source>
-        <translation>이 프로파일 파일을 읽을 수 없거나 이 프린터에서 허용하는 범위를 벗어난 값이 있습니다. 각 파일 아래에 대신 사용되는 것, 또는 각 설정의 파일 값 → 사용되는 값이 표시됩니다:</translation>
+        <translation>이 프로파일 파일을 읽으면서 프로그램이 사용하는 값이 바뀌었습니다. 목록의 각 제목이 무엇이 바뀌었는지 알려 주며, 그 아래에 해당 파일과 설정이 있습니다:</translation>
     </message>
     <message>
         <source>msgRecentProfileReplacedByShipped</source>
@@ -111,15 +111,67 @@
     </message>
     <message>
         <source>msgPrinterMachineFileDamaged</source>
-        <translation>이 파일을 읽을 수 없습니다(손상되었습니다). 대신 내장 장치 값을 사용하며, 파일을 고쳐 다시 읽을 때까지 슬라이싱하지 않습니다.</translation>
+        <translation>대신 내장 장치 값을 사용하며, 파일을 고쳐 다시 읽을 때까지 슬라이싱하지 않습니다.</translation>
     </message>
     <message>
         <source>msgPrinterStartEndCodeDamaged</source>
-        <translation>이 파일을 읽을 수 없습니다(손상되었습니다). 시작 및 종료 G-code가 없으며, 파일을 고쳐 다시 읽을 때까지 슬라이싱하지 않습니다.</translation>
+        <translation>시작 및 종료 G-code가 없으며, 파일을 고쳐 다시 읽을 때까지 슬라이싱하지 않습니다.</translation>
     </message>
     <message>
         <source>msgPrinterNameListDamaged</source>
-        <translation>이 파일을 읽을 수 없습니다(손상되었습니다). 파일 안의 프린터 이름을 하나도 사용하지 않으므로, 그 이름을 보고하는 프린터는 이 모델로 인식되지 않습니다.</translation>
+        <translation>파일 안의 프린터 이름을 하나도 사용하지 않으므로, 그 이름을 보고하는 프린터는 이 모델로 인식되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>msgProfileFilesReplaced</source>
+        <translation>이 파일을 온전히 읽을 수 없습니다. 각 파일 아래에 무엇이 잘못되었는지와 대신 사용되는 것이 표시됩니다:</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesNoNumber</source>
+        <translation>이 파일의 일부 값이 숫자가 아닙니다. 해당 설정에는 내장 값을 사용합니다 (설정: 파일의 텍스트 → 사용되는 값):</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesMissing</source>
+        <translation>이 파일에 일부 설정이 없습니다. 각각 내장 값을 사용합니다 (설정 → 사용되는 값):</translation>
+    </message>
+    <message>
+        <source>msgFileDamageAndReplacement</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnknown</source>
+        <translation>이 파일을 읽을 수 없습니다(손상되었습니다).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageMissing</source>
+        <translation>이 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNotAFile</source>
+        <translation>이 파일 자리에 폴더, FIFO 또는 장치가 있습니다.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnreadable</source>
+        <translation>이 파일을 읽을 수 없습니다(권한이 없거나 읽기 오류).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageEmpty</source>
+        <translation>이 파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageLongLine</source>
+        <translation>이 파일의 한 줄이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoStartTag</source>
+        <translation>이 파일의 첫 줄이 ";[START CODE]"가 아닙니다(다른 인코딩이나 다른 줄 끝 형식으로 저장되었나요?).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoEndTag</source>
+        <translation>이 파일에 ";[END CODE]" 줄이 없습니다(파일이 잘렸나요?).</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoKeys</source>
+        <translation>이 파일은 장치 키를 하나도 설정하지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>msgProfileFilesReplacedOrAdjusted</source>
-        <translation>这些配置文件无法读取，或包含超出本打印机允许范围的值。每个文件下方列出：代替它使用的内容，或每项设置的文件中的值 → 使用的值：</translation>
+        <translation>读取这些配置文件改变了程序使用的内容。列表中的每个标题说明改变了什么，其后是相关的文件和设置：</translation>
     </message>
     <message>
         <source>msgRecentProfileReplacedByShipped</source>
@@ -111,15 +111,67 @@
     </message>
     <message>
         <source>msgPrinterMachineFileDamaged</source>
-        <translation>无法读取此文件（文件已损坏）：将使用内置的机器参数代替，在文件修复并重新读取之前不会进行切片。</translation>
+        <translation>将使用内置的机器参数代替，在文件修复并重新读取之前不会进行切片。</translation>
     </message>
     <message>
         <source>msgPrinterStartEndCodeDamaged</source>
-        <translation>无法读取此文件（文件已损坏）：没有开始和结束 G-code，在文件修复并重新读取之前不会进行切片。</translation>
+        <translation>没有开始和结束 G-code，在文件修复并重新读取之前不会进行切片。</translation>
     </message>
     <message>
         <source>msgPrinterNameListDamaged</source>
-        <translation>无法读取此文件（文件已损坏）：其中的打印机名称均不使用，因此报告这些名称的打印机不会被识别为此型号。</translation>
+        <translation>其中的打印机名称均不使用，因此报告这些名称的打印机不会被识别为此型号。</translation>
+    </message>
+    <message>
+        <source>msgProfileFilesReplaced</source>
+        <translation>无法完整读取这些文件。每个文件下方列出：文件出了什么问题，以及代替它使用的内容：</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesNoNumber</source>
+        <translation>这些文件中有些值不是数字：这些设置将使用内置值（设置: 文件中的文本 → 使用的值）：</translation>
+    </message>
+    <message>
+        <source>msgProfileValuesMissing</source>
+        <translation>这些文件缺少某些设置：每项设置将使用内置值（设置 → 使用的值）：</translation>
+    </message>
+    <message>
+        <source>msgFileDamageAndReplacement</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnknown</source>
+        <translation>无法读取此文件（文件已损坏）。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageMissing</source>
+        <translation>此文件不存在。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNotAFile</source>
+        <translation>此文件的位置上是一个文件夹、FIFO 或设备。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageUnreadable</source>
+        <translation>无法读取此文件（没有权限或读取错误）。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageEmpty</source>
+        <translation>此文件为空。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageLongLine</source>
+        <translation>此文件中有一行过长。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoStartTag</source>
+        <translation>此文件的第一行不是 ";[START CODE]"（是否以其他编码或其他换行符保存？）。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoEndTag</source>
+        <translation>此文件没有 ";[END CODE]" 行（文件是否被截断？）。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoKeys</source>
+        <translation>此文件没有设置任何机器键。</translation>
     </message>
 </context>
 <context>

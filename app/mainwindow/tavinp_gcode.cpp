@@ -3,6 +3,7 @@
 // of the scene. GUI thread only.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -68,6 +69,13 @@ QString refusalText(GcodeFileCheck::Verdict verdict, const QString& path,
 }  // namespace
 
 void tavinP::SaveGCode() {
+    // No run slices while a printer-folder file is damaged: the user hears why before being
+    // asked anything, as a slicing run would tell.
+    const QString damaged = damagedPrinterFile(currentMachineProfile);
+    if (!damaged.isEmpty()) {
+        showMessage("MainMsg_SlicingPrinterFileDamaged", {QDir::toNativeSeparators(damaged)});
+        return;
+    }
     for (const zelkVolume* model : static_cast<const VolumeContainer&>(m_Scene).models()) {
         if (model->placement.outOfRange) {
             commonDialog box(this, tr("MainMsgB"), 2, true, false, false, false, false, false);

@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -165,6 +169,183 @@ const SettingLabel kCommonPageLabels[] = {
     {"brim_line_count", QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "Brim Line Count")},
 };
 
+// The kinds of record, in the order their sections stand in the list: what keeps a file from
+// being used at all first, then values the file does not give, then values held to limits.
+enum class RecordKind { DamagedFile, NoNumber, MissingKey, OutsideRange };
+constexpr RecordKind kKindOrder[] = {RecordKind::DamagedFile, RecordKind::NoNumber,
+                                     RecordKind::MissingKey, RecordKind::OutsideRange};
+
+RecordKind kindOf(const AdjustedSetting& record) {
+    if (record.replacedBy != FileReplacement::None) return RecordKind::DamagedFile;
+    switch (record.problem) {
+        case ValueProblem::NoNumber:
+            return RecordKind::NoNumber;
+        case ValueProblem::Missing:
+            return RecordKind::MissingKey;
+        case ValueProblem::OutsideRange:
+            break;
+    }
+    return RecordKind::OutsideRange;
+}
+
+// What a kind of record is, said over its files.
+QString headline(RecordKind kind) {
+    switch (kind) {
+        case RecordKind::DamagedFile:
+            return AdjustedSettingsNotice::tr("msgProfileFilesReplaced");
+        case RecordKind::NoNumber:
+            return AdjustedSettingsNotice::tr("msgProfileValuesNoNumber");
+        case RecordKind::MissingKey:
+            return AdjustedSettingsNotice::tr("msgProfileValuesMissing");
+        case RecordKind::OutsideRange:
+            break;
+    }
+    return AdjustedSettingsNotice::tr("msgProfileValuesAdjusted");
+}
+
+// The kinds present, in the list's order.
+QVector<RecordKind> kindsOf(const AdjustedSettings& adjusted) {
+    QVector<RecordKind> kinds;
+    for (const RecordKind kind : kKindOrder) {
+        if (std::any_of(adjusted.begin(), adjusted.end(),
+                        [kind](const AdjustedSetting& record) { return kindOf(record) == kind; }))
+            kinds << kind;
+    }
+    return kinds;
+}
+
+// What is wrong with a printer-folder file, as the list says it before what stands in its place.
+QString damageText(FileDamage damage) {
+    switch (damage) {
+        case FileDamage::Missing:
+            return AdjustedSettingsNotice::tr("msgFileDamageMissing");
+        case FileDamage::NotAFile:
+            return AdjustedSettingsNotice::tr("msgFileDamageNotAFile");
+        case FileDamage::Unreadable:
+            return AdjustedSettingsNotice::tr("msgFileDamageUnreadable");
+        case FileDamage::Empty:
+            return AdjustedSettingsNotice::tr("msgFileDamageEmpty");
+        case FileDamage::LongLine:
+            return AdjustedSettingsNotice::tr("msgFileDamageLongLine");
+        case FileDamage::NoStartTag:
+            return AdjustedSettingsNotice::tr("msgFileDamageNoStartTag");
+        case FileDamage::NoEndTag:
+            return AdjustedSettingsNotice::tr("msgFileDamageNoEndTag");
+        case FileDamage::NoKeys:
+            return AdjustedSettingsNotice::tr("msgFileDamageNoKeys");
+        case FileDamage::None:
+            break;
+    }
+    return AdjustedSettingsNotice::tr("msgFileDamageUnknown");
+}
+
+// What stands in for a file that could not be read, as the list says it under the file. A
+// recent profile's text says itself why it was not used; a printer-folder file's is preceded by
+// what is wrong with it, so that the user knows what to mend.
+QString replacementText(const AdjustedSetting& record) {
+    QString instead;
+    switch (record.replacedBy) {
+        case FileReplacement::ShippedProfile:
+            return AdjustedSettingsNotice::tr("msgRecentProfileReplacedByShipped");
+        case FileReplacement::RebuiltCommon:
+            return AdjustedSettingsNotice::tr("msgRecentCommonProfileRebuilt");
+        case FileReplacement::BuiltInMachine:
+            instead = AdjustedSettingsNotice::tr("msgPrinterMachineFileDamaged");
+            break;
+        case FileReplacement::NoStartEndCode:
+            instead = AdjustedSettingsNotice::tr("msgPrinterStartEndCodeDamaged");
+            break;
+        case FileReplacement::NoPrinterNames:
+            instead = AdjustedSettingsNotice::tr("msgPrinterNameListDamaged");
+            break;
+        case FileReplacement::None:
+            return QString();
+    }
+    // Two sentences in one line; the languages that set no blank between sentences join them
+    // without one.
+    return AdjustedSettingsNotice::tr("msgFileDamageAndReplacement")
+        .arg(damageText(record.damage), instead);
+}
+
+// The line of one record under its file.
+QString recordLine(const AdjustedSetting& record) {
+    if (record.replacedBy != FileReplacement::None) return replacementText(record);
+    const QString label = AdjustedSettingsNotice::settingLabel(record.setting);
+    const QString name = label.isEmpty()
+                             ? record.setting
+                             : label + QStringLiteral(" [") + record.setting + QLatin1Char(']');
+    // A key the file lacks has no value in it to show.
+    if (record.problem == ValueProblem::Missing)
+        return name + QStringLiteral(" \u2192 ") + record.after;
+    return name + QStringLiteral(": ") + record.before + QStringLiteral(" \u2192 ") + record.after;
+}
+
+// A line of the list; a headline names the kind of the records below it.
+struct ListLine {
+    QString text;
+    bool headline = false;
+};
+
+// The records' lines grouped by file, the files in the order they are first met: a file's path
+// on a line, then its records.
+void appendFileLines(QVector<ListLine>& lines, const AdjustedSettings& records) {
+    QStringList files;
+    for (const AdjustedSetting& record : records) {
+        if (!files.contains(record.file)) files << record.file;
+    }
+    for (const QString& file : files) {
+        if (!file.isEmpty()) lines.append({QDir::toNativeSeparators(file), false});
+        for (const AdjustedSetting& record : records) {
+            if (record.file == file) lines.append({recordLine(record), false});
+        }
+    }
+}
+
+QVector<ListLine> listLines(const AdjustedSettings& adjusted) {
+    QVector<ListLine> lines;
+    const QVector<RecordKind> kinds = kindsOf(adjusted);
+    // Records of one kind stand under the box's message, which names their kind.
+    if (kinds.size() <= 1) {
+        appendFileLines(lines, adjusted);
+        return lines;
+    }
+    for (const RecordKind kind : kinds) {
+        AdjustedSettings records;
+        for (const AdjustedSetting& record : adjusted) {
+            if (kindOf(record) == kind) records.append(record);
+        }
+        lines.append({headline(kind), true});
+        appendFileLines(lines, records);
+    }
+    return lines;
+}
+
+QString joinedText(const QVector<ListLine>& lines) {
+    QStringList texts;
+    for (const ListLine& line : lines) texts << line.text;
+    return texts.join(QLatin1Char('\n'));
+}
+
+// The headlines in bold, with room above each one after the first: the text stays one line per
+// list line.
+void markHeadlines(QTextEdit* list, const QVector<ListLine>& lines, int spacing) {
+    QTextCursor cursor(list->document());
+    QTextBlock block = list->document()->begin();
+    for (int i = 0; i < lines.size() && block.isValid(); ++i, block = block.next()) {
+        if (!lines[i].headline) continue;
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.mergeCharFormat(bold);
+        if (i > 0) {
+            QTextBlockFormat above;
+            above.setTopMargin(spacing);
+            cursor.mergeBlockFormat(above);
+        }
+    }
+}
+
 // The least height of the list, in lines, however little room the screen leaves.
 constexpr int kLeastListLines = 3;
 
@@ -196,7 +377,8 @@ void fitList(commonDialog& box, QTextEdit* list, const QWidget* parent) {
 }
 
 void showBox(QWidget* parent, const QString& intro, const AdjustedSettings& adjusted) {
-    const QString lines = AdjustedSettingsNotice::listText(adjusted);
+    const QVector<ListLine> listed = listLines(adjusted);
+    const QString lines = joinedText(listed);
     commonDialog box(parent);
     auto* body = box.findChild<QFrame*>(QStringLiteral("body"));
     auto* bodyLayout = body ? qobject_cast<QBoxLayout*>(body->layout()) : nullptr;
@@ -216,6 +398,7 @@ void showBox(QWidget* parent, const QString& intro, const AdjustedSettings& adju
     list->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setPlainText(lines);
+    markHeadlines(list, listed, list->fontMetrics().lineSpacing() / 2);
     list->setFixedHeight(kLeastListLines * list->fontMetrics().lineSpacing());
     bodyLayout->insertWidget(1, list);
     box.setMinimumWidth(box.maximumWidth());
@@ -229,33 +412,20 @@ void showBox(QWidget* parent, const QString& intro, const AdjustedSettings& adju
 void showUntold(QWidget* parent, const AdjustedSettings& adjusted) {
     const AdjustedSettings untold = untoldAdjustments(adjusted);
     if (untold.isEmpty()) return;
-    // A file that could not be read at all is no value held to a limit: the box then says both.
-    const bool replaced = std::any_of(
-        untold.begin(), untold.end(),
-        [](const AdjustedSetting& record) { return record.replacedBy != FileReplacement::None; });
-    showBox(parent,
-            replaced ? AdjustedSettingsNotice::tr("msgProfileFilesReplacedOrAdjusted")
-                     : AdjustedSettingsNotice::tr("msgProfileValuesAdjusted"),
-            untold);
+    showBox(parent, AdjustedSettingsNotice::introText(untold), untold);
 }
 
-// What stands in for a file that could not be read, as the list says it under the file.
-QString replacementText(FileReplacement by) {
-    switch (by) {
-        case FileReplacement::ShippedProfile:
-            return AdjustedSettingsNotice::tr("msgRecentProfileReplacedByShipped");
-        case FileReplacement::RebuiltCommon:
-            return AdjustedSettingsNotice::tr("msgRecentCommonProfileRebuilt");
-        case FileReplacement::BuiltInMachine:
-            return AdjustedSettingsNotice::tr("msgPrinterMachineFileDamaged");
-        case FileReplacement::NoStartEndCode:
-            return AdjustedSettingsNotice::tr("msgPrinterStartEndCodeDamaged");
-        case FileReplacement::NoPrinterNames:
-            return AdjustedSettingsNotice::tr("msgPrinterNameListDamaged");
-        case FileReplacement::None:
-            break;
-    }
-    return QString();
+// The tells over a parent that has not been shown yet, gathered until the event loop shows them
+// in one box. The guard tells a live parent from a destroyed one at the same address, whose
+// box never came.
+struct PendingTell {
+    QPointer<QWidget> parent;
+    AdjustedSettings adjusted;
+};
+
+QHash<const QWidget*, PendingTell>& pendingTells() {
+    static QHash<const QWidget*, PendingTell> pending;
+    return pending;
 }
 
 }  // namespace
@@ -274,27 +444,14 @@ QString AdjustedSettingsNotice::settingLabel(const QString& key) {
     return QString();
 }
 
+QString AdjustedSettingsNotice::introText(const AdjustedSettings& adjusted) {
+    const QVector<RecordKind> kinds = kindsOf(adjusted);
+    if (kinds.size() == 1) return headline(kinds.front());
+    return tr("msgProfileFilesReplacedOrAdjusted");
+}
+
 QString AdjustedSettingsNotice::listText(const AdjustedSettings& adjusted) {
-    QStringList lines;
-    QString file;
-    for (int i = 0; i < adjusted.size(); ++i) {
-        const AdjustedSetting& record = adjusted[i];
-        if (i == 0 || record.file != file) {
-            file = record.file;
-            if (!file.isEmpty()) lines << QDir::toNativeSeparators(file);
-        }
-        if (record.replacedBy != FileReplacement::None) {
-            lines << replacementText(record.replacedBy);
-            continue;
-        }
-        const QString label = settingLabel(record.setting);
-        const QString name = label.isEmpty()
-                                 ? record.setting
-                                 : label + QStringLiteral(" [") + record.setting + QLatin1Char(']');
-        lines << name + QStringLiteral(": ") + record.before + QStringLiteral(" \u2192 ") +
-                     record.after;
-    }
-    return lines.join(QLatin1Char('\n'));
+    return joinedText(listLines(adjusted));
 }
 
 void AdjustedSettingsNotice::show(QWidget* parent, const QString& intro,
@@ -305,9 +462,19 @@ void AdjustedSettingsNotice::show(QWidget* parent, const QString& intro,
 
 void AdjustedSettingsNotice::tell(QWidget* parent, const AdjustedSettings& adjusted) {
     if (adjusted.isEmpty()) return;
+    QHash<const QWidget*, PendingTell>& pending = pendingTells();
+    const auto waiting = pending.find(parent);
+    if (waiting != pending.end() && waiting->parent) {
+        waiting->adjusted += adjusted;
+        return;
+    }
     if (!parent || parent->isVisible()) {
         showUntold(parent, adjusted);
         return;
     }
-    QTimer::singleShot(0, parent, [parent, adjusted] { showUntold(parent, adjusted); });
+    pending.insert(parent, PendingTell{parent, adjusted});
+    QTimer::singleShot(0, parent, [parent] {
+        const AdjustedSettings gathered = pendingTells().take(parent).adjusted;
+        showUntold(parent, gathered);
+    });
 }

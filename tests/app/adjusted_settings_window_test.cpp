@@ -56,6 +56,27 @@ QString noticeIntro() {
     return QCoreApplication::translate("AdjustedSettingsNotice", "msgProfileValuesAdjusted");
 }
 
+// The intro of a notice that names only files which could not be read at all.
+QString replacedIntro() {
+    return QCoreApplication::translate("AdjustedSettingsNotice", "msgProfileFilesReplaced");
+}
+
+// The intro of a notice of records of several kinds, each under a headline of its own.
+QString mixedIntro() {
+    return QCoreApplication::translate("AdjustedSettingsNotice",
+                                       "msgProfileFilesReplacedOrAdjusted");
+}
+
+// The line under a file with a line past the bound: what is wrong with it, then what stands in
+// its place. A reader that does not say what is wrong gives the words of an unknown damage.
+QStringList longLineTexts(const char* instead) {
+    const auto text = [](const char* key) {
+        return QCoreApplication::translate("AdjustedSettingsNotice", key);
+    };
+    return {text("msgFileDamageLongLine") + QLatin1Char(' ') + text(instead),
+            text("msgFileDamageUnknown") + QLatin1Char(' ') + text(instead)};
+}
+
 // The line of the notice for one setting: the label of its field in the settings dialogs, the
 // file key, the value in the file and the value used.
 QString noticeLine(const char* label, const char* setting, const char* before, const char* after) {
@@ -131,13 +152,13 @@ protected:
         ProfileCommandsTest::TearDown();
     }
 
-    // The notices of either kind: values held to limits, or files that could not be read.
+    // The notices of every kind: values held to limits, files that could not be read, or both.
     int toldAboutFiles() const {
-        const QString replaced = QCoreApplication::translate("AdjustedSettingsNotice",
-                                                             "msgProfileFilesReplacedOrAdjusted");
         int count = 0;
         for (const QString& message : messages) {
-            if (message.startsWith(noticeIntro()) || message.startsWith(replaced)) ++count;
+            if (message.startsWith(noticeIntro()) || message.startsWith(replacedIntro()) ||
+                message.startsWith(mixedIntro()))
+                ++count;
         }
         return count;
     }
@@ -407,12 +428,6 @@ TEST_F(AdjustedSettingsWindowTest, InGermanTheNoticeNamesTheSettingsAsTheSetting
     dialog->close();
 }
 
-// The intro of a notice that names a file which could not be read at all.
-QString replacedIntro() {
-    return QCoreApplication::translate("AdjustedSettingsNotice",
-                                       "msgProfileFilesReplacedOrAdjusted");
-}
-
 // A profile text whose layer_height value runs for a few megabytes: past the bound of a line
 // that any profile file has, so the file is damaged.
 QByteArray withOverlongLine(QByteArray text) {
@@ -576,18 +591,20 @@ TEST_F(AdjustedSettingsWindowTest, ADamagedRecentCommonFileIsToldAndRebuilt) {
     EXPECT_EQ(savedBytes(window->m_CommonProfile, scratch), rebuilt);
 }
 
-// The lines of the first notice of files that could not be read whole, after its intro.
+// The lines of the first notice that names files which could not be read whole, with its intro.
 QStringList replacedNoticeLines(const QStringList& messages) {
     for (const QString& message : messages) {
-        if (message.startsWith(replacedIntro())) return message.split(QLatin1Char('\n')).mid(1);
+        if (message.startsWith(replacedIntro()) || message.startsWith(mixedIntro()))
+            return message.split(QLatin1Char('\n'));
     }
     return QStringList();
 }
 
 // A damaged file of the printer model at start (a line past the bound in its machine
 // description or its start and end code): the program starts all the same and names the file
-// in the notice with what stands in its place. Slicing is refused naming the file, and the
-// profiles made for the built-in machine values are not saved over the user's recent ones.
+// in the notice with what is wrong with it and what stands in its place. Slicing is refused
+// naming the file, so is Save G-code before it asks anything, and the profiles made for the
+// built-in machine values are not saved over the user's recent ones.
 TEST_F(AdjustedSettingsWindowTest, ADamagedPrinterFileAtStartIsToldAndNothingIsSliced) {
     struct Case {
         const char* file;
@@ -621,7 +638,9 @@ TEST_F(AdjustedSettingsWindowTest, ADamagedPrinterFileAtStartIsToldAndNothingIsS
 
         messages.clear();
         onBox = [&c](commonDialog& box) {
-            if (!box.messageText().startsWith(replacedIntro())) return;
+            if (!box.messageText().startsWith(replacedIntro()) &&
+                !box.messageText().startsWith(mixedIntro()))
+                return;
             QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
             testsupport::shownWindow(&box).save(
                 QDir(QStringLiteral(VELTA_APP_IMAGES_DIR))
@@ -634,11 +653,23 @@ TEST_F(AdjustedSettingsWindowTest, ADamagedPrinterFileAtStartIsToldAndNothingIsS
         runStartedZeroTimers();
         onBox = nullptr;
         EXPECT_EQ(toldAboutFiles(), 1) << messages.join(QLatin1Char('|')).toStdString();
-        // The common file's raft cartridge, held to the built-in count of one, may follow.
-        EXPECT_EQ(replacedNoticeLines(messages).mid(0, 2),
-                  (QStringList{QDir::toNativeSeparators(path),
-                               QCoreApplication::translate("AdjustedSettingsNotice", c.told)}))
-            << messages.join(QLatin1Char('|')).toStdString();
+        // The common file's raft cartridge, held to the built-in count of one, follows under a
+        // headline of its own.
+        const QStringList shownLines = replacedNoticeLines(messages);
+        const int at = shownLines.indexOf(QDir::toNativeSeparators(path));
+        ASSERT_GE(at, 1) << shownLines.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(longLineTexts(c.told).contains(shownLines.value(at + 1)))
+            << shownLines.join(QLatin1Char('|')).toStdString();
+        if (c.cartridges == 1) {
+            EXPECT_EQ(shownLines.value(0), mixedIntro());
+            EXPECT_EQ(shownLines.mid(1, at - 1),
+                      QStringList{QCoreApplication::translate("AdjustedSettingsNotice",
+                                                              "msgProfileFilesReplaced")});
+            EXPECT_EQ(shownLines.value(at + 2), noticeIntro());
+        } else {
+            EXPECT_EQ(shownLines, (QStringList{replacedIntro(), QDir::toNativeSeparators(path),
+                                               shownLines.value(at + 1)}));
+        }
         EXPECT_EQ(window->m_SliceProfiles.size(), c.cartridges);
 
         messages.clear();
@@ -651,6 +682,18 @@ TEST_F(AdjustedSettingsWindowTest, ADamagedPrinterFileAtStartIsToldAndNothingIsS
             << messages.join(QLatin1Char('|')).toStdString();
         EXPECT_NE(messages.value(0), "MainMsg_SlicingPrinterFileDamaged");
         EXPECT_FALSE(QFile::exists(window->m_Processor.finalTempPath));
+
+        // Save G-code refuses as the run does, without its question or a file dialog.
+        const QStringList refused = messages;
+        chosenFile = QDir(folders.root()).filePath(QStringLiteral("saved.gcode"));
+        messages.clear();
+        requests.clear();
+        ASSERT_TRUE(ui().actionSave_GCode->isEnabled());
+        ui().actionSave_GCode->trigger();
+        EXPECT_EQ(messages, refused) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(requests.empty());
+        EXPECT_FALSE(QFile::exists(chosenFile));
+        chosenFile.clear();
         window.reset();
         if (c.cartridges == 1) {
             EXPECT_TRUE(profilecommands::folderContents(recent) == recentFiles)
@@ -668,10 +711,11 @@ TEST_F(AdjustedSettingsWindowTest, ADamagedPrinterFileAtStartIsToldAndNothingIsS
     ASSERT_TRUE(QTest::qWaitFor([&] { return toldAboutFiles() > 0; }))
         << messages.join(QLatin1Char('|')).toStdString();
     runStartedZeroTimers();
-    EXPECT_EQ(replacedNoticeLines(messages),
-              (QStringList{QDir::toNativeSeparators(list),
-                           QCoreApplication::translate("AdjustedSettingsNotice",
-                                                       "msgPrinterNameListDamaged")}));
+    const QStringList listLines = replacedNoticeLines(messages);
+    ASSERT_EQ(listLines.size(), 3) << listLines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(listLines.mid(0, 2), (QStringList{replacedIntro(), QDir::toNativeSeparators(list)}));
+    EXPECT_TRUE(longLineTexts("msgPrinterNameListDamaged").contains(listLines[2]))
+        << listLines[2].toStdString();
     for (const auto& pair : window->m_PrinterModelMap) EXPECT_NE(pair.second, "MK310");
     EXPECT_TRUE(std::any_of(window->m_PrinterModelMap.begin(), window->m_PrinterModelMap.end(),
                             [](const QPair<QString, QString>& p) { return p.second == "MK320"; }));

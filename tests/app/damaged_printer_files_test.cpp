@@ -1,0 +1,257 @@
+// The window over a printer model whose folder holds damaged files: a machine description that
+// is a folder, not a file, lets the window start with the built-in values, names the file and
+// what is in its place, refuses every slicing run and Save G-code without a question, and leaves
+// the other model choosable; several damaged files at start come as one notice naming each;
+// OK in the printer settings takes a mended file over, whichever of the model's files it is.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+
+#include "app/mainwindow/tavinp.h"
+#include "profiles/machine_profile.h"
+#include "settingsui/dialogs/profile_setting_machine_dlg.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/profile_commands_fixture.h"
+#include "tests/common/test_support.h"
+#include "tests/common/window_settle.h"
+#include "widgets/common_dialog.h"
+
+namespace {
+
+QString noticeText(const char* key) {
+    return QCoreApplication::translate("AdjustedSettingsNotice", key);
+}
+
+// The message that refuses a slicing run, and Save G-code, over a damaged printer file.
+QString refusal(const QString& path) {
+    return QCoreApplication::translate("ZELKfffProcessor", "MainMsg_SlicingPrinterFileDamaged")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+// The line under a file with a line past the bound: what is wrong with it, then what stands in
+// its place. A reader that does not say what is wrong gives the words of an unknown damage.
+QStringList longLineTexts(const char* instead) {
+    return {noticeText("msgFileDamageLongLine") + QLatin1Char(' ') + noticeText(instead),
+            noticeText("msgFileDamageUnknown") + QLatin1Char(' ') + noticeText(instead)};
+}
+
+// The file with a line of two mebibytes put in before the line of that index.
+QByteArray withLongLine(const QByteArray& text, int before) {
+    QList<QByteArray> lines = text.split('\n');
+    lines.insert(before, QByteArray(2 << 20, '7'));
+    return lines.join('\n');
+}
+
+// Runs the event loop until every zero-time timer started before this call has fired: the
+// bound of a wait for a deferred notice that must not come.
+void runStartedZeroTimers() {
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&reached] { return reached; }));
+}
+
+class DamagedPrinterFilesTest : public profilecommands::ProfileCommandsTest {
+protected:
+    // Whether a message is an adjusted-settings notice, of whichever kinds of record.
+    static bool isNotice(const QString& message) {
+        for (const char* intro :
+             {"msgProfileFilesReplaced", "msgProfileFilesReplacedOrAdjusted",
+              "msgProfileValuesAdjusted", "msgProfileValuesNoNumber", "msgProfileValuesMissing"}) {
+            if (message.startsWith(noticeText(intro) + QLatin1Char('\n'))) return true;
+        }
+        return false;
+    }
+
+    QStringList notices() const {
+        QStringList found;
+        for (const QString& message : messages) {
+            if (isNotice(message)) found << message;
+        }
+        return found;
+    }
+
+    QString shippedFile(const QString& model, const QString& name) const {
+        return QDir(folders.profileFolder()).filePath(model + QLatin1Char('/') + name);
+    }
+
+    // Opens the window and waits until the notice of its start has come and gone; the first
+    // notice is saved as the user sees it.
+    void openAndWaitForNotice(const QString& model, const QString& image) {
+        onBox = [image](commonDialog& box) {
+            if (!isNotice(profilecommands::boxText(box))) return;
+            QDir().mkpath(QStringLiteral(VELTA_APP_IMAGES_DIR));
+            testsupport::shownWindow(&box).save(
+                QDir(QStringLiteral(VELTA_APP_IMAGES_DIR)).filePath(image));
+        };
+        open(model, QStringLiteral("advanced"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !notices().isEmpty(); }))
+            << messages.join(QLatin1Char('|')).toStdString();
+        runStartedZeroTimers();
+        onBox = nullptr;
+    }
+
+    // Slicing refused with the message naming the file, and no finished file.
+    void expectSlicingRefused(const QString& path) {
+        messages.clear();
+        ui().layerViewer->click();
+        EXPECT_FALSE(ui().layerViewer->isChecked());
+        EXPECT_EQ(messages, QStringList{refusal(path)})
+            << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(QFile::exists(finalFile()));
+    }
+
+    // Opens the printer settings from the menu and presses OK.
+    ProfileSettingMachineDlg* pressOkInPrinterSettings() {
+        ui().actionMachine_Setting->trigger();
+        auto* dialog = shown<ProfileSettingMachineDlg>();
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) press(dialog, "pushButton_ok");
+        return shown<ProfileSettingMachineDlg>();
+    }
+};
+
+// MK320's machine description replaced by a folder, MK320 the saved model, MK310's folder whole:
+// the window starts with the built-in machine values, names the file and what is in its place,
+// and neither slices nor asks to save G-code; MK310 can be chosen in the printer settings and
+// slices.
+TEST_F(DamagedPrinterFilesTest, AMachineFileThatIsAFolderIsToldAndTheOtherModelStaysChoosable) {
+    const QString machine = shippedFile("MK320", "machine_setting_value.ini");
+    ASSERT_TRUE(QFile::remove(machine));
+    ASSERT_TRUE(QDir().mkdir(machine));
+
+    openAndWaitForNotice("MK320", QStringLiteral("damaged_machine_file_is_a_folder.png"));
+    ASSERT_EQ(notices().size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(notices()[0].split(QLatin1Char('\n')),
+              (QStringList{noticeText("msgProfileFilesReplaced"), QDir::toNativeSeparators(machine),
+                           noticeText("msgFileDamageNotAFile") + QLatin1Char(' ') +
+                               noticeText("msgPrinterMachineFileDamaged")}));
+    EXPECT_EQ(currentMachineProfile.damagedMachineFile, machine);
+    EXPECT_EQ(window->m_Model, "MK320");
+    // The built-in values have one cartridge.
+    EXPECT_EQ(window->m_CartridgeCount, 1);
+    EXPECT_EQ(window->m_SliceProfiles.size(), 1u);
+
+    loadCube();
+    expectSlicingRefused(machine);
+
+    // Save G-code says why before it asks anything or opens a file dialog.
+    chosenFile = QDir(folders.root()).filePath(QStringLiteral("saved.gcode"));
+    ASSERT_TRUE(ui().actionSave_GCode->isEnabled());
+    messages.clear();
+    ui().actionSave_GCode->trigger();
+    EXPECT_EQ(messages, QStringList{refusal(machine)})
+        << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(QFile::exists(chosenFile));
+
+    // The printer settings show MK320 and offer MK310, which OK takes over.
+    ui().actionMachine_Setting->trigger();
+    auto* dialog = shown<ProfileSettingMachineDlg>();
+    ASSERT_NE(dialog, nullptr);
+    auto* models = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_machineList"));
+    ASSERT_NE(models, nullptr);
+    EXPECT_EQ(models->currentText(), "MK320");
+    const int mk310 = models->findText(QStringLiteral("MK310"));
+    ASSERT_GE(mk310, 0);
+    messages.clear();
+    models->setCurrentIndex(mk310);
+    press(dialog, "pushButton_ok");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shown<ProfileSettingMachineDlg>(), nullptr);
+    EXPECT_EQ(window->m_Model, "MK310");
+    EXPECT_TRUE(damagedPrinterFile(currentMachineProfile).isEmpty());
+    enterLayerView();
+    EXPECT_TRUE(QFile::exists(finalFile()));
+}
+
+// Damaged machine description and start and end code of the saved model and a damaged name list
+// of the other model: one notice at start names the three files, each with what is wrong with it
+// and what stands in its place.
+TEST_F(DamagedPrinterFilesTest, SeveralDamagedFilesAtStartComeAsOneNotice) {
+    const QString machine = shippedFile("MK320", "machine_setting_value.ini");
+    const QString code = shippedFile("MK320", "profile_start_end_code.ini");
+    const QString list = shippedFile("MK310", "list.ini");
+    ASSERT_TRUE(testsupport::writeAll(machine, withLongLine(testsupport::readAll(machine), 1)));
+    ASSERT_TRUE(testsupport::writeAll(code, withLongLine(testsupport::readAll(code), 3)));
+    ASSERT_TRUE(testsupport::writeAll(list, withLongLine(testsupport::readAll(list), 1)));
+
+    openAndWaitForNotice("MK320", QStringLiteral("several_damaged_files_at_start.png"));
+    ASSERT_EQ(notices().size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+    const QStringList lines = notices()[0].split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 7) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines[0], noticeText("msgProfileFilesReplaced"));
+    const struct {
+        const QString& path;
+        const char* instead;
+    } files[] = {{machine, "msgPrinterMachineFileDamaged"},
+                 {code, "msgPrinterStartEndCodeDamaged"},
+                 {list, "msgPrinterNameListDamaged"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lines[1 + 2 * i], QDir::toNativeSeparators(files[i].path));
+        EXPECT_TRUE(longLineTexts(files[i].instead).contains(lines[2 + 2 * i]))
+            << lines[2 + 2 * i].toStdString();
+    }
+    loadCube();
+    expectSlicingRefused(machine);
+}
+
+// A damaged file of the current model, then mended: OK in the printer settings takes nothing over
+// while the file is damaged, and once it is mended reads the model anew, so that the refusal
+// ends. The start and end code is the model's file whose damage leaves the machine description,
+// and so the model's name, as it was.
+TEST_F(DamagedPrinterFilesTest, OkInThePrinterSettingsTakesAMendedFileOver) {
+    struct Case {
+        const char* file;
+        int before;      // the line the long line is put before
+        bool okRefused;  // OK while damaged is refused, and the dialog stays open
+    };
+    const Case cases[] = {
+        {"machine_setting_value.ini", 1, true},
+        {"profile_start_end_code.ini", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = shippedFile("MK320", QString::fromLatin1(c.file));
+        const QByteArray intact = testsupport::readAll(path);
+        ASSERT_TRUE(testsupport::writeAll(path, withLongLine(intact, c.before)));
+        openAndWaitForNotice("MK320",
+                             QStringLiteral("damaged_%1.png")
+                                 .arg(QFileInfo(QString::fromLatin1(c.file)).completeBaseName()));
+        loadCube();
+        expectSlicingRefused(path);
+
+        messages.clear();
+        ProfileSettingMachineDlg* stillOpen = pressOkInPrinterSettings();
+        if (c.okRefused) {
+            EXPECT_EQ(messages,
+                      QStringList{QCoreApplication::translate(
+                          "ProfileSettingMachineDlg", "MainMsg_Warning_NotLoadMachineProfile")});
+            ASSERT_NE(stillOpen, nullptr);
+            press(stillOpen, "pushButton_cancel");
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(stillOpen, nullptr);
+        }
+        expectSlicingRefused(path);
+
+        ASSERT_TRUE(testsupport::writeAll(path, intact));
+        messages.clear();
+        EXPECT_EQ(pressOkInPrinterSettings(), nullptr);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(damagedPrinterFile(currentMachineProfile).isEmpty());
+        EXPECT_EQ(window->m_CartridgeCount, 2);
+        EXPECT_FALSE(currentMachineProfile.startCode.isEmpty());
+        enterLayerView();
+        EXPECT_TRUE(QFile::exists(finalFile()));
+        window.reset();
+    }
+}
+
+}  // namespace
