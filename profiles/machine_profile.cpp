@@ -589,8 +589,8 @@ void loadStartEndCode(const QString& path, AdjustedSettings* adjusted) {
     }
     if (damage != FileDamage::None) {
         // A G-code without its start code heats and homes nothing, and one without its end code
-        // leaves the heaters and the motors on: no run slices until the file reads whole. A cut
-        // start code or a short end code is taken no more than none.
+        // leaves the heaters and the motors on: no run slices until the file reads whole. Code
+        // read before the damage is not taken either: it may be cut short anywhere.
         std::printf("Start_End file damaged (%s), no start or end code : %s\n", damageName(damage),
                     path.toUtf8().constData());
         currentMachineProfile.damagedStartEndCodeFile = path;
