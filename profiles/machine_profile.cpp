@@ -88,25 +88,37 @@ const NumericKey kNumericKeys[] = {
     intKey("gcode_flavor", &Values::gcode_flavor),
 };
 
+// The text keys of the machine file, in the order of the record. The model names may be two
+// words ("MK310 Plus"); the material lists are one.
+struct TextKey {
+    const char* key;
+    QString Values::*member;
+    bool twoWords;
+};
+
+const TextKey kTextKeys[] = {
+    {"machine_model", &Values::machine_model, true},
+    {"group_model", &Values::group_model, true},
+    {"material_available_index", &Values::material_available_index, false},
+    {"available_materials", &Values::available_materials, false},
+};
+
+constexpr int kTextKeyCount = static_cast<int>(sizeof kTextKeys / sizeof kTextKeys[0]);
+
 bool startsWith(const std::string& word, const char* prefix) {
     return word.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
 // The word as a decimal number in the "C" conventions, the whole word; false for a word that
-// is no number (empty, NaN, an infinity, anything else). Digits beyond the range of a double
-// read as the largest double of their sign, so that they are held to their range like any
-// other number past it.
+// is no number (empty, NaN, an infinity, a unit after the digits, hexadecimal, anything else):
+// a printer description is written in decimal, and "0x10" read as 16 would be a value the
+// file's author never meant. Digits beyond the range of a double read as the largest double of
+// their sign, so that they are held to their range like any other number past it.
 bool parseNumber(const std::string& word, double* value) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    const double parsed = platform::parseDoubleC(word.c_str(), &end);
-    if (end != word.c_str() + word.size() || std::isnan(parsed)) return false;
-    if (std::isinf(parsed)) {
-        if (!profiletext::looksLikeNumber(word)) return false;
-        *value = std::copysign(std::numeric_limits<double>::max(), parsed);
-        return true;
-    }
-    *value = parsed;
+    if (!profiletext::looksLikeNumber(word)) return false;
+    const double parsed = platform::parseDoubleC(word.c_str(), nullptr);
+    *value =
+        std::isinf(parsed) ? std::copysign(std::numeric_limits<double>::max(), parsed) : parsed;
     return true;
 }
 
@@ -127,6 +139,51 @@ int truncateToInt(double value) {
 }
 
 using profiletext::readLine;
+
+// What keeps a printer-folder file from being opened, once platform::openTextFile refused it.
+FileDamage openFailure(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return FileDamage::Missing;
+    // Opening refuses whatever is not a regular file: a folder, a fifo, a device.
+    if (!info.isFile()) return FileDamage::NotAFile;
+    return FileDamage::Unreadable;
+}
+
+// What a read that ended in the stream's error indicator means (see profiletext::readLine).
+FileDamage readFailure(bool tooLong) {
+    return tooLong ? FileDamage::LongLine : FileDamage::Unreadable;
+}
+
+// A UTF-8 byte-order mark, which some editors put before the first line of a text file; it is
+// no part of the text.
+void skipByteOrderMark(std::string& firstLine) {
+    if (firstLine.compare(0, 3, "\xEF\xBB\xBF") == 0) firstLine.erase(0, 3);
+}
+
+// The name of a damaged file, as every reader of a printer folder writes it to the log.
+const char* damageName(FileDamage damage) {
+    switch (damage) {
+        case FileDamage::None:
+            break;
+        case FileDamage::Missing:
+            return "missing";
+        case FileDamage::NotAFile:
+            return "not a file";
+        case FileDamage::Unreadable:
+            return "unreadable";
+        case FileDamage::Empty:
+            return "empty";
+        case FileDamage::LongLine:
+            return "line past the bound";
+        case FileDamage::NoStartTag:
+            return "no start tag";
+        case FileDamage::NoEndTag:
+            return "no end tag";
+        case FileDamage::NoKeys:
+            return "no key";
+    }
+    return "";
+}
 
 // Splits at whitespace into at most four words; returns how many were found.
 int splitWords(const std::string& line, std::string (&words)[4]) {
@@ -181,9 +238,9 @@ QString shownWord(const std::string& word) {
 }
 
 // Holds every number of the record that has a range to it, and names every key whose value
-// was no number (it holds the built-in value, held like any other). fileValues gives, per key
-// of kNumericKeys, what the file wrote, which the record names as the value before; the
-// adjustments come back in the order of the keys.
+// was no number or that the file lacks (it holds the built-in value, held like any other).
+// fileValues gives, per key of kNumericKeys, what the file wrote, which the record names as the
+// value before; the adjustments come back in the order of the keys.
 AdjustedSettings holdToRanges(Values& profile, const std::vector<SettingRange>& ranges,
                               const FileValue (&fileValues)[kNumericKeyCount]) {
     AdjustedSettings held;
@@ -196,7 +253,7 @@ AdjustedSettings holdToRanges(Values& profile, const std::vector<SettingRange>& 
         const double inForce =
             key.boolMember ? (profile.*key.boolMember ? 1 : 0) : numberOf(profile, key);
         const double kept = range ? std::clamp(inForce, range->min, range->max) : inForce;
-        if (!noNumber && kept == inForce) continue;
+        if (written.set && !noNumber && kept == inForce) continue;
         if (key.intMember) {
             (profile.*key.intMember).value = static_cast<int>(kept);
         } else if (key.doubleMember) {
@@ -205,18 +262,51 @@ AdjustedSettings holdToRanges(Values& profile, const std::vector<SettingRange>& 
         AdjustedSetting record;
         record.setting = QLatin1String(key.key);
         record.after = numberText(kept);
-        if (noNumber) {
+        if (!written.set) {
+            record.problem = ValueProblem::Missing;
+            std::printf("Machine key missing, built-in value in force : %s %s\n", key.key,
+                        qPrintable(record.after));
+        } else if (noNumber) {
+            record.problem = ValueProblem::NoNumber;
             record.before = shownWord(written.word);
             std::printf("Machine value that is no number : %s %s, built-in %s\n", key.key,
                         qPrintable(record.before), qPrintable(record.after));
         } else {
-            record.before = numberText(written.set ? written.value : inForce);
+            record.before = numberText(written.value);
             std::printf("Machine value outside the printer's range : %s %s held to %s\n", key.key,
                         qPrintable(record.before), qPrintable(record.after));
         }
         held.append(record);
     }
     return held;
+}
+
+// Names every text key the file lacks, which keeps its built-in text; textSet tells, per key
+// of kTextKeys, whether the file has a line for it.
+AdjustedSettings missingTexts(const Values& profile, const bool (&textSet)[kTextKeyCount]) {
+    AdjustedSettings missing;
+    for (int i = 0; i < kTextKeyCount; ++i) {
+        if (textSet[i]) continue;
+        AdjustedSetting record;
+        record.setting = QLatin1String(kTextKeys[i].key);
+        record.after = profile.*kTextKeys[i].member;
+        record.problem = ValueProblem::Missing;
+        std::printf("Machine key missing, built-in value in force : %s %s\n", kTextKeys[i].key,
+                    qPrintable(record.after));
+        missing.append(record);
+    }
+    return missing;
+}
+
+// Names a damaged machine file in the record, which holds the built-in values.
+void machineFileDamaged(const QString& path, FileDamage damage, MachineProfile& profile,
+                        AdjustedSettings* adjusted) {
+    // Every key after the damage would keep its default, and every key before it would not:
+    // a description of no printer. The defaults stand, and no run slices for them.
+    std::printf("Machine profile damaged (%s), built-in values in force : %s\n", damageName(damage),
+                path.toUtf8().constData());
+    profile.damagedMachineFile = path;
+    if (adjusted) adjusted->append(replacedFile(path, FileReplacement::BuiltInMachine, damage));
 }
 
 }  // namespace
@@ -306,6 +396,10 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile, AdjustedSe
     FILE* file = platform::openTextFile(path, "r");
     if (!file) {
         std::fputs("Default Machine profile loading failure!!\n\n", stdout);
+        // A folder without the file is no printer model. Something else in the file's place,
+        // or a file the user may not read, is a model whose description cannot be used.
+        const FileDamage damage = openFailure(path);
+        if (damage != FileDamage::Missing) machineFileDamaged(path, damage, profile, adjusted);
         return false;
     }
     std::fputs("Default Machine profile loading complete!!\n\n", stdout);
@@ -316,8 +410,13 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile, AdjustedSe
     // Read into a copy: a file that ends in a read error is taken for nothing, not up to it.
     Values read = profile;
     FileValue fileValues[kNumericKeyCount];
+    bool textSet[kTextKeyCount] = {};
+    bool anyLine = false;
+    bool anyKey = false;
+    bool tooLong = false;
     std::string line;
-    while (readLine(file, line)) {
+    while (readLine(file, line, &tooLong)) {
+        anyLine = true;
         std::string words[4];
         const int count = splitWords(line, words);
         const std::string& key = words[0];
@@ -329,23 +428,18 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile, AdjustedSe
         const double max = ranged ? limitWord(words[3]) : 0;
 
         bool used = false;
-        if (!ranged) {
-            if (startsWith(key, "machine_model")) {
-                read.machine_model = wordText(words[1]);
-                if (!words[2].empty()) read.machine_model += QLatin1Char(' ') + wordText(words[2]);
-                used = true;
-            } else if (startsWith(key, "group_model")) {
-                read.group_model = wordText(words[1]);
-                if (!words[2].empty()) read.group_model += QLatin1Char(' ') + wordText(words[2]);
-                used = true;
-            } else if (startsWith(key, "material_available_index")) {
-                read.material_available_index = wordText(words[1]);
-                used = true;
-            } else if (startsWith(key, "available_materials")) {
-                read.available_materials = wordText(words[1]);
-                read.availableMaterialList = read.available_materials.split(QLatin1Char('_'));
-                used = true;
-            }
+        for (int i = 0; i < kTextKeyCount && !ranged; ++i) {
+            const TextKey& entry = kTextKeys[i];
+            if (!startsWith(key, entry.key)) continue;
+            QString& target = read.*entry.member;
+            target = wordText(words[1]);
+            if (entry.twoWords && !words[2].empty())
+                target += QLatin1Char(' ') + wordText(words[2]);
+            if (entry.member == &Values::available_materials)
+                read.availableMaterialList = target.split(QLatin1Char('_'));
+            textSet[i] = true;
+            used = true;
+            break;
         }
 
         for (int i = 0; i < kNumericKeyCount; ++i) {
@@ -379,26 +473,38 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile, AdjustedSe
             }
             break;
         }
-        if (!used) std::printf("Machine profile line ignored: %s\n", line.c_str());
+        if (used) {
+            anyKey = true;
+        } else {
+            std::printf("Machine profile line ignored: %s\n", line.c_str());
+        }
     }
-    const bool damaged = std::ferror(file) != 0;
+    const bool readError = std::ferror(file) != 0;
     std::fclose(file);
-    if (damaged) {
-        // Every key after the damage would keep its default, and every key before it would not:
-        // a description of no printer. The defaults stand, and no run slices for them.
-        std::printf("Machine profile damaged, built-in values in force : %s\n",
-                    path.toUtf8().constData());
-        profile.damagedMachineFile = path;
-        if (adjusted) adjusted->append(replacedFile(path, FileReplacement::BuiltInMachine));
+    // A file that sets no key (nothing in it, another encoding, line ends the reader does not
+    // split at) describes no printer at all: it is named rather than taken for the built-in one.
+    FileDamage damage = FileDamage::None;
+    if (readError) {
+        damage = readFailure(tooLong);
+    } else if (!anyLine) {
+        damage = FileDamage::Empty;
+    } else if (!anyKey) {
+        damage = FileDamage::NoKeys;
+    }
+    if (damage != FileDamage::None) {
+        machineFileDamaged(path, damage, profile, adjusted);
         return false;
     }
     static_cast<Values&>(profile) = read;
 
     // The file is the printer's description, but an edited one can describe anything: every
     // number that reaches the G-code is held to what this model's printer takes. The min and
-    // max words of a line are stored as read; nothing reads them.
+    // max words of a line are stored as read; nothing reads them. A key the file lacks (a file
+    // cut short, a line deleted) keeps its built-in value, which belongs to no printer in
+    // particular: it is told like a value that is no number.
     AdjustedSettings held =
         holdToRanges(profile, shippedMachineRanges(QFileInfo(path).absolutePath()), fileValues);
+    held += missingTexts(profile, textSet);
     attributeToFile(held, path);
     if (adjusted) *adjusted += held;
     return true;
@@ -424,51 +530,73 @@ QString firstMachineValueOutside(const MachineProfileValues& profile,
     return QString();
 }
 
+namespace {
+
+// Reads the start and end code of an open start/end code file: the first line (after a UTF-8
+// byte-order mark) is the start tag, the end tag follows the start code, the end code runs to
+// the end of the file. Returns what is wrong with the file, if anything; the codes are whole
+// only when nothing is.
+FileDamage readStartEndCode(FILE* file, QByteArray& startCode, QByteArray& endCode) {
+    std::string line;
+    bool tooLong = false;
+    if (!readLine(file, line, &tooLong)) {
+        if (std::ferror(file)) return readFailure(tooLong);
+        std::fputs("check the ;[START CODE] tag!!\n", stdout);
+        return FileDamage::Empty;
+    }
+    skipByteOrderMark(line);
+    if (line != ";[START CODE]") {
+        std::fputs("check the ;[START CODE] tag!!\n", stdout);
+        return FileDamage::NoStartTag;
+    }
+    std::fputs("ok\n", stdout);
+    bool inEndCode = false;
+    while (readLine(file, line, &tooLong)) {
+        if (!inEndCode && line == ";[END CODE]") {
+            inEndCode = true;
+            continue;
+        }
+        QByteArray& target = inEndCode ? endCode : startCode;
+        // A lone CR or another control byte inside a line would split it for the firmware.
+        target.append(withoutControlBytes(QByteArray(line.data(), static_cast<int>(line.size()))));
+        target.append('\n');
+    }
+    if (std::ferror(file)) return readFailure(tooLong);
+    // A file cut in its start code: the lines that switch the heaters and the motors off are
+    // the end code's, and a start code that ran on would print what the end code was meant to.
+    if (!inEndCode) return FileDamage::NoEndTag;
+    return FileDamage::None;
+}
+
+}  // namespace
+
 void loadStartEndCode(const QString& path, AdjustedSettings* adjusted) {
     currentMachineProfile.startCode.clear();
     currentMachineProfile.endCode.clear();
     currentMachineProfile.damagedStartEndCodeFile.clear();
 
+    QByteArray startCode;
+    QByteArray endCode;
+    FileDamage damage = FileDamage::None;
     FILE* file = platform::openTextFile(path, "r");
     if (!file) {
         std::fputs("Start_End file loading failure!!\n\n", stdout);
-        return;
+        damage = openFailure(path);
+    } else {
+        std::fputs("Start_End file loading complete!!\n\n", stdout);
+        damage = readStartEndCode(file, startCode, endCode);
+        std::fclose(file);
     }
-    std::fputs("Start_End file loading complete!!\n\n", stdout);
-
-    std::string line;
-    const bool tagged = readLine(file, line) && line == ";[START CODE]";
-    QByteArray startCode;
-    QByteArray endCode;
-    if (tagged) {
-        std::fputs("ok\n", stdout);
-        bool inEndCode = false;
-        while (readLine(file, line)) {
-            if (!inEndCode && line == ";[END CODE]") {
-                inEndCode = true;
-                continue;
-            }
-            QByteArray& target = inEndCode ? endCode : startCode;
-            // A lone CR or another control byte inside a line would split it for the firmware.
-            target.append(
-                withoutControlBytes(QByteArray(line.data(), static_cast<int>(line.size()))));
-            target.append('\n');
-        }
-    } else if (!std::ferror(file)) {
-        std::fputs("check the ;[START CODE] tag!!\n", stdout);
-    }
-    const bool damaged = std::ferror(file) != 0;
-    std::fclose(file);
-    if (damaged) {
-        // A start code cut at the damage and an end code without the lines that switch the
-        // heaters off would both be printed: neither is taken, and no run slices without them.
-        std::printf("Start_End file damaged, no start or end code : %s\n",
+    if (damage != FileDamage::None) {
+        // A G-code without its start code heats and homes nothing, and one without its end code
+        // leaves the heaters and the motors on: no run slices until the file reads whole. Code
+        // read before the damage is not taken either: it may be cut short anywhere.
+        std::printf("Start_End file damaged (%s), no start or end code : %s\n", damageName(damage),
                     path.toUtf8().constData());
         currentMachineProfile.damagedStartEndCodeFile = path;
-        if (adjusted) adjusted->append(replacedFile(path, FileReplacement::NoStartEndCode));
+        if (adjusted) adjusted->append(replacedFile(path, FileReplacement::NoStartEndCode, damage));
         return;
     }
-    if (!tagged) return;
     currentMachineProfile.startCode = startCode;
     currentMachineProfile.endCode = endCode;
 }
@@ -483,19 +611,30 @@ void readProfileListFiles(PrinterModelMap& map, const QString& profileFolder,
         folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& model : models) {
         const QString listPath = folder.absoluteFilePath(model + QStringLiteral("/list.ini"));
-        FILE* file = platform::openTextFile(listPath, "r");
-        if (!file) continue;
         PrinterModelMap pairs;
-        std::string line;
-        while (readLine(file, line)) pairs.append(qMakePair(wordText(line), model));
-        const bool unreadable = std::ferror(file) != 0;
-        std::fclose(file);
-        if (unreadable) {
+        FileDamage damage = FileDamage::None;
+        FILE* file = platform::openTextFile(listPath, "r");
+        if (!file) {
+            // A model folder need not name the printers that report it.
+            damage = openFailure(listPath);
+            if (damage == FileDamage::Missing) continue;
+        } else {
+            std::string line;
+            bool tooLong = false;
+            for (bool first = true; readLine(file, line, &tooLong); first = false) {
+                if (first) skipByteOrderMark(line);
+                pairs.append(qMakePair(wordText(line), model));
+            }
+            if (std::ferror(file)) damage = readFailure(tooLong);
+            std::fclose(file);
+        }
+        if (damage != FileDamage::None) {
             // The names before the damage may be some of the folder's and not others: none is
             // taken, so a printer is either matched by a whole list or not at all.
-            std::printf("Printer name list damaged, not used : %s\n",
+            std::printf("Printer name list damaged (%s), not used : %s\n", damageName(damage),
                         listPath.toUtf8().constData());
-            if (damaged) damaged->append(replacedFile(listPath, FileReplacement::NoPrinterNames));
+            if (damaged)
+                damaged->append(replacedFile(listPath, FileReplacement::NoPrinterNames, damage));
             continue;
         }
         map += pairs;

@@ -70,8 +70,9 @@ struct MachineProfileValues {
     QByteArray endCode;
     QStringList availableMaterialList;  // available_materials split at "_", empty parts kept
     // The path of the machine file (set and cleared by loadMachineProfile) or of the start/end
-    // code file (by loadStartEndCode) when it could not be read whole: a read error, a line past
-    // the bound. Nothing of such a file is in force, and no slicing run writes G-code while
+    // code file (by loadStartEndCode) when it could not be read whole: something else in its
+    // place, no permission, a read error, a line past the bound, no key or no tags (see the two
+    // readers). Nothing of such a file is in force, and no slicing run writes G-code while
     // either is set; only a reading of the file as a whole clears it.
     QString damagedMachineFile;
     QString damagedStartEndCodeFile;
@@ -106,12 +107,18 @@ void setMachineProfileDefaults(MachineProfile& profile);
 // Sets the defaults, then reads the machine file into the record and holds every number that
 // reaches the G-code to the machine ranges of the file's model folder (shippedMachineRanges),
 // defaults the file leaves in force included. A value that is no number (empty, "nan", "inf",
-// a word) takes the key's built-in value; digits beyond the range of a double are a number past
-// every range. Returns false when the file cannot be opened or is damaged (a read error, a line
-// past the bound): the defaults stay in force, as built in, and a damaged file is named in
-// damagedMachineFile. When adjusted is given, what the holding changed and every value that was
-// no number are appended to it, each record naming the file, and so is a damaged file
-// (FileReplacement::BuiltInMachine), so that the window can tell the user.
+// a word, a number with a unit, hexadecimal) takes the key's built-in value; digits beyond the
+// range of a double are a number past every range. A key the file lacks, numeric or text, keeps
+// its built-in value.
+// Returns false when the file is missing (the folder is no printer model) or damaged: something
+// else in its place (a folder, a fifo, a device), no permission, a read error, a line past the
+// bound, no byte, or no line that sets a key (another encoding, CR-only line ends). The defaults
+// then stay in force, as built in, and a damaged file, not a missing one, is named in
+// damagedMachineFile. When adjusted is given, what the holding changed, every value that was no
+// number (ValueProblem::NoNumber) and every key the file lacks (ValueProblem::Missing, no value
+// before, the built-in value in force after) are appended to it, each record naming the file,
+// and so is a damaged file (FileReplacement::BuiltInMachine with its FileDamage), so that the
+// window can tell the user.
 bool loadMachineProfile(const QString& path, MachineProfile& profile,
                         AdjustedSettings* adjusted = nullptr);
 
@@ -131,17 +138,23 @@ QString firstMachineValueOutside(const MachineProfileValues& profile,
 // out.
 QByteArray machineProfileText(const MachineProfileValues& profile);
 
-// Fills startCode and endCode of currentMachineProfile from a start/end code file; both stay
-// empty when the file cannot be opened, does not begin with the start tag or is damaged. A
-// damaged file is named in damagedStartEndCodeFile and, when adjusted is given, appended to it
-// (FileReplacement::NoStartEndCode).
+// Fills startCode and endCode of currentMachineProfile from a start/end code file: the first
+// line ";[START CODE]" (a UTF-8 byte-order mark before it is skipped), the start code, a line
+// ";[END CODE]", the end code. Anything else is a damaged file and leaves both empty: missing,
+// something else in its place, no permission, a read error, no byte, a line past the bound, a
+// first line that is not the tag (another encoding, CR-only line ends, a blank before it), no
+// end tag (a file cut short). A damaged file is named in damagedStartEndCodeFile, so that no
+// slicing run writes G-code without the end code that switches the heaters off, and, when
+// adjusted is given, appended to it (FileReplacement::NoStartEndCode with its FileDamage).
 void loadStartEndCode(const QString& path, AdjustedSettings* adjusted = nullptr);
 
 // Pairs of (model name as a printer reports it, model folder name).
 using PrinterModelMap = QVector<QPair<QString, QString>>;
 
 // Appends the pairs of every model folder's "list.ini" below profileFolder (by default the
-// folder "profile" beside the program). A damaged list gives none of its pairs; when damaged
-// is given, it is appended there (FileReplacement::NoPrinterNames).
+// folder "profile" beside the program); a UTF-8 byte-order mark before the first name is
+// skipped. A folder without the file has no pairs. A damaged list (something else in its place,
+// no permission, a read error, a line past the bound) gives none of its pairs; when damaged is
+// given, it is appended there (FileReplacement::NoPrinterNames with its FileDamage).
 void readProfileListFiles(PrinterModelMap& map, const QString& profileFolder = QString(),
                           AdjustedSettings* damaged = nullptr);

@@ -41,28 +41,74 @@ AdjustedSetting replacedFile(const QString& file, FileReplacement by, FileDamage
     return record;
 }
 
+namespace {
+
+QString damageText(FileDamage damage) {
+    switch (damage) {
+        case FileDamage::None:
+            break;
+        case FileDamage::Missing:
+            return QStringLiteral("missing");
+        case FileDamage::NotAFile:
+            return QStringLiteral("not a file");
+        case FileDamage::Unreadable:
+            return QStringLiteral("unreadable");
+        case FileDamage::Empty:
+            return QStringLiteral("empty");
+        case FileDamage::LongLine:
+            return QStringLiteral("long line");
+        case FileDamage::NoStartTag:
+            return QStringLiteral("no start tag");
+        case FileDamage::NoEndTag:
+            return QStringLiteral("no end tag");
+        case FileDamage::NoKeys:
+            return QStringLiteral("no keys");
+    }
+    return QString();
+}
+
+QString replacementText(FileReplacement by) {
+    switch (by) {
+        case FileReplacement::None:
+            break;
+        case FileReplacement::ShippedProfile:
+            return QStringLiteral("shipped profile");
+        case FileReplacement::RebuiltCommon:
+            return QStringLiteral("rebuilt common");
+        case FileReplacement::BuiltInMachine:
+            return QStringLiteral("built-in machine");
+        case FileReplacement::NoStartEndCode:
+            return QStringLiteral("no start and end code");
+        case FileReplacement::NoPrinterNames:
+            return QStringLiteral("no printer names");
+    }
+    return QString();
+}
+
+}  // namespace
+
 QStringList adjustedEntries(const AdjustedSettings& adjusted) {
     QStringList entries;
     for (const AdjustedSetting& record : adjusted) {
-        switch (record.replacedBy) {
-            case FileReplacement::ShippedProfile:
-                entries << QStringLiteral("<replaced: shipped profile>");
-                break;
-            case FileReplacement::RebuiltCommon:
-                entries << QStringLiteral("<replaced: rebuilt common>");
-                break;
-            case FileReplacement::BuiltInMachine:
-                entries << QStringLiteral("<replaced: built-in machine>");
-                break;
-            case FileReplacement::NoStartEndCode:
-                entries << QStringLiteral("<replaced: no start and end code>");
-                break;
-            case FileReplacement::NoPrinterNames:
-                entries << QStringLiteral("<replaced: no printer names>");
-                break;
-            case FileReplacement::None:
+        if (record.replacedBy != FileReplacement::None) {
+            QString entry = QStringLiteral("<replaced: ") + replacementText(record.replacedBy);
+            if (record.damage != FileDamage::None)
+                entry += QStringLiteral(" (") + damageText(record.damage) + QLatin1Char(')');
+            entries << entry + QLatin1Char('>');
+            continue;
+        }
+        switch (record.problem) {
+            case ValueProblem::OutsideRange:
                 entries << record.setting + QStringLiteral(": ") + record.before +
                                QStringLiteral(" -> ") + record.after;
+                break;
+            case ValueProblem::NoNumber:
+                entries << record.setting + QStringLiteral(": ") + record.before +
+                               QStringLiteral(" -> ") + record.after +
+                               QStringLiteral(" (no number)");
+                break;
+            case ValueProblem::Missing:
+                entries << record.setting + QStringLiteral(": (missing) -> ") + record.after;
                 break;
         }
     }

@@ -71,9 +71,13 @@ QStringList adjustedNames(const AdjustedSettings& adjusted);
 AdjustedSetting replacedFile(const QString& file, FileReplacement by,
                              FileDamage damage = FileDamage::None);
 
-// One line per record, "<setting>: <before> -> <after>" ("<replaced: shipped profile>",
+// One line per record, for checks: "<setting>: <before> -> <after>" for a number held to its
+// range, with " (no number)" after it for a value that was no number, and "<setting>: (missing)
+// -> <after>" for a key the file lacks. A replaced file gives "<replaced: shipped profile>",
 // "<replaced: rebuilt common>", "<replaced: built-in machine>", "<replaced: no start and end
-// code>" or "<replaced: no printer names>" for a replaced file), for checks.
+// code>" or "<replaced: no printer names>", its damage, when known, in brackets before the ">"
+// ("<replaced: no start and end code (missing)>"): missing, not a file, unreadable, empty, long
+// line, no start tag, no end tag, no keys.
 QStringList adjustedEntries(const AdjustedSettings& adjusted);
 
 // Gives every record without a file the file.

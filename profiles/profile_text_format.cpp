@@ -113,9 +113,29 @@ KeyValue splitLine(const std::string& line) {
 }
 
 bool looksLikeNumber(const std::string& word) {
-    const size_t first = word.find_first_not_of("+-");
-    if (first == std::string::npos || first > 1) return false;
-    return (word[first] >= '0' && word[first] <= '9') || word[first] == '.';
+    size_t at = 0;
+    const auto skipSign = [&] {
+        if (at < word.size() && (word[at] == '+' || word[at] == '-')) ++at;
+    };
+    // The count of digits read from `at` on.
+    const auto digits = [&] {
+        const size_t from = at;
+        while (at < word.size() && word[at] >= '0' && word[at] <= '9') ++at;
+        return at - from;
+    };
+    skipSign();
+    size_t mantissa = digits();
+    if (at < word.size() && word[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (at < word.size() && (word[at] == 'e' || word[at] == 'E')) {
+        ++at;
+        skipSign();
+        if (digits() == 0) return false;
+    }
+    return at == word.size();
 }
 
 bool withoutValue(const std::string& value) {
@@ -127,14 +147,15 @@ bool startsWith(const std::string& text, const char* prefix) {
     return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
-bool readLine(FILE* file, std::string& line) {
+bool readLine(FILE* file, std::string& line, bool* tooLong) {
     line.clear();
+    if (tooLong) *tooLong = false;
     // A stream in error gives no more lines: after a refused line it stands in its middle.
     if (std::ferror(file)) return false;
     // Read byte by byte so that no more than the bound (and the CR of a CR LF end) is ever held,
     // however long the line runs in the file.
     const std::size_t room = kMaxLineBytes + 1;
-    bool tooLong = false;
+    bool pastBound = false;
     bool any = false;
     ::flockfile(file);
     for (;;) {
@@ -143,7 +164,7 @@ bool readLine(FILE* file, std::string& line) {
         any = true;
         if (c == '\n') break;
         if (line.size() == room) {
-            tooLong = true;
+            pastBound = true;
             break;
         }
         line.push_back(static_cast<char>(c));
@@ -151,12 +172,13 @@ bool readLine(FILE* file, std::string& line) {
     ::funlockfile(file);
     if (!any) return false;
     platform::stripLineEnd(line);
-    if (tooLong || line.size() > kMaxLineBytes) {
+    if (pastBound || line.size() > kMaxLineBytes) {
         // No profile, machine, start/end code or list file has such a line: the file is damaged.
         // The readers take a read error for that, so the stream's error indicator is set, by the
         // one means the C library offers: a write, which a stream open for reading only refuses.
         line.clear();
         std::fputc('\n', file);
+        if (tooLong) *tooLong = true;
         return false;
     }
     return true;

@@ -78,8 +78,10 @@ bool withoutValue(const std::string& value);
 
 bool startsWith(const std::string& text, const char* prefix);
 
-// A word written as a decimal number: an optional sign, then a digit or a point. Tells digits
-// too many for a double (which read as an infinity) from the words "inf" and "nan".
+// A word written whole as a decimal number: an optional sign, digits with at most one point
+// among them (one digit at least), and an optional exponent ("e" or "E", an optional sign,
+// digits). Tells digits too many for a double (which read as an infinity) from the words "inf"
+// and "nan", and refuses what the C library reads besides: hexadecimal ("0x10", "0X1p4").
 bool looksLikeNumber(const std::string& word);
 
 // The longest line the readers take, in bytes without the line end: far beyond any value the
@@ -89,7 +91,9 @@ constexpr std::size_t kMaxLineBytes = std::size_t(1) << 20;
 // Reads one line without its line end from a stream open for reading only; false at the end of
 // the file or on a read error (ferror tells which). A line longer than kMaxLineBytes is a read
 // error: false, with the stream's error indicator set, and no more than the bound read of it.
-bool readLine(FILE* file, std::string& line);
+// When tooLong is given, it tells whether a false came from such a line, so that a reader can
+// name what is wrong with the file.
+bool readLine(FILE* file, std::string& line, bool* tooLong = nullptr);
 
 // Writes the message and a newline to standard output and appends it to the daily log.
 void report(const QString& message);

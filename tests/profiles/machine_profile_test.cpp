@@ -42,6 +42,8 @@ TEST_F(MachineFileTest, MissingFileLeavesDefaultsAndFails) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
               "Default Machine profile loading failure!!\n\n");
     EXPECT_FALSE(ok);
+    // A folder without the file is no printer model: nothing is named as damaged.
+    EXPECT_TRUE(profile_.damagedMachineFile.isEmpty());
     EXPECT_EQ(profile_.machine_width.value, 210);
     EXPECT_EQ(profile_.machine_depth.value, 200);
     EXPECT_EQ(profile_.machine_height.value, 195);
@@ -67,7 +69,11 @@ TEST_F(MachineFileTest, ExtruderCountForms) {
         bool opened = false;
         const std::string out = load(c.line, &opened);
         EXPECT_TRUE(opened);
-        EXPECT_EQ(out, "Default Machine profile loading complete!!\n\n") << c.line;
+        // The line is read without a word against it (every key the file lacks is told).
+        EXPECT_EQ(out.rfind("Default Machine profile loading complete!!\n\n", 0), 0u) << c.line;
+        EXPECT_EQ(out.find("line ignored"), std::string::npos) << c.line;
+        EXPECT_EQ(out.find("no number"), std::string::npos) << c.line;
+        EXPECT_EQ(out.find("extruder_count"), std::string::npos) << c.line;
         EXPECT_EQ(profile_.extruder_count.value, c.value) << c.line;
         EXPECT_EQ(profile_.extruder_count.min, c.min) << c.line;
         EXPECT_EQ(profile_.extruder_count.max, c.max) << c.line;
@@ -149,9 +155,12 @@ TEST_F(MachineFileTest, CrLfCommentsAndUnknownKeys) {
     EXPECT_EQ(profile_.machine_model, QStringLiteral("VX2"));
     EXPECT_EQ(profile_.extruder_count.value, 2);
     EXPECT_EQ(profile_.availableMaterialList, QStringList({"PLA", "PVA"}));
-    EXPECT_EQ(out,
-              "Default Machine profile loading complete!!\n\n"
-              "Machine profile line ignored: mystery_key 5\n");
+    const std::string read =
+        "Default Machine profile loading complete!!\n\n"
+        "Machine profile line ignored: mystery_key 5\n";
+    EXPECT_EQ(out.substr(0, read.size()), read);
+    // After it, only the keys the file lacks.
+    EXPECT_EQ(out.find("line ignored", read.size()), std::string::npos) << out;
 }
 
 TEST_F(MachineFileTest, MotionLimitsAreHeldAboveZeroWhereTheEstimateDividesByThem) {
@@ -167,6 +176,12 @@ TEST_F(MachineFileTest, MotionLimitsAreHeldAboveZeroWhereTheEstimateDividesByThe
     ::testing::internal::CaptureStdout();
     ASSERT_TRUE(loadMachineProfile(path, profile_, &adjusted));
     const std::string out = ::testing::internal::GetCapturedStdout();
+    // The keys the file lacks are told as well; these are the values it has.
+    adjusted.erase(std::remove_if(adjusted.begin(), adjusted.end(),
+                                  [](const AdjustedSetting& record) {
+                                      return record.problem == ValueProblem::Missing;
+                                  }),
+                   adjusted.end());
     EXPECT_DOUBLE_EQ(profile_.machine_max_feedrate_Z.value, 0.1);
     EXPECT_DOUBLE_EQ(profile_.machine_acceleration.value, 1);
     // A word that is no number takes the built-in value.
@@ -177,7 +192,7 @@ TEST_F(MachineFileTest, MotionLimitsAreHeldAboveZeroWhereTheEstimateDividesByThe
     EXPECT_DOUBLE_EQ(profile_.machine_max_jerk_Z.value, 0);
     EXPECT_EQ(adjustedEntries(adjusted),
               QStringList({"machine_max_feedrate_Z: 0 -> 0.1", "machine_acceleration: -100 -> 1",
-                           "machine_max_acceleration_E: nonsense -> 10000"}));
+                           "machine_max_acceleration_E: nonsense -> 10000 (no number)"}));
     for (const AdjustedSetting& record : adjusted) EXPECT_EQ(record.file, path);
     EXPECT_NE(out.find("machine_max_feedrate_Z 0 held to 0.1"), std::string::npos) << out;
 }
@@ -235,10 +250,12 @@ TEST(MachineProfile, ConstructionAndCopy) {
 class StartEndCodeTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        saved_ = currentMachineProfile;
         ASSERT_TRUE(dir_.isValid());
         currentMachineProfile.startCode = "old start";
         currentMachineProfile.endCode = "old end";
     }
+    void TearDown() override { currentMachineProfile = saved_; }
 
     std::string load(const QByteArray& text) {
         const QString path = dir_.filePath(QStringLiteral("profile_start_end_code.ini"));
@@ -249,6 +266,7 @@ protected:
     }
 
     QTemporaryDir dir_;
+    MachineProfile saved_;
 };
 
 TEST_F(StartEndCodeTest, SplitsAtTheEndTag) {
@@ -265,10 +283,16 @@ TEST_F(StartEndCodeTest, WindowsLineEnds) {
     EXPECT_EQ(currentMachineProfile.endCode, QByteArray("M84\n"));
 }
 
-TEST_F(StartEndCodeTest, WithoutEndTagEverythingIsStartCode) {
-    load(";[START CODE]\nG28\nM84\n");
-    EXPECT_EQ(currentMachineProfile.startCode, QByteArray("G28\nM84\n"));
+// A file cut short in its start code: the end code that switches the heaters off is not there,
+// and the start code may run into what was meant for the end. Neither is taken.
+TEST_F(StartEndCodeTest, WithoutEndTagNothingIsTaken) {
+    const std::string out = load(";[START CODE]\nG28\nM84\n");
+    EXPECT_EQ(out.rfind("Start_End file loading complete!!\n\nok\nStart_End file damaged", 0), 0u)
+        << out;
+    EXPECT_TRUE(currentMachineProfile.startCode.isEmpty());
     EXPECT_TRUE(currentMachineProfile.endCode.isEmpty());
+    EXPECT_EQ(currentMachineProfile.damagedStartEndCodeFile,
+              dir_.filePath(QStringLiteral("profile_start_end_code.ini")));
 }
 
 TEST_F(StartEndCodeTest, BadFirstLineLeavesBothEmpty) {
@@ -276,17 +300,23 @@ TEST_F(StartEndCodeTest, BadFirstLineLeavesBothEmpty) {
                              "G28\n;[START CODE]\n", ""}) {
         currentMachineProfile.startCode = "old start";
         const std::string out = load(text);
-        EXPECT_EQ(out, "Start_End file loading complete!!\n\ncheck the ;[START CODE] tag!!\n")
-            << text;
+        const std::string told =
+            "Start_End file loading complete!!\n\ncheck the ;[START CODE] tag!!\n";
+        EXPECT_EQ(out.substr(0, told.size()), told) << text;
         EXPECT_TRUE(currentMachineProfile.startCode.isEmpty()) << text;
         EXPECT_TRUE(currentMachineProfile.endCode.isEmpty()) << text;
+        EXPECT_FALSE(currentMachineProfile.damagedStartEndCodeFile.isEmpty()) << text;
     }
 }
 
 TEST_F(StartEndCodeTest, MissingFile) {
     ::testing::internal::CaptureStdout();
     loadStartEndCode(dir_.filePath(QStringLiteral("absent.ini")));
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Start_End file loading failure!!\n\n");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("Start_End file loading failure!!\n\nStart_End file damaged", 0), 0u)
+        << out;
+    EXPECT_EQ(currentMachineProfile.damagedStartEndCodeFile,
+              dir_.filePath(QStringLiteral("absent.ini")));
     EXPECT_TRUE(currentMachineProfile.startCode.isEmpty());
     EXPECT_TRUE(currentMachineProfile.endCode.isEmpty());
 }
@@ -543,7 +573,8 @@ TEST(MachineRanges, ValuesAreKeptInsideTheRangeAndHeldJustPastIt) {
     ::testing::internal::CaptureStdout();
     ASSERT_TRUE(loadMachineProfile(path, machine, &adjusted));
     ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(adjustedEntries(adjusted), QStringList{"machine_height: 195 -> 190"});
+    EXPECT_EQ(adjustedEntries(adjusted), QStringList{"machine_height: (missing) -> 190"});
+    EXPECT_EQ(adjusted.value(0).problem, ValueProblem::Missing);
     EXPECT_EQ(machine.machine_height.value, 190);
 }
 
@@ -598,9 +629,10 @@ QByteArray withLineAfter(const QByteArray& text, int after, const QByteArray& li
 
 }  // namespace
 
-// A value that is no number (NaN, an infinity, nothing, a word, a number with a unit) takes the
-// key's built-in value, held to the printer's range like any other, and is named with the file
-// and the word as written; digits past the range of a double are a number past the range.
+// A value that is no number (NaN, an infinity, nothing, a word, a number with a unit,
+// hexadecimal) takes the key's built-in value, held to the printer's range like any other, and
+// is named with the file and the word as written; digits past the range of a double are a
+// number past the range.
 TEST(MachineRanges, ValuesThatAreNoNumberTakeTheBuiltInValueAndAreTold) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -611,25 +643,35 @@ TEST(MachineRanges, ValuesThatAreNoNumberTakeTheBuiltInValueAndAreTold) {
         double value;
     };
     const Case cases[] = {
-        {"startcode_Z_leveling", "nan", "startcode_Z_leveling: nan -> 3", 3},
-        {"raft_base_retraction_amount", "NAN", "raft_base_retraction_amount: NAN -> -6", -6},
-        {"startcode_Z_offsetFuction_value", "inf", "startcode_Z_offsetFuction_value: inf -> -0.15",
-         -0.15},
-        {"machine_max_jerk_XY", "-infinity", "machine_max_jerk_XY: -infinity -> 25", 25},
-        {"fan_speed_low_limit_value", "", "fan_speed_low_limit_value: \"\" -> 3", 3},
-        {"thumbnail_image_width", "abc", "thumbnail_image_width: abc -> 300", 300},
-        {"startcode_Z_leveling", "3mm", "startcode_Z_leveling: 3mm -> 3", 3},
+        {"startcode_Z_leveling", "nan", "startcode_Z_leveling: nan -> 3 (no number)", 3},
+        {"raft_base_retraction_amount", "NAN", "raft_base_retraction_amount: NAN -> -6 (no number)",
+         -6},
+        {"startcode_Z_offsetFuction_value", "inf",
+         "startcode_Z_offsetFuction_value: inf -> -0.15 (no number)", -0.15},
+        {"machine_max_jerk_XY", "-infinity", "machine_max_jerk_XY: -infinity -> 25 (no number)",
+         25},
+        {"fan_speed_low_limit_value", "", "fan_speed_low_limit_value: \"\" -> 3 (no number)", 3},
+        {"thumbnail_image_width", "abc", "thumbnail_image_width: abc -> 300 (no number)", 300},
+        // A unit after the digits (the file writes 10, the built-in value is 25).
+        {"machine_max_jerk_XY", "10mm", "machine_max_jerk_XY: 10mm -> 25 (no number)", 25},
+        {"machine_height", "180mm", "machine_height: 180mm -> 190 (no number)", 190},
+        // A number is written in decimal: hexadecimal, which the C library reads as 16 or as
+        // too large for a double, is none.
+        {"startcode_Z_leveling", "0x10", "startcode_Z_leveling: 0x10 -> 3 (no number)", 3},
+        {"startcode_Z_leveling", "0X1p4", "startcode_Z_leveling: 0X1p4 -> 3 (no number)", 3},
+        {"machine_max_jerk_XY", "0x1p99999", "machine_max_jerk_XY: 0x1p99999 -> 25 (no number)",
+         25},
         // The built-in height is the other model's, above this printer's: held to its own.
-        {"machine_height", "nan", "machine_height: nan -> 190", 190},
+        {"machine_height", "nan", "machine_height: nan -> 190 (no number)", 190},
         // A key without a built-in value takes the record's zero.
-        {"machine_width_offset", "-nan", "machine_width_offset: -nan -> 0", 0},
-        {"extruder_count", "two", "extruder_count: two -> 1", 1},
+        {"machine_width_offset", "-nan", "machine_width_offset: -nan -> 0 (no number)", 0},
+        {"extruder_count", "two", "extruder_count: two -> 1 (no number)", 1},
         // Switches: the built-in position.
-        {"has_heated_bed", "nan", "has_heated_bed: nan -> 1", 1},
-        {"machine_center_is_zero", "yes", "machine_center_is_zero: yes -> 0", 0},
+        {"has_heated_bed", "nan", "has_heated_bed: nan -> 1 (no number)", 1},
+        {"machine_center_is_zero", "yes", "machine_center_is_zero: yes -> 0 (no number)", 0},
         // A word that floods no notice.
-        {"gcode_flavor", QByteArray(5000, 'z'), "gcode_flavor: zzzzzzzzzzzzzzzzzzzzzzzz\u2026 -> 0",
-         0},
+        {"gcode_flavor", QByteArray(5000, 'z'),
+         "gcode_flavor: zzzzzzzzzzzzzzzzzzzzzzzz\u2026 -> 0 (no number)", 0},
         // Numbers: too large for a double is past the range, not 0 and not the built-in.
         {"startcode_Z_leveling", "1e400", "startcode_Z_leveling: 1.79769e+308 -> 190", 190},
         {"raft_base_retraction_amount", "-1e400",
@@ -647,7 +689,12 @@ TEST(MachineRanges, ValuesThatAreNoNumberTakeTheBuiltInValueAndAreTold) {
         EXPECT_EQ(adjustedEntries(adjusted),
                   c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList())
             << adjustedEntries(adjusted).join('|').toStdString();
-        for (const AdjustedSetting& record : adjusted) EXPECT_EQ(record.file, path);
+        for (const AdjustedSetting& record : adjusted) {
+            EXPECT_EQ(record.file, path);
+            EXPECT_EQ(record.problem, QByteArray(c.told).endsWith("(no number)")
+                                          ? ValueProblem::NoNumber
+                                          : ValueProblem::OutsideRange);
+        }
         EXPECT_EQ(valueOf(machine, c.key), c.value);
         EXPECT_EQ(firstMachineValueOutside(machine, shippedMachineRanges(QStringLiteral("MK320"))),
                   QString());
@@ -676,7 +723,8 @@ TEST(DamagedPrinterFiles, AMachineDescriptionWithALinePastTheBoundIsTakenForNoth
         ::testing::internal::CaptureStdout();
         EXPECT_FALSE(loadMachineProfile(path, machine, &adjusted));
         const std::string out = ::testing::internal::GetCapturedStdout();
-        EXPECT_EQ(adjustedEntries(adjusted), QStringList{"<replaced: built-in machine>"})
+        EXPECT_EQ(adjustedEntries(adjusted),
+                  QStringList{"<replaced: built-in machine (long line)>"})
             << adjustedEntries(adjusted).join('|').toStdString();
         EXPECT_EQ(adjusted.value(0).file, path);
         EXPECT_EQ(machine.damagedMachineFile, path);
@@ -718,7 +766,8 @@ TEST(DamagedPrinterFiles, AStartEndCodeFileWithALinePastTheBoundGivesNoCode) {
             << currentMachineProfile.endCode.toStdString();
         EXPECT_EQ(currentMachineProfile.damagedStartEndCodeFile, path);
         EXPECT_EQ(damagedPrinterFile(currentMachineProfile), path);
-        EXPECT_EQ(adjustedEntries(adjusted), QStringList{"<replaced: no start and end code>"})
+        EXPECT_EQ(adjustedEntries(adjusted),
+                  QStringList{"<replaced: no start and end code (long line)>"})
             << adjustedEntries(adjusted).join('|').toStdString();
         EXPECT_EQ(adjusted.value(0).file, path);
         EXPECT_NE(out.find("Start_End file damaged"), std::string::npos) << out.substr(0, 500);
@@ -751,7 +800,7 @@ TEST(DamagedPrinterFiles, AListWithALinePastTheBoundGivesNoPairs) {
     readProfileListFiles(map, root.path(), &damaged);
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(map, (PrinterModelMap{{"VELTA B1", "beta"}})) << map.size() << " pairs";
-    EXPECT_EQ(adjustedEntries(damaged), QStringList{"<replaced: no printer names>"})
+    EXPECT_EQ(adjustedEntries(damaged), QStringList{"<replaced: no printer names (long line)>"})
         << adjustedEntries(damaged).join('|').toStdString();
     EXPECT_EQ(damaged.value(0).file, dir.absoluteFilePath("Alpha/list.ini"));
     EXPECT_NE(out.find("Printer name list damaged"), std::string::npos) << out;

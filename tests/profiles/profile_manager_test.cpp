@@ -123,10 +123,12 @@ TEST_F(ProfileManagerTest, MachineFileAndCartridgeCount) {
     capturedStdout([&] { loader.loadAllProfiles(QStringLiteral("advanced"), true); });
     EXPECT_EQ(currentMachineProfile.extruder_count.value, 1);
     EXPECT_EQ(profiles_.size(), 1u);
-    ASSERT_FALSE(loader.adjustments().isEmpty());
-    EXPECT_EQ(adjustedEntries(loader.adjustments()).value(0),
+    // Among them, every other key, which the file lacks.
+    const int count = adjustedNames(loader.adjustments()).indexOf("extruder_count");
+    ASSERT_GE(count, 0);
+    EXPECT_EQ(adjustedEntries(loader.adjustments()).value(count),
               QStringLiteral("extruder_count: -2 -> 1"));
-    EXPECT_EQ(QFileInfo(loader.adjustments()[0].file).absoluteFilePath(),
+    EXPECT_EQ(QFileInfo(loader.adjustments()[count].file).absoluteFilePath(),
               QFileInfo(modelFile(QStringLiteral("machine_setting_value.ini"))).absoluteFilePath());
 }
 

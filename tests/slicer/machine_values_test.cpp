@@ -28,6 +28,7 @@
 #include "slicer/zelk_fff_processor.h"
 #include "tests/common/test_support.h"
 #include "tests/model/mesh_builders.h"
+#include "tests/profiles/printer_file_damage.h"
 #include "tests/slicer/headless_window.h"
 
 namespace {
@@ -218,14 +219,14 @@ TEST_F(MachineValuesTest, EditedValuesAreHeldOnReadingAndPrintedInsideThePrinter
         {"MK320", "machine_max_feedrate_X", "0", "machine_max_feedrate_X: 0 -> 1", 0, ""},
         // A value that is no number is the built-in one, not 0: the head is lifted after
         // homing, and the filament pulled back before the first line.
-        {"MK320", "startcode_Z_leveling", "nan", "startcode_Z_leveling: nan -> 3", 0,
+        {"MK320", "startcode_Z_leveling", "nan", "startcode_Z_leveling: nan -> 3 (no number)", 0,
          "G0 F9000 Z3.00"},
-        {"MK310", "startcode_Z_leveling", "-inf", "startcode_Z_leveling: -inf -> 3", 0,
+        {"MK310", "startcode_Z_leveling", "-inf", "startcode_Z_leveling: -inf -> 3 (no number)", 0,
          "G0 F9000 Z3.00"},
-        {"MK320", "raft_base_retraction_amount", "nan", "raft_base_retraction_amount: nan -> -6", 0,
-         "G1 F2400 E-6.000000"},
-        {"MK320", "raft_base_retraction_amount", "inf", "raft_base_retraction_amount: inf -> -6", 3,
-         "G1 F2400 E-6.000000"},
+        {"MK320", "raft_base_retraction_amount", "nan",
+         "raft_base_retraction_amount: nan -> -6 (no number)", 0, "G1 F2400 E-6.000000"},
+        {"MK320", "raft_base_retraction_amount", "inf",
+         "raft_base_retraction_amount: inf -> -6 (no number)", 3, "G1 F2400 E-6.000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.model) + " " + c.key.toStdString() + " " +
@@ -305,9 +306,9 @@ TEST_F(MachineValuesTest, ADamagedPrinterFileIsRefusedByName) {
         const char* told;
     };
     const Case cases[] = {
-        {"machine_setting_value.ini", 1, "<replaced: built-in machine>"},
-        {"machine_setting_value.ini", 30, "<replaced: built-in machine>"},
-        {"profile_start_end_code.ini", 3, "<replaced: no start and end code>"},
+        {"machine_setting_value.ini", 1, "<replaced: built-in machine (long line)>"},
+        {"machine_setting_value.ini", 30, "<replaced: built-in machine (long line)>"},
+        {"profile_start_end_code.ini", 3, "<replaced: no start and end code (long line)>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.after));
@@ -337,6 +338,72 @@ TEST_F(MachineValuesTest, ADamagedPrinterFileIsRefusedByName) {
     Window window;
     EXPECT_FALSE(sliceCube(window).isEmpty()) << result.failure.toStdString() << printed;
 }
+
+// Every other way a printer folder's machine description or start and end code file is found
+// damaged, a row each: the folder loads for the window, the file is named with what is wrong
+// with it, and the run refuses before anything else, naming the file, and writes no G-code:
+// not for the built-in printer, and not without the end code that switches the heaters and the
+// motors off. Read whole again, the file names nothing.
+class DamagedPrinterFile : public MachineValuesTest,
+                           public ::testing::WithParamInterface<printerfiles::Damage> {};
+
+TEST_P(DamagedPrinterFile, IsRefusedByName) {
+    const printerfiles::Damage& row = GetParam();
+    if (!printerfiles::meaningfulFor(row)) GTEST_SKIP() << "root reads a file without permission";
+    EXPECT_TRUE(loadEditedPrinter("MK320", {}).isEmpty());
+    const QString path = QDir(appGlobals.modelProfileFolder).filePath(QLatin1String(row.file));
+    const QByteArray shipped = testsupport::readAll(path);
+    ASSERT_TRUE(printerfiles::apply(row.make, path, shipped));
+    const FileReplacement by = QLatin1String(row.file) == printerfiles::kMachineFile
+                                   ? FileReplacement::BuiltInMachine
+                                   : FileReplacement::NoStartEndCode;
+    const AdjustedSettings told = loadPrinterFolder(path);
+    EXPECT_EQ(told, AdjustedSettings{replacedFile(path, by, row.damage)})
+        << adjustedEntries(told).join('|').toStdString();
+    EXPECT_EQ(damagedPrinterFile(currentMachineProfile).toStdString(), path.toStdString());
+
+    Window window;
+    const QByteArray file = sliceCube(window);
+    EXPECT_TRUE(file.isEmpty());
+    EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+    EXPECT_EQ(result.failure.toStdString(),
+              QStringLiteral("printer file %1 damaged").arg(path).toStdString());
+    EXPECT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingPrinterFileDamaged"});
+    EXPECT_EQ(window.host.messageArguments,
+              std::vector<QStringList>{{QDir::toNativeSeparators(path)}});
+    EXPECT_TRUE(window.host.openedStages.empty());
+
+    ASSERT_TRUE(printerfiles::clear(path));
+    ASSERT_TRUE(testsupport::writeAll(path, shipped));
+    EXPECT_TRUE(loadPrinterFolder(path).isEmpty());
+    EXPECT_EQ(damagedPrinterFile(currentMachineProfile).toStdString(), "");
+}
+
+using printerfiles::Damage;
+using printerfiles::kMachineFile;
+using printerfiles::kStartEndFile;
+using printerfiles::Make;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DamagedPrinterFile,
+    ::testing::Values(
+        Damage{"MachineFolder", kMachineFile, Make::Folder, FileDamage::NotAFile},
+        Damage{"MachineFifo", kMachineFile, Make::Fifo, FileDamage::NotAFile},
+        Damage{"MachineNoPermission", kMachineFile, Make::NoPermission, FileDamage::Unreadable},
+        Damage{"MachineEmpty", kMachineFile, Make::Empty, FileDamage::Empty},
+        Damage{"MachineUtf16", kMachineFile, Make::Utf16, FileDamage::NoKeys},
+        Damage{"MachineCrOnly", kMachineFile, Make::CrOnly, FileDamage::NoKeys},
+        Damage{"CodeFolder", kStartEndFile, Make::Folder, FileDamage::NotAFile},
+        Damage{"CodeFifo", kStartEndFile, Make::Fifo, FileDamage::NotAFile},
+        Damage{"CodeNoPermission", kStartEndFile, Make::NoPermission, FileDamage::Unreadable},
+        Damage{"CodeMissing", kStartEndFile, Make::Missing, FileDamage::Missing},
+        Damage{"CodeEmpty", kStartEndFile, Make::Empty, FileDamage::Empty},
+        Damage{"CodeUtf16", kStartEndFile, Make::Utf16, FileDamage::NoStartTag},
+        Damage{"CodeCrOnly", kStartEndFile, Make::CrOnly, FileDamage::NoStartTag},
+        Damage{"CodeBlankBeforeTag", kStartEndFile, Make::BlankBeforeTag, FileDamage::NoStartTag},
+        Damage{"CodeNoStartTag", kStartEndFile, Make::NoStartTag, FileDamage::NoStartTag},
+        Damage{"CodeNoEndTag", kStartEndFile, Make::NoEndTag, FileDamage::NoEndTag}),
+    printerfiles::rowName);
 
 // Every number at either end of its range is taken as it stands and sliced into a file the
 // printer takes: all at their lowest, then all at their highest (the build volume stays the
