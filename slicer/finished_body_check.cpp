@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/parallel_guard.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
 #include "profiles/machine_profile.h"
@@ -188,9 +190,13 @@ Scan scanBlock(const char* data, std::size_t size, const Room& room) {
     const int count = static_cast<int>(parts);
     // The default team, even for fewer parts than threads: a smaller team would let the runtime
     // end workers that a later region of the run then has to start again, which it cannot
-    // refuse without ending the program.
+    // refuse without ending the program. A number the library reads takes memory: running short
+    // of it stops the parts and leaves the check with std::bad_alloc after the region.
+    ParallelMemoryGuard memory;
 #pragma omp parallel for schedule(dynamic, 1)
-    for (int k = 0; k < count; ++k) scans[k] = scanLines(starts[k], starts[k + 1], room);
+    for (int k = 0; k < count; ++k)
+        memory.run([&] { scans[k] = scanLines(starts[k], starts[k + 1], room); });
+    memory.rethrowIfFailed();
     Scan block;
     for (const Scan& scan : scans) {
         block.lines += scan.lines;
@@ -203,13 +209,19 @@ Scan scanBlock(const char* data, std::size_t size, const Room& room) {
     return block;
 }
 
+struct CloseFile {
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+
 }  // namespace
 
 LineOutsideThePrinter firstLineOutsideThePrinter(const QString& path, std::int64_t bodyOffset,
                                                  std::int64_t bodySize,
                                                  const MachineProfile& machine) {
     LineOutsideThePrinter outside;
-    FILE* file = platform::openFile(path, "rb");
+    // Closed on every way out, std::bad_alloc included.
+    const std::unique_ptr<FILE, CloseFile> opened(platform::openFile(path, "rb"));
+    FILE* const file = opened.get();
     if (!file) {
         outside.readFailed = true;
         return outside;
@@ -250,7 +262,6 @@ LineOutsideThePrinter firstLineOutsideThePrinter(const QString& path, std::int64
             if (scan.found) {
                 outside.number = number + scan.lines;
                 outside.text.assign(scan.found, scan.size);
-                std::fclose(file);
                 return outside;
             }
             number += scan.lines;
@@ -269,6 +280,5 @@ LineOutsideThePrinter firstLineOutsideThePrinter(const QString& path, std::int64
             outside.text.assign(buffer.data(), kept);
         }
     }
-    std::fclose(file);
     return outside;
 }

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "profiles/machine_profile.h"
 #include "slicer/final_file.h"
 #include "tests/common/test_support.h"
+#include "tests/slicer/allocation_shortage.h"
 
 namespace {
 
@@ -452,6 +455,63 @@ TEST_F(FinishedBodyCheckRule, ReadsALineLongerThanItsBlocksWhole) {
         check(header, "G0 X20\r\n" + longMove + " X999\r\nG1 Y-1\r\n", "", machine);
     EXPECT_EQ(itself.number, 3);
     EXPECT_EQ(itself.text, longMove + " X999");
+}
+
+// The files this process holds open.
+int openFiles() {
+    int count = 0;
+    for (auto it = std::filesystem::directory_iterator("/proc/self/fd");
+         it != std::filesystem::directory_iterator(); ++it)
+        ++count;
+    return count;
+}
+
+// Memory running short anywhere in the check leaves it with std::bad_alloc, which the slicing
+// run turns into its message: never out of the parallel scan of a block's parts (that would end
+// the program) and never with the file left open. Afterwards the same check reads the file
+// through. The body: lines whose x has more digits than the check reads itself (the library
+// reads them, on a copy that needs memory), then a line longer than a block.
+TEST_F(FinishedBodyCheckRule, MemoryRunningShortLeavesTheCheckWithBadAllocAndTheFileClosed) {
+    using allocationshortage::Where;
+    const MachineProfile machine = cornerMachine();
+    const std::string header = "; h\r\n";
+    std::string body;
+    while (body.size() < (std::size_t{1} << 20)) body += "G1 X100.000000000000000000001 Y50\r\n";
+    std::string longMove = "G1 Y50";
+    while (longMove.size() < (std::size_t{5} << 20)) longMove += " E1.00000";
+    body += longMove + "\r\nG1 X20\r\nG1 Y-1\r\n";
+    ASSERT_TRUE(testsupport::writeAll(path, QByteArray::fromStdString(header + body)));
+    const LineOutsideThePrinter plain =
+        plainCheck(header + body, header.size(), body.size(), machine);
+    ASSERT_EQ(plain.text, "G1 Y-1");
+
+    // The check reads 4 MiB at a time and doubles its block for a longer line.
+    const struct {
+        const char* where;
+        allocationshortage::Shortage shortage;
+    } rows[] = {
+        {"the block", {Where::SettingThread, std::size_t{4} << 20, QString()}},
+        {"the block for a long line", {Where::SettingThread, std::size_t{8} << 20, QString()}},
+        {"the parts of a block", {Where::ParallelRegion, 0, QString()}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        allocationshortage::expectCleanEndInChild([&] {
+            // Threads enough that a block of a megabyte is scanned in parts, in parallel.
+            omp_set_num_threads(4);
+            const int open = openFiles();
+            allocationshortage::set(row.shortage);
+            EXPECT_THROW(firstLineOutsideThePrinter(path, header.size(), body.size(), machine),
+                         std::bad_alloc);
+            EXPECT_TRUE(allocationshortage::struck());
+            allocationshortage::clear();
+            EXPECT_EQ(openFiles(), open);
+            const LineOutsideThePrinter found =
+                firstLineOutsideThePrinter(path, header.size(), body.size(), machine);
+            EXPECT_EQ(found.number, plain.number);
+            EXPECT_EQ(found.text, plain.text);
+        });
+    }
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "slicer/zelk_fff_processor.h"
 #include "tests/common/test_support.h"
 #include "tests/model/mesh_builders.h"
+#include "tests/slicer/allocation_shortage.h"
 #include "tests/slicer/headless_window.h"
 
 namespace {
@@ -710,6 +711,51 @@ TEST_F(SlicingRunTest, ARefusedThreadEndsTheRunWithTheOutOfMemoryMessage) {
     window.host.messages.clear();
     EXPECT_EQ(firstDifference(slice(window), whole), "");
     EXPECT_TRUE(window.host.messages.empty());
+}
+
+// Memory running short once the body is written: in the check of the finished file (its first
+// block, read while the body file is removed on a thread beside it) or on that removal thread.
+// Either ends the run with the out-of-memory message and leaves neither file, and the thread is
+// joined: the program goes on and its next run gives the whole file again. In a child process,
+// where a shortage that ended the program ends only the child.
+TEST_F(SlicingRunTest, MemoryRunningShortAfterTheBodyEndsTheRunWithAMessage) {
+    using allocationshortage::Where;
+    loadPrinter("MK310");
+    omp_set_num_threads(4);
+    // The check reads the finished file 4 MiB at a time; nothing else the run does once that
+    // file exists takes as much.
+    const struct {
+        const char* where;
+        Where thread;
+        std::size_t atLeast;
+    } rows[] = {
+        {"the check's block", Where::SettingThread, std::size_t{4} << 20},
+        {"the thread that removes the body file", Where::OtherThread, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        allocationshortage::expectCleanEndInChild([&] {
+            Window window;
+            addCube(window, 10.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
+            const QByteArray whole = slice(window);
+            ASSERT_FALSE(whole.isEmpty());
+            // Nothing fails before the run has written its own finished file.
+            ASSERT_TRUE(QFile::remove(window.processor.finalTempPath));
+            window.host.messages.clear();
+            allocationshortage::set({row.thread, row.atLeast, window.processor.finalTempPath});
+            EXPECT_TRUE(slice(window).isEmpty());
+            EXPECT_TRUE(allocationshortage::struck());
+            allocationshortage::clear();
+            EXPECT_EQ(result.failure, QStringLiteral("out of memory"));
+            EXPECT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingOutOfMemory"});
+            EXPECT_FALSE(window.host.progressOpen);
+            EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+
+            window.host.messages.clear();
+            EXPECT_EQ(firstDifference(slice(window), whole), "");
+            EXPECT_TRUE(window.host.messages.empty());
+        });
+    }
 }
 
 TEST_F(SlicingRunTest, FailuresAreNeverSuccess) {
