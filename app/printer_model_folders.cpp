@@ -1,7 +1,6 @@
 #include "app/printer_model_folders.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <tuple>
 
 #include "engine/config_settings.h"
@@ -20,18 +19,6 @@ bool isPrinterModelFolder(const QString& name) {
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return false;
     return listPrinterModelFolders().contains(name);
-}
-
-QString machineFilePath(const QString& model) {
-    return QDir(printerModelRoot()).filePath(model + QStringLiteral("/machine_setting_value.ini"));
-}
-
-FileDamage machineFileState(const QString& model) {
-    const QFileInfo file(machineFilePath(model));
-    if (!file.exists()) return FileDamage::Missing;
-    if (!file.isFile()) return FileDamage::NotAFile;
-    if (!file.isReadable()) return FileDamage::Unreadable;
-    return FileDamage::None;
 }
 
 int maxCartridgeCount() {

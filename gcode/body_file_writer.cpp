@@ -7,7 +7,12 @@
 #include "platform/file_io.h"
 
 BodyFileWriter::~BodyFileWriter() {
-    if (isOpen()) close();
+    if (!isOpen()) return;
+    try {
+        close();
+    } catch (const std::bad_alloc&) {
+        // Discarded with the result; the file is closed all the same.
+    }
 }
 
 bool BodyFileWriter::open(const QString& path) {
@@ -16,6 +21,7 @@ bool BodyFileWriter::open(const QString& path) {
     if (!file_) return false;
     closing_ = false;
     failed_ = false;
+    outOfMemory_ = false;
     queue_.clear();
     try {
         thread_ = startThread([this] { run(); });
@@ -53,6 +59,7 @@ bool BodyFileWriter::close() {
     if (std::fclose(file_) != 0) ok = false;
     file_ = nullptr;
     spare_.clear();
+    if (outOfMemory_) throw std::bad_alloc();
     return ok;
 }
 
@@ -69,15 +76,29 @@ void BodyFileWriter::run() {
         changed_.notify_all();
 
         bool written = true;
+        bool shortOfMemory = false;
         if (!skip) {
-            stored.clear();
-            platform::appendCrlf(stored, text.data(), text.size());
-            written = std::fwrite(stored.data(), 1, stored.size(), file_) == stored.size();
+            // An exception must not leave the thread (the program would end): a shortage is
+            // noted, everything after it dropped, and close() raises it on the emitter's thread.
+            try {
+                stored.clear();
+                platform::appendCrlf(stored, text.data(), text.size());
+                written = std::fwrite(stored.data(), 1, stored.size(), file_) == stored.size();
+            } catch (const std::bad_alloc&) {
+                written = false;
+                shortOfMemory = true;
+                std::string().swap(stored);
+            }
         }
         text.clear();
 
         lock.lock();
         if (!written) failed_ = true;
-        spare_.push_back(std::move(text));
+        if (shortOfMemory) outOfMemory_ = true;
+        try {
+            spare_.push_back(std::move(text));
+        } catch (const std::bad_alloc&) {
+            // The buffer is only not kept for reuse.
+        }
     }
 }

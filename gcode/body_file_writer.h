@@ -36,7 +36,8 @@ public:
     // already written buffer where one is free). Waits while the queue is full.
     void hand(std::string& text);
     // Writes what is queued, stops the thread and closes the file. True when every write and
-    // the close succeeded; false also when nothing was open.
+    // the close succeeded; false also when nothing was open. Throws std::bad_alloc, with the
+    // thread joined and the file closed, when the writer thread ran out of memory.
     bool close();
 
 private:
@@ -52,4 +53,5 @@ private:
     std::vector<std::string> spare_;  // written buffers kept for reuse; guarded by mutex_
     bool closing_ = false;            // guarded by mutex_
     bool failed_ = false;             // guarded by mutex_
+    bool outOfMemory_ = false;        // guarded by mutex_; read by close() after the join
 };

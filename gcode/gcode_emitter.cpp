@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <new>
 
 #include "gcode/gcode_number_text.h"
 #include "platform/numeric_locale.h"
@@ -62,7 +63,13 @@ std::uint8_t pathTypeForStyle(const std::string& styleName, std::uint8_t unchang
 
 GcodeEmitter::GcodeEmitter() { resetState(); }
 
-GcodeEmitter::~GcodeEmitter() { finishBodyFile(); }
+GcodeEmitter::~GcodeEmitter() {
+    try {
+        finishBodyFile();
+    } catch (const std::bad_alloc&) {
+        // The writer ran out of memory; the file is closed all the same, and no one asks.
+    }
+}
 
 void GcodeEmitter::configureRetraction(int amount, int speed, int minimalExtrusion, int zHopHeight,
                                        int prime, int cartridge) {

@@ -15,15 +15,17 @@ namespace {
 
 // The machine file of the model folder must name a cartridge count the engine can serve: a
 // model without cartridges leaves the window without profiles to work on. A folder without a
-// machine file is no printer model. A damaged file, or one that cannot be opened (a folder or a
-// fifo in its place, no permission), leaves the built-in values, which serve the window while
-// nothing is sliced.
+// machine file is no printer model. A damaged file (one that cannot be read whole: a folder or
+// a fifo in its place, no permission, a read error) leaves the built-in values, which serve the
+// window while nothing is sliced.
 bool isUsableMachine(const QString& model, bool loadMachineFile) {
     int count = currentMachineProfile.extruder_count.value;
     if (loadMachineFile) {
-        if (machineFileState(model) == FileDamage::Missing) return false;
         MachineProfile machine;
-        loadMachineProfile(machineFilePath(model), machine);
+        const QString path =
+            QDir(printerModelRoot()).filePath(model + QStringLiteral("/machine_setting_value.ini"));
+        if (!loadMachineProfile(path, machine) && machine.damagedMachineFile.isEmpty())
+            return false;
         count = machine.extruder_count.value;
     }
     return count >= 1 && count <= maxCartridgeCount();
@@ -51,26 +53,11 @@ bool tavinP::setPrinterModel(const QString& model, bool loadMachineFile) {
     m_EasyQuality = QStringLiteral("normal");
     writeSetting(QStringLiteral("EasyProp"), m_EasyQuality);
     ProfileManager profiles(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings);
-    const bool loaded = profiles.loadAllProfiles(m_Mode, loadMachineFile);
-    AdjustedSettings adjusted = profiles.adjustments();
-    // The reader names a machine file that it opened and found damaged. One it could not open
-    // at all is as damaged: the built-in values it left stand in, the user is told what is in
-    // the file's place, and the profiles are loaded for those values, as for a damaged file.
-    const FileDamage unopened = loadMachineFile ? machineFileState(model) : FileDamage::None;
-    if (!loaded && unopened != FileDamage::None &&
-        currentMachineProfile.damagedMachineFile.isEmpty()) {
-        const QString path = machineFilePath(model);
-        writeLog(QStringLiteral("Machine file not readable, built-in values in force : ") + path);
-        currentMachineProfile.damagedMachineFile = path;
-        adjusted.append(replacedFile(path, FileReplacement::BuiltInMachine, unopened));
-        ProfileManager forBuiltIn(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings);
-        forBuiltIn.loadAllProfiles(m_Mode, false);
-        adjusted += forBuiltIn.adjustments();
-    }
+    profiles.loadAllProfiles(m_Mode, loadMachineFile);
     // The same model read whole after its damaged file: the window takes its cartridges anew.
     const bool afterDamage = m_ProfilesForDamagedMachine;
     m_ProfilesForDamagedMachine = !currentMachineProfile.damagedMachineFile.isEmpty();
-    AdjustedSettingsNotice::tell(this, adjusted);
+    AdjustedSettingsNotice::tell(this, profiles.adjustments());
     if (model == m_Model && !afterDamage) return true;
 
     m_Model = model;

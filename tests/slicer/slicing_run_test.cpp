@@ -718,19 +718,22 @@ TEST_F(SlicingRunTest, ARefusedThreadEndsTheRunWithTheOutOfMemoryMessage) {
 // Either ends the run with the out-of-memory message and leaves neither file, and the thread is
 // joined: the program goes on and its next run gives the whole file again. In a child process,
 // where a shortage that ended the program ends only the child.
-TEST_F(SlicingRunTest, MemoryRunningShortAfterTheBodyEndsTheRunWithAMessage) {
+TEST_F(SlicingRunTest, MemoryRunningShortOnTheRunsOwnThreadsEndsTheRunWithAMessage) {
     using allocationshortage::Where;
     loadPrinter("MK310");
     omp_set_num_threads(4);
     // The check reads the finished file 4 MiB at a time; nothing else the run does once that
-    // file exists takes as much.
+    // file exists takes as much. Once the body file exists, the first other thread to allocate
+    // is the body file's writer, turning the emitter's text into CR LF lines.
     const struct {
         const char* where;
         Where thread;
         std::size_t atLeast;
+        bool whileTheBodyIsWritten;
     } rows[] = {
-        {"the check's block", Where::SettingThread, std::size_t{4} << 20},
-        {"the thread that removes the body file", Where::OtherThread, 0},
+        {"the check's block", Where::SettingThread, std::size_t{4} << 20, false},
+        {"the thread that removes the body file", Where::OtherThread, 0, false},
+        {"the thread that writes the body file", Where::OtherThread, 1024, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.where);
@@ -742,7 +745,9 @@ TEST_F(SlicingRunTest, MemoryRunningShortAfterTheBodyEndsTheRunWithAMessage) {
             // Nothing fails before the run has written its own finished file.
             ASSERT_TRUE(QFile::remove(window.processor.finalTempPath));
             window.host.messages.clear();
-            allocationshortage::set({row.thread, row.atLeast, window.processor.finalTempPath});
+            allocationshortage::set({row.thread, row.atLeast,
+                                     row.whileTheBodyIsWritten ? window.processor.bodyTempPath
+                                                               : window.processor.finalTempPath});
             EXPECT_TRUE(slice(window).isEmpty());
             EXPECT_TRUE(allocationshortage::struck());
             allocationshortage::clear();
