@@ -174,7 +174,12 @@ SlicingRunResult SlicingRun::run(const SliceProfileForCommon& common,
         // the program.
         std::printf("out of memory while slicing!\n");
         std::fflush(stdout);
-        processor_.emitter.closeOutput();
+        try {
+            processor_.emitter.closeOutput();
+        } catch (const std::bad_alloc&) {
+            // The body writer ran short as well: its file is closed all the same, and the run
+            // is already ending on the shortage.
+        }
         QFile::remove(processor_.bodyTempPath);
         QFile::remove(processor_.finalTempPath);
         host_.closeProgress();
