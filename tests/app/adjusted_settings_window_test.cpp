@@ -68,13 +68,12 @@ QString mixedIntro() {
 }
 
 // The line under a file with a line past the bound: what is wrong with it, then what stands in
-// its place. A reader that does not say what is wrong gives the words of an unknown damage.
+// its place.
 QStringList longLineTexts(const char* instead) {
     const auto text = [](const char* key) {
         return QCoreApplication::translate("AdjustedSettingsNotice", key);
     };
-    return {text("msgFileDamageLongLine") + QLatin1Char(' ') + text(instead),
-            text("msgFileDamageUnknown") + QLatin1Char(' ') + text(instead)};
+    return {text("msgFileDamageLongLine") + QLatin1Char(' ') + text(instead)};
 }
 
 // The line of the notice for one setting: the label of its field in the settings dialogs, the

@@ -36,10 +36,9 @@ QString refusal(const QString& path) {
 }
 
 // The line under a file with a line past the bound: what is wrong with it, then what stands in
-// its place. A reader that does not say what is wrong gives the words of an unknown damage.
+// its place.
 QStringList longLineTexts(const char* instead) {
-    return {noticeText("msgFileDamageLongLine") + QLatin1Char(' ') + noticeText(instead),
-            noticeText("msgFileDamageUnknown") + QLatin1Char(' ') + noticeText(instead)};
+    return {noticeText("msgFileDamageLongLine") + QLatin1Char(' ') + noticeText(instead)};
 }
 
 // The file with a line of two mebibytes put in before the line of that index.
