@@ -134,6 +134,8 @@ void GcodeEmitter::resetState() {
     lastRetractionE = -10000.0;
     currentTool = 0;
     printTime = 0.0;
+    feedSeconds = 0.0;
+    feedPosition = {};
     fanPercent.fill(-1);
     extrusionPerMm.fill(0.0);
     usedFilament.fill(0.0);
@@ -158,8 +160,10 @@ void GcodeEmitter::resetState() {
     dryRunRetracted = false;
     dryRunTime = 0.0;
     dryRunEstimator.reset();
-    // Until the body writer knows better, every nozzle is cold and prints to the end.
-    nozzleHeat.fill(NozzleHeat::Cold);
+    // Until the body writer knows better, every nozzle may be cold and prints to the end, and
+    // no cartridge has been left at a tool change.
+    nozzleHeat.reset(feedSeconds);
+    toolChangeRetracted.fill(false);
     lastUseLayer.fill(kUsedToTheEnd);
 }
 
@@ -314,6 +318,8 @@ void GcodeEmitter::switchExtruder(int newTool) {
         const int speed = toolChangeRetractionSpeed[currentTool];
         emitLine("G1 F%i %c%0.5f\n", speed * 60, extrusionLetter,
                  extrusionValue - toolChangeRetraction[currentTool]);
+        toolChangeRetracted[currentTool] = true;
+        addFeedTime(toolChangeRetraction[currentTool], speed);
         if (zHop[currentTool] > 0)
             emitLine("G1 Z%0.3f\n", (position.z + zHop[currentTool]) / 1000.0);
         currentFeed = speed;
@@ -408,6 +414,12 @@ double GcodeEmitter::printSeconds() const { return printTime; }
 void GcodeEmitter::clearTimeEstimate() { moveEstimator.clearBlocks(); }
 
 void GcodeEmitter::planMotion(double x, double y, double z, double e, double speed) {
+    const double dx = x - feedPosition[0];
+    const double dy = y - feedPosition[1];
+    const double dz = z - feedPosition[2];
+    const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (speed > 0.0) feedSeconds += (length > 0.0 ? length : std::abs(e - feedPosition[3])) / speed;
+    feedPosition = {x, y, z, e};
     if (timeRecorder)
         timeRecorder->plan(x, y, z, e, speed);
     else
@@ -415,6 +427,7 @@ void GcodeEmitter::planMotion(double x, double y, double z, double e, double spe
 }
 
 void GcodeEmitter::setMotionE(double e) {
+    feedPosition[3] = e;
     if (timeRecorder)
         timeRecorder->setE(e);
     else

@@ -29,6 +29,7 @@
 #include "gcode/body_file_writer.h"
 #include "gcode/motion_time_estimator.h"
 #include "gcode/motion_time_record.h"
+#include "gcode/preheat_planning.h"
 #include "gcode/preview_path.h"
 
 // The code of a path style name ("travel", "SKIRT", ... "WIPE_TOWER"); a name outside the table
@@ -45,6 +46,7 @@ struct NozzlePosition {
 class GcodeEmitter {
 public:
     static constexpr int kMaxCartridges = 8;
+    static_assert(NozzleHeatBounds::kNozzles == kMaxCartridges, "one heat bound per cartridge");
     // The "no cartridge selected yet" tool number of a print that starts without a raft.
     static constexpr int kNoTool = 100;
 
@@ -114,7 +116,15 @@ public:
     // the estimate of the blocks so far added to the print time, and seconds added directly.
     // With a recorder they are noted in it instead (the estimator and the print time stay as
     // they are, for the recorder's owner to work out).
+    // Every planned block also adds its length over its speed to feedSeconds.
     void planMotion(double x, double y, double z, double e, double speed);
+    // A move the estimator is not given (the tool change's own lines, which it counts as a
+    // whole) takes at least its length over its speed all the same (mm, mm/s).
+    void addFeedTime(double length, double speed) {
+        if (speed > 0.0) feedSeconds += length / speed;
+    }
+    // The E position of the last planned block or declared E value (mm).
+    double plannedE() const { return feedPosition[3]; }
     void setMotionE(double e);
     void addEstimatedTime();
     void addPrintSeconds(double seconds);
@@ -154,6 +164,10 @@ public:
     double toolSwitchLiftZ = 0.0;        // µm
     double toolChangeLoweringBed = 0.0;  // µm
     std::array<bool, kMaxCartridges> toolSeen{};
+    // The cartridges a tool change has left, each pulled back by its tool-change retraction: a
+    // switch back to one pushes that back in, while one never left starts with the first-use
+    // prime.
+    std::array<bool, kMaxCartridges> toolChangeRetracted{};
     std::int32_t adhesionType = 0;     // 3 = raft
     double layerThickness = 0.0;       // µm
     double printSpeed = 0.0;           // mm/s, of every head lift and lowering line
@@ -175,21 +189,9 @@ public:
     // early. Set by the body writer for each run.
     static constexpr std::int32_t kUsedToTheEnd = INT32_MAX;
     std::array<std::int32_t, kMaxCartridges> lastUseLayer{};
-    // What the layer writer knows of each nozzle's heater, to tell whether a tool change must
-    // wait for the nozzle it switches to. Only a nozzle that was waited for, or that the
-    // preheat plan raised back from the standby it lowered it to, is known to be hot.
-    enum class NozzleHeat : std::uint8_t {
-        Cold,     // not waited for yet: at its initial standby, or cold
-        Ready,    // waited for at its print temperature (or printing), not lowered since
-        Standby,  // lowered from its print temperature to standby at a tool change
-        // Lowered to standby and then held there through a wait for another nozzle: it has
-        // cooled further than the plan of a short stint, which counts its cooling from the
-        // stint's start, lets it cool.
-        StoodBy,
-        Preheated,  // raised back from standby by the preheat plan, in time for its next use
-        Off,        // switched off: nothing of the print needs it any more
-    };
-    std::array<NozzleHeat, kMaxCartridges> nozzleHeat{};
+    // What the layer writer can be sure of about each nozzle's temperature, to tell whether a
+    // tool change must wait for the nozzle it switches to.
+    NozzleHeatBounds nozzleHeat;
     std::vector<double> toolEndTimes;
     std::vector<double> toolCoolHeatTimes;
     std::vector<double> preheatStartTimes;
@@ -215,6 +217,10 @@ public:
     std::uint8_t pathType = kPathTravel;
     std::array<double, kMaxCartridges> usedFilament{};
     double printTime = 0.0;
+    // The least time the moves planned so far can take: each at its feed rate, as no printer
+    // moves faster, without the estimator's accelerations (s); a block of no XYZ length takes
+    // its E length. Kept by the writing thread as it writes, for the nozzles' heat bounds.
+    double feedSeconds = 0.0;
     double dryRunTime = 0.0;
     std::vector<double> toolTimes;
     std::vector<double> toolTimesCopy;
@@ -282,4 +288,6 @@ private:
     // A move was written since the reset, so position is where the head is. Before that it
     // holds the reset value, which no hop may lower the head to.
     bool positionWritten = false;
+    // Where the last planned block of feedSeconds ended: X, Y, Z and E in mm.
+    std::array<double, 4> feedPosition{};
 };

@@ -92,6 +92,30 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
     bool firstToolChange = false;
     double measuredLength = 0.0;
 
+    // The paths from .. end - 1, just written, for the nozzles' heat bounds, with the preheat
+    // plan's estimate of them: what their records add to their cartridges' estimated times in
+    // the layer. A path the plan did not time leaves the estimate unknown.
+    std::array<double, kCartridges> estimatedSoFar{};
+    const auto passPaths = [&](size_t from, size_t end) {
+        if (!modelLayer) return;
+        double estimated = 0.0;
+        bool timed = true;
+        for (size_t k = from; k < end; ++k) {
+            const PathTimeRecord* record = k < times->size() ? &(*times)[k] : nullptr;
+            if (record == nullptr || record->time < 0.0 || !isCartridge(record->cartridge)) {
+                timed = false;
+                continue;
+            }
+            double& soFar = estimatedSoFar[record->cartridge];
+            estimated += record->time - soFar;
+            soFar = record->time;
+        }
+        e.nozzleHeat.passMoves(e.feedSeconds, timed ? estimated : -1.0);
+    };
+    // What was written since the last layer's paths (the raft, the layer change) counts before
+    // this layer sets any nozzle anew; the plan has no estimate of it.
+    if (modelLayer) e.nozzleHeat.passMoves(e.feedSeconds, 0.0);
+
     // The very first move of the print goes at the first-layer (or raft base) speed and width.
     const int firstSpeed =
         static_cast<int>(e.adhesionType == 3 ? e.raftBaseSpeed : e.bottomLayerSpeed);
@@ -126,11 +150,11 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
                 if (isCartridge(tool) && !e.toolSeen[tool]) {
                     firstUseList->push_back(tool);
                     firstUseList->push_back(layerNumber);
-                    // A print that starts with no tool selected lists that first selection
-                    // too, so its first real change is the second cartridge listed.
-                    const size_t listed = e.previousToolWas100 ? 4 : 2;
-                    if (firstUseList->size() == listed) firstToolChange = true;
                     e.toolSeen[tool] = true;
+                    // The first selection of a cartridge, whichever it is, gets the first-use
+                    // setting. The raft's cartridge is listed only when the body switches back
+                    // to it: a tool change left it, and its return is no first use.
+                    firstToolChange = !e.toolChangeRetracted[tool];
                 }
                 std::array<bool, kCartridges> needed{};
                 for (int i = 0; i < kCartridges; ++i) needed[i] = neededAfter(i, n);
@@ -139,7 +163,10 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
             const bool fromNoTool = !isCartridge(e.currentTool);
             e.switchExtruder(tool);
             lastTool = tool;
-            if (modelLayer && isCartridge(tool)) waitForNozzle(tool, fromNoTool);
+            if (modelLayer && isCartridge(tool)) {
+                if (!fromNoTool) e.nozzleHeat.passToolChange(e.feedSeconds);
+                waitForNozzle(tool, fromNoTool);
+            }
             if (modelLayer && firstToolChange) {
                 e.writeComment("first toolchange setting");
                 e.writeText(platform::formatC("G92 %c%0.5f\n", e.extrusionLetter, kFirstUsePrimeE));
@@ -168,6 +195,7 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
         }
 
         if (const size_t next = mergeShortSegments(n, speed)) {
+            passPaths(n, next);
             n = next;  // the merged paths are consumed, without a preheat check
             continue;
         }
@@ -215,6 +243,7 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
                 if (mode == WriteMode::RaftLayer) e.firstLayerOverRaft = false;
             }
         }
+        passPaths(n, n + 1);
 
         if (modelLayer && e.cartridgeCount > 1 && isCartridge(lastTool)) {
             const int other = otherCartridge(lastTool);
@@ -228,14 +257,7 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
                     temperatureText(ofTool(e.printTemperature, other)).c_str()));
                 e.writeNewline();
                 preheatWritten[lastTool] = true;
-                // The plan starts the heating in time for a nozzle it let cool from its print
-                // temperature at the stint's start; for one that stood by through a wait, only
-                // a plan that heats it from standby all the way back. A nozzle that was never
-                // that hot is waited for all the same.
-                using Heat = GcodeEmitter::NozzleHeat;
-                if (e.nozzleHeat[other] == Heat::Standby ||
-                    (e.nozzleHeat[other] == Heat::StoodBy && reheatsFromStandby(e, lastTool)))
-                    e.nozzleHeat[other] = Heat::Preheated;
+                e.nozzleHeat.setTarget(other, ofTool(e.printTemperature, other));
             }
         }
         ++n;
@@ -243,6 +265,8 @@ double LayerPathBuffer::writePaths(WriteMode mode, bool liftHead, int layerThick
 
     e.addEstimatedTime();
     writeSmallLayerLift(liftHead);
+    // The lift's dwell holds the head for just its length.
+    if (modelLayer && liftHead && extraDelay > 0.0) e.nozzleHeat.pass(extraDelay, extraDelay);
     return measuredLength;
 }
 
@@ -250,7 +274,7 @@ void LayerPathBuffer::writeToolSwitchTemperatures(int tool, bool firstToolChange
                                                   const std::vector<double>& preheatStarts,
                                                   const std::array<bool, kCartridges>& needed) {
     GcodeEmitter& e = emitter;
-    using Heat = GcodeEmitter::NozzleHeat;
+    NozzleHeatBounds& heat = e.nozzleHeat;
     // No preheat planned for this cartridge's stint: a cartridge that preheats then stays hot
     // rather than standing by.
     const bool noPreheatPlanned = preheatStartOf(preheatStarts, tool) == -1.0;
@@ -259,10 +283,10 @@ void LayerPathBuffer::writeToolSwitchTemperatures(int tool, bool firstToolChange
     // leaves a cartridge the print never uses cold; it gets no standby line.
     const auto switchOff = [&](int i, std::string& text) {
         if (needed[i]) return false;
-        if (!e.unusedCartridges[i] && e.nozzleHeat[i] != Heat::Off) {
+        if (!e.unusedCartridges[i] && !heat.switchedOff(i)) {
             text += platform::formatC(
                 "M104 T%d S0\t\t;Turn off the %dth nozzle - not used any more\n", i, i);
-            e.nozzleHeat[i] = Heat::Off;
+            heat.switchOff(i);
         }
         return true;
     };
@@ -270,8 +294,7 @@ void LayerPathBuffer::writeToolSwitchTemperatures(int tool, bool firstToolChange
         text +=
             platform::formatC("M104 T%d S%s\t\t;Heat up the %dth nozzle - standby temperature%s\n",
                               i, temperatureText(e.standbyTemperature[i]).c_str(), i, label);
-        const bool hot = e.nozzleHeat[i] == Heat::Ready || e.nozzleHeat[i] == Heat::Preheated;
-        if (hot && e.standbyTemperature[i] < e.printTemperature[i]) e.nozzleHeat[i] = Heat::Standby;
+        heat.setTarget(i, e.standbyTemperature[i]);
     };
 
     const int count = std::min<int>(e.cartridgeCount, kCartridges);
@@ -279,6 +302,7 @@ void LayerPathBuffer::writeToolSwitchTemperatures(int tool, bool firstToolChange
         std::string text = platform::formatC(
             "M104 T%d S%s\t\t;Heat up the %dth nozzle - print temperature(first tool change)\n",
             tool, temperatureText(ofTool(e.printTemperature, tool)).c_str(), tool);
+        heat.setTarget(tool, ofTool(e.printTemperature, tool));
         // Every nozzle the change leaves behind, not only the other of a pair: on a printer with
         // more cartridges the one the head leaves may be any of them.
         for (int i = 0; i < count; ++i) {
@@ -296,11 +320,12 @@ void LayerPathBuffer::writeToolSwitchTemperatures(int tool, bool firstToolChange
     for (int i = 0; i < count; ++i) {
         if (i != tool && switchOff(i, text)) continue;
         if (!e.standbyEnabled[i]) continue;
-        if (i == tool)
+        if (i == tool) {
             text +=
                 platform::formatC("M104 T%d S%s\t\t;Heat up the %dth nozzle - print temperature\n",
                                   i, temperatureText(e.printTemperature[i]).c_str(), i);
-        else if (!e.unusedCartridges[i] && !(e.preheatEnabled[i] && noPreheatPlanned))
+            heat.setTarget(i, e.printTemperature[i]);
+        } else if (!e.unusedCartridges[i] && !(e.preheatEnabled[i] && noPreheatPlanned))
             standBy(i, text);
     }
     if (text.empty()) return;
@@ -311,21 +336,20 @@ void LayerPathBuffer::writeToolSwitchTemperatures(int tool, bool firstToolChange
 
 void LayerPathBuffer::waitForNozzle(int tool, bool fromNoTool) {
     GcodeEmitter& e = emitter;
-    using Heat = GcodeEmitter::NozzleHeat;
-    const Heat heat = e.nozzleHeat[tool];
-    // The start block waits for the nozzle the print starts with; any other nozzle that is not
-    // known to be hot is waited for here, before its prime, so it never extrudes cold.
-    if (!fromNoTool && heat != Heat::Ready && heat != Heat::Preheated) {
+    NozzleHeatBounds& heat = e.nozzleHeat;
+    const double print = e.printTemperature[tool];
+    // The start block waits for the nozzle the print starts with; any other nozzle that may be
+    // below its print temperature is waited for here, before its prime, so it never extrudes
+    // cold. One sure to be hot is not: the head would only stand over the part.
+    if (!fromNoTool && !heat.atLeast(tool, print)) {
         e.writeText(
             platform::formatC("M109 T%d S%s\t\t;Wait for the %dth nozzle - print temperature\n",
-                              tool, temperatureText(e.printTemperature[tool]).c_str(), tool));
-        // The head stands still until the nozzle is hot, and a nozzle just lowered to standby
-        // cools all the while.
-        for (Heat& other : e.nozzleHeat) {
-            if (other == Heat::Standby) other = Heat::StoodBy;
-        }
+                              tool, temperatureText(print).c_str(), tool));
+        // The head stands still until the nozzle is hot: as long as its way up from the bound
+        // may take for the nozzles that cool meanwhile, no time at all for those that heat.
+        heat.pass(0.0, heat.longestWait(tool, print));
     }
-    e.nozzleHeat[tool] = Heat::Ready;
+    heat.settle(tool, print);
 }
 
 void LayerPathBuffer::writeRestartLines(bool firstToolChange) {
@@ -346,6 +370,7 @@ void LayerPathBuffer::writeRestartLines(bool firstToolChange) {
             e.writeText(
                 platform::formatC("G1 F%i %c%0.5f\n", speed * 60, e.extrusionLetter, extraRestart));
             e.currentFeed = speed;
+            e.addFeedTime(std::abs(extraRestart - e.plannedE()), speed);
         }
         e.writeText("G92 E0\n");
         e.setMotionE(0.0);

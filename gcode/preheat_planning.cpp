@@ -1,11 +1,17 @@
 #include "gcode/preheat_planning.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "gcode/gcode_emitter.h"
 #include "gcode/layer_path_buffer.h"
 
 namespace {
 
 bool isCartridge(int index) { return index >= 0 && index < GcodeEmitter::kMaxCartridges; }
+
+// A nozzle that cools counts the moves' estimated time a quarter longer (see NozzleHeatBounds).
+constexpr double kSlowPrinterShare = 1.25;
 
 }  // namespace
 
@@ -31,13 +37,6 @@ PreheatPlan planPreheat(const GcodeEmitter& emitter, int cartridge, double endTi
         plan.preheatStart = endTime - drop / heating;
     }
     return plan;
-}
-
-bool reheatsFromStandby(const GcodeEmitter& emitter, int cartridge) {
-    if (cartridge < 0) return false;
-    const auto c = static_cast<std::size_t>(cartridge);
-    if (c >= emitter.toolCoolHeatTimes.size() || c >= emitter.toolEndTimes.size()) return false;
-    return emitter.toolCoolHeatTimes[c] <= emitter.toolEndTimes[c];
 }
 
 double preheatStartOf(const std::vector<double>& preheatStarts, int cartridge) {
@@ -105,3 +104,65 @@ std::vector<double> LayerPathBuffer::computePreheatStarts() {
     }
     return e.preheatStartTimes;
 }
+
+void NozzleHeatBounds::reset(double feedClock) {
+    nozzles.fill(Nozzle{});
+    countedFeedClock = feedClock;
+}
+
+void NozzleHeatBounds::setTarget(int n, double celsius) {
+    if (isNozzle(n)) nozzles[n].setPoint = celsius;
+}
+
+void NozzleHeatBounds::switchOff(int n) {
+    if (!isNozzle(n)) return;
+    nozzles[n].setPoint = 0.0;
+    nozzles[n].off = true;
+}
+
+bool NozzleHeatBounds::switchedOff(int n) const { return isNozzle(n) && nozzles[n].off; }
+
+void NozzleHeatBounds::settle(int n, double celsius) {
+    if (isNozzle(n)) nozzles[n] = Nozzle{celsius, celsius, false};
+}
+
+void NozzleHeatBounds::pass(double shortest, double longest) {
+    for (Nozzle& nozzle : nozzles) {
+        if (nozzle.bound < nozzle.setPoint) {
+            nozzle.bound = std::min(nozzle.setPoint, nozzle.bound + kHeatingRate * shortest);
+        } else if (nozzle.bound > nozzle.setPoint) {
+            nozzle.bound = std::max(nozzle.setPoint, nozzle.bound - kCoolingRate * longest);
+        }
+    }
+}
+
+double NozzleHeatBounds::movesSince(double feedClock) {
+    const double seconds = std::max(0.0, feedClock - countedFeedClock);
+    countedFeedClock = feedClock;
+    return seconds;
+}
+
+void NozzleHeatBounds::passMoves(double feedClock, double estimated) {
+    const double shortest = movesSince(feedClock);
+    if (estimated < 0.0) {
+        pass(shortest, std::numeric_limits<double>::infinity());
+        return;
+    }
+    pass(shortest, std::max(shortest, estimated) * kSlowPrinterShare);
+}
+
+void NozzleHeatBounds::passToolChange(double feedClock) {
+    const double shortest = movesSince(feedClock);
+    pass(shortest, shortest * kSlowPrinterShare);
+}
+
+double NozzleHeatBounds::longestWait(int n, double celsius) const {
+    if (!isNozzle(n) || !(nozzles[n].bound < celsius)) return 0.0;
+    return (celsius - nozzles[n].bound) / kHeatingRate;
+}
+
+bool NozzleHeatBounds::atLeast(int n, double celsius) const {
+    return isNozzle(n) && nozzles[n].bound >= celsius;
+}
+
+double NozzleHeatBounds::lowerBound(int n) const { return isNozzle(n) ? nozzles[n].bound : 0.0; }

@@ -150,6 +150,15 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
 
     resetBodyState();
     markUnusedCartridges(scene, host);
+    // The start block's last line for every other cartridge the print uses sets it to its
+    // initial standby temperature; a replication print's start block leaves them alone.
+    if (!host.replicationPrint()) {
+        const int count = std::min(emitter.cartridgeCount, GcodeEmitter::kMaxCartridges);
+        for (int i = 0; i < count; ++i) {
+            if (i != emitter.currentTool && !emitter.unusedCartridges[i])
+                emitter.nozzleHeat.setTarget(i, emitter.initialStandbyTemperature[i]);
+        }
+    }
     writeRaftLayers(scene);
 
     openBodyProgress(host);
@@ -228,10 +237,10 @@ void ZELKfffProcessor::resetBodyState() {
     firstLayerEmpty = false;
     // A print that starts with a raft has its nozzle selected already, and waited for: by the
     // start block, or by the raft's base where that heats the nozzle itself.
-    emitter.nozzleHeat.fill(GcodeEmitter::NozzleHeat::Cold);
+    emitter.nozzleHeat.reset(emitter.feedSeconds);
     const int tool = emitter.currentTool;
     if (tool >= 0 && tool < GcodeEmitter::kMaxCartridges)
-        emitter.nozzleHeat[tool] = GcodeEmitter::NozzleHeat::Ready;
+        emitter.nozzleHeat.settle(tool, emitter.printTemperature[tool]);
 }
 
 void ZELKfffProcessor::markUnusedCartridges(const VolumeContainer& scene, EngineHost& host) {

@@ -151,51 +151,38 @@ TEST_F(ToolChangeTest, UnusedCartridgeGetsNoStandbyLine) {
     }
 }
 
-// How the preheat plan of the second cartridge's stints treats the first nozzle, standing by
-// meanwhile: the nozzle's way down to standby and back (s), against stints of 2 s; and how
-// often the nozzle is then waited for at its two returns.
+// The first nozzle's return after the second one's first stint, which began with a wait for
+// the second nozzle (never waited for yet: it may be as cold as the room). The first nozzle was
+// lowered to its 180 C standby just before, and has cooled all the way there while the head
+// waited. The preheat plan's line heats it back after the stint's first path; whether it is
+// hot again at its return depends on what the rest of the stint gives it: its wall's length
+// over the wall's feed rate (30 mm/s), at 2 C a second. The plan's estimate of the wall does
+// not count: a printer may run it faster than estimated.
 struct StandbyReturn {
     const char* name;
-    double coolHeatTime;
-    int waitsForT0;
+    int wallLength;       // mm
+    double wallEstimate;  // s, the plan's estimate of the wall
+    double preheatStart;  // s into the stint; beyond the stint: no preheat line
+    bool waitsForFirstNozzle;
 };
 
 class StandbyReturnTest : public ToolChangeTest,
                           public ::testing::WithParamInterface<StandbyReturn> {};
 
-// A nozzle the plan let cool to standby is waited for at its return unless the plan's preheat
-// line raised it back during the other cartridge's paths; a nozzle never waited for (here the
-// second cartridge at its first use) is waited for whatever heated it. The head stands still
-// through that first wait while the first nozzle, lowered just before, cools all the way to
-// standby: a preheat brings it back in time only when the stint's plan heats it from standby
-// in full, not when the plan counts on a short stint's cooling from the stint's start.
-TEST_P(StandbyReturnTest, ReturnFromStandbyWaitsUnlessThePreheatCameInTime) {
+TEST_P(StandbyReturnTest, ReturnWaitsOnlyForANozzleThatMayBeBelowItsTemperature) {
     const StandbyReturn& c = GetParam();
     emitter.preheatEnabled = {true, true};
-    // One layer of cartridge c whose two paths end 1 s and 2 s into its stint; the other
-    // cartridge's preheat starts after preheatStart s (-1: none planned).
-    const auto layerOf = [&](int cartridge, int layer, std::int64_t x, double preheatStart) {
-        emitter.setZ(200 * (layer + 1));
-        auto buffer = makeBuffer();
-        buffer->extruder = cartridge;
-        buffer->addTravel(IntPoint(x, 10000));
-        buffer->addExtrusionMove(IntPoint(x + 10000, 10000), cartridge == 0 ? wall0 : wall1);
-        std::vector<double> starts = {-1.0, -1.0};
-        starts[static_cast<std::size_t>(cartridge)] = preheatStart;
-        emitter.toolEndTimes = {2.0, 2.0};
-        emitter.toolCoolHeatTimes = {c.coolHeatTime, c.coolHeatTime};
-        buffer->writeLayer(false, 200, layer, firstUse, {{0, 1.0, cartridge}, {1, 2.0, cartridge}},
-                           starts, false);
-    };
-    const char* const waitT0 = "M109 T0 S210\t\t;Wait for the 0th nozzle - print temperature\r\n";
-    const char* const waitT1 = "M109 T1 S210\t\t;Wait for the 1th nozzle - print temperature\r\n";
-    const char* const preheatT0 = "M104 T0 S210\t;------------------------> preheat code\r\n";
+    writeLayerOf(0, 0, 10000);
+    // The second cartridge's stint: a travel the plan puts at 0.1 s, then the wall.
+    emitter.setZ(400);
+    auto buffer = makeBuffer();
+    buffer->extruder = 1;
+    buffer->addTravel(IntPoint(30000, 10000));
+    buffer->addExtrusionMove(IntPoint(30000 + 1000 * c.wallLength, 10000), wall1);
+    buffer->writeLayer(false, 200, 1, firstUse, {{0, 0.1, 1}, {1, 0.1 + c.wallEstimate, 1}},
+                       {-1.0, c.preheatStart}, false);
+    writeLayerOf(0, 2, 50000);
 
-    layerOf(0, 0, 10000, -1.0);
-    layerOf(1, 1, 30000, 0.5);  // T0 stands by and is raised back after the first path
-    layerOf(0, 2, 50000, -1.0);
-    layerOf(1, 3, 70000, 5.0);  // the preheat start lies beyond the stint: no preheat line
-    layerOf(0, 4, 90000, -1.0);
     const std::string text = body();
     const auto count = [&text](const std::string& line) {
         int n = 0;
@@ -204,23 +191,79 @@ TEST_P(StandbyReturnTest, ReturnFromStandbyWaitsUnlessThePreheatCameInTime) {
             ++n;
         return n;
     };
-    EXPECT_EQ(count("M104 T0 S180\t\t;Heat up the 0th nozzle - standby temperature"), 2) << text;
-    EXPECT_EQ(count(preheatT0), 1) << text;
-    // T0 waited for on its second return, which no preheat line prepared, and on its first
-    // unless the plan's preheat heats it from standby in full.
-    EXPECT_EQ(count(waitT0), c.waitsForT0) << text;
-    EXPECT_GT(text.rfind(waitT0), text.rfind("T1\r\n")) << text;
-    // T1 waited for at its first use only: it was not lowered afterwards.
-    EXPECT_EQ(count(waitT1), 1) << text;
-    EXPECT_LT(text.find(waitT1), text.find(preheatT0)) << text;
+    EXPECT_EQ(count("M104 T0 S180\t\t;Heat up the 0th nozzle - standby temperature"), 1) << text;
+    EXPECT_EQ(count("M104 T0 S210\t;------------------------> preheat code\r\n"),
+              c.preheatStart < 1.0 ? 1 : 0)
+        << text;
+    EXPECT_EQ(count("M109 T1 S210\t\t;Wait for the 1th nozzle - print temperature\r\n"), 1) << text;
+    EXPECT_EQ(count("M109 T0 S210\t\t;Wait for the 0th nozzle - print temperature\r\n"),
+              c.waitsForFirstNozzle ? 1 : 0)
+        << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Plans, StandbyReturnTest,
-                         ::testing::Values(StandbyReturn{"HeatsBackFromStandby", 1.0, 1},
-                                           StandbyReturn{"ShortStint", 10.0, 2}),
-                         [](const ::testing::TestParamInfo<StandbyReturn>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stints, StandbyReturnTest,
+    ::testing::Values(
+        // 10 mm: a third of a second, not the 15 s it takes from 180 C to 210 C.
+        StandbyReturn{"ShortStint", 10, 0.3, 0.05, true},
+        // 600 mm: 20 s of heating.
+        StandbyReturn{"LongStintHeatsItBack", 600, 20.0, 0.05, false},
+        // The plan puts the 10 mm wall at 30 s; a printer may well take a third of a second.
+        StandbyReturn{"LongEstimateOfAShortWall", 10, 30.0, 0.05, true},
+        // No preheat line: the nozzle stays at standby however long the stint.
+        StandbyReturn{"NoPreheatLine", 600, 20.0, 50.0, true}),
+    [](const ::testing::TestParamInfo<StandbyReturn>& info) {
+        return std::string(info.param.name);
+    });
+
+// Every cartridge's first selection in the print primes it with the first-use setting, also
+// on a printer with three: the third cartridge's first use too, with no return from a
+// tool-change retraction that never happened. A cartridge the head left before (the raft's,
+// here cartridge 2, selected before the body starts) returns with its retraction pushed back.
+struct FirstUses {
+    const char* name;
+    int startTool;           // the cartridge selected when the body starts
+    std::vector<int> order;  // the cartridge of each layer
+    int firstUses;           // switches to a cartridge never selected before
+    int returns;             // switches back to a cartridge a tool change left
+};
+
+class FirstUseTest : public ToolChangeTest, public ::testing::WithParamInterface<FirstUses> {};
+
+TEST_P(FirstUseTest, EveryCartridgesFirstUsePrimesIt) {
+    const FirstUses& c = GetParam();
+    emitter.cartridgeCount = 3;
+    emitter.standbyEnabled = {true, true, true};
+    emitter.configureRetraction(2000, 40, 0, 0, 0, 2);
+    emitter.configureToolChange(10000, 50, 0, 0, 2);
+    emitter.currentTool = c.startTool;
+    for (std::size_t k = 0; k < c.order.size(); ++k)
+        writeLayerOf(c.order[k], static_cast<int>(k), 10000 + 20000 * static_cast<int>(k));
+    const std::string text = body();
+    const auto count = [&text](const std::string& line) {
+        int n = 0;
+        for (std::size_t at = text.find(line); at != std::string::npos;
+             at = text.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(";first toolchange setting\r\nG92 E-20.00000\r\n"), c.firstUses) << text;
+    EXPECT_EQ(count("G92 E-10.00000\r\n"), c.returns) << text;
+    // Each first selection is followed by the setting before the next selection.
+    for (int tool = 0; tool < 3; ++tool) {
+        if (tool == c.startTool) continue;
+        const std::size_t selected = text.find("\r\nT" + std::to_string(tool) + "\r\n");
+        ASSERT_NE(selected, std::string::npos) << text;
+        const std::size_t setting = text.find(";first toolchange setting", selected);
+        EXPECT_LT(setting, text.find("\r\nT", selected + 2)) << "T" << tool << "\n" << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cartridges, FirstUseTest,
+    ::testing::Values(FirstUses{"NoToolSelected", GcodeEmitter::kNoTool, {0, 1, 2, 0}, 3, 1},
+                      FirstUses{"RaftCartridge", 2, {2, 0, 1, 2}, 2, 1}),
+    [](const ::testing::TestParamInfo<FirstUses>& info) { return std::string(info.param.name); });
 
 // With three cartridges the nozzle a first tool change leaves need not be the other of a pair:
 // the third nozzle, done after the first layer, is switched off at the change to the first

@@ -189,3 +189,70 @@ TEST_F(PreheatTest, NoPreheatLineWithoutAStartOrForAnotherCartridgesRecord) {
 }
 
 }  // namespace
+
+// The lower bound of a nozzle's temperature over one stretch of moves: from a nozzle waited
+// for at `from`, set to `setPoint`, through moves whose feed-rate time is `feedSeconds` and
+// whose estimate is `estimate` (negative: none). Heaters at 2 C a second up, 1 down.
+TEST(NozzleHeatBoundsTest, StretchOfMoves) {
+    struct Case {
+        const char* name;
+        double from;
+        double setPoint;
+        double feedSeconds;
+        double estimate;
+        double bound;
+    };
+    const Case cases[] = {
+        {"heats for the feed-rate time, not for the longer estimate", 180, 210, 5, 20, 190},
+        {"cools for the estimate and a quarter more", 210, 180, 5, 8, 200},
+        {"cools for no less than the feed-rate time and a quarter", 210, 180, 8, 4, 200},
+        {"cools to its set-point when the moves have no estimate", 210, 180, 1, -1, 180},
+        {"heats no further than its set-point", 180, 210, 100, 100, 210},
+        {"cools no further than its set-point", 210, 180, 100, 100, 180},
+        {"stays at its set-point", 210, 210, 5, 5, 210},
+    };
+    for (const Case& c : cases) {
+        NozzleHeatBounds heat;
+        heat.reset(40.0);
+        heat.settle(1, c.from);
+        heat.setTarget(1, c.setPoint);
+        heat.passMoves(40.0 + c.feedSeconds, c.estimate);
+        EXPECT_DOUBLE_EQ(heat.lowerBound(1), c.bound) << c.name;
+        EXPECT_EQ(heat.atLeast(1, 210), c.bound >= 210) << c.name;
+    }
+}
+
+// A nozzle nothing was waited for yet may be at room temperature; a wait for it may hold the
+// head for its whole way up, and the nozzles that cool meanwhile cool for all of it, those
+// that heat gain nothing. A tool change's own lines count for the nozzles that cool, a
+// quarter longer than their feed-rate time.
+TEST(NozzleHeatBoundsTest, WaitsAndToolChanges) {
+    NozzleHeatBounds heat;
+    heat.reset(0.0);
+    EXPECT_EQ(heat.lowerBound(0), 20.0);
+    heat.passMoves(100.0, 100.0);  // a set-point not known: nothing gained
+    EXPECT_EQ(heat.lowerBound(0), 20.0);
+    EXPECT_DOUBLE_EQ(heat.longestWait(0, 210), 95.0);
+
+    heat.settle(1, 210);
+    heat.setTarget(1, 180);
+    heat.settle(2, 180);
+    heat.setTarget(2, 210);
+    heat.pass(0.0, heat.longestWait(0, 210));
+    heat.settle(0, 210);
+    EXPECT_EQ(heat.lowerBound(1), 180.0);
+    EXPECT_EQ(heat.lowerBound(2), 180.0);
+    EXPECT_TRUE(heat.atLeast(0, 210));
+    EXPECT_EQ(heat.longestWait(0, 210), 0.0);
+
+    heat.settle(1, 210);
+    heat.setTarget(1, 180);
+    heat.passToolChange(100.8);
+    EXPECT_DOUBLE_EQ(heat.lowerBound(1), 209.0);
+    EXPECT_DOUBLE_EQ(heat.lowerBound(2), 181.6);
+
+    heat.switchOff(1);
+    EXPECT_TRUE(heat.switchedOff(1));
+    heat.settle(1, 210);
+    EXPECT_FALSE(heat.switchedOff(1));
+}

@@ -3,7 +3,9 @@
 // small model of the nozzles' heaters and of the filament each one holds back. Every nozzle
 // must be hot for its own filament when it extrudes, must not stay heated long after its last
 // line, is switched off as not used any more at most once and never before it prints again,
-// and gets back on its return what it was retracted by when the head left it.
+// and gets back on its return what it was retracted by when the head left it. A wait stands
+// the head over the part and is written only where some printer needs it; every nozzle's first
+// use on the models' layers gets the first-use setting.
 
 #include <gtest/gtest.h>
 
@@ -38,13 +40,26 @@ namespace {
 // What the printer does with a file, as far as the nozzles go. Heaters warm about 2 degrees C
 // a second and cool about 1; an M109 holds everything until its nozzle is warm; moves take
 // their length over their feed rate (the bed's wait, homing and tool changes count nothing, so
-// the model never gives the nozzles more time than the printer would). Each nozzle is held to
-// its own cartridge's print temperature, and the printer has only the nozzles it is given.
+// the model never gives the nozzles more time than the printer would). The waits before the
+// models' layers (the start block's, the raft's) give the other nozzles no time either: on a
+// printer still warm from the print before they end at once. Each nozzle is held to its own
+// cartridge's print temperature, and the printer has only the nozzles it is given.
+//
+// A wait on the models' layers stands the head over the part, so it must be one that some
+// printer needs: beside the printer above, whose nozzles must never extrude cold, the model
+// follows the coolest nozzles any printer may have. Those start from a 15 degree C room, heat
+// only for the moves' feed-rate time (nothing while the head waits for another nozzle) and cool
+// for twice that time, more than the program allows a slow printer (its estimates of the moves
+// and a quarter more), and through a wait for as long as it holds them. A wait whose nozzle is
+// hot even so is a fault.
 class NozzleModel {
 public:
     static constexpr double kHeating = 2.0;   // degrees C per s
     static constexpr double kCooling = 1.0;   // degrees C per s
     static constexpr double kAmbient = 25.0;  // degrees C
+    // The coolest nozzles: their room, and how much longer than the feed-rate time they cool.
+    static constexpr double kColdRoom = 15.0;  // degrees C
+    static constexpr double kSlowCooling = 2.0;
     // No nozzle lays filament colder than this, and none is kept this hot long after its last
     // line (degrees C).
     static constexpr double kLowestPrinting = 170.0;
@@ -62,11 +77,14 @@ public:
         : settings(s),
           nozzles(static_cast<int>(s.printTemperature.size())),
           temperature(s.printTemperature.size(), kAmbient),
+          coolest(s.printTemperature.size(), kColdRoom),
           target(s.printTemperature.size(), 0.0),
           lastLayer(s.printTemperature.size(), -1),
           used(s.printTemperature.size(), false),
           retracted(s.printTemperature.size(), 0.0),
           returning(s.printTemperature.size(), false),
+          firstUseSet(s.printTemperature.size(), false),
+          falseReturn(s.printTemperature.size(), false),
           switchedOffOn(s.printTemperature.size(), 0),
           extrudedAfterOff(s.printTemperature.size(), false),
           reportedTarget(s.printTemperature.size(), -1.0) {}
@@ -89,6 +107,7 @@ public:
             QByteArray code = comment >= 0 ? line.left(comment) : line;
             code = code.trimmed();
             checkNozzleNames(code, remark, number);
+            if (remark == "first toolchange setting" && isNozzle(tool)) firstUseSet[tool] = true;
             if (code.isEmpty()) continue;
             if (remark.contains("not used any more")) switchOff(line, code, number);
             command(code, number);
@@ -167,16 +186,23 @@ private:
         }
     }
 
-    void pass(double seconds) {
-        if (!(seconds > 0)) return;
+    // Time on the printer; the coolest nozzles heat for heating and cool for cooling seconds.
+    void pass(double seconds, double heating, double cooling) {
         for (int n = 0; n < nozzles; ++n) {
-            double& t = temperature[n];
-            const double goal = std::max(target[n], kAmbient);
-            if (t < goal)
-                t = std::min(goal, t + kHeating * seconds);
-            else
-                t = std::max(goal, t - kCooling * seconds);
+            const auto approach = [&](double& t, double room, double up, double down) {
+                const double goal = std::max(target[n], room);
+                if (t < goal)
+                    t = std::min(goal, t + kHeating * up);
+                else
+                    t = std::max(goal, t - kCooling * down);
+            };
+            approach(temperature[n], kAmbient, seconds, seconds);
+            approach(coolest[n], kColdRoom, heating, cooling);
         }
+    }
+    // Moves of the given feed-rate time.
+    void pass(double seconds) {
+        if (seconds > 0) pass(seconds, seconds, seconds * kSlowCooling);
     }
 
     void command(const QByteArray& line, int number) {
@@ -188,8 +214,22 @@ private:
             if (field(words, 'T', &v)) nozzle = static_cast<int>(v);
             if (!isNozzle(nozzle) || !field(words, 'S', &v)) return;
             target[nozzle] = v;
-            if (name == "M109" && temperature[nozzle] < v)
-                pass((v - temperature[nozzle]) / kHeating);
+            if (name != "M109") return;
+            if (!modelLayer) {
+                temperature[nozzle] = std::max(temperature[nozzle], v);
+                coolest[nozzle] = std::max(coolest[nozzle], v);
+                return;
+            }
+            if (coolest[nozzle] >= v) {
+                fault(number, "waits for T" + std::to_string(nozzle) + " at " +
+                                  std::to_string(static_cast<int>(v)) +
+                                  " C that even the coolest printer has at " +
+                                  std::to_string(coolest[nozzle]) + " C");
+            }
+            pass(std::max(0.0, v - temperature[nozzle]) / kHeating, 0.0,
+                 std::max(0.0, v - coolest[nozzle]) / kHeating);
+            temperature[nozzle] = std::max(temperature[nozzle], v);
+            coolest[nozzle] = std::max(coolest[nozzle], v);
         } else if (toolLine(name) >= 0) {
             const int next = toolLine(name);
             if (next == tool) return;
@@ -199,11 +239,18 @@ private:
                                   std::to_string(retracted[tool]) + " mm");
             }
             tool = next;
-            if (isNozzle(tool)) returning[tool] = used[tool];
+            if (isNozzle(tool)) {
+                returning[tool] = used[tool];
+                if (!used[tool]) firstUseSet[tool] = falseReturn[tool] = false;
+            }
         } else if (name == "G92") {
-            if (field(words, 'E', &v)) e = v;
+            if (!field(words, 'E', &v)) return;
+            e = v;
+            // The E value a return from the tool-change retraction declares.
+            if (isNozzle(tool) && !used[tool] && std::abs(v + settings.toolChangeRetraction) < 0.01)
+                falseReturn[tool] = true;
         } else if (name == "G4") {
-            if (field(words, 'P', &v)) pass(v / 1000.0);
+            if (field(words, 'P', &v)) pass(v / 1000.0, v / 1000.0, v / 1000.0);
         } else if (name == "G0" || name == "G1") {
             move(words, number);
         }
@@ -261,6 +308,12 @@ private:
             fault(number, name + " comes back with " + std::to_string(retracted[tool]) +
                               " mm still retracted");
         }
+        // A nozzle's first use on the models' layers primes it with the first-use setting; no
+        // tool-change retraction ever pulled its filament back, so none is pushed back in.
+        if (modelLayer && !used[tool] && !firstUseSet[tool])
+            fault(number, name + " starts without the first-use setting");
+        if (modelLayer && !used[tool] && falseReturn[tool])
+            fault(number, name + " starts with the return from a tool-change retraction");
         returning[tool] = false;
         used[tool] = true;
         retracted[tool] = 0.0;
@@ -284,11 +337,15 @@ private:
     Settings settings;
     int nozzles;
     std::vector<double> temperature;
+    std::vector<double> coolest;  // the coolest nozzles any printer may have
     std::vector<double> target;
     std::vector<int> lastLayer;
     std::vector<bool> used;
-    std::vector<double> retracted;   // mm held back since the last extrusion
-    std::vector<bool> returning;     // switched back to, not yet extruded
+    std::vector<double> retracted;  // mm held back since the last extrusion
+    std::vector<bool> returning;    // switched back to, not yet extruded
+    // Since a nozzle not yet used was selected: the first-use setting, a declared return.
+    std::vector<bool> firstUseSet;
+    std::vector<bool> falseReturn;
     std::vector<int> switchedOffOn;  // the line of its "not used any more" switch-off; 0: none
     std::vector<bool> extrudedAfterOff;
     std::vector<double> reportedTarget;             // the last wrong target reported
@@ -489,6 +546,7 @@ protected:
         Window window;
         place(window, plate);
         const QByteArray file = slice(window);
+        sliced = file;
         if (!result.succeeded) return result.failure.toStdString() + "\n" + printed;
         if (plate.supportCartridge >= 0 && !file.contains(";TYPE:SUPPORT\r\n"))
             return "no support printed";
@@ -496,8 +554,19 @@ protected:
         return printer.run(file);
     }
 
+    // The waits (M109) of a file's models' layers.
+    static int bodyWaits(const QByteArray& file) {
+        const int body = file.indexOf(";LAYER:0\r\n");
+        if (body < 0) return 0;
+        int waits = 0;
+        for (const QByteArray& line : file.mid(body).split('\n'))
+            waits += line.startsWith("M109 ") ? 1 : 0;
+        return waits;
+    }
+
     std::vector<SliceProfile> profiles;
     SliceProfileForCommon common;
+    QByteArray sliced;  // the file of the last printFaults
     std::vector<ConfigSettings> configs;
     SlicingRunResult result;
     std::string printed;
@@ -539,6 +608,28 @@ TEST_F(NozzleHeatTest, EveryNozzleIsHotWhenItPrintsAndRetractedWhenLeft) {
             EXPECT_EQ(printFaults(plate, printing), "");
         }
     }
+}
+
+// How often a print waits at its tool changes. PLA (210 C) and ABS (240 C), a 10 mm cube on each
+// cartridge, the wipe tower and standby after 1 s: once a print waited for a nozzle, it used
+// to wait at every later change, though the preheat lines had the nozzle at its temperature
+// long before. The nozzle of the second cartridge is waited for at its first use, and the first
+// once after that, as it may have cooled to standby while the head waited; no more. And the
+// golden file of the slicing run's two-cartridge print (PLA in both, 6 mm cubes, no tower,
+// standby after 5 s), played through the same printer: its first use, and the two returns
+// that follow it while the nozzles recover from that first wait.
+TEST_F(NozzleHeatTest, WaitsOnlyWhereANozzleMayBeCold) {
+    loadPrinter(shippedFolder("MK320"), {QStringLiteral("PLA"), QStringLiteral("ABS")});
+    EXPECT_EQ(printFaults(Plate{{0, 1}}, Printing{0, 0, true, true}), "");
+    EXPECT_LE(bodyWaits(sliced), 2) << sliced.toStdString();
+
+    loadPrinter(shippedFolder("MK320"), {QStringLiteral("PLA"), QStringLiteral("PLA")});
+    const QByteArray golden = testsupport::readAll(QStringLiteral(
+        VELTA_SOURCE_DIR "/tests/golden/final_file/mk320_both_cartridges_used.gcode"));
+    ASSERT_FALSE(golden.isEmpty());
+    NozzleModel printer(nozzleSettings());
+    EXPECT_EQ(printer.run(golden), "");
+    EXPECT_LE(bodyWaits(golden), 3);
 }
 
 // A printer folder the program does not ship may have more than two cartridges. With three,
