@@ -160,31 +160,6 @@ void skipByteOrderMark(std::string& firstLine) {
     if (firstLine.compare(0, 3, "\xEF\xBB\xBF") == 0) firstLine.erase(0, 3);
 }
 
-// The name of a damaged file, as every reader of a printer folder writes it to the log.
-const char* damageName(FileDamage damage) {
-    switch (damage) {
-        case FileDamage::None:
-            break;
-        case FileDamage::Missing:
-            return "missing";
-        case FileDamage::NotAFile:
-            return "not a file";
-        case FileDamage::Unreadable:
-            return "unreadable";
-        case FileDamage::Empty:
-            return "empty";
-        case FileDamage::LongLine:
-            return "line past the bound";
-        case FileDamage::NoStartTag:
-            return "no start tag";
-        case FileDamage::NoEndTag:
-            return "no end tag";
-        case FileDamage::NoKeys:
-            return "no key";
-    }
-    return "";
-}
-
 // Splits at whitespace into at most four words; returns how many were found.
 int splitWords(const std::string& line, std::string (&words)[4]) {
     int count = 0;
@@ -303,8 +278,8 @@ void machineFileDamaged(const QString& path, FileDamage damage, MachineProfile& 
                         AdjustedSettings* adjusted) {
     // Every key after the damage would keep its default, and every key before it would not:
     // a description of no printer. The defaults stand, and no run slices for them.
-    std::printf("Machine profile damaged (%s), built-in values in force : %s\n", damageName(damage),
-                path.toUtf8().constData());
+    std::printf("Machine profile damaged (%s), built-in values in force : %s\n",
+                fileDamageName(damage), path.toUtf8().constData());
     profile.damagedMachineFile = path;
     if (adjusted) adjusted->append(replacedFile(path, FileReplacement::BuiltInMachine, damage));
 }
@@ -591,8 +566,8 @@ void loadStartEndCode(const QString& path, AdjustedSettings* adjusted) {
         // A G-code without its start code heats and homes nothing, and one without its end code
         // leaves the heaters and the motors on: no run slices until the file reads whole. Code
         // read before the damage is not taken either: it may be cut short anywhere.
-        std::printf("Start_End file damaged (%s), no start or end code : %s\n", damageName(damage),
-                    path.toUtf8().constData());
+        std::printf("Start_End file damaged (%s), no start or end code : %s\n",
+                    fileDamageName(damage), path.toUtf8().constData());
         currentMachineProfile.damagedStartEndCodeFile = path;
         if (adjusted) adjusted->append(replacedFile(path, FileReplacement::NoStartEndCode, damage));
         return;
@@ -631,7 +606,7 @@ void readProfileListFiles(PrinterModelMap& map, const QString& profileFolder,
         if (damage != FileDamage::None) {
             // The names before the damage may be some of the folder's and not others: none is
             // taken, so a printer is either matched by a whole list or not at all.
-            std::printf("Printer name list damaged (%s), not used : %s\n", damageName(damage),
+            std::printf("Printer name list damaged (%s), not used : %s\n", fileDamageName(damage),
                         listPath.toUtf8().constData());
             if (damaged)
                 damaged->append(replacedFile(listPath, FileReplacement::NoPrinterNames, damage));

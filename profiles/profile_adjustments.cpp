@@ -33,6 +33,30 @@ QStringList adjustedNames(const AdjustedSettings& adjusted) {
     return names;
 }
 
+const char* fileDamageName(FileDamage damage) {
+    switch (damage) {
+        case FileDamage::None:
+            break;
+        case FileDamage::Missing:
+            return "missing";
+        case FileDamage::NotAFile:
+            return "not a file";
+        case FileDamage::Unreadable:
+            return "unreadable";
+        case FileDamage::Empty:
+            return "empty";
+        case FileDamage::LongLine:
+            return "long line";
+        case FileDamage::NoStartTag:
+            return "no start tag";
+        case FileDamage::NoEndTag:
+            return "no end tag";
+        case FileDamage::NoKeys:
+            return "no keys";
+    }
+    return "";
+}
+
 AdjustedSetting replacedFile(const QString& file, FileReplacement by, FileDamage damage) {
     AdjustedSetting record;
     record.file = file;
@@ -42,30 +66,6 @@ AdjustedSetting replacedFile(const QString& file, FileReplacement by, FileDamage
 }
 
 namespace {
-
-QString damageText(FileDamage damage) {
-    switch (damage) {
-        case FileDamage::None:
-            break;
-        case FileDamage::Missing:
-            return QStringLiteral("missing");
-        case FileDamage::NotAFile:
-            return QStringLiteral("not a file");
-        case FileDamage::Unreadable:
-            return QStringLiteral("unreadable");
-        case FileDamage::Empty:
-            return QStringLiteral("empty");
-        case FileDamage::LongLine:
-            return QStringLiteral("long line");
-        case FileDamage::NoStartTag:
-            return QStringLiteral("no start tag");
-        case FileDamage::NoEndTag:
-            return QStringLiteral("no end tag");
-        case FileDamage::NoKeys:
-            return QStringLiteral("no keys");
-    }
-    return QString();
-}
 
 QString replacementText(FileReplacement by) {
     switch (by) {
@@ -93,7 +93,8 @@ QStringList adjustedEntries(const AdjustedSettings& adjusted) {
         if (record.replacedBy != FileReplacement::None) {
             QString entry = QStringLiteral("<replaced: ") + replacementText(record.replacedBy);
             if (record.damage != FileDamage::None)
-                entry += QStringLiteral(" (") + damageText(record.damage) + QLatin1Char(')');
+                entry += QStringLiteral(" (") + QLatin1String(fileDamageName(record.damage)) +
+                         QLatin1Char(')');
             entries << entry + QLatin1Char('>');
             continue;
         }

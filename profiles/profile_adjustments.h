@@ -67,6 +67,10 @@ using AdjustedSettings = QVector<AdjustedSetting>;
 // The setting names, in order.
 QStringList adjustedNames(const AdjustedSettings& adjusted);
 
+// What is wrong with a file in a few words ("missing", "not a file", "long line", ...), for the
+// log and for checks; empty for None.
+const char* fileDamageName(FileDamage damage);
+
 // The record of a file that could not be read and was replaced as a whole.
 AdjustedSetting replacedFile(const QString& file, FileReplacement by,
                              FileDamage damage = FileDamage::None);
