@@ -261,8 +261,8 @@ TEST_F(DamagedPrinterFilesTest, OkInThePrinterSettingsTakesAMendedFileOver) {
 // How a printer folder's machine description is lost.
 enum class Lost { Removed, LinkToNothing, LinkLoop };
 
-std::string lostName(const ::testing::TestParamInfo<Lost>& info) {
-    switch (info.param) {
+const char* lostWord(Lost how) {
+    switch (how) {
         case Lost::Removed:
             return "Removed";
         case Lost::LinkToNothing:
@@ -272,6 +272,8 @@ std::string lostName(const ::testing::TestParamInfo<Lost>& info) {
     }
     return "";
 }
+
+std::string lostName(const ::testing::TestParamInfo<Lost>& info) { return lostWord(info.param); }
 
 // The file at path lost in the given way; true when done.
 bool lose(const QString& path, Lost how) {
@@ -312,7 +314,9 @@ protected:
 TEST_P(LostMachineFileTest, TheOneModelLeftIsTakenAndTheFileNamed) {
     ASSERT_TRUE(lose(lostMachineFile(), GetParam()));
 
-    openAndWaitForNotice("MK320", QStringLiteral("lost_machine_file_one_model_left.png"));
+    ASSERT_NO_FATAL_FAILURE(
+        openAndWaitForNotice("MK320", QStringLiteral("lost_machine_file_one_model_left_%1.png")
+                                          .arg(QLatin1String(lostWord(GetParam())))));
     EXPECT_EQ(notices().size(), 1) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(notices().value(0).split(QLatin1Char('\n')), lostNotice());
     EXPECT_FALSE(messages.contains(installAgain()));
