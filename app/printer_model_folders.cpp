@@ -26,15 +26,21 @@ QString machineFilePath(const QString& model) {
     return QDir(printerModelRoot()).filePath(model + QStringLiteral("/machine_setting_value.ini"));
 }
 
+namespace {
+
+// QFileInfo follows links: a link to nothing or a loop does not exist, as for the reader.
+bool hasMachineFile(const QString& model) { return QFileInfo::exists(machineFilePath(model)); }
+
+}  // namespace
+
 bool isUsablePrinterModel(const QString& name) {
-    // QFileInfo follows links: a dangling link or a loop does not exist, as for the reader.
-    return isPrinterModelFolder(name) && QFileInfo::exists(machineFilePath(name));
+    return isPrinterModelFolder(name) && hasMachineFile(name);
 }
 
 QStringList listUsablePrinterModelFolders() {
     QStringList usable;
     for (const QString& name : listPrinterModelFolders()) {
-        if (QFileInfo::exists(machineFilePath(name))) usable << name;
+        if (hasMachineFile(name)) usable << name;
     }
     return usable;
 }

@@ -3,8 +3,8 @@
 // The first-start printer-model chooser. The whole choice happens inside the constructor:
 // with exactly one usable printer-model folder (listUsablePrinterModelFolders) that folder is
 // stored as "model" without showing anything; otherwise the user picks one of them in a modal,
-// frameless dialog. OK stores the pick
-// as "model"; Cancel sets `cancelled`, which the main window reads after construction.
+// frameless dialog. OK stores the pick as "model"; Cancel sets `cancelled`, which the main
+// window reads after construction.
 
 #include <QDialog>
 
