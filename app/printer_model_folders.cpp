@@ -1,6 +1,7 @@
 #include "app/printer_model_folders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <tuple>
 
 #include "engine/config_settings.h"
@@ -19,6 +20,29 @@ bool isPrinterModelFolder(const QString& name) {
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return false;
     return listPrinterModelFolders().contains(name);
+}
+
+QString machineFilePath(const QString& model) {
+    return QDir(printerModelRoot()).filePath(model + QStringLiteral("/machine_setting_value.ini"));
+}
+
+namespace {
+
+// QFileInfo follows links: a link to nothing or a loop does not exist, as for the reader.
+bool hasMachineFile(const QString& model) { return QFileInfo::exists(machineFilePath(model)); }
+
+}  // namespace
+
+bool isUsablePrinterModel(const QString& name) {
+    return isPrinterModelFolder(name) && hasMachineFile(name);
+}
+
+QStringList listUsablePrinterModelFolders() {
+    QStringList usable;
+    for (const QString& name : listPrinterModelFolders()) {
+        if (hasMachineFile(name)) usable << name;
+    }
+    return usable;
 }
 
 int maxCartridgeCount() {

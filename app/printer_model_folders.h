@@ -17,5 +17,18 @@ QStringList listPrinterModelFolders();
 // "." or "..") never is: the name becomes part of every profile path.
 bool isPrinterModelFolder(const QString& name);
 
+// The machine description of a model folder.
+QString machineFilePath(const QString& model);
+
+// True when name is a model folder whose machine description is there: by its name a file, or
+// something else the reader names as damaged (a folder, a fifo, a file without permission),
+// with whose built-in values the window works while nothing is sliced. A folder whose machine
+// description is missing (no entry, a link to nothing, a link loop: nothing answers to the
+// name, which is what the reader calls missing) is no printer model the window can use.
+bool isUsablePrinterModel(const QString& name);
+
+// The model folders that are usable printer models, in the order of listPrinterModelFolders.
+QStringList listUsablePrinterModelFolders();
+
 // The largest cartridge count the engine has slots for.
 int maxCartridgeCount();

@@ -122,6 +122,10 @@
         <translation>Keiner der Druckernamen darin wird verwendet, daher wird ein Drucker, der einen davon meldet, nicht als dieses Modell erkannt.</translation>
     </message>
     <message>
+        <source>msgPrinterModelUnusable</source>
+        <translation>Das Druckermodell dieses Ordners kann erst wieder verwendet werden, wenn die Datei zurückgelegt ist: An seiner Stelle wird ein anderes Druckermodell verwendet.</translation>
+    </message>
+    <message>
         <source>msgProfileFilesReplaced</source>
         <translation>Diese Dateien konnten nicht vollständig gelesen werden. Unter jeder Datei: was mit ihr nicht stimmt und was an ihrer Stelle verwendet wird:</translation>
     </message>

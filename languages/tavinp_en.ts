@@ -122,6 +122,10 @@
         <translation>None of the printer names in it is used, so a printer that reports one of them is not recognised as this model.</translation>
     </message>
     <message>
+        <source>msgPrinterModelUnusable</source>
+        <translation>The printer model of this folder cannot be used until the file is put back: another printer model is used in its place.</translation>
+    </message>
+    <message>
         <source>msgProfileFilesReplaced</source>
         <translation>These files could not be read whole. Under each file: what is wrong with it and what is used in its place:</translation>
     </message>

@@ -122,6 +122,10 @@
         <translation>No se usa ninguno de los nombres de impresora que contiene, así que una impresora que informe uno de ellos no se reconoce como este modelo.</translation>
     </message>
     <message>
+        <source>msgPrinterModelUnusable</source>
+        <translation>El modelo de impresora de esta carpeta no se puede usar hasta que el archivo se vuelva a poner en su sitio: en su lugar se usa otro modelo de impresora.</translation>
+    </message>
+    <message>
         <source>msgProfileFilesReplaced</source>
         <translation>Estos archivos no se pudieron leer completos. Debajo de cada archivo: qué le pasa y qué se usa en su lugar:</translation>
     </message>

@@ -122,6 +122,10 @@
         <translation>Aucun des noms d'imprimante qu'il contient n'est utilisé ; une imprimante qui annonce l'un d'eux n'est donc pas reconnue comme ce modèle.</translation>
     </message>
     <message>
+        <source>msgPrinterModelUnusable</source>
+        <translation>Le modèle d'imprimante de ce dossier ne peut pas être utilisé tant que le fichier n'est pas remis en place : un autre modèle d'imprimante est utilisé à sa place.</translation>
+    </message>
+    <message>
         <source>msgProfileFilesReplaced</source>
         <translation>Ces fichiers n'ont pas pu être lus entièrement. Sous chaque fichier : ce qui ne va pas et ce qui est utilisé à sa place :</translation>
     </message>

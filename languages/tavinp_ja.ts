@@ -122,6 +122,10 @@
         <translation>中のプリンター名はどれも使いません。そのため、それらの名前を報告するプリンターはこのモデルとして認識されません。</translation>
     </message>
     <message>
+        <source>msgPrinterModelUnusable</source>
+        <translation>このフォルダーのプリンターモデルは、ファイルを元に戻すまで使えません。代わりに別のプリンターモデルを使います。</translation>
+    </message>
+    <message>
         <source>msgProfileFilesReplaced</source>
         <translation>これらのファイルを完全には読み込めませんでした。各ファイルの下に、何が問題か、そして代わりに何を使うかを示します:</translation>
     </message>

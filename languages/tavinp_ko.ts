@@ -122,6 +122,10 @@
         <translation>파일 안의 프린터 이름을 하나도 사용하지 않으므로, 그 이름을 보고하는 프린터는 이 모델로 인식되지 않습니다.</translation>
     </message>
     <message>
+        <source>msgPrinterModelUnusable</source>
+        <translation>파일을 제자리에 되돌릴 때까지 이 폴더의 프린터 모델은 사용할 수 없으며, 대신 다른 프린터 모델을 사용합니다.</translation>
+    </message>
+    <message>
         <source>msgProfileFilesReplaced</source>
         <translation>이 파일을 온전히 읽을 수 없습니다. 각 파일 아래에 무엇이 잘못되었는지와 대신 사용되는 것이 표시됩니다:</translation>
     </message>

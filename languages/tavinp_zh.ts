@@ -122,6 +122,10 @@
         <translation>其中的打印机名称均不使用，因此报告这些名称的打印机不会被识别为此型号。</translation>
     </message>
     <message>
+        <source>msgPrinterModelUnusable</source>
+        <translation>在文件放回原处之前，无法使用此文件夹的打印机型号，将改用其他打印机型号。</translation>
+    </message>
+    <message>
         <source>msgProfileFilesReplaced</source>
         <translation>无法完整读取这些文件。每个文件下方列出：文件出了什么问题，以及代替它使用的内容：</translation>
     </message>

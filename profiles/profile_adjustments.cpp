@@ -81,6 +81,8 @@ QString replacementText(FileReplacement by) {
             return QStringLiteral("no start and end code");
         case FileReplacement::NoPrinterNames:
             return QStringLiteral("no printer names");
+        case FileReplacement::UnusableModel:
+            return QStringLiteral("unusable model");
     }
     return QString();
 }

@@ -21,11 +21,15 @@ enum class FileReplacement {
     // A printer folder's list of the names its printers report: none of them is used, so no
     // printer reporting one is matched to the folder.
     NoPrinterNames,
+    // A printer folder whose machine description is missing: the folder is no printer model
+    // the program can use, and another model is used in its place (for checks "<replaced:
+    // unusable model (missing)>").
+    UnusableModel,
 };
 
 // What is wrong with a printer-folder file that could not be read whole (a record with
-// replacedBy BuiltInMachine, NoStartEndCode or NoPrinterNames), so that the user is told what
-// to mend.
+// replacedBy BuiltInMachine, NoStartEndCode, NoPrinterNames or UnusableModel), so that the user
+// is told what to mend.
 enum class FileDamage {
     None,
     Missing,     // there is no such file

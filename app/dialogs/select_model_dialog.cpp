@@ -33,7 +33,9 @@ SelectModelDialog::SelectModelDialog(QWidget* parent) : QDialog(parent) {
     connect(comboBox_machineList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SelectModelDialog::machineChanged);
 
-    const QStringList folders = listPrinterModelFolders();
+    // A folder without its machine description is no model to pick: taking it would end the
+    // start without a model.
+    const QStringList folders = listUsablePrinterModelFolders();
     if (folders.size() == 1) {
         tavinP::writeSetting(QStringLiteral("model"), folders.front());
         return;

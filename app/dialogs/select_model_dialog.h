@@ -1,9 +1,10 @@
 #pragma once
 
 // The first-start printer-model chooser. The whole choice happens inside the constructor:
-// with exactly one printer-model folder that folder is stored as "model" without showing
-// anything; otherwise the user picks a folder in a modal, frameless dialog. OK stores the pick
-// as "model"; Cancel sets `cancelled`, which the main window reads after construction.
+// with exactly one usable printer-model folder (listUsablePrinterModelFolders) that folder is
+// stored as "model" without showing anything; otherwise the user picks one of them in a modal,
+// frameless dialog. OK stores the pick as "model"; Cancel sets `cancelled`, which the main
+// window reads after construction.
 
 #include <QDialog>
 

@@ -89,13 +89,30 @@ bool tavinP::initPrinterAndProfiles() {
     resetColoredLayer();
 
     QString model = readSetting(QStringLiteral("model"));
+    // A stored model whose machine description is gone is no model any more: the start goes as
+    // a first start does, and the user hears which file is missing. "model" keeps the old name
+    // until another model is taken, so that a start left in the chooser finds it again.
+    AdjustedSettings lostModel;
+    if (isPrinterModelFolder(model) && !isUsablePrinterModel(model)) {
+        lostModel.append(replacedFile(machineFilePath(model), FileReplacement::UnusableModel,
+                                      FileDamage::Missing));
+        model.clear();
+    }
     if (!isPrinterModelFolder(model)) {
-        if (listPrinterModelFolders().isEmpty()) {
+        const QStringList usable = listUsablePrinterModelFolders();
+        if (usable.isEmpty()) {
             // Without a printer model nothing can be sliced; the chooser would offer nothing.
             commonDialog box(this, tr("MainMsg_NoPrinterModel"), 2, true, false, false, false,
                              false, false);
             endStart(1);
             return false;
+        }
+        // Where the user is asked, the notice says first why; with one model left, which is
+        // taken without asking, it comes with the window's other notices of the start.
+        if (usable.size() > 1) {
+            const AdjustedSettings untold = untoldAdjustments(lostModel);
+            AdjustedSettingsNotice::show(this, AdjustedSettingsNotice::introText(untold), untold);
+            lostModel.clear();
         }
         SelectModelDialog chooser(this);
         if (chooser.cancelled) {
@@ -105,7 +122,7 @@ bool tavinP::initPrinterAndProfiles() {
         model = readSetting(QStringLiteral("model"));
         // Escape or closing the chooser picks nothing: the start ends as on Cancel, since an
         // empty model has no cartridges to work with.
-        if (!isPrinterModelFolder(model)) {
+        if (!isUsablePrinterModel(model)) {
             endStart(0);
             return false;
         }
@@ -116,6 +133,7 @@ bool tavinP::initPrinterAndProfiles() {
         endStart(1);
         return false;
     }
+    AdjustedSettingsNotice::tell(this, lostModel);
     getDefaultPrinter();
 
     CartridgeStatus::setUsingCustomColor(readSetting(QStringLiteral("usingCustomColor")) ==

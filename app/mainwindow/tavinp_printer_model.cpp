@@ -22,9 +22,8 @@ bool isUsableMachine(const QString& model, bool loadMachineFile) {
     int count = currentMachineProfile.extruder_count.value;
     if (loadMachineFile) {
         MachineProfile machine;
-        const QString path =
-            QDir(printerModelRoot()).filePath(model + QStringLiteral("/machine_setting_value.ini"));
-        if (!loadMachineProfile(path, machine) && machine.damagedMachineFile.isEmpty())
+        if (!loadMachineProfile(machineFilePath(model), machine) &&
+            machine.damagedMachineFile.isEmpty())
             return false;
         count = machine.extruder_count.value;
     }

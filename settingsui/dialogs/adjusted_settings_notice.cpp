@@ -258,6 +258,9 @@ QString replacementText(const AdjustedSetting& record) {
         case FileReplacement::NoPrinterNames:
             instead = AdjustedSettingsNotice::tr("msgPrinterNameListDamaged");
             break;
+        case FileReplacement::UnusableModel:
+            instead = AdjustedSettingsNotice::tr("msgPrinterModelUnusable");
+            break;
         case FileReplacement::None:
             return QString();
     }

@@ -2,7 +2,9 @@
 // is a folder, not a file, lets the window start with the built-in values, names the file and
 // what is in its place, refuses every slicing run and Save G-code without a question, and leaves
 // the other model choosable; several damaged files at start come as one notice naming each;
-// OK in the printer settings takes a mended file over, whichever of the model's files it is.
+// OK in the printer settings takes a mended file over, whichever of the model's files it is. A
+// saved model whose machine description is gone takes the first start's way, naming the file:
+// the one model left is taken, or the chooser offers the models that can be used.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
+#include "app/dialogs/select_model_dialog.h"
 #include "app/mainwindow/tavinp.h"
 #include "profiles/machine_profile.h"
 #include "settingsui/dialogs/profile_setting_machine_dlg.h"
@@ -251,6 +256,156 @@ TEST_F(DamagedPrinterFilesTest, OkInThePrinterSettingsTakesAMendedFileOver) {
         EXPECT_TRUE(QFile::exists(finalFile()));
         window.reset();
     }
+}
+
+// How a printer folder's machine description is lost.
+enum class Lost { Removed, LinkToNothing, LinkLoop };
+
+const char* lostWord(Lost how) {
+    switch (how) {
+        case Lost::Removed:
+            return "Removed";
+        case Lost::LinkToNothing:
+            return "LinkToNothing";
+        case Lost::LinkLoop:
+            return "LinkLoop";
+    }
+    return "";
+}
+
+std::string lostName(const ::testing::TestParamInfo<Lost>& info) { return lostWord(info.param); }
+
+// The file at path lost in the given way; true when done.
+bool lose(const QString& path, Lost how) {
+    if (!QFile::remove(path)) return false;
+    const QDir folder = QFileInfo(path).dir();
+    switch (how) {
+        case Lost::Removed:
+            return true;
+        case Lost::LinkToNothing:
+            return QFile::link(folder.filePath(QStringLiteral("gone.ini")), path);
+        case Lost::LinkLoop: {
+            const QString other = folder.filePath(QStringLiteral("loop.ini"));
+            return QFile::link(path, other) && QFile::link(other, path);
+        }
+    }
+    return false;
+}
+
+class LostMachineFileTest : public DamagedPrinterFilesTest,
+                            public ::testing::WithParamInterface<Lost> {
+protected:
+    QString lostMachineFile() const { return shippedFile("MK320", "machine_setting_value.ini"); }
+
+    // The notice's lines for MK320's lost machine description.
+    QStringList lostNotice() const {
+        return {noticeText("msgProfileFilesReplaced"), QDir::toNativeSeparators(lostMachineFile()),
+                noticeText("msgFileDamageMissing") + QLatin1Char(' ') +
+                    noticeText("msgPrinterModelUnusable")};
+    }
+
+    static QString installAgain() {
+        return QCoreApplication::translate("tavinP", "MainMsg_NoPrinterModel");
+    }
+};
+
+// MK320 the saved model, its machine description lost, MK310's folder whole: MK310, the one model
+// left, is taken without asking and stored, the notice names the lost file, and MK310 slices.
+TEST_P(LostMachineFileTest, TheOneModelLeftIsTakenAndTheFileNamed) {
+    ASSERT_TRUE(lose(lostMachineFile(), GetParam()));
+
+    ASSERT_NO_FATAL_FAILURE(
+        openAndWaitForNotice("MK320", QStringLiteral("lost_machine_file_one_model_left_%1.png")
+                                          .arg(QLatin1String(lostWord(GetParam())))));
+    EXPECT_EQ(notices().size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(notices().value(0).split(QLatin1Char('\n')), lostNotice());
+    EXPECT_FALSE(messages.contains(installAgain()));
+    EXPECT_EQ(window->m_Model, "MK310");
+    EXPECT_EQ(tavinP::readSetting("model"), "MK310");
+    EXPECT_TRUE(damagedPrinterFile(currentMachineProfile).isEmpty());
+    loadCube();
+    enterLayerView();
+    EXPECT_TRUE(QFile::exists(finalFile()));
+}
+
+// With two models left the notice comes first, then the chooser, which offers only the models
+// that can be used. A pick is stored and loaded; Cancel and Escape end the start with code 0 and
+// store nothing, so that the next start asks again.
+TEST_P(LostMachineFileTest, TheChooserComesAfterTheNoticeAndOffersOnlyUsableModels) {
+    ASSERT_TRUE(folders.addModel("MK320", "MK330"));
+    ASSERT_TRUE(lose(lostMachineFile(), GetParam()));
+    enum class Answer { Pick, Cancel, Escape };
+    for (const Answer how : {Answer::Pick, Answer::Cancel, Answer::Escape}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        messages.clear();
+        tavinP::writeSetting("model", "MK320");
+        QStringList noticesBeforeChooser;
+        QStringList items;
+        apptest::ModalAnswer answer([&](QWidget* dialog) {
+            noticesBeforeChooser = notices();
+            auto* list = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_machineList"));
+            ASSERT_NE(list, nullptr);
+            for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+            list->setCurrentIndex(list->findText(QStringLiteral("MK330")));
+            switch (how) {
+                case Answer::Pick:
+                    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btn_OK")),
+                                      Qt::LeftButton);
+                    break;
+                case Answer::Cancel:
+                    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btn_Cancel")),
+                                      Qt::LeftButton);
+                    break;
+                case Answer::Escape:
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                    break;
+            }
+        });
+        window = std::make_unique<tavinP>();
+        ASSERT_TRUE(answer.answered());
+        ASSERT_EQ(items.size(), 3);
+        EXPECT_EQ(QSet<QString>(items.begin(), items.end()),
+                  (QSet<QString>{QString(), "MK310", "MK330"}));
+        // Told once in a run of the program: the first window's notice only.
+        if (how == Answer::Pick) {
+            ASSERT_EQ(noticesBeforeChooser.size(), 1)
+                << messages.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(noticesBeforeChooser[0].split(QLatin1Char('\n')), lostNotice());
+        }
+        EXPECT_FALSE(messages.contains(installAgain()));
+        if (how == Answer::Pick) {
+            ASSERT_FALSE(window->startEnded());
+            EXPECT_EQ(window->m_Model, "MK330");
+            EXPECT_EQ(tavinP::readSetting("model"), "MK330");
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            runStartedZeroTimers();
+            EXPECT_EQ(notices().size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+        } else {
+            EXPECT_TRUE(window->startEnded());
+            EXPECT_EQ(window->startExitCode(), 0);
+            EXPECT_EQ(tavinP::readSetting("model"), "MK320");
+        }
+        window.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LostMachineFileTest,
+                         ::testing::Values(Lost::Removed, Lost::LinkToNothing, Lost::LinkLoop),
+                         lostName);
+
+// The box that asks to install the program again comes only when no model folder can be used:
+// MK320 saved, and neither folder with its machine description.
+TEST_F(DamagedPrinterFilesTest, NoModelFolderLeftAsksToInstallAgain) {
+    for (const char* model : {"MK310", "MK320"})
+        ASSERT_TRUE(QFile::remove(shippedFile(model, "machine_setting_value.ini")));
+    tavinP::writeSetting("model", "MK320");
+    window = std::make_unique<tavinP>();
+    EXPECT_TRUE(window->startEnded());
+    EXPECT_EQ(window->startExitCode(), 1);
+    EXPECT_EQ(messages,
+              QStringList{QCoreApplication::translate("tavinP", "MainMsg_NoPrinterModel")});
+    EXPECT_EQ(tavinP::readSetting("model"), "MK320");
 }
 
 }  // namespace

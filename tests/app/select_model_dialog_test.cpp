@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -114,6 +115,42 @@ TEST(SelectModelDialogTest, CancelAndEscapeStoreNothing) {
         EXPECT_EQ(chooser.cancelled, !escape);
         EXPECT_FALSE(chooser.isVisible());
         EXPECT_TRUE(tavinP::readSetting("model").isEmpty());
+    }
+}
+
+// A folder without its machine description is no model to pick: with one usable folder left
+// that one is stored without showing anything, with more the list offers only those.
+TEST(SelectModelDialogTest, AFolderWithoutItsMachineFileIsNotOffered) {
+    struct Case {
+        const char* name;
+        QStringList usable;
+    };
+    const Case cases[] = {{"one usable folder left", {"MK310"}},
+                          {"two usable folders left", {"MK310", "MK330"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppFolders folders;
+        ASSERT_TRUE(folders.addModel("MK320"));
+        ASSERT_TRUE(QFile::remove(folders.profileFolder() + "/MK320/machine_setting_value.ini"));
+        for (const QString& model : c.usable)
+            ASSERT_TRUE(folders.addModel(model == "MK330" ? "MK320" : model, model));
+        QStringList items;
+        apptest::ModalAnswer answer([&items](QWidget* dialog) {
+            ChooserForm form(dialog);
+            ASSERT_TRUE(form.complete());
+            items = form.items();
+            form.list->setCurrentIndex(form.list->findText("MK310"));
+            QTest::mouseClick(form.ok, Qt::LeftButton);
+        });
+        SelectModelDialog chooser(nullptr);
+        EXPECT_EQ(answer.answered(), c.usable.size() > 1);
+        if (c.usable.size() > 1) {
+            ASSERT_EQ(items.size(), 3);
+            EXPECT_EQ(QSet<QString>(items.begin(), items.end()),
+                      (QSet<QString>{QString(), "MK310", "MK330"}));
+        }
+        EXPECT_FALSE(chooser.cancelled);
+        EXPECT_EQ(tavinP::readSetting("model"), "MK310");
     }
 }
 
