@@ -562,8 +562,18 @@ void GcodeEmitter::emitLine(const char* format, ...) {
 
 bool GcodeEmitter::finishBodyFile() {
     if (sink != Sink::BodyFile) return true;
-    if (!pending.empty()) bodyFile.hand(pending);
     sink = Sink::StandardOutput;
+    if (!pending.empty()) {
+        try {
+            bodyFile.hand(pending);
+        } catch (const std::bad_alloc&) {
+            // No room to queue the last text: the run ends on the shortage, and the file is
+            // closed without that text rather than left open.
+            pending.clear();
+            bodyFile.close();
+            throw;
+        }
+    }
     return bodyFile.close();
 }
 

@@ -267,7 +267,8 @@ private:
     static constexpr std::size_t kCountLineFeeds = static_cast<std::size_t>(-1);
     void deliver(const char* text, std::size_t size, std::size_t lineFeeds);
     // Hands the gathered text to the body file and closes it; true without a body file open.
-    // Afterwards the body goes to standard output until the next openOutput.
+    // Afterwards the body goes to standard output until the next openOutput. Throws
+    // std::bad_alloc, with the file closed all the same, when memory ran short.
     bool finishBodyFile();
 
     // Where the body goes: standard output until openOutput succeeds, the body file after it,

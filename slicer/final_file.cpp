@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,19 +81,24 @@ private:
     bool failed_ = false;
 };
 
+// A file of this writer, closed however the scope that holds it is left (std::bad_alloc from
+// a CR LF text or the copy's buffer included); release() hands the closing, and its result, back.
+struct CloseFile {
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+using HeldFile = std::unique_ptr<FILE, CloseFile>;
+
 // Copies the whole body file behind the header; false when it cannot be opened or read.
 bool copyBody(const QString& bodyPath, CrlfWriter& out) {
-    FILE* body = platform::openFile(bodyPath, "rb");
+    const HeldFile body(platform::openFile(bodyPath, "rb"));
     if (!body) return false;
     std::vector<char> chunk(1 << 20);
     std::size_t count = 0;
-    while ((count = std::fread(chunk.data(), 1, chunk.size(), body)) > 0) {
+    while ((count = std::fread(chunk.data(), 1, chunk.size(), body.get())) > 0) {
         out.raw(chunk.data(), count);
         if (out.failed()) break;
     }
-    const bool readFailed = std::ferror(body) != 0;
-    std::fclose(body);
-    return !readFailed;
+    return std::ferror(body.get()) == 0;
 }
 
 void reportFailure(const char* what, const QString& path) {
@@ -106,19 +112,20 @@ void reportFailure(const char* what, const QString& path) {
 // failure reported and a partial file removed, when any of it fails.
 bool writeFinalFile(const QString& finalPath, const QString& bodyPath, const std::string& header,
                     const std::string& endBlock) {
-    FILE* file = platform::openFile(finalPath, "wb");
+    HeldFile file(platform::openFile(finalPath, "wb"));
     if (!file) {
         reportFailure("opening", finalPath);
         return false;
     }
-    CrlfWriter out(file);
+    CrlfWriter out(file.get());
     out.text(header);
     const bool bodyRead = copyBody(bodyPath, out);
     qDebug("slicing 9");
     out.text(endBlock);
     qDebug("slicing 10");
     const bool writeFailed = out.failed();
-    const bool closeFailed = std::fclose(file) != 0;
+    // The last buffered write lands only now: a failed close fails the file.
+    const bool closeFailed = std::fclose(file.release()) != 0;
     if (!bodyRead || writeFailed || closeFailed) {
         reportFailure(!bodyRead ? "body reading" : "writing", !bodyRead ? bodyPath : finalPath);
         QFile::remove(finalPath);

@@ -1,5 +1,8 @@
 #include "slicer/slicing_run.h"
 
+#include <unistd.h>
+
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -62,6 +65,27 @@ private:
     SlicingRunResult& result_;
     Clock::time_point start_;
 };
+
+// Runs one step of the out-of-memory cleanup; whatever it raises (memory still short) ends only
+// that step.
+template <typename Step>
+void withoutRaising(Step step) noexcept {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+// Removes a temporary file while memory may still be short: by its name encoded beforehand,
+// which allocates nothing, or, when the shortage came before the name could be encoded, the
+// usual way if memory allows.
+void removeWhileShort(const QByteArray& encoded, const QString& path) noexcept {
+    if (!encoded.isEmpty()) {
+        ::unlink(encoded.constData());
+        return;
+    }
+    withoutRaising([&path] { QFile::remove(path); });
+}
 
 }  // namespace
 
@@ -166,25 +190,29 @@ SlicingRun::SlicingRun(ZELKfffProcessor& processor, EngineHost& host, VolumeCont
 
 SlicingRunResult SlicingRun::run(const SliceProfileForCommon& common,
                                  std::vector<ConfigSettings>& configs) {
+    // The temporary files' names as the file system takes them, made before any step can run
+    // short: the cleanup below removes the files by them without allocating.
+    QByteArray bodyFile;
+    QByteArray finalFile;
     try {
+        bodyFile = QFile::encodeName(processor_.bodyTempPath);
+        finalFile = QFile::encodeName(processor_.finalTempPath);
         return runSteps(common, configs);
     } catch (const std::bad_alloc&) {
         // The engine's stages turn their own failures into a message; this catches the rest
         // (the body, the header, a thread the system refused) so that no step of a run ends
-        // the program.
+        // the program. Memory may still be short here: each step of the cleanup is done even
+        // when another could not be, and none of them raises. The message box needs memory of
+        // its own; without it the run still ends with its failure and the line above.
         std::printf("out of memory while slicing!\n");
         std::fflush(stdout);
-        try {
-            processor_.emitter.closeOutput();
-        } catch (const std::bad_alloc&) {
-            // The body writer ran short as well: its file is closed all the same, and the run
-            // is already ending on the shortage.
-        }
-        QFile::remove(processor_.bodyTempPath);
-        QFile::remove(processor_.finalTempPath);
-        host_.closeProgress();
-        host_.setSlicingBusy(false);
-        host_.showMessage("MainMsg_SlicingOutOfMemory");
+        // The body writer may have run short as well: the file is closed all the same.
+        withoutRaising([this] { processor_.emitter.closeOutput(); });
+        removeWhileShort(bodyFile, processor_.bodyTempPath);
+        removeWhileShort(finalFile, processor_.finalTempPath);
+        withoutRaising([this] { host_.closeProgress(); });
+        withoutRaising([this] { host_.setSlicingBusy(false); });
+        withoutRaising([this] { host_.showMessage("MainMsg_SlicingOutOfMemory"); });
         SlicingRunResult result;
         result.failure = QStringLiteral("out of memory");
         return result;

@@ -94,7 +94,9 @@ public:
     // ("MainMsg_SlicingOutsideThePrinter" with the line's number in the file and the line; see
     // firstLineOutsideThePrinter); the
     // engine adds its own (see ZELKfffProcessor::processSlice). Memory running out anywhere in
-    // the run ends it with "MainMsg_SlicingOutOfMemory" instead of ending the program.
+    // the run ends it with "MainMsg_SlicingOutOfMemory" and the failure "out of memory" instead
+    // of ending the program; with memory still short the files are removed all the same and
+    // only the message may be missing.
     SlicingRunResult run(const SliceProfileForCommon& common, std::vector<ConfigSettings>& configs);
 
     // The highest used cartridge of the last finished file (0 before the first run); the start

@@ -23,11 +23,15 @@ enum State { kClear, kSet, kStruck };
 std::atomic<int> state{kClear};
 allocationshortage::Where where = allocationshortage::Where::SettingThread;
 std::size_t atLeast = 0;
+bool lasting = false;
 pthread_t settingThread;
 char onceExists[4096];
 
 bool strikes(std::size_t size) {
-    if (state.load(std::memory_order_acquire) != kSet || size < atLeast) return false;
+    const int now = state.load(std::memory_order_acquire);
+    const bool again = now == kStruck && lasting;
+    if (now != kSet && !again) return false;
+    if (!again && size < atLeast) return false;
     const bool inRegion = omp_in_parallel() != 0;
     const bool setting = pthread_equal(pthread_self(), settingThread) != 0;
     switch (where) {
@@ -42,6 +46,7 @@ bool strikes(std::size_t size) {
             break;
     }
     if (onceExists[0] != '\0' && ::access(onceExists, F_OK) != 0) return false;
+    if (again) return true;
     int expected = kSet;
     return state.compare_exchange_strong(expected, kStruck);
 }
@@ -89,6 +94,7 @@ void set(const Shortage& shortage) {
     std::memcpy(onceExists, file.constData(), static_cast<std::size_t>(file.size()));
     where = shortage.where;
     atLeast = shortage.atLeast;
+    lasting = shortage.lasting;
     settingThread = pthread_self();
     state.store(kSet, std::memory_order_release);
 }

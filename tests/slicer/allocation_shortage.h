@@ -4,7 +4,7 @@
 // operator new: while a shortage is set, the first allocation that matches it throws
 // std::bad_alloc, as the library's allocator does when the address space is used up, and every
 // other allocation is the library's own. A shortage strikes once and stays set, so that a test
-// can ask whether it struck, until it is cleared.
+// can ask whether it struck, until it is cleared; a lasting one strikes again after that.
 //
 // What a slicing run allocates depends on the thread count and the timing of its threads, so a
 // shortage is chosen by where it strikes (which thread, inside a parallel region or not, from
@@ -26,6 +26,10 @@ struct Shortage {
     Where where = Where::SettingThread;
     std::size_t atLeast = 0;  // bytes: smaller allocations never fail
     QString onceExists;       // a file; while it does not exist nothing fails ("": no file)
+    // Once struck, every later allocation where it struck, of any size, fails as well for as
+    // long as the file onceExists names still exists: memory that stays short until the file
+    // is removed.
+    bool lasting = false;
 };
 
 void set(const Shortage& shortage);

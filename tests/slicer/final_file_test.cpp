@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "slicer/headless_host.h"
 #include "slicer/zelk_fff_processor.h"
 #include "tests/common/test_support.h"
+#include "tests/slicer/allocation_shortage.h"
 
 namespace {
 
@@ -414,6 +418,52 @@ TEST_F(FinalFile, WriteThatFailsOnlyWhenClosedFailsTheRun) {
               std::string::npos)
         << out;
     EXPECT_EQ(testsupport::readAll(logFilePath(false)).count(logLine.toUtf8()), loggedBefore + 1);
+}
+
+// The descriptors this process holds open on the given files, found by their identity (device
+// and inode), so that a file already removed still counts.
+int descriptorsOpenOn(const std::vector<struct stat>& files) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        struct stat held {};
+        if (::fstat(std::stoi(entry.path().filename().string()), &held) != 0) continue;
+        for (const struct stat& file : files)
+            count += held.st_dev == file.st_dev && held.st_ino == file.st_ino ? 1 : 0;
+    }
+    return count;
+}
+
+// Memory running short while the finished file is written leaves the writer with
+// std::bad_alloc, which the slicing run turns into its message, and neither the body file nor the
+// finished file open (a run's failures must not pile up open files until the program quits).
+// In a child process, as the shortage is the whole process's.
+TEST_F(FinalFile, MemoryRunningShortLeavesNoFileOpen) {
+    using allocationshortage::Where;
+    const struct {
+        const char* where;
+        allocationshortage::Shortage shortage;
+    } rows[] = {
+        // The first allocation once the finished file exists: the header in CR LF form.
+        {"the header's text", {Where::SettingThread, 0, processor.finalTempPath}},
+        // Nothing else the writer allocates takes a mebibyte: the buffer of the body's copy.
+        {"the body's copy", {Where::SettingThread, std::size_t{1} << 20, QString()}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        allocationshortage::expectCleanEndInChild([&] {
+            // The processor made its finished file empty; this write makes it anew.
+            ASSERT_TRUE(QFile::remove(processor.finalTempPath));
+            int last = 0;
+            allocationshortage::set(row.shortage);
+            EXPECT_THROW(processor.writeGcodeHeader(common, last), std::bad_alloc);
+            EXPECT_TRUE(allocationshortage::struck());
+            allocationshortage::clear();
+            std::vector<struct stat> files(2);
+            ASSERT_EQ(::stat(QFile::encodeName(processor.bodyTempPath).constData(), &files[0]), 0);
+            ASSERT_EQ(::stat(QFile::encodeName(processor.finalTempPath).constData(), &files[1]), 0);
+            EXPECT_EQ(descriptorsOpenOn(files), 0);
+        });
+    }
 }
 
 TEST_F(FinalFile, MissingProfilesOrSettingsFail) {

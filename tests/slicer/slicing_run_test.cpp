@@ -716,8 +716,10 @@ TEST_F(SlicingRunTest, ARefusedThreadEndsTheRunWithTheOutOfMemoryMessage) {
 // Memory running short once the body is written: in the check of the finished file (its first
 // block, read while the body file is removed on a thread beside it) or on that removal thread.
 // Either ends the run with the out-of-memory message and leaves neither file, and the thread is
-// joined: the program goes on and its next run gives the whole file again. In a child process,
-// where a shortage that ended the program ends only the child.
+// joined: the program goes on and its next run gives the whole file again. So does memory that
+// stays short while the run cleans up, and the body file's writer running short before the run
+// itself does while the body file is still open (closing it then raises the writer's shortage
+// once more). In a child process, where a shortage that ended the program ends only the child.
 TEST_F(SlicingRunTest, MemoryRunningShortOnTheRunsOwnThreadsEndsTheRunWithAMessage) {
     using allocationshortage::Where;
     loadPrinter("MK310");
@@ -729,33 +731,61 @@ TEST_F(SlicingRunTest, MemoryRunningShortOnTheRunsOwnThreadsEndsTheRunWithAMessa
         const char* where;
         Where thread;
         std::size_t atLeast;
-        bool whileTheBodyIsWritten;
+        bool whileTheBodyIsWritten;  // else once the finished file exists
+        bool lasting;                // short until the run has removed that file
+        bool runShortInTheBody;  // the run itself as well, at the poll of the last layer but one
+        double edge;             // of the cube, mm
     } rows[] = {
-        {"the check's block", Where::SettingThread, std::size_t{4} << 20, false},
-        {"the thread that removes the body file", Where::OtherThread, 0, false},
-        {"the thread that writes the body file", Where::OtherThread, 1024, true},
+        {"the check's block", Where::SettingThread, std::size_t{4} << 20, false, false, false, 10},
+        {"the check's block, memory staying short", Where::SettingThread, std::size_t{4} << 20,
+         false, true, false, 10},
+        {"the thread that removes the body file", Where::OtherThread, 0, false, false, false, 10},
+        {"the thread that writes the body file", Where::OtherThread, 1024, true, false, false, 10},
+        {"the body file's writer, then the run itself", Where::OtherThread, 1024, true, false, true,
+         50},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.where);
         allocationshortage::expectCleanEndInChild([&] {
             Window window;
-            addCube(window, 10.0, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
+            addCube(window, row.edge, 105.0, 100.0, 0, QStringLiteral("cube.stl"));
+            // A solid cube: a body long enough that the writer and the run both run short while
+            // it is written.
+            if (row.runShortInTheBody) {
+                for (SliceProfile& p : profiles) p.fill_density.value = 100;
+            }
             const QByteArray whole = slice(window);
             ASSERT_FALSE(whole.isEmpty());
+            if (row.runShortInTheBody) {
+                // The writer runs short on the first text it is handed. The emitter hands on its
+                // text 256 KiB at a time and at most four texts ahead of the writer: once a
+                // sixth was handed on, the writer has run short, and a body of 2 MiB hands on
+                // more than that before its last layers.
+                ASSERT_GT(window.processor.finishedBodySize, std::int64_t{2} << 20);
+                window.host.outOfMemoryAtPoll = window.host.polls - 1;
+            }
+            window.host.polls = 0;
             // Nothing fails before the run has written its own finished file.
             ASSERT_TRUE(QFile::remove(window.processor.finalTempPath));
             window.host.messages.clear();
-            allocationshortage::set({row.thread, row.atLeast,
-                                     row.whileTheBodyIsWritten ? window.processor.bodyTempPath
-                                                               : window.processor.finalTempPath});
+            allocationshortage::Shortage shortage{row.thread, row.atLeast,
+                                                  row.whileTheBodyIsWritten
+                                                      ? window.processor.bodyTempPath
+                                                      : window.processor.finalTempPath};
+            shortage.lasting = row.lasting;
+            allocationshortage::set(shortage);
             EXPECT_TRUE(slice(window).isEmpty());
             EXPECT_TRUE(allocationshortage::struck());
             allocationshortage::clear();
+            if (row.runShortInTheBody) {
+                EXPECT_EQ(window.host.polls, window.host.outOfMemoryAtPoll);
+            }
             EXPECT_EQ(result.failure, QStringLiteral("out of memory"));
             EXPECT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingOutOfMemory"});
             EXPECT_FALSE(window.host.progressOpen);
             EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
 
+            window.host.outOfMemoryAtPoll = 0;
             window.host.messages.clear();
             EXPECT_EQ(firstDifference(slice(window), whole), "");
             EXPECT_TRUE(window.host.messages.empty());
