@@ -440,7 +440,8 @@ TEST_P(DamagedSlicingProfile, IsRefusedByNameOrHasItsMissingKeysTold) {
                 line.left(legend >= 0 && legend < colon ? legend : colon));
         }
         ASSERT_EQ(lacking.size(), 51);
-        EXPECT_EQ(adjustedNames(told), lacking) << entries;
+        EXPECT_EQ(adjustedNames(told).join(QLatin1Char(' ')).toStdString(),
+                  lacking.join(QLatin1Char(' ')).toStdString());
         for (const AdjustedSetting& record : told) {
             SCOPED_TRACE(record.setting.toStdString());
             EXPECT_EQ(record.problem, ValueProblem::Missing);
