@@ -181,8 +181,11 @@ ProfileManager::FolderRead ProfileManager::loadShipped(SliceProfile& profile, co
     if (!currentMachineProfile.damagedProfileFiles.contains(QDir::cleanPath(path)))
         return FolderRead::Missing;
     // The cartridge works on the built-in values, which the file's record has told, while no
-    // run slices: held like any other, so that the window shows values the program takes.
+    // run slices: held like any other, so that the window shows values the program takes. It
+    // keeps its material, so that the file of that material is read again at the next load.
+    profile.filament_material = material;
     keepWithinProgramLimits(profile);
+    profile.builtInForDamaged = path;
     return FolderRead::Damaged;
 }
 
@@ -610,13 +613,16 @@ bool ProfileManager::saveRecentProfiles(const QString& mode, int cartridgeCount)
     // Easy mode always starts from the shipped presets: nothing of it is kept.
     if (mode == QLatin1String("easy")) return true;
     if (!profiles || !common) return false;
-    // A cartridge may hold the built-in values of a damaged slicing profile of the printer's
-    // folder: kept as the user's own, they would be read whole at the next start, without a
-    // word and with nothing refused. The recent files stay as they were.
-    if (!currentMachineProfile.damagedProfileFiles.isEmpty()) {
+    // A cartridge that holds the built-in values of a damaged slicing profile of the printer's
+    // folder would keep them as the user's own (and the common values built from them), read
+    // whole at the next start without a word and with nothing refused: the recent files stay
+    // as they were.
+    const int held = std::min(cartridgeCount, static_cast<int>(profiles->size()));
+    for (int n = 0; n < held; ++n) {
+        const QString& damaged = (*profiles)[static_cast<size_t>(n)].builtInForDamaged;
+        if (damaged.isEmpty()) continue;
         profiletext::report(
-            QStringLiteral("Recent profiles not saved : printer profile damaged - ") +
-            currentMachineProfile.damagedProfileFiles.first());
+            QStringLiteral("Recent profiles not saved : built-in values in place of ") + damaged);
         return false;
     }
     const QString folder = appGlobals.recentProfileFolder;

@@ -106,8 +106,8 @@ public:
     // "recent_profile_setting_value_<n>.ini" (n from 1) for the first cartridgeCount profiles
     // and "recent_profile_setting_common_value.ini" into the recent profile folder, which is
     // created when missing. False when a file could not be written (each failure is reported),
-    // and, writing nothing, while a slicing profile of the printer's folder is damaged (see
-    // loadHeldFile): a cartridge may hold its built-in values.
+    // and, writing nothing, while a cartridge holds the built-in values in place of a damaged
+    // slicing profile of the printer's folder (SliceProfile::builtInForDamaged).
     bool saveRecentProfiles(const QString& mode, int cartridgeCount);
 
     // A file the user or the program may have changed by hand, read into profile and held to

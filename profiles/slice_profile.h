@@ -123,6 +123,10 @@ public:
     // The keys of the number lines that the last load read without a value: nothing after the
     // colon, or only the two limits (the value word deleted).
     QStringList readWithoutValue;
+    // The damaged slicing profile of the printer's folder whose place this record's built-in
+    // values took (ProfileManager); empty for a record read from a file or built by the
+    // program. Such values are nobody's settings: they are never kept as a recent profile.
+    QString builtInForDamaged;
     QString profile_name;
     RangedDouble layer_height;
     RangedDouble wall_thickness;

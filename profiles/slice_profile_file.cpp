@@ -538,6 +538,7 @@ QString SliceProfile::settingText(const QString& key) const {
 bool SliceProfile::load(const QString& path, bool checkVersion, ProfileFileReading* reading) {
     setDefaults();
     readWithoutValue.clear();
+    builtInForDamaged.clear();
     ProfileFileReading found;
     // Whatever way out is taken, the caller learns what was found.
     struct Tell {
