@@ -118,6 +118,10 @@
         <translation>Es gibt keinen Start- oder End-G-Code, und es wird nichts geslict, bis die Datei repariert und erneut gelesen ist.</translation>
     </message>
     <message>
+        <source>msgPrinterSlicingProfileDamaged</source>
+        <translation>An ihrer Stelle gelten die eingebauten Profilwerte, und es wird nichts geslict, bis die Datei repariert und erneut gelesen ist.</translation>
+    </message>
+    <message>
         <source>msgPrinterNameListDamaged</source>
         <translation>Keiner der Druckernamen darin wird verwendet, daher wird ein Drucker, der einen davon meldet, nicht als dieses Modell erkannt.</translation>
     </message>
@@ -140,10 +144,6 @@
     <message>
         <source>msgFileDamageAndReplacement</source>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>msgFileDamageUnknown</source>
-        <translation>Diese Datei konnte nicht gelesen werden (sie ist beschädigt).</translation>
     </message>
     <message>
         <source>msgFileDamageMissing</source>
@@ -176,6 +176,14 @@
     <message>
         <source>msgFileDamageNoKeys</source>
         <translation>Diese Datei setzt keinen Maschinenschlüssel.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoProfileKeys</source>
+        <translation>Diese Datei setzt keine Profileinstellung.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoNames</source>
+        <translation>Diese Datei nennt keinen Drucker.</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,10 @@
         <translation>There is no start or end G-code, and nothing is sliced until the file is mended and read again.</translation>
     </message>
     <message>
+        <source>msgPrinterSlicingProfileDamaged</source>
+        <translation>The built-in profile values stand in its place, and nothing is sliced until the file is mended and read again.</translation>
+    </message>
+    <message>
         <source>msgPrinterNameListDamaged</source>
         <translation>None of the printer names in it is used, so a printer that reports one of them is not recognised as this model.</translation>
     </message>
@@ -140,10 +144,6 @@
     <message>
         <source>msgFileDamageAndReplacement</source>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>msgFileDamageUnknown</source>
-        <translation>This file could not be read (it is damaged).</translation>
     </message>
     <message>
         <source>msgFileDamageMissing</source>
@@ -176,6 +176,14 @@
     <message>
         <source>msgFileDamageNoKeys</source>
         <translation>This file sets no machine key.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoProfileKeys</source>
+        <translation>This file sets no profile setting.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoNames</source>
+        <translation>This file names no printer.</translation>
     </message>
 </context>
 <context>

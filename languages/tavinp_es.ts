@@ -118,6 +118,10 @@
         <translation>No hay G-code de inicio ni de fin, y no se lamina nada hasta que el archivo se repare y se vuelva a leer.</translation>
     </message>
     <message>
+        <source>msgPrinterSlicingProfileDamaged</source>
+        <translation>En su lugar se usan los valores de perfil incorporados, y no se lamina nada hasta que el archivo se repare y se vuelva a leer.</translation>
+    </message>
+    <message>
         <source>msgPrinterNameListDamaged</source>
         <translation>No se usa ninguno de los nombres de impresora que contiene, así que una impresora que informe uno de ellos no se reconoce como este modelo.</translation>
     </message>
@@ -140,10 +144,6 @@
     <message>
         <source>msgFileDamageAndReplacement</source>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>msgFileDamageUnknown</source>
-        <translation>No se pudo leer este archivo (está dañado).</translation>
     </message>
     <message>
         <source>msgFileDamageMissing</source>
@@ -176,6 +176,14 @@
     <message>
         <source>msgFileDamageNoKeys</source>
         <translation>Este archivo no define ninguna clave de máquina.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoProfileKeys</source>
+        <translation>Este archivo no define ningún ajuste de perfil.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoNames</source>
+        <translation>Este archivo no nombra ninguna impresora.</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,10 @@
         <translation>Il n'y a pas de G-code de début ni de fin, et rien n'est découpé tant que le fichier n'a pas été réparé et relu.</translation>
     </message>
     <message>
+        <source>msgPrinterSlicingProfileDamaged</source>
+        <translation>Les valeurs de profil intégrées sont utilisées à sa place, et rien n'est découpé tant que le fichier n'a pas été réparé et relu.</translation>
+    </message>
+    <message>
         <source>msgPrinterNameListDamaged</source>
         <translation>Aucun des noms d'imprimante qu'il contient n'est utilisé ; une imprimante qui annonce l'un d'eux n'est donc pas reconnue comme ce modèle.</translation>
     </message>
@@ -140,10 +144,6 @@
     <message>
         <source>msgFileDamageAndReplacement</source>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>msgFileDamageUnknown</source>
-        <translation>Ce fichier n'a pas pu être lu (il est endommagé).</translation>
     </message>
     <message>
         <source>msgFileDamageMissing</source>
@@ -176,6 +176,14 @@
     <message>
         <source>msgFileDamageNoKeys</source>
         <translation>Ce fichier ne définit aucune clé de machine.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoProfileKeys</source>
+        <translation>Ce fichier ne définit aucun réglage de profil.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoNames</source>
+        <translation>Ce fichier ne nomme aucune imprimante.</translation>
     </message>
 </context>
 <context>

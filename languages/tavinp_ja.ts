@@ -118,6 +118,10 @@
         <translation>開始・終了 G-code はありません。ファイルを修復して読み込み直すまでスライスはできません。</translation>
     </message>
     <message>
+        <source>msgPrinterSlicingProfileDamaged</source>
+        <translation>代わりに内蔵のプロファイル値を使います。ファイルを修復して読み込み直すまでスライスはできません。</translation>
+    </message>
+    <message>
         <source>msgPrinterNameListDamaged</source>
         <translation>中のプリンター名はどれも使いません。そのため、それらの名前を報告するプリンターはこのモデルとして認識されません。</translation>
     </message>
@@ -140,10 +144,6 @@
     <message>
         <source>msgFileDamageAndReplacement</source>
         <translation>%1%2</translation>
-    </message>
-    <message>
-        <source>msgFileDamageUnknown</source>
-        <translation>このファイルを読み込めませんでした(破損しています)。</translation>
     </message>
     <message>
         <source>msgFileDamageMissing</source>
@@ -176,6 +176,14 @@
     <message>
         <source>msgFileDamageNoKeys</source>
         <translation>このファイルはマシンのキーを一つも設定していません。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoProfileKeys</source>
+        <translation>このファイルはプロファイルの設定を一つも設定していません。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoNames</source>
+        <translation>このファイルにはプリンター名が一つもありません。</translation>
     </message>
 </context>
 <context>

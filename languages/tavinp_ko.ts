@@ -118,6 +118,10 @@
         <translation>시작 및 종료 G-code가 없으며, 파일을 고쳐 다시 읽을 때까지 슬라이싱하지 않습니다.</translation>
     </message>
     <message>
+        <source>msgPrinterSlicingProfileDamaged</source>
+        <translation>대신 내장 프로필 값을 사용하며, 파일을 고쳐 다시 읽을 때까지 슬라이싱하지 않습니다.</translation>
+    </message>
+    <message>
         <source>msgPrinterNameListDamaged</source>
         <translation>파일 안의 프린터 이름을 하나도 사용하지 않으므로, 그 이름을 보고하는 프린터는 이 모델로 인식되지 않습니다.</translation>
     </message>
@@ -140,10 +144,6 @@
     <message>
         <source>msgFileDamageAndReplacement</source>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>msgFileDamageUnknown</source>
-        <translation>이 파일을 읽을 수 없습니다(손상되었습니다).</translation>
     </message>
     <message>
         <source>msgFileDamageMissing</source>
@@ -176,6 +176,14 @@
     <message>
         <source>msgFileDamageNoKeys</source>
         <translation>이 파일은 장치 키를 하나도 설정하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoProfileKeys</source>
+        <translation>이 파일은 프로필 설정을 하나도 설정하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoNames</source>
+        <translation>이 파일에는 프린터 이름이 하나도 없습니다.</translation>
     </message>
 </context>
 <context>

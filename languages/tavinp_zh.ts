@@ -118,6 +118,10 @@
         <translation>没有开始和结束 G-code，在文件修复并重新读取之前不会进行切片。</translation>
     </message>
     <message>
+        <source>msgPrinterSlicingProfileDamaged</source>
+        <translation>将使用内置的配置文件参数代替，在文件修复并重新读取之前不会进行切片。</translation>
+    </message>
+    <message>
         <source>msgPrinterNameListDamaged</source>
         <translation>其中的打印机名称均不使用，因此报告这些名称的打印机不会被识别为此型号。</translation>
     </message>
@@ -140,10 +144,6 @@
     <message>
         <source>msgFileDamageAndReplacement</source>
         <translation>%1%2</translation>
-    </message>
-    <message>
-        <source>msgFileDamageUnknown</source>
-        <translation>无法读取此文件（文件已损坏）。</translation>
     </message>
     <message>
         <source>msgFileDamageMissing</source>
@@ -176,6 +176,14 @@
     <message>
         <source>msgFileDamageNoKeys</source>
         <translation>此文件没有设置任何机器键。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoProfileKeys</source>
+        <translation>此文件没有设置任何配置文件参数。</translation>
+    </message>
+    <message>
+        <source>msgFileDamageNoNames</source>
+        <translation>此文件没有列出任何打印机名称。</translation>
     </message>
 </context>
 <context>

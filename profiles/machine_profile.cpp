@@ -138,27 +138,10 @@ int truncateToInt(double value) {
     return static_cast<int>(value);
 }
 
+using profiletext::openFailure;
+using profiletext::readFailure;
 using profiletext::readLine;
-
-// What keeps a printer-folder file from being opened, once platform::openTextFile refused it.
-FileDamage openFailure(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return FileDamage::Missing;
-    // Opening refuses whatever is not a regular file: a folder, a fifo, a device.
-    if (!info.isFile()) return FileDamage::NotAFile;
-    return FileDamage::Unreadable;
-}
-
-// What a read that ended in the stream's error indicator means (see profiletext::readLine).
-FileDamage readFailure(bool tooLong) {
-    return tooLong ? FileDamage::LongLine : FileDamage::Unreadable;
-}
-
-// A UTF-8 byte-order mark, which some editors put before the first line of a text file; it is
-// no part of the text.
-void skipByteOrderMark(std::string& firstLine) {
-    if (firstLine.compare(0, 3, "\xEF\xBB\xBF") == 0) firstLine.erase(0, 3);
-}
+using profiletext::skipByteOrderMark;
 
 // Splits at whitespace into at most four words; returns how many were found.
 int splitWords(const std::string& line, std::string (&words)[4]) {
@@ -314,6 +297,8 @@ QByteArray machineProfileText(const MachineProfileValues& profile) {
     text += profile.replicationPrintMode ? "replication 1\n" : "replication 0\n";
     text += "damaged " + profile.damagedMachineFile.toUtf8() + '\n';
     text += "damaged " + profile.damagedStartEndCodeFile.toUtf8() + '\n';
+    for (const QString& file : profile.damagedProfileFiles)
+        text += "damaged profile " + file.toUtf8() + '\n';
     // Blocks of any length: each is preceded by its size, so that no block can pass for another.
     for (const QByteArray* block : {&profile.startCode, &profile.endCode}) {
         text += QByteArray::number(block->size()) + '\n' + *block + '\n';
@@ -391,6 +376,7 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile, AdjustedSe
     bool tooLong = false;
     std::string line;
     while (readLine(file, line, &tooLong)) {
+        if (!anyLine) skipByteOrderMark(line);
         anyLine = true;
         std::string words[4];
         const int count = splitWords(line, words);
@@ -486,8 +472,9 @@ bool loadMachineProfile(const QString& path, MachineProfile& profile, AdjustedSe
 }
 
 QString damagedPrinterFile(const MachineProfileValues& profile) {
-    return profile.damagedMachineFile.isEmpty() ? profile.damagedStartEndCodeFile
-                                                : profile.damagedMachineFile;
+    if (!profile.damagedMachineFile.isEmpty()) return profile.damagedMachineFile;
+    if (!profile.damagedStartEndCodeFile.isEmpty()) return profile.damagedStartEndCodeFile;
+    return profile.damagedProfileFiles.value(0);
 }
 
 QString firstMachineValueOutside(const MachineProfileValues& profile,
@@ -576,6 +563,22 @@ void loadStartEndCode(const QString& path, AdjustedSettings* adjusted) {
     currentMachineProfile.endCode = endCode;
 }
 
+namespace {
+
+// Whether a line of a list file names a printer: text that is not blank, without a control
+// byte.
+bool namesAPrinter(const std::string& line) {
+    bool text = false;
+    for (const char c : line) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) return false;
+        if (byte != ' ') text = true;
+    }
+    return text;
+}
+
+}  // namespace
+
 void readProfileListFiles(PrinterModelMap& map, const QString& profileFolder,
                           AdjustedSettings* damaged) {
     const QString folderPath = profileFolder.isEmpty()
@@ -596,11 +599,22 @@ void readProfileListFiles(PrinterModelMap& map, const QString& profileFolder,
         } else {
             std::string line;
             bool tooLong = false;
-            for (bool first = true; readLine(file, line, &tooLong); first = false) {
-                if (first) skipByteOrderMark(line);
+            bool anyLine = false;
+            bool anyName = false;
+            for (; readLine(file, line, &tooLong); anyLine = true) {
+                if (!anyLine) skipByteOrderMark(line);
+                anyName = anyName || namesAPrinter(line);
                 pairs.append(qMakePair(wordText(line), model));
             }
-            if (std::ferror(file)) damage = readFailure(tooLong);
+            if (std::ferror(file)) {
+                damage = readFailure(tooLong);
+            } else if (!anyLine) {
+                damage = FileDamage::Empty;
+            } else if (!anyName) {
+                // Another encoding (UTF-16 has a zero byte beside every letter) or blank lines:
+                // the folder's printers would go unrecognised without a word.
+                damage = FileDamage::NoNames;
+            }
             std::fclose(file);
         }
         if (damage != FileDamage::None) {

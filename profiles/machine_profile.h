@@ -76,6 +76,12 @@ struct MachineProfileValues {
     // either is set; only a reading of the file as a whole clears it.
     QString damagedMachineFile;
     QString damagedStartEndCodeFile;
+    // The slicing profiles of the model's folder (a material's values, an easy-mode preset) read
+    // since the profiles were last loaded as a whole that could not be read whole, in reading
+    // order (see ProfileManager). Nothing of such a file is in force, and no slicing run writes
+    // G-code while one is listed: a file leaves the list when it reads whole again, and the list
+    // is emptied when every cartridge's profile is loaded anew.
+    QStringList damagedProfileFiles;
 };
 
 class MachineProfile : public MachineProfileValues {
@@ -112,7 +118,8 @@ void setMachineProfileDefaults(MachineProfile& profile);
 // its built-in value.
 // Returns false when the file is missing (the folder is no printer model) or damaged: something
 // else in its place (a folder, a fifo, a device), no permission, a read error, a line past the
-// bound, no byte, or no line that sets a key (another encoding, CR-only line ends). The defaults
+// bound, no byte, or no line that sets a key (another encoding, CR-only line ends); a UTF-8
+// byte-order mark before the first line is no part of it. The defaults
 // then stay in force, as built in, and a damaged file, not a missing one, is named in
 // damagedMachineFile. When adjusted is given, what the holding changed, every value that was no
 // number (ValueProblem::NoNumber) and every key the file lacks (ValueProblem::Missing, no value
@@ -122,8 +129,8 @@ void setMachineProfileDefaults(MachineProfile& profile);
 bool loadMachineProfile(const QString& path, MachineProfile& profile,
                         AdjustedSettings* adjusted = nullptr);
 
-// The printer-folder file of the record that could not be read whole, the machine file first;
-// empty when none.
+// The printer-folder file of the record that could not be read whole, the machine file first,
+// then the start/end code file, then the first slicing profile; empty when none.
 QString damagedPrinterFile(const MachineProfileValues& profile);
 
 // The key of the first number of the record outside its range of `ranges` (a machine range
@@ -154,7 +161,8 @@ using PrinterModelMap = QVector<QPair<QString, QString>>;
 // Appends the pairs of every model folder's "list.ini" below profileFolder (by default the
 // folder "profile" beside the program); a UTF-8 byte-order mark before the first name is
 // skipped. A folder without the file has no pairs. A damaged list (something else in its place,
-// no permission, a read error, a line past the bound) gives none of its pairs; when damaged is
-// given, it is appended there (FileReplacement::NoPrinterNames with its FileDamage).
+// no permission, a read error, a line past the bound, no byte, or no line that names a printer:
+// another encoding, blank lines only) gives none of its pairs; when damaged is given, it is
+// appended there (FileReplacement::NoPrinterNames with its FileDamage).
 void readProfileListFiles(PrinterModelMap& map, const QString& profileFolder = QString(),
                           AdjustedSettings* damaged = nullptr);

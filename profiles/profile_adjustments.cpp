@@ -53,6 +53,8 @@ const char* fileDamageName(FileDamage damage) {
             return "no end tag";
         case FileDamage::NoKeys:
             return "no keys";
+        case FileDamage::NoNames:
+            return "no names";
     }
     return "";
 }
@@ -62,6 +64,13 @@ AdjustedSetting replacedFile(const QString& file, FileReplacement by, FileDamage
     record.file = file;
     record.replacedBy = by;
     record.damage = damage;
+    return record;
+}
+
+AdjustedSetting replacedRecentFile(const QString& file, FileReplacement by) {
+    AdjustedSetting record;
+    record.file = file;
+    record.replacedBy = by;
     return record;
 }
 
@@ -79,6 +88,8 @@ QString replacementText(FileReplacement by) {
             return QStringLiteral("built-in machine");
         case FileReplacement::NoStartEndCode:
             return QStringLiteral("no start and end code");
+        case FileReplacement::BuiltInProfile:
+            return QStringLiteral("built-in profile");
         case FileReplacement::NoPrinterNames:
             return QStringLiteral("no printer names");
         case FileReplacement::UnusableModel:

@@ -18,6 +18,10 @@ enum class FileReplacement {
     // until it reads whole again.
     BuiltInMachine,  // the machine description: the built-in values stand in its place
     NoStartEndCode,  // the start and end code: there is none
+    // A slicing profile (a material's values, an easy-mode preset): the built-in profile
+    // values stand in its place, and a material's limits come from the PLA file or the
+    // program's ranges.
+    BuiltInProfile,
     // A printer folder's list of the names its printers report: none of them is used, so no
     // printer reporting one is matched to the folder.
     NoPrinterNames,
@@ -28,8 +32,8 @@ enum class FileReplacement {
 };
 
 // What is wrong with a printer-folder file that could not be read whole (a record with
-// replacedBy BuiltInMachine, NoStartEndCode, NoPrinterNames or UnusableModel), so that the user
-// is told what to mend.
+// replacedBy BuiltInMachine, NoStartEndCode, BuiltInProfile, NoPrinterNames or
+// UnusableModel), so that the user is told what to mend.
 enum class FileDamage {
     None,
     Missing,     // there is no such file
@@ -40,7 +44,9 @@ enum class FileDamage {
     NoStartTag,  // start/end code: the first line is not ";[START CODE]" (another encoding,
                  // CR-only line ends, text before the tag)
     NoEndTag,    // start/end code: no ";[END CODE]" line after the start tag (cut short)
-    NoKeys,      // machine description: no line sets a key the reader knows
+    NoKeys,      // machine description, slicing profile: no line sets a key the reader knows
+                 // (another encoding, CR-only line ends, other text)
+    NoNames,     // printer names: no line names a printer (another encoding, blank lines)
 };
 
 // Why a setting's value in force differs from the file's (records with replacedBy None).
@@ -75,17 +81,21 @@ QStringList adjustedNames(const AdjustedSettings& adjusted);
 // log and for checks; empty for None.
 const char* fileDamageName(FileDamage damage);
 
-// The record of a file that could not be read and was replaced as a whole.
-AdjustedSetting replacedFile(const QString& file, FileReplacement by,
-                             FileDamage damage = FileDamage::None);
+// The record of a printer-folder file that could not be read whole and was replaced as a
+// whole, with what is wrong with it.
+AdjustedSetting replacedFile(const QString& file, FileReplacement by, FileDamage damage);
+
+// The record of a recent file (ShippedProfile, RebuiltCommon) that could not be read and was
+// replaced as a whole; its replacement's text says why.
+AdjustedSetting replacedRecentFile(const QString& file, FileReplacement by);
 
 // One line per record, for checks: "<setting>: <before> -> <after>" for a number held to its
 // range, with " (no number)" after it for a value that was no number, and "<setting>: (missing)
 // -> <after>" for a key the file lacks. A replaced file gives "<replaced: shipped profile>",
 // "<replaced: rebuilt common>", "<replaced: built-in machine>", "<replaced: no start and end
-// code>" or "<replaced: no printer names>", its damage, when known, in brackets before the ">"
-// ("<replaced: no start and end code (missing)>"): missing, not a file, unreadable, empty, long
-// line, no start tag, no end tag, no keys.
+// code>", "<replaced: built-in profile>" or "<replaced: no printer names>", its damage, when
+// known, in brackets before the ">" ("<replaced: no start and end code (missing)>"): missing,
+// not a file, unreadable, empty, long line, no start tag, no end tag, no keys, no names.
 QStringList adjustedEntries(const AdjustedSettings& adjusted);
 
 // Gives every record without a file the file.

@@ -78,33 +78,115 @@ QString shippedPath(const QString& prefix, const QString& material) {
 
 }  // namespace
 
-bool ProfileManager::loadShippedFile(SliceProfile& profile, const QString& prefix,
-                                     const QString& material) const {
-    const QString path = shippedPath(prefix, material);
-    if (path.isEmpty()) {
-        profile.setDefaults();
+namespace {
+
+// Whether the file is a slicing profile of the model's folder, the printer's own: a material's
+// values ("profile_setting_value_<material>.ini") or an easy-mode preset
+// ("profile_setting_easy_<quality>_<material>.ini"), whoever reads it.
+bool isPrinterFolderProfile(const QString& path) {
+    if (appGlobals.modelProfileFolder.isEmpty()) return false;
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!name.startsWith(QLatin1String("profile_setting_value_")) &&
+        !name.startsWith(QLatin1String("profile_setting_easy_")))
         return false;
-    }
-    return profile.load(path, false);
+    return QDir::cleanPath(info.absolutePath()) ==
+           QDir::cleanPath(QFileInfo(appGlobals.modelProfileFolder).absoluteFilePath());
 }
 
-bool ProfileManager::loadHeld(SliceProfile& profile, const QString& path, bool checkVersion) {
-    if (!profile.load(path, checkVersion)) return false;
-    keepWithinProgramLimits(profile, &readAdjustments, path);
+// Reads a profile file into profile (SliceProfile::load). A slicing profile of the model's
+// folder is read whole or not at all: one that cannot be (something else in its place, no
+// permission, a read error, a line past the bound, no byte, no line that sets a setting) is
+// damaged. It leaves the built-in values, is told with what is wrong with it
+// (FileReplacement::BuiltInProfile) and is listed in damagedProfileFiles of the current
+// machine profile, so that no run slices until it reads whole again; the result is false.
+// Read whole, it leaves that list, and the keys it lacks go to missing. A missing file is
+// false, as any file's, and told by nobody: a material need not have a file of its own.
+bool readProfileFile(SliceProfile& profile, const QString& path, bool checkVersion,
+                     AdjustedSettings* adjusted, QStringList* missing) {
+    if (missing) missing->clear();
+    if (!isPrinterFolderProfile(path)) return profile.load(path, checkVersion);
+    ProfileFileReading reading;
+    const bool loaded = profile.load(path, checkVersion, &reading);
+    QStringList& damaged = currentMachineProfile.damagedProfileFiles;
+    const QString listed = QDir::cleanPath(path);
+    if (reading.damage == FileDamage::None) {
+        damaged.removeAll(listed);
+        if (missing) *missing = reading.missingKeys;
+        return loaded;
+    }
+    profile.setDefaults();
+    if (reading.damage == FileDamage::Missing) return false;
+    profiletext::report(QStringLiteral("[Error] Slicing profile damaged (") +
+                        QLatin1String(fileDamageName(reading.damage)) +
+                        QStringLiteral("), built-in values in its place - ") + path);
+    if (!damaged.contains(listed)) damaged.append(listed);
+    if (adjusted)
+        adjusted->append(replacedFile(path, FileReplacement::BuiltInProfile, reading.damage));
+    return false;
+}
+
+// Tells the keys a file lacked (ValueProblem::Missing, no value before, the value in force
+// after). A key that was also held to its limits on the way is told as missing alone: the file
+// gave no value to hold.
+void tellMissing(const SliceProfile& profile, const QStringList& missing, const QString& path,
+                 AdjustedSettings& adjusted) {
+    for (const QString& key : missing) {
+        adjusted.erase(std::remove_if(adjusted.begin(), adjusted.end(),
+                                      [&](const AdjustedSetting& record) {
+                                          return record.file == path && record.setting == key &&
+                                                 record.replacedBy == FileReplacement::None;
+                                      }),
+                       adjusted.end());
+        AdjustedSetting record;
+        record.setting = key;
+        record.after = profile.settingText(key);
+        record.file = path;
+        record.problem = ValueProblem::Missing;
+        adjusted.append(record);
+        profiletext::report(QStringLiteral("[Warning] Slicing profile key missing, built-in value "
+                                           "in force - ") +
+                            key + QLatin1Char(' ') + record.after + QStringLiteral(" : ") + path);
+    }
+}
+
+}  // namespace
+
+bool ProfileManager::loadHeldFile(SliceProfile& profile, const QString& path, bool checkVersion,
+                                  AdjustedSettings* adjusted) const {
+    QStringList missing;
+    if (!readProfileFile(profile, path, checkVersion, adjusted, &missing)) return false;
+    AdjustedSettings changed;
+    keepWithinProgramLimits(profile, &changed, path);
+    tellMissing(profile, missing, path, changed);
+    if (adjusted) *adjusted += changed;
     return true;
 }
 
-bool ProfileManager::loadShipped(SliceProfile& profile, const QString& prefix,
-                                 const QString& material) {
+bool ProfileManager::loadHeld(SliceProfile& profile, const QString& path, bool checkVersion) {
+    return loadHeldFile(profile, path, checkVersion, &readAdjustments);
+}
+
+ProfileManager::FolderRead ProfileManager::loadShipped(SliceProfile& profile, const QString& prefix,
+                                                       const QString& material) {
     const QString path = shippedPath(prefix, material);
     if (path.isEmpty()) {
         profile.setDefaults();
-        return false;
+        return FolderRead::Missing;
     }
     // The shipped files can be edited by hand like any other: the choices and the numbers
     // without limits are held to what the program takes, the rest to the value file's limits
     // as far as the program's ranges reach.
-    return loadHeld(profile, path, false);
+    if (loadHeld(profile, path, false)) return FolderRead::Whole;
+    if (!currentMachineProfile.damagedProfileFiles.contains(QDir::cleanPath(path)))
+        return FolderRead::Missing;
+    // The cartridge works on the built-in values, which the file's record has told, while no
+    // run slices: held like any other, so that the window shows values the program takes. It
+    // keeps its material, so that the file of that material is read again at the next load.
+    profile.filament_material = material;
+    keepWithinProgramLimits(profile);
+    profile.builtInForDamaged = path;
+    return FolderRead::Damaged;
 }
 
 bool ProfileManager::loadAllProfiles(const QString& mode, bool loadMachineFile) {
@@ -134,6 +216,9 @@ bool ProfileManager::loadAllProfiles(const QString& mode, bool loadMachineFile) 
 
 bool ProfileManager::loadAdvancedProfiles() {
     if (!profiles || !common || !configs || profiles->empty()) return false;
+    // Every file in force is read anew: one that was damaged and is no longer read refuses no
+    // run.
+    currentMachineProfile.damagedProfileFiles.clear();
     const int count = std::min(cartridgeCount(), static_cast<int>(profiles->size()));
     for (int i = 0; i < count; ++i) {
         SliceProfile& profile = (*profiles)[static_cast<size_t>(i)];
@@ -149,8 +234,9 @@ bool ProfileManager::loadAdvancedProfiles() {
         const bool otherVersion =
             !profile.profile_version.isEmpty() && profile.profile_version != profileVersion;
         if (QFileInfo::exists(path) && !otherVersion)
-            readAdjustments.append(replacedFile(path, FileReplacement::ShippedProfile));
-        if (!loadShipped(profile, kShippedPrefix, kFallbackMaterial)) return false;
+            readAdjustments.append(replacedRecentFile(path, FileReplacement::ShippedProfile));
+        if (loadShipped(profile, kShippedPrefix, kFallbackMaterial) == FolderRead::Missing)
+            return false;
     }
     // The common record as the cartridges give it: what stands when there is no recent common
     // file, and what a line that the file lacks, or that has no value, falls back to.
@@ -168,7 +254,7 @@ bool ProfileManager::loadAdvancedProfiles() {
         // (the first start) is rebuilt without telling the user.
         *common = rebuilt;
         if (QFileInfo::exists(commonPath))
-            readAdjustments.append(replacedFile(commonPath, FileReplacement::RebuiltCommon));
+            readAdjustments.append(replacedRecentFile(commonPath, FileReplacement::RebuiltCommon));
     }
     applyToConfigs();
     return true;
@@ -197,12 +283,14 @@ void ProfileManager::keepCommonWithinCartridgeLimits(const SliceProfileForCommon
 
 bool ProfileManager::loadEasyProfiles() {
     if (!profiles || !common || !configs || profiles->empty()) return false;
+    currentMachineProfile.damagedProfileFiles.clear();
     const int count = std::min(cartridgeCount(), static_cast<int>(profiles->size()));
     for (int i = 0; i < count; ++i) {
         SliceProfile& profile = (*profiles)[static_cast<size_t>(i)];
         QString material = profile.filament_material;
         if (material.isEmpty() || material == QLatin1String("ETC")) material = kFallbackMaterial;
-        if (!loadShipped(profile, kEasyNormalPrefix, material)) {
+        const FolderRead read = loadShipped(profile, kEasyNormalPrefix, material);
+        if (read == FolderRead::Missing) {
             loadShipped(profile, kEasyNormalPrefix, kFallbackMaterial);
             return false;
         }
@@ -214,6 +302,7 @@ bool ProfileManager::loadEasyProfiles() {
 
 bool ProfileManager::resetProfiles() {
     if (!profiles || !common || !configs || profiles->empty()) return false;
+    currentMachineProfile.damagedProfileFiles.clear();
     const QVector<ProfileListEntry> entries = loadProfileList(true, false);
     const int count = std::min(cartridgeCount(), static_cast<int>(profiles->size()));
     for (int i = 0; i < count; ++i) {
@@ -221,7 +310,7 @@ bool ProfileManager::resetProfiles() {
         const QString name = profile.profile_name;
         const QString material = profile.filament_material;
         if (name.isEmpty() || name == unknownProfileName) {
-            if (!loadShipped(profile, kShippedPrefix, material)) return false;
+            if (loadShipped(profile, kShippedPrefix, material) == FolderRead::Missing) return false;
         }
         const auto entry =
             std::find_if(entries.begin(), entries.end(),
@@ -244,7 +333,7 @@ bool ProfileManager::resetProfiles() {
                 continue;
             }
         }
-        if (!loadShipped(profile, kShippedPrefix, material)) return false;
+        if (loadShipped(profile, kShippedPrefix, material) == FolderRead::Missing) return false;
     }
     rebuildCommonProfile(*profiles, *common, -1, 0, -1, 0, {});
     applyToConfigs();
@@ -257,13 +346,29 @@ bool ProfileManager::keepWithinProgramLimits(SliceProfile& profile, AdjustedSett
     // program's own ranges reach, and a line without limits has the ranges themselves.
     const std::vector<SettingRange> ranges = shippedSettingRanges(appGlobals.modelProfileFolder);
     SliceProfile limits;
-    limits.takeLimitsOf(ranges);
-    const bool shipped = loadShippedFile(limits, kShippedPrefix, profile.filament_material) ||
-                         loadShippedFile(limits, kShippedPrefix, kFallbackMaterial);
-    limits.holdLimitsTo(ranges);
+    AdjustedSettings limitsTold;
+    bool shipped = false;
+    for (const QString& material : {profile.filament_material, kFallbackMaterial}) {
+        // A file read in part, or damaged, gives no limits: each try starts from the ranges.
+        limits = SliceProfile();
+        limits.takeLimitsOf(ranges);
+        const QString path = shippedPath(kShippedPrefix, material);
+        QStringList missing;
+        if (path.isEmpty()) {
+            limits.setDefaults();
+        } else if (readProfileFile(limits, path, false, &limitsTold, &missing)) {
+            limits.holdLimitsTo(ranges);
+            // A key the material's file lacks has the program's range for its limits.
+            tellMissing(limits, missing, path, limitsTold);
+            shipped = true;
+            break;
+        }
+        if (material == kFallbackMaterial) break;
+    }
+    if (!shipped) limits.holdLimitsTo(ranges);
     AdjustedSettings changed = profile.keepWithinLimitsOf(limits, cartridgeCount(), ranges);
     attributeToFile(changed, file);
-    if (adjusted) *adjusted += changed;
+    if (adjusted) *adjusted += limitsTold + changed;
     return shipped;
 }
 
@@ -508,6 +613,18 @@ bool ProfileManager::saveRecentProfiles(const QString& mode, int cartridgeCount)
     // Easy mode always starts from the shipped presets: nothing of it is kept.
     if (mode == QLatin1String("easy")) return true;
     if (!profiles || !common) return false;
+    // A cartridge that holds the built-in values of a damaged slicing profile of the printer's
+    // folder would keep them as the user's own (and the common values built from them), read
+    // whole at the next start without a word and with nothing refused: the recent files stay
+    // as they were.
+    const int held = std::min(cartridgeCount, static_cast<int>(profiles->size()));
+    for (int n = 0; n < held; ++n) {
+        const QString& damaged = (*profiles)[static_cast<size_t>(n)].builtInForDamaged;
+        if (damaged.isEmpty()) continue;
+        profiletext::report(
+            QStringLiteral("Recent profiles not saved : built-in values in place of ") + damaged);
+        return false;
+    }
     const QString folder = appGlobals.recentProfileFolder;
     if (folder.isEmpty()) {
         profiletext::report(QStringLiteral("Profile saving failure : no recent profile folder"));

@@ -56,7 +56,8 @@ public:
     // that had to be changed.
     bool importProfile(const QString& path, int index, AdjustedSettings* adjusted = nullptr);
     // Brings the profile's values within the limits of the shipped profile of its material
-    // (of PLA when the material has none), never within the limits its own file carried, and
+    // (of PLA when the material has none or its file is damaged, see loadHeldFile), never
+    // within the limits its own file carried, and
     // its choices and unlimited numbers to what the program takes for them
     // (SliceProfile::keepWithinLimitsOf, with the machine's cartridge count). The shipped
     // file's limits are first held to the program's ranges of the printer model
@@ -104,17 +105,32 @@ public:
     // What the main window's saveRecentProfile does: nothing in easy mode; otherwise writes
     // "recent_profile_setting_value_<n>.ini" (n from 1) for the first cartridgeCount profiles
     // and "recent_profile_setting_common_value.ini" into the recent profile folder, which is
-    // created when missing. False when a file could not be written (each failure is reported).
+    // created when missing. False when a file could not be written (each failure is reported),
+    // and, writing nothing, while a cartridge holds the built-in values in place of a damaged
+    // slicing profile of the printer's folder (SliceProfile::builtInForDamaged).
     bool saveRecentProfiles(const QString& mode, int cartridgeCount);
 
-private:
-    // The shipped file prefix + material + ".ini" of the model's default folder, as it stands.
-    bool loadShippedFile(SliceProfile& profile, const QString& prefix,
-                         const QString& material) const;
-    // The same, held to the program's limits.
-    bool loadShipped(SliceProfile& profile, const QString& prefix, const QString& material);
     // A file the user or the program may have changed by hand, read into profile and held to
-    // the program's limits; false when it cannot be read (checkVersion as SliceProfile::load).
+    // the program's limits (keepWithinProgramLimits); false when it cannot be read (checkVersion
+    // as SliceProfile::load). A slicing profile of the model's folder ("profile_setting_value_*",
+    // "profile_setting_easy_*"), whoever reads it, is the printer's own and must read whole: a
+    // damaged one (something else in its place, no permission, a read error, a line past the
+    // bound, no byte, no line that sets a setting) is false with the built-in values in profile,
+    // is told (FileReplacement::BuiltInProfile with its FileDamage) and refuses every slicing
+    // run until it reads whole again or every cartridge's profile is loaded anew (the current
+    // machine profile's damagedProfileFiles); a key it lacks keeps its built-in value, held, and
+    // is told (ValueProblem::Missing). What is told goes to adjusted. The same holds for the
+    // material's file that keepWithinProgramLimits reads for the limits.
+    bool loadHeldFile(SliceProfile& profile, const QString& path, bool checkVersion,
+                      AdjustedSettings* adjusted) const;
+
+private:
+    // How a shipped file of the model's folder was read.
+    enum class FolderRead { Whole, Missing, Damaged };
+    // The shipped file prefix + material + ".ini" of the model's default folder, held to the
+    // program's limits. A damaged one leaves the built-in values, held, in profile.
+    FolderRead loadShipped(SliceProfile& profile, const QString& prefix, const QString& material);
+    // loadHeldFile into the adjustments of this manager.
     bool loadHeld(SliceProfile& profile, const QString& path, bool checkVersion);
     // Holds the common record, just read from file, to the widest limits of the cartridges'
     // profiles (each held to its own material's limits already), so that a value the program

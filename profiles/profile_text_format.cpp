@@ -1,5 +1,6 @@
 #include "profiles/profile_text_format.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -182,6 +183,22 @@ bool readLine(FILE* file, std::string& line, bool* tooLong) {
         return false;
     }
     return true;
+}
+
+FileDamage openFailure(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return FileDamage::Missing;
+    // Opening refuses whatever is not a regular file: a folder, a fifo, a device.
+    if (!info.isFile()) return FileDamage::NotAFile;
+    return FileDamage::Unreadable;
+}
+
+FileDamage readFailure(bool tooLong) {
+    return tooLong ? FileDamage::LongLine : FileDamage::Unreadable;
+}
+
+void skipByteOrderMark(std::string& firstLine) {
+    if (firstLine.compare(0, 3, "\xEF\xBB\xBF") == 0) firstLine.erase(0, 3);
 }
 
 void report(const QString& message) {

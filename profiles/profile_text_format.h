@@ -95,6 +95,17 @@ constexpr std::size_t kMaxLineBytes = std::size_t(1) << 20;
 // name what is wrong with the file.
 bool readLine(FILE* file, std::string& line, bool* tooLong = nullptr);
 
+// What keeps a file from being opened, once platform::openRegularFile or openTextFile refused
+// it: missing, something else in its place (a folder, a fifo, a device), or no permission.
+FileDamage openFailure(const QString& path);
+
+// What a read that ended in the stream's error indicator means (see readLine).
+FileDamage readFailure(bool tooLong);
+
+// A UTF-8 byte-order mark, which some editors put before the first line of a text file; it is
+// no part of the text.
+void skipByteOrderMark(std::string& firstLine);
+
 // Writes the message and a newline to standard output and appends it to the daily log.
 void report(const QString& message);
 

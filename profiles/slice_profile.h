@@ -43,6 +43,17 @@ extern const QString unknownProfileName;
 // The profile format version written into and compared with every profile file: "1.8".
 extern const QString profileVersion;
 
+// What reading a profile file found besides its values: what kept it from being read whole
+// (FileDamage::None when nothing did), and the file keys of the written lines it lacks.
+struct ProfileFileReading {
+    // Missing (no file), NotAFile, Unreadable (no permission, a read error), LongLine, Empty
+    // (no byte) or NoKeys (no line sets a setting: another encoding, CR-only line ends, other
+    // text; the version line is no setting).
+    FileDamage damage = FileDamage::None;
+    // In written order, the version line left out; empty for a damaged file.
+    QStringList missingKeys;
+};
+
 class SliceProfile {
 public:
     // Every setting starts at 0, false or empty; the defaults come from setDefaults.
@@ -60,8 +71,13 @@ public:
     // The settings as save writes them, one line each, with the version the record holds.
     QByteArray fileText() const;
     // Applies the defaults, then reads a profile file. False when the file cannot be read or,
-    // with checkVersion, when its version line is missing or names another version.
-    bool load(const QString& path, bool checkVersion);
+    // with checkVersion, when its version line is missing or names another version. A file
+    // that reads to its end is true whatever it holds; when reading is given, it tells whether
+    // the file was whole and which keys it lacks, so that a caller can hold a file to more.
+    bool load(const QString& path, bool checkVersion, ProfileFileReading* reading = nullptr);
+    // The value of the setting with this file key as its file line writes it, texts and
+    // switches included; empty for no such setting.
+    QString settingText(const QString& key) const;
     // Brings every setting that a profile file stores with limits within the limits of the
     // record `limits` (the program's own: the shipped profile of the material) and takes those
     // limits, whatever limits the file read into this record carried: a shared file cannot
@@ -107,6 +123,10 @@ public:
     // The keys of the number lines that the last load read without a value: nothing after the
     // colon, or only the two limits (the value word deleted).
     QStringList readWithoutValue;
+    // The damaged slicing profile of the printer's folder whose place this record's built-in
+    // values took (ProfileManager); empty for a record read from a file or built by the
+    // program. Such values are nobody's settings: they are never kept as a recent profile.
+    QString builtInForDamaged;
     QString profile_name;
     RangedDouble layer_height;
     RangedDouble wall_thickness;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "base/daily_log.h"
 #include "platform/file_io.h"
@@ -317,6 +318,11 @@ bool keepOutOfGap(RangedDouble& setting, const SettingRange* range) {
     return true;
 }
 
+bool sameField(const FieldRef<SliceProfile>& a, const FieldRef<SliceProfile>& b) {
+    return a.doubleMember == b.doubleMember && a.intMember == b.intMember &&
+           a.boolMember == b.boolMember && a.textMember == b.textMember;
+}
+
 // The file key of a line: its text up to the legend or the colon.
 QString keyOf(const WrittenLine<SliceProfile>& line) {
     const std::string text = line.text;
@@ -517,13 +523,36 @@ QString SliceProfile::firstNonFiniteSetting() const {
     return QString();
 }
 
-bool SliceProfile::load(const QString& path, bool checkVersion) {
+QString SliceProfile::settingText(const QString& key) const {
+    for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
+        if (keyOf(line) != key) continue;
+        const FieldRef<SliceProfile>& ref = line.ref;
+        if (ref.doubleMember || ref.intMember) return numberText(*this, ref);
+        if (ref.boolMember)
+            return (this->*ref.boolMember) ? QStringLiteral("1") : QStringLiteral("0");
+        return this->*ref.textMember;
+    }
+    return QString();
+}
+
+bool SliceProfile::load(const QString& path, bool checkVersion, ProfileFileReading* reading) {
     setDefaults();
     readWithoutValue.clear();
+    builtInForDamaged.clear();
+    ProfileFileReading found;
+    // Whatever way out is taken, the caller learns what was found.
+    struct Tell {
+        ProfileFileReading* to;
+        const ProfileFileReading& what;
+        ~Tell() {
+            if (to) *to = what;
+        }
+    } tell{reading, found};
 
     const QByteArray pathText = path.toUtf8();
     FILE* file = platform::openRegularFile(path);
     if (!file) {
+        found.damage = openFailure(path);
         std::printf("Default profile loading failure!!\n%s\n", pathText.constData());
         writeLog(QStringLiteral("Profile loading failure"));
         writeLog(path);
@@ -534,8 +563,12 @@ bool SliceProfile::load(const QString& path, bool checkVersion) {
     writeLog(path);
 
     bool versionPending = checkVersion;
+    bool anyLine = false;
+    bool tooLong = false;
+    std::vector<FieldRef<SliceProfile>> settingsRead;
     std::string line;
-    while (readLine(file, line)) {
+    while (readLine(file, line, &tooLong)) {
+        anyLine = true;
         const KeyValue kv = splitLine(line);
         if (startsWith(kv.key, "profile_version")) {
             storeText(profile_version, kv.value);
@@ -555,6 +588,7 @@ bool SliceProfile::load(const QString& path, bool checkVersion) {
         }
         if (const ReadName<SliceProfile>* entry = findName(kReadNames, kv.key)) {
             store(*this, entry->ref, kv.value, kRangeMessages);
+            settingsRead.push_back(entry->ref);
             if (entry->ref.doubleMember || entry->ref.intMember) {
                 const QString name = QString::fromLatin1(entry->name);
                 readWithoutValue.removeAll(name);
@@ -569,10 +603,25 @@ bool SliceProfile::load(const QString& path, bool checkVersion) {
     const bool readFailed = std::ferror(file) != 0;
     std::fclose(file);
     if (readFailed) {
+        found.damage = readFailure(tooLong);
         std::printf("Default profile loading failure!!\n%s\n", pathText.constData());
         writeLog(QStringLiteral("Profile loading failure"));
         writeLog(path);
         return false;
+    }
+
+    if (!anyLine) {
+        found.damage = FileDamage::Empty;
+    } else if (settingsRead.empty()) {
+        found.damage = FileDamage::NoKeys;
+    } else {
+        for (const WrittenLine<SliceProfile>& written : kWrittenLines) {
+            if (written.ref.textMember == &SliceProfile::profile_version) continue;
+            const bool read = std::any_of(
+                settingsRead.begin(), settingsRead.end(),
+                [&](const FieldRef<SliceProfile>& ref) { return sameField(ref, written.ref); });
+            if (!read) found.missingKeys << keyOf(written);
+        }
     }
 
     if (versionPending) {

@@ -215,8 +215,8 @@ QVector<RecordKind> kindsOf(const AdjustedSettings& adjusted) {
 }
 
 // What is wrong with a printer-folder file, as the list says it before what stands in its place.
-QString damageText(FileDamage damage) {
-    switch (damage) {
+QString damageText(const AdjustedSetting& record) {
+    switch (record.damage) {
         case FileDamage::Missing:
             return AdjustedSettingsNotice::tr("msgFileDamageMissing");
         case FileDamage::NotAFile:
@@ -232,11 +232,15 @@ QString damageText(FileDamage damage) {
         case FileDamage::NoEndTag:
             return AdjustedSettingsNotice::tr("msgFileDamageNoEndTag");
         case FileDamage::NoKeys:
-            return AdjustedSettingsNotice::tr("msgFileDamageNoKeys");
+            return record.replacedBy == FileReplacement::BuiltInProfile
+                       ? AdjustedSettingsNotice::tr("msgFileDamageNoProfileKeys")
+                       : AdjustedSettingsNotice::tr("msgFileDamageNoKeys");
+        case FileDamage::NoNames:
+            return AdjustedSettingsNotice::tr("msgFileDamageNoNames");
         case FileDamage::None:
             break;
     }
-    return AdjustedSettingsNotice::tr("msgFileDamageUnknown");
+    return QString();
 }
 
 // What stands in for a file that could not be read, as the list says it under the file. A
@@ -255,6 +259,9 @@ QString replacementText(const AdjustedSetting& record) {
         case FileReplacement::NoStartEndCode:
             instead = AdjustedSettingsNotice::tr("msgPrinterStartEndCodeDamaged");
             break;
+        case FileReplacement::BuiltInProfile:
+            instead = AdjustedSettingsNotice::tr("msgPrinterSlicingProfileDamaged");
+            break;
         case FileReplacement::NoPrinterNames:
             instead = AdjustedSettingsNotice::tr("msgPrinterNameListDamaged");
             break;
@@ -266,8 +273,9 @@ QString replacementText(const AdjustedSetting& record) {
     }
     // Two sentences in one line; the languages that set no blank between sentences join them
     // without one.
-    return AdjustedSettingsNotice::tr("msgFileDamageAndReplacement")
-        .arg(damageText(record.damage), instead);
+    const QString damage = damageText(record);
+    if (damage.isEmpty()) return instead;
+    return AdjustedSettingsNotice::tr("msgFileDamageAndReplacement").arg(damage, instead);
 }
 
 // The line of one record under its file.

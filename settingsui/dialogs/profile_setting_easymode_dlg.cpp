@@ -428,12 +428,12 @@ SliceProfileForCommon ProfileSettingEasymodeDlg::presetCommonValues(const QStrin
     // the program takes. It is read whole, so that what is held and told is what the file
     // holds, not the blanks of a partly filled record.
     SliceProfile preset;
-    if (!preset.load(path, false)) return values;
-    preset.filament_material = material;
     AdjustedSettings adjusted;
-    ProfileManager().keepWithinProgramLimits(preset, &adjusted, path);
-    values.takeFrom(preset);
+    const bool loaded = ProfileManager().loadHeldFile(preset, path, false, &adjusted);
     AdjustedSettingsNotice::tell(this, adjusted);
+    if (!loaded) return values;
+    preset.filament_material = material;
+    values.takeFrom(preset);
     return values;
 }
 
@@ -478,8 +478,7 @@ void ProfileSettingEasymodeDlg::SaveSettingValue() {
         // cartridge's profile as it was.
         SliceProfile preset;
         const QString path = presetPath(selectedQuality, material);
-        if (preset.load(path, false)) {
-            ProfileManager().keepWithinProgramLimits(preset, &adjusted, path);
+        if (ProfileManager().loadHeldFile(preset, path, false, &adjusted)) {
             profile = preset;
         } else {
             commonDialog(this, tr("msg_profileFailed"), 2, true, false, false, false, false, false);

@@ -299,12 +299,9 @@ static bool loadEntryFile(SliceProfile& profile, const QString& folder, const QS
         profile.setDefaults();
         return false;
     }
-    const QString path = QDir(folder).filePath(name);
-    if (!profile.load(path, false)) return false;
     // A custom profile is a file the user may have changed by hand: its values are held to the
-    // program's limits, whatever limits it carries.
-    ProfileManager().keepWithinProgramLimits(profile, &adjusted, path);
-    return true;
+    // program's limits, whatever limits it carries. A shipped one must read whole.
+    return ProfileManager().loadHeldFile(profile, QDir(folder).filePath(name), false, &adjusted);
 }
 
 void ProfileSettingMultiDlg::loadOriginalProfile(int cartridge, AdjustedSettings& adjusted) {
@@ -379,6 +376,8 @@ void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged(int id
     AdjustedSettings adjusted;
     if (!loadEntryFile(loaded, entryFolder(entry), entry.fileLocation, adjusted)) {
         showMessage(tr("msgErrorCannotFindProfile"));
+        // A damaged shipped file is named with what is wrong with it.
+        AdjustedSettingsNotice::tell(this, adjusted);
         // Keep the edits shown on the page; only the name goes back.
         const QString name = working.profile_name;
         widget->getUIValue(&working);

@@ -1,7 +1,8 @@
 // The window over a printer model whose folder holds damaged files: a machine description that
 // is a folder, not a file, lets the window start with the built-in values, names the file and
 // what is in its place, refuses every slicing run and Save G-code without a question, and leaves
-// the other model choosable; several damaged files at start come as one notice naming each;
+// the other model choosable; so does an empty slicing profile, whose built-in values are not
+// kept as the recent ones; several damaged files at start come as one notice naming each;
 // OK in the printer settings takes a mended file over, whichever of the model's files it is. A
 // saved model whose machine description is gone takes the first start's way, naming the file:
 // the one model left is taken, or the chooser offers the models that can be used.
@@ -206,10 +207,43 @@ TEST_F(DamagedPrinterFilesTest, SeveralDamagedFilesAtStartComeAsOneNotice) {
     expectSlicingRefused(machine);
 }
 
+// MK320's shipped PLA values emptied, no recent profile yet: the window starts with the built-in
+// profile values in both cartridges, names the file with what is wrong with it, and neither
+// slices nor asks to save G-code; quitting keeps none of the built-in values as the user's
+// recent profiles, so that the next start reads the shipped file again.
+TEST_F(DamagedPrinterFilesTest, AnEmptySlicingProfileIsToldAndNothingIsSlicedOrKept) {
+    const QString values = shippedFile("MK320", "profile_setting_value_PLA.ini");
+    ASSERT_TRUE(testsupport::writeAll(values, QByteArray()));
+
+    openAndWaitForNotice("MK320", QStringLiteral("damaged_slicing_profile_is_empty.png"));
+    ASSERT_EQ(notices().size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(notices()[0].split(QLatin1Char('\n')),
+              (QStringList{noticeText("msgProfileFilesReplaced"), QDir::toNativeSeparators(values),
+                           noticeText("msgFileDamageEmpty") + QLatin1Char(' ') +
+                               noticeText("msgPrinterSlicingProfileDamaged")}));
+    EXPECT_EQ(window->m_CartridgeCount, 2);
+
+    loadCube();
+    expectSlicingRefused(values);
+    chosenFile = QDir(folders.root()).filePath(QStringLiteral("saved.gcode"));
+    messages.clear();
+    ui().actionSave_GCode->trigger();
+    EXPECT_EQ(messages, QStringList{refusal(values)})
+        << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(QFile::exists(chosenFile));
+
+    window->close();
+    window.reset();
+    EXPECT_FALSE(
+        QFile::exists(folders.dataFolder() +
+                      QStringLiteral("/profile/MK320/recent_profile_setting_value_1.ini")));
+}
+
 // A damaged file of the current model, then mended: OK in the printer settings takes nothing over
 // while the file is damaged, and once it is mended reads the model anew, so that the refusal
-// ends. The start and end code is the model's file whose damage leaves the machine description,
-// and so the model's name, as it was.
+// ends. The start and end code and the slicing profile are the model's files whose damage leaves
+// the machine description, and so the model's name, as it was.
 TEST_F(DamagedPrinterFilesTest, OkInThePrinterSettingsTakesAMendedFileOver) {
     struct Case {
         const char* file;
@@ -219,6 +253,7 @@ TEST_F(DamagedPrinterFilesTest, OkInThePrinterSettingsTakesAMendedFileOver) {
     const Case cases[] = {
         {"machine_setting_value.ini", 1, true},
         {"profile_start_end_code.ini", 3, false},
+        {"profile_setting_value_PLA.ini", 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

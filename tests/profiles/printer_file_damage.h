@@ -36,6 +36,7 @@ enum class Make {
     LongLine,        // a line of 2 MiB after the third
     CutInAKey,       // cut in the middle of the key of "extruder_count"
     ByteOrderMark,   // a UTF-8 byte-order mark before the first line
+    CutAtHalf,       // the first half of the lines alone (51 of a slicing profile's 102)
 };
 
 struct Damage {
@@ -48,6 +49,9 @@ struct Damage {
 inline const char* const kMachineFile = "machine_setting_value.ini";
 inline const char* const kStartEndFile = "profile_start_end_code.ini";
 inline const char* const kListFile = "list.ini";
+// The slicing profiles the program reads first: a material's values and its easy-mode preset.
+inline const char* const kValueFile = "profile_setting_value_PLA.ini";
+inline const char* const kEasyFile = "profile_setting_easy_normal_PLA.ini";
 
 // Whether the row can show anything to this user: root reads a file whatever its permission.
 inline bool meaningfulFor(const Damage& row) {
@@ -89,6 +93,10 @@ inline QByteArray changed(Make make, const QByteArray& shipped) {
             return shipped.left(shipped.indexOf("extruder_count") + 9);
         case Make::ByteOrderMark:
             return "\xEF\xBB\xBF" + shipped;
+        case Make::CutAtHalf: {
+            const QList<QByteArray> lines = shipped.split('\n');
+            return lines.mid(0, lines.size() / 2).join('\n') + '\n';
+        }
         default:
             return shipped;
     }

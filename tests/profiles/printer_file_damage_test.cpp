@@ -195,6 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Damage{"Folder", kListFile, Make::Folder, FileDamage::NotAFile},
                       Damage{"Fifo", kListFile, Make::Fifo, FileDamage::NotAFile},
                       Damage{"NoPermission", kListFile, Make::NoPermission, FileDamage::Unreadable},
+                      Damage{"Empty", kListFile, Make::Empty, FileDamage::Empty},
+                      Damage{"Utf16", kListFile, Make::Utf16, FileDamage::NoNames},
                       Damage{"ByteOrderMark", kListFile, Make::ByteOrderMark, FileDamage::None}),
     rowName);
 
@@ -222,6 +224,32 @@ TEST(StartEndCodeFile, AByteOrderMarkBeforeTheTagIsSkipped) {
     EXPECT_TRUE(currentMachineProfile.damagedStartEndCodeFile.isEmpty());
     EXPECT_TRUE(adjusted.isEmpty()) << entriesOf(adjusted);
     currentMachineProfile = saved;
+}
+
+// A UTF-8 byte-order mark before the machine file's first line is no part of its key: a first
+// line "machine_width(mm) 230" after the mark sets the width, and nothing is told.
+TEST(MachineFile, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("MK320")));
+    const QString path = dir.filePath(QStringLiteral("MK320/")) + QLatin1String(kMachineFile);
+    QList<QByteArray> lines = testsupport::readAll(shippedFile(kMachineFile)).split('\n');
+    const auto width = std::find_if(lines.begin(), lines.end(), [](const QByteArray& line) {
+        return line.startsWith("machine_width(mm)");
+    });
+    ASSERT_NE(width, lines.end());
+    ASSERT_EQ(width->trimmed(), QByteArray("machine_width(mm) 230"));
+    lines.erase(width);
+    lines.prepend("\xEF\xBB\xBFmachine_width(mm) 230\r");
+    ASSERT_TRUE(testsupport::writeAll(path, lines.join('\n')));
+
+    MachineProfile machine;
+    AdjustedSettings adjusted;
+    bool loaded = false;
+    printedBy([&] { loaded = loadMachineProfile(path, machine, &adjusted); });
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(machine.machine_width.value, 230);
+    EXPECT_TRUE(adjusted.isEmpty()) << entriesOf(adjusted);
 }
 
 // A machine file cut short, in the middle of a key: the keys it has are read, and every key it

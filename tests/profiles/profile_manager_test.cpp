@@ -829,6 +829,31 @@ TEST_F(ProfileManagerTest, AdjustmentsAreToldOncePerUnchangedFile) {
     EXPECT_EQ(untoldAdjustments({b1}), AdjustedSettings{});
 }
 
+// What is wrong with a file, or with one of its values, is part of what was told: the same
+// unchanged file read once as setting no key and then as unreadable is told the second time,
+// and so is a value told as held to its range and then, the same text, as no number.
+TEST_F(ProfileManagerTest, AnUnchangedFileIsToldAgainWithAnotherDamageOrProblem) {
+    const QString machine = tempFile(QStringLiteral("machine_setting_value.ini"));
+    ASSERT_TRUE(testsupport::writeAll(machine, "\xFF\xFEm\0"));
+    const AdjustedSetting noKeys =
+        replacedFile(machine, FileReplacement::BuiltInMachine, FileDamage::NoKeys);
+    const AdjustedSetting unreadable =
+        replacedFile(machine, FileReplacement::BuiltInMachine, FileDamage::Unreadable);
+    EXPECT_EQ(untoldAdjustments({noKeys}), AdjustedSettings{noKeys});
+    EXPECT_EQ(untoldAdjustments({noKeys}), AdjustedSettings{});
+    EXPECT_EQ(untoldAdjustments({unreadable}), AdjustedSettings{unreadable});
+    EXPECT_EQ(untoldAdjustments({unreadable}), AdjustedSettings{});
+
+    const QString profile = tempFile(QStringLiteral("profile.ini"));
+    ASSERT_TRUE(testsupport::writeAll(profile, "layer_height(mm): x"));
+    AdjustedSetting held{"layer_height", "x", "0.2", profile};
+    AdjustedSetting noNumber = held;
+    noNumber.problem = ValueProblem::NoNumber;
+    EXPECT_EQ(untoldAdjustments({held}), AdjustedSettings{held});
+    EXPECT_EQ(untoldAdjustments({noNumber}), AdjustedSettings{noNumber});
+    EXPECT_EQ(untoldAdjustments({noNumber}), AdjustedSettings{});
+}
+
 // The common values the program built itself come back as they were saved: with PLA in
 // cartridge 1 and ABS in cartridge 2 and a brim, the bed is the ABS one (90 of its 0 to 110),
 // which the PLA limits (up to 80) must not lower at the next start.

@@ -134,6 +134,37 @@ TEST_F(ShippedProfilesTest, EveryProfileLoadsAndConvertsWithoutAWarning) {
     }
 }
 
+// Every slicing profile shipped for a model, read as the program reads the printer's folder,
+// reads whole: no key is missing, nothing is damaged or held, nothing is told, and no run is
+// refused for any of them.
+TEST_F(ShippedProfilesTest, EveryFileReadsWholeWithNothingTold) {
+    for (const QString& folder : models_) {
+        selectModel(folder);
+        currentMachineProfile.damagedProfileFiles.clear();
+        const QStringList files = profileFiles(folder);
+        ASSERT_GE(files.size(), 14);
+        for (const QString& file : files) {
+            const QString path = folder + file;
+            SCOPED_TRACE(path.toStdString());
+            SliceProfile read;
+            ProfileFileReading reading;
+            capturedStdout([&] { EXPECT_TRUE(read.load(path, false, &reading)); });
+            EXPECT_EQ(reading.damage, FileDamage::None);
+            EXPECT_EQ(reading.missingKeys.join(QLatin1Char(' ')).toStdString(), "");
+
+            SliceProfile held;
+            AdjustedSettings told;
+            bool loaded = false;
+            capturedStdout(
+                [&] { loaded = ProfileManager().loadHeldFile(held, path, false, &told); });
+            EXPECT_TRUE(loaded);
+            EXPECT_EQ(adjustedEntries(told).join(QLatin1Char('|')).toStdString(), "");
+        }
+        EXPECT_EQ(currentMachineProfile.damagedProfileFiles.join(QLatin1Char(' ')).toStdString(),
+                  "");
+    }
+}
+
 // Every value written with limits lies inside them, and the limits are a real range.
 TEST_F(ShippedProfilesTest, EveryValueLiesInsideItsOwnLimits) {
     for (const QString& folder : models_) {

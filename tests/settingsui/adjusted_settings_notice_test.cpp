@@ -278,12 +278,14 @@ TEST_F(AdjustedSettingsBoxTest, ADamagedPrinterFileIsToldWithWhatIsWrongWithIt) 
     } replacements[] = {
         {FileReplacement::BuiltInMachine, "msgPrinterMachineFileDamaged"},
         {FileReplacement::NoStartEndCode, "msgPrinterStartEndCodeDamaged"},
+        {FileReplacement::BuiltInProfile, "msgPrinterSlicingProfileDamaged"},
         {FileReplacement::NoPrinterNames, "msgPrinterNameListDamaged"},
+        {FileReplacement::UnusableModel, "msgPrinterModelUnusable"},
     };
     const FileDamage damages[] = {
-        FileDamage::None,       FileDamage::Missing,  FileDamage::NotAFile,
-        FileDamage::Unreadable, FileDamage::Empty,    FileDamage::LongLine,
-        FileDamage::NoStartTag, FileDamage::NoEndTag, FileDamage::NoKeys};
+        FileDamage::Missing,  FileDamage::NotAFile, FileDamage::Unreadable,
+        FileDamage::Empty,    FileDamage::LongLine, FileDamage::NoStartTag,
+        FileDamage::NoEndTag, FileDamage::NoKeys,   FileDamage::NoNames};
     for (const auto& replacement : replacements) {
         SCOPED_TRACE(replacement.instead);
         const QString instead = noticeText(replacement.instead);
@@ -301,6 +303,12 @@ TEST_F(AdjustedSettingsBoxTest, ADamagedPrinterFileIsToldWithWhatIsWrongWithIt) 
             reasons << reason;
         }
         EXPECT_EQ(reasons.size(), static_cast<int>(std::size(damages)));
+        // A record without its damage says what stands in the file's place, and nothing else.
+        EXPECT_EQ(
+            AdjustedSettingsNotice::listText({replacedFile(path, replacement.by, FileDamage::None)})
+                .split(QLatin1Char('\n'))
+                .value(1),
+            instead);
     }
     // What the user reads, word for word, for three of them.
     const struct {
@@ -318,6 +326,15 @@ TEST_F(AdjustedSettingsBoxTest, ADamagedPrinterFileIsToldWithWhatIsWrongWithIt) 
         {FileReplacement::NoPrinterNames, FileDamage::Unreadable,
          "This file cannot be read (no permission, or a read error). None of the printer names in "
          "it is used, so a printer that reports one of them is not recognised as this model."},
+        {FileReplacement::NoPrinterNames, FileDamage::NoNames,
+         "This file names no printer. None of the printer names in it is used, so a printer that "
+         "reports one of them is not recognised as this model."},
+        {FileReplacement::BuiltInProfile, FileDamage::NoKeys,
+         "This file sets no profile setting. The built-in profile values stand in its place, and "
+         "nothing is sliced until the file is mended and read again."},
+        {FileReplacement::BuiltInMachine, FileDamage::NoKeys,
+         "This file sets no machine key. The built-in machine values stand in its place, and "
+         "nothing is sliced until the file is mended and read again."},
     };
     for (const auto& row : worded) {
         EXPECT_EQ(AdjustedSettingsNotice::listText({replacedFile(path, row.by, row.damage)})

@@ -70,14 +70,15 @@ protected:
 
     // Reads the printer folder last edited as the program reads it; returns what reading told
     // of the file.
-    AdjustedSettings loadPrinterFolder(const QString& file) {
+    // of the file, each record once (a file read for several cartridges is told once).
+    AdjustedSettings loadPrinterFolder(const QString& file, const char* mode = "advanced") {
         ProfileManager manager(&profiles, &common, &configs);
         ::testing::internal::CaptureStdout();
-        EXPECT_TRUE(manager.loadAllProfiles("advanced", true));
+        EXPECT_TRUE(manager.loadAllProfiles(QLatin1String(mode), true));
         ::testing::internal::GetCapturedStdout();
         AdjustedSettings records;
         for (const AdjustedSetting& record : manager.adjustments()) {
-            if (record.file == file) records.append(record);
+            if (record.file == file && !records.contains(record)) records.append(record);
         }
         return records;
     }
@@ -403,6 +404,101 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"CodeBlankBeforeTag", kStartEndFile, Make::BlankBeforeTag, FileDamage::NoStartTag},
         Damage{"CodeNoStartTag", kStartEndFile, Make::NoStartTag, FileDamage::NoStartTag},
         Damage{"CodeNoEndTag", kStartEndFile, Make::NoEndTag, FileDamage::NoEndTag}),
+    printerfiles::rowName);
+
+// A printer folder's slicing profile read in part, a row each for the material's values
+// (advanced mode, no recent profile yet) and for its easy-mode preset (easy mode). A file that
+// cannot be read whole or sets no key is named with what is wrong with it, and the run refuses
+// before anything else, naming the file, and writes no G-code; a file cut at half has every key
+// it lacks told by name, with the built-in value in force, and slices. Read whole again, the
+// file names nothing and slices.
+class DamagedSlicingProfile : public MachineValuesTest,
+                              public ::testing::WithParamInterface<printerfiles::Damage> {};
+
+TEST_P(DamagedSlicingProfile, IsRefusedByNameOrHasItsMissingKeysTold) {
+    const printerfiles::Damage& row = GetParam();
+    if (!printerfiles::meaningfulFor(row)) GTEST_SKIP() << "root reads a file without permission";
+    const char* mode = QLatin1String(row.file) == printerfiles::kEasyFile ? "easy" : "advanced";
+    EXPECT_TRUE(loadEditedPrinter("MK320", {}).isEmpty());
+    const QString path = QDir(appGlobals.modelProfileFolder).filePath(QLatin1String(row.file));
+    const QByteArray shipped = testsupport::readAll(path);
+    ASSERT_TRUE(printerfiles::apply(row.make, path, shipped));
+    const AdjustedSettings told = loadPrinterFolder(path, mode);
+    const std::string entries = adjustedEntries(told).join('|').toStdString();
+
+    Window window;
+    const QByteArray file = sliceCube(window);
+    if (row.damage == FileDamage::None) {
+        // The key of every line after the cut.
+        QStringList lacking;
+        const QByteArray kept = printerfiles::changed(row.make, shipped);
+        for (const QByteArray& line : shipped.mid(kept.size()).split('\n')) {
+            const int legend = line.indexOf('(');
+            const int colon = line.indexOf(':');
+            if (colon < 0) continue;
+            lacking << QString::fromLatin1(
+                line.left(legend >= 0 && legend < colon ? legend : colon));
+        }
+        ASSERT_EQ(lacking.size(), 51);
+        EXPECT_EQ(adjustedNames(told).join(QLatin1Char(' ')).toStdString(),
+                  lacking.join(QLatin1Char(' ')).toStdString());
+        for (const AdjustedSetting& record : told) {
+            SCOPED_TRACE(record.setting.toStdString());
+            EXPECT_EQ(record.problem, ValueProblem::Missing);
+            EXPECT_TRUE(record.before.isEmpty());
+            EXPECT_EQ(record.replacedBy, FileReplacement::None);
+        }
+        // The built-in values, where the shipped file has others.
+        for (const char* entry :
+             {"fan_speed_regular: (missing) -> 50", "brim_line_count: (missing) -> 20",
+              "filament_material: (missing) -> PLA"})
+            EXPECT_TRUE(adjustedEntries(told).contains(QLatin1String(entry))) << entry << "\n"
+                                                                              << entries;
+        EXPECT_EQ(damagedPrinterFile(currentMachineProfile).toStdString(), "");
+        EXPECT_FALSE(file.isEmpty()) << result.failure.toStdString();
+    } else {
+        EXPECT_EQ(told,
+                  AdjustedSettings{replacedFile(path, FileReplacement::BuiltInProfile, row.damage)})
+            << entries;
+        EXPECT_EQ(damagedPrinterFile(currentMachineProfile).toStdString(), path.toStdString());
+        EXPECT_TRUE(file.isEmpty());
+        EXPECT_FALSE(QFile::exists(window.processor.finalTempPath));
+        EXPECT_EQ(result.failure.toStdString(),
+                  QStringLiteral("printer file %1 damaged").arg(path).toStdString());
+        EXPECT_EQ(window.host.messages,
+                  std::vector<std::string>{"MainMsg_SlicingPrinterFileDamaged"});
+        EXPECT_EQ(window.host.messageArguments,
+                  std::vector<QStringList>{{QDir::toNativeSeparators(path)}});
+        EXPECT_TRUE(window.host.openedStages.empty());
+    }
+
+    ASSERT_TRUE(printerfiles::clear(path));
+    ASSERT_TRUE(testsupport::writeAll(path, shipped));
+    EXPECT_TRUE(loadPrinterFolder(path, mode).isEmpty());
+    EXPECT_EQ(damagedPrinterFile(currentMachineProfile).toStdString(), "");
+    Window again;
+    EXPECT_FALSE(sliceCube(again).isEmpty()) << result.failure.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DamagedSlicingProfile,
+    ::testing::Values(
+        Damage{"ValueEmpty", printerfiles::kValueFile, Make::Empty, FileDamage::Empty},
+        Damage{"ValueUtf16", printerfiles::kValueFile, Make::Utf16, FileDamage::NoKeys},
+        Damage{"ValueCrOnly", printerfiles::kValueFile, Make::CrOnly, FileDamage::NoKeys},
+        Damage{"ValueFolder", printerfiles::kValueFile, Make::Folder, FileDamage::NotAFile},
+        Damage{"ValueFifo", printerfiles::kValueFile, Make::Fifo, FileDamage::NotAFile},
+        Damage{"ValueNoPermission", printerfiles::kValueFile, Make::NoPermission,
+               FileDamage::Unreadable},
+        Damage{"ValueCutAtHalf", printerfiles::kValueFile, Make::CutAtHalf, FileDamage::None},
+        Damage{"EasyEmpty", printerfiles::kEasyFile, Make::Empty, FileDamage::Empty},
+        Damage{"EasyUtf16", printerfiles::kEasyFile, Make::Utf16, FileDamage::NoKeys},
+        Damage{"EasyCrOnly", printerfiles::kEasyFile, Make::CrOnly, FileDamage::NoKeys},
+        Damage{"EasyFolder", printerfiles::kEasyFile, Make::Folder, FileDamage::NotAFile},
+        Damage{"EasyFifo", printerfiles::kEasyFile, Make::Fifo, FileDamage::NotAFile},
+        Damage{"EasyNoPermission", printerfiles::kEasyFile, Make::NoPermission,
+               FileDamage::Unreadable},
+        Damage{"EasyCutAtHalf", printerfiles::kEasyFile, Make::CutAtHalf, FileDamage::None}),
     printerfiles::rowName);
 
 // Every number at either end of its range is taken as it stands and sliced into a file the
