@@ -340,13 +340,15 @@ void LayerPathBuffer::waitForNozzle(int tool, bool fromNoTool) {
     const double print = e.printTemperature[tool];
     // The start block waits for the nozzle the print starts with; any other nozzle that may be
     // below its print temperature is waited for here, before its prime, so it never extrudes
-    // cold. One sure to be hot is not: the head would only stand over the part.
+    // cold: every nozzle's first use, and a return the bound cannot prove hot. One sure to be
+    // hot is not waited for: the head would only stand over the part.
     if (!fromNoTool && !heat.atLeast(tool, print)) {
         e.writeText(
             platform::formatC("M109 T%d S%s\t\t;Wait for the %dth nozzle - print temperature\n",
                               tool, temperatureText(print).c_str(), tool));
         // The head stands still until the nozzle is hot: as long as its way up from the bound
-        // may take for the nozzles that cool meanwhile, no time at all for those that heat.
+        // may take (without end from a temperature not known) for the nozzles that cool
+        // meanwhile, no time at all for those that heat.
         heat.pass(0.0, heat.longestWait(tool, print));
     }
     heat.settle(tool, print);

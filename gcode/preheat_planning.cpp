@@ -123,13 +123,14 @@ void NozzleHeatBounds::switchOff(int n) {
 bool NozzleHeatBounds::switchedOff(int n) const { return isNozzle(n) && nozzles[n].off; }
 
 void NozzleHeatBounds::settle(int n, double celsius) {
-    if (isNozzle(n)) nozzles[n] = Nozzle{celsius, celsius, false};
+    if (isNozzle(n)) nozzles[n] = Nozzle{celsius, celsius, false, true};
 }
 
 void NozzleHeatBounds::pass(double shortest, double longest) {
     for (Nozzle& nozzle : nozzles) {
         if (nozzle.bound < nozzle.setPoint) {
-            nozzle.bound = std::min(nozzle.setPoint, nozzle.bound + kHeatingRate * shortest);
+            if (nozzle.known)
+                nozzle.bound = std::min(nozzle.setPoint, nozzle.bound + kHeatingRate * shortest);
         } else if (nozzle.bound > nozzle.setPoint) {
             nozzle.bound = std::max(nozzle.setPoint, nozzle.bound - kCoolingRate * longest);
         }
@@ -157,12 +158,14 @@ void NozzleHeatBounds::passToolChange(double feedClock) {
 }
 
 double NozzleHeatBounds::longestWait(int n, double celsius) const {
-    if (!isNozzle(n) || !(nozzles[n].bound < celsius)) return 0.0;
+    if (!isNozzle(n)) return 0.0;
+    if (!nozzles[n].known) return std::numeric_limits<double>::infinity();
+    if (!(nozzles[n].bound < celsius)) return 0.0;
     return (celsius - nozzles[n].bound) / kHeatingRate;
 }
 
 bool NozzleHeatBounds::atLeast(int n, double celsius) const {
-    return isNozzle(n) && nozzles[n].bound >= celsius;
+    return isNozzle(n) && nozzles[n].known && nozzles[n].bound >= celsius;
 }
 
 double NozzleHeatBounds::lowerBound(int n) const { return isNozzle(n) ? nozzles[n].bound : 0.0; }

@@ -38,12 +38,22 @@ double preheatStartOf(const std::vector<double>& preheatStarts, int cartridge);
 // in between and the waits it writes. A tool change waits (M109) for the nozzle it switches to
 // only while the bound lies below that nozzle's print temperature: the head then never stands
 // over the part for a nozzle that is hot already, and never extrudes with one that may not be.
+// Where the bound cannot tell, the change waits.
+//
+// A nozzle's temperature is known only from a wait for it (the start block's, the raft's or a
+// tool change's); from there it is followed through the lines after it. A nozzle that nothing
+// has waited for yet may be anywhere from the room's temperature up, and its heater may be
+// bringing it up from cold while the bed and another nozzle draw power, far slower than near
+// its own temperature: its bound stays at the room's temperature however long it has been
+// heating, so its first use always waits. A wait for such a nozzle may hold the head for any
+// time, and the nozzles that cool meanwhile reach their set-points.
 //
 // Each stretch of time is taken as the shortest and the longest it may last on the printer. A
-// nozzle whose bound lies below its set-point heats for the shortest, one above it cools for
-// the longest, and neither passes its set-point. Whatever the stretch really lasts in between,
-// the nozzle stays at least as warm as its bound: one below its set-point heats at least that
-// far, one above it cools at most that far, and the heater keeps either from passing it.
+// known nozzle whose bound lies below its set-point heats for the shortest, one above it cools
+// for the longest, and neither passes its set-point. Whatever the stretch really lasts in
+// between, the nozzle stays at least as warm as its bound: one below its set-point heats at
+// least that far, one above it cools at most that far, and the heater keeps either from
+// passing it.
 //
 // Which way the time of a stretch of moves may be wrong decides what is counted. A nozzle that
 // heats must not be given time the printer may not take: it gets the moves' length over their
@@ -56,13 +66,15 @@ double preheatStartOf(const std::vector<double>& preheatStarts, int cartridge);
 // lines (the pull-back, the return's push) count at their feed rates, a quarter more for a
 // nozzle that cools. The change of cartridge itself is taken to be no slower than its lines:
 // nothing tells the program how long a printer takes for it (the print-time estimate's fixed
-// seconds per change stand for the whole change with its waits). A wait for another nozzle
-// lasts as long as that nozzle's way up from its bound may take, and gives a heating nozzle
-// nothing.
+// seconds per change stand for the whole change with its waits). A wait for another known
+// nozzle lasts as long as its way up from its bound takes at the heating rate, and gives a
+// heating nozzle nothing.
 class NozzleHeatBounds {
 public:
     static constexpr int kNozzles = 8;
-    // The nozzles' heaters: about 1 degree C a second down to a lower set-point, 2 up.
+    // The nozzles' heaters: about 1 degree C a second down to a lower set-point, 2 up. Fair
+    // figures for a nozzle near its own temperature (a return from standby), not for one heated
+    // up from cold, which the bound never counts on.
     static constexpr double kCoolingRate = 1.0;  // degrees C per s
     static constexpr double kHeatingRate = 2.0;  // degrees C per s
     // A nozzle that nothing has been waited for yet may be as cold as the room: the start
@@ -71,7 +83,8 @@ public:
     static constexpr double kRoomTemperature = 20.0;  // degrees C
 
     // The start of a body, with the moves' feed-rate clock (GcodeEmitter::feedSeconds) at
-    // feedClock: every nozzle may be at room temperature, at a set-point not known.
+    // feedClock: nothing has waited for any nozzle; each may be at room temperature, at a
+    // set-point not known.
     void reset(double feedClock);
     // Nozzle n set to celsius: an M104 line.
     void setTarget(int n, double celsius);
@@ -79,6 +92,7 @@ public:
     void switchOff(int n);
     bool switchedOff(int n) const;
     // Nozzle n at celsius and held there: an M109 (the start block's too) has just reached it.
+    // From here on its temperature is known.
     void settle(int n, double celsius);
     // A stretch of at least shortest and at most longest seconds.
     void pass(double shortest, double longest);
@@ -89,9 +103,11 @@ public:
     // A tool change, with the feed-rate clock now at feedClock: the moves since the last
     // stretch, and the change's own lines, which no estimate holds.
     void passToolChange(double feedClock);
-    // Longest time an M109 up to celsius may hold the printer for nozzle n (s).
+    // Longest time an M109 up to celsius may hold the printer for nozzle n (s); without end for
+    // a nozzle whose temperature is not known.
     double longestWait(int n, double celsius) const;
-    // Whether nozzle n is sure to be at celsius or warmer.
+    // Whether nozzle n is sure to be at celsius or warmer; never for a nozzle whose temperature
+    // is not known.
     bool atLeast(int n, double celsius) const;
     double lowerBound(int n) const;
 
@@ -100,6 +116,8 @@ private:
         double setPoint = kRoomTemperature;  // the set-point not known: held where the bound is
         double bound = kRoomTemperature;
         bool off = false;
+        // Waited for since the body's start; until then the bound gains nothing from heating.
+        bool known = false;
     };
     static bool isNozzle(int n) { return n >= 0 && n < kNozzles; }
     // The feed-rate time of the moves since the last stretch; marks them counted.

@@ -216,6 +216,27 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// A nozzle that nothing has waited for yet is waited for at its first use, however long it has
+// been set to its print temperature: it may have started from cold, and a heater bringing it up
+// from there may be far slower than near its own temperature. Here the second nozzle is set to
+// 210 C (as the start block's heat-up line without a wait does) while the first one prints
+// 6 m of wall at 30 mm/s, 200 s, enough for 2 C a second from any room.
+TEST_F(ToolChangeTest, FirstUseWaitsHoweverLongTheNozzleWasHeating) {
+    emitter.standbyEnabled = {false, false};
+    emitter.nozzleHeat.setTarget(1, 210);
+    emitter.setZ(200);
+    auto buffer = makeBuffer();
+    buffer->extruder = 0;
+    buffer->addTravel(IntPoint(10000, 10000));
+    buffer->addExtrusionMove(IntPoint(6010000, 10000), wall0);
+    buffer->writeLayer(false, 200, 0, firstUse, {}, {-1.0, -1.0}, false);
+    writeLayerOf(1, 1, 30000);
+    EXPECT_NE(body().find("T1\r\n\r\nM109 T1 S210\t\t;Wait for the 1th nozzle - print "
+                          "temperature\r\n;first toolchange setting\r\n"),
+              std::string::npos)
+        << body();
+}
+
 // Every cartridge's first selection in the print primes it with the first-use setting, also
 // on a printer with three: the third cartridge's first use too, with no return from a
 // tool-change retraction that never happened. A cartridge the head left before (the raft's,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -222,32 +223,38 @@ TEST(NozzleHeatBoundsTest, StretchOfMoves) {
     }
 }
 
-// A nozzle nothing was waited for yet may be at room temperature; a wait for it may hold the
-// head for its whole way up, and the nozzles that cool meanwhile cool for all of it, those
-// that heat gain nothing. A tool change's own lines count for the nozzles that cool, a
-// quarter longer than their feed-rate time.
+// A nozzle nothing was waited for yet may be at room temperature, and its heater may bring it
+// up from cold as slowly as any: set to its print temperature, it gains nothing however long
+// the moves take, so its first use waits. A wait for it may hold the head for any time: the
+// nozzles that cool meanwhile reach their set-points, those that heat gain nothing. Once
+// waited for, its temperature is known. A tool change's own lines count for the nozzles that
+// cool, a quarter longer than their feed-rate time.
 TEST(NozzleHeatBoundsTest, WaitsAndToolChanges) {
     NozzleHeatBounds heat;
     heat.reset(0.0);
     EXPECT_EQ(heat.lowerBound(0), 20.0);
     heat.passMoves(100.0, 100.0);  // a set-point not known: nothing gained
     EXPECT_EQ(heat.lowerBound(0), 20.0);
-    EXPECT_DOUBLE_EQ(heat.longestWait(0, 210), 95.0);
+    heat.setTarget(0, 210);
+    heat.passMoves(1000.0, 1000.0);
+    EXPECT_EQ(heat.lowerBound(0), 20.0);
+    EXPECT_FALSE(heat.atLeast(0, 200));
+    EXPECT_EQ(heat.longestWait(0, 210), std::numeric_limits<double>::infinity());
 
     heat.settle(1, 210);
-    heat.setTarget(1, 180);
+    heat.setTarget(1, 100);
     heat.settle(2, 180);
     heat.setTarget(2, 210);
     heat.pass(0.0, heat.longestWait(0, 210));
     heat.settle(0, 210);
-    EXPECT_EQ(heat.lowerBound(1), 180.0);
+    EXPECT_EQ(heat.lowerBound(1), 100.0);
     EXPECT_EQ(heat.lowerBound(2), 180.0);
     EXPECT_TRUE(heat.atLeast(0, 210));
     EXPECT_EQ(heat.longestWait(0, 210), 0.0);
 
     heat.settle(1, 210);
     heat.setTarget(1, 180);
-    heat.passToolChange(100.8);
+    heat.passToolChange(1000.8);
     EXPECT_DOUBLE_EQ(heat.lowerBound(1), 209.0);
     EXPECT_DOUBLE_EQ(heat.lowerBound(2), 181.6);
 

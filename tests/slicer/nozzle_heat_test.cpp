@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,22 +39,28 @@
 namespace {
 
 // What the printer does with a file, as far as the nozzles go. Heaters warm about 2 degrees C
-// a second and cool about 1; an M109 holds everything until its nozzle is warm; moves take
-// their length over their feed rate (the bed's wait, homing and tool changes count nothing, so
-// the model never gives the nozzles more time than the printer would). The waits before the
-// models' layers (the start block's, the raft's) give the other nozzles no time either: on a
-// printer still warm from the print before they end at once. Each nozzle is held to its own
-// cartridge's print temperature, and the printer has only the nozzles it is given.
+// a second and cool about 1, or as the settings say (a heater bringing a cold nozzle up while
+// the bed and another nozzle draw power may manage no more than 1); an M109 holds everything
+// until its nozzle is warm; moves take their length over their feed rate (the bed's wait,
+// homing and tool changes count nothing, so the model never gives the nozzles more time than
+// the printer would). The waits before the models' layers (the start block's, the raft's) give
+// the other nozzles no time either: on a printer still warm from the print before they end at
+// once. Each nozzle is held to its own cartridge's print temperature, and the printer has only
+// the nozzles it is given. Whatever the heaters would have done, a nozzle's first use is never
+// without a wait for it somewhere before.
 //
 // A wait on the models' layers stands the head over the part, so it must be one that some
 // printer needs: beside the printer above, whose nozzles must never extrude cold, the model
 // follows the coolest nozzles any printer may have. Those start from a 15 degree C room, heat
 // only for the moves' feed-rate time (nothing while the head waits for another nozzle) and cool
 // for twice that time, more than the program allows a slow printer (its estimates of the moves
-// and a quarter more), and through a wait for as long as it holds them. A wait whose nozzle is
-// hot even so is a fault.
+// and a quarter more), and through a wait for as long as it holds them. A nozzle that nothing
+// has waited for yet heats not at all (its heater may bring it up from cold as slowly as any),
+// and a wait for it holds them until they have cooled to their set-points. A wait whose nozzle
+// is hot even so is a fault.
 class NozzleModel {
 public:
+    // The coolest nozzles' heaters, and the printer's unless its settings say otherwise.
     static constexpr double kHeating = 2.0;   // degrees C per s
     static constexpr double kCooling = 1.0;   // degrees C per s
     static constexpr double kAmbient = 25.0;  // degrees C
@@ -71,6 +78,9 @@ public:
         // How far a return may push back less (or more) than the switch pulled: the profile's
         // extra restart, which deliberately leaves a little filament back.
         double restartTolerance = 0.0;  // mm
+        // The printer's heaters, degrees C per s.
+        double heating = kHeating;
+        double cooling = kCooling;
     };
 
     explicit NozzleModel(const Settings& s)
@@ -83,6 +93,8 @@ public:
           used(s.printTemperature.size(), false),
           retracted(s.printTemperature.size(), 0.0),
           returning(s.printTemperature.size(), false),
+          waitedFor(s.printTemperature.size(), false),
+          changedWithoutWait(s.printTemperature.size(), false),
           firstUseSet(s.printTemperature.size(), false),
           falseReturn(s.printTemperature.size(), false),
           switchedOffOn(s.printTemperature.size(), 0),
@@ -192,12 +204,14 @@ private:
             const auto approach = [&](double& t, double room, double up, double down) {
                 const double goal = std::max(target[n], room);
                 if (t < goal)
-                    t = std::min(goal, t + kHeating * up);
+                    t = std::min(goal, t + up);
                 else
-                    t = std::max(goal, t - kCooling * down);
+                    t = std::max(goal, t - down);
             };
-            approach(temperature[n], kAmbient, seconds, seconds);
-            approach(coolest[n], kColdRoom, heating, cooling);
+            approach(temperature[n], kAmbient, settings.heating * seconds,
+                     settings.cooling * seconds);
+            approach(coolest[n], kColdRoom, waitedFor[n] ? kHeating * heating : 0.0,
+                     kCooling * cooling);
         }
     }
     // Moves of the given feed-rate time.
@@ -215,6 +229,9 @@ private:
             if (!isNozzle(nozzle) || !field(words, 'S', &v)) return;
             target[nozzle] = v;
             if (name != "M109") return;
+            const bool known = waitedFor[nozzle];
+            waitedFor[nozzle] = true;
+            changedWithoutWait[nozzle] = false;
             if (!modelLayer) {
                 temperature[nozzle] = std::max(temperature[nozzle], v);
                 coolest[nozzle] = std::max(coolest[nozzle], v);
@@ -226,8 +243,9 @@ private:
                                   " C that even the coolest printer has at " +
                                   std::to_string(coolest[nozzle]) + " C");
             }
-            pass(std::max(0.0, v - temperature[nozzle]) / kHeating, 0.0,
-                 std::max(0.0, v - coolest[nozzle]) / kHeating);
+            pass(std::max(0.0, v - temperature[nozzle]) / settings.heating, 0.0,
+                 known ? std::max(0.0, v - coolest[nozzle]) / kHeating
+                       : std::numeric_limits<double>::infinity());
             temperature[nozzle] = std::max(temperature[nozzle], v);
             coolest[nozzle] = std::max(coolest[nozzle], v);
         } else if (toolLine(name) >= 0) {
@@ -241,6 +259,7 @@ private:
             tool = next;
             if (isNozzle(tool)) {
                 returning[tool] = used[tool];
+                changedWithoutWait[tool] = true;
                 if (!used[tool]) firstUseSet[tool] = falseReturn[tool] = false;
             }
         } else if (name == "G92") {
@@ -286,11 +305,15 @@ private:
         const double t = temperature[tool];
         const double own = settings.printTemperature[static_cast<std::size_t>(tool)];
         if (t < target[tool] - 10.0 || t < own - 10.0 || t < kLowestPrinting) {
-            fault(number, name + " extrudes at " + std::to_string(static_cast<int>(t)) +
-                              " C (target " + std::to_string(static_cast<int>(target[tool])) +
-                              ", its print temperature " + std::to_string(static_cast<int>(own)) +
-                              ")");
+            fault(number,
+                  name + " extrudes at " + std::to_string(static_cast<int>(t)) + " C (target " +
+                      std::to_string(static_cast<int>(target[tool])) + ", its print temperature " +
+                      std::to_string(static_cast<int>(own)) + ")" +
+                      (changedWithoutWait[tool] ? " after a tool change without a wait" : ""));
         }
+        changedWithoutWait[tool] = false;
+        if (!used[tool] && !waitedFor[tool])
+            fault(number, name + "'s first use: nothing has waited for it");
         if (modelLayer && std::abs(target[tool] - own) > 0.5 &&
             target[tool] != reportedTarget[tool]) {
             reportedTarget[tool] = target[tool];
@@ -343,6 +366,9 @@ private:
     std::vector<bool> used;
     std::vector<double> retracted;  // mm held back since the last extrusion
     std::vector<bool> returning;    // switched back to, not yet extruded
+    std::vector<bool> waitedFor;    // an M109 for it, anywhere in the file so far
+    // Switched to by a tool change, no M109 for it since, not yet extruded.
+    std::vector<bool> changedWithoutWait;
     // Since a nozzle not yet used was selected: the first-use setting, a declared return.
     std::vector<bool> firstUseSet;
     std::vector<bool> falseReturn;
@@ -456,13 +482,15 @@ protected:
     }
 
     // What the plate holds: a 10 mm cube on each cartridge listed, in a row 10 mm apart
-    // around (105, 100), or a 40 mm slab 2 mm thick instead, whose every layer takes each
-    // nozzle long enough to stand by and be heated back in full; or a tee on the first
+    // around (105, 100) or the centre given, or a 40 mm slab 2 mm thick instead, whose every layer
+    // takes each nozzle long enough to stand by and be heated back in full; or a tee on the first
     // cartridge whose overhang stands on support from another one.
     struct Plate {
         std::vector<int> cubes;
         int supportCartridge = -1;  // the tee's support; -1 for no tee
         bool slabs = false;
+        double centreX = 105.0;  // mm
+        double centreY = 100.0;  // mm
 
         std::string name() const {
             if (supportCartridge >= 0)
@@ -485,11 +513,12 @@ protected:
         }
         const double side = plate.slabs ? 40.0 : 10.0;
         const double step = side + 10.0;
-        const double first = 105.0 - step / 2 * static_cast<double>(plate.cubes.size() - 1);
+        const double first = plate.centreX - step / 2 * static_cast<double>(plate.cubes.size() - 1);
         for (std::size_t k = 0; k < plate.cubes.size(); ++k) {
             zelkVolume model;
             addBox(model, 0, 0, 0, side, side, plate.slabs ? 2.0 : 10.0);
-            addModel(window, model, first + step * static_cast<double>(k), 100.0, plate.cubes[k]);
+            addModel(window, model, first + step * static_cast<double>(k), plate.centreY,
+                     plate.cubes[k]);
         }
     }
 
@@ -518,17 +547,20 @@ protected:
 
     // How a plate is printed: its adhesion, the wipe tower, and whether the nozzles stand by
     // after the shortest stint (a standby threshold of 1 s instead of the shipped 60 s, so
-    // that standby and preheat come on every layer of these small models).
+    // that standby and preheat come on every layer of these small models); and whether the
+    // printer's heaters manage only 1 degree C a second either way.
     struct Printing {
         int adhesion;
         int adhesionCartridge;
         bool tower;
         bool quickStandby = false;
+        bool slowHeaters = false;
 
         std::string name() const {
             return std::string(kAdhesionNames[adhesion]) + ", adhesion cartridge " +
                    std::to_string(adhesionCartridge + 1) + ", tower " + (tower ? "on" : "off") +
-                   (quickStandby ? ", standby after 1 s" : "");
+                   (quickStandby ? ", standby after 1 s" : "") +
+                   (slowHeaters ? ", heaters at 1 C/s" : "");
         }
     };
 
@@ -550,7 +582,9 @@ protected:
         if (!result.succeeded) return result.failure.toStdString() + "\n" + printed;
         if (plate.supportCartridge >= 0 && !file.contains(";TYPE:SUPPORT\r\n"))
             return "no support printed";
-        NozzleModel printer(nozzleSettings());
+        NozzleModel::Settings settings = nozzleSettings();
+        if (printing.slowHeaters) settings.heating = settings.cooling = 1.0;
+        NozzleModel printer(settings);
         return printer.run(file);
     }
 
@@ -608,6 +642,35 @@ TEST_F(NozzleHeatTest, EveryNozzleIsHotWhenItPrintsAndRetractedWhenLeft) {
             EXPECT_EQ(printFaults(plate, printing), "");
         }
     }
+}
+
+// Heaters that manage only 1 degree C a second either way, on a printer still warm from a print
+// that used only the nozzle the start block waits for: the other nozzle starts as cold as the
+// room. PLA (210 C) and ABS (240 C), a 10 mm cube on each cartridge at (90, 95) and (110, 95),
+// the wipe tower, every adhesion on either cartridge, the shipped standby threshold and standby
+// after 1 s: a tool change that does not wait never extrudes more than 10 C below the nozzle's
+// print temperature, and neither nozzle's first use goes without a wait. And on three
+// cartridges (PLA, ABS, PVA, a cube on each, a brim) every nozzle's first use waits.
+TEST_F(NozzleHeatTest, SlowHeatersNeverExtrudeColdAfterAToolChange) {
+    const Plate plate{{0, 1}, -1, false, 100.0, 95.0};
+    for (int adhesion = 0; adhesion < 4; ++adhesion) {
+        for (int cartridge = 0; cartridge < 2; ++cartridge) {
+            for (const bool quickStandby : {false, true}) {
+                const Printing printing{adhesion, cartridge, true, quickStandby, true};
+                SCOPED_TRACE(printing.name() + ", " + plate.name());
+                loadPrinter(shippedFolder("MK320"), {QStringLiteral("PLA"), QStringLiteral("ABS")});
+                EXPECT_EQ(printFaults(plate, printing), "");
+            }
+        }
+    }
+
+    const Printing brim{2, 0, true, false, true};
+    const Plate cubes{{0, 1, 2}};
+    SCOPED_TRACE(brim.name() + ", " + cubes.name());
+    loadPrinter(threeCartridgeFolder(),
+                {QStringLiteral("PLA"), QStringLiteral("ABS"), QStringLiteral("PVA")});
+    ASSERT_EQ(profiles.size(), 3u);
+    EXPECT_EQ(printFaults(cubes, brim), "");
 }
 
 // How often a print waits at its tool changes. PLA (210 C) and ABS (240 C), a 10 mm cube on each
