@@ -178,8 +178,21 @@ ProfileManager::FolderRead ProfileManager::loadShipped(SliceProfile& profile, co
     // without limits are held to what the program takes, the rest to the value file's limits
     // as far as the program's ranges reach.
     if (loadHeld(profile, path, false)) return FolderRead::Whole;
-    if (!currentMachineProfile.damagedProfileFiles.contains(QDir::cleanPath(path)))
-        return FolderRead::Missing;
+    QStringList& damaged = currentMachineProfile.damagedProfileFiles;
+    const QString listed = QDir::cleanPath(path);
+    if (!damaged.contains(listed)) {
+        // A material may lack a file of its own and take PLA's; PLA's is the last one there is,
+        // and without it the cartridge would slice on the built-in values unasked: it is
+        // damaged like one that cannot be read.
+        if (material != kFallbackMaterial) return FolderRead::Missing;
+        profiletext::report(
+            QStringLiteral("[Error] Slicing profile damaged (missing), built-in values in its "
+                           "place - ") +
+            path);
+        damaged.append(listed);
+        readAdjustments.append(
+            replacedFile(path, FileReplacement::BuiltInProfile, FileDamage::Missing));
+    }
     // The cartridge works on the built-in values, which the file's record has told, while no
     // run slices: held like any other, so that the window shows values the program takes. It
     // keeps its material, so that the file of that material is read again at the next load.

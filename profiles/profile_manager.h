@@ -128,7 +128,9 @@ private:
     // How a shipped file of the model's folder was read.
     enum class FolderRead { Whole, Missing, Damaged };
     // The shipped file prefix + material + ".ini" of the model's default folder, held to the
-    // program's limits. A damaged one leaves the built-in values, held, in profile.
+    // program's limits. A damaged one, or a missing one of PLA (the material every other one
+    // falls back to), leaves the built-in values, held, in profile; another material's missing
+    // file is Missing, for the caller to fall back.
     FolderRead loadShipped(SliceProfile& profile, const QString& prefix, const QString& material);
     // loadHeldFile into the adjustments of this manager.
     bool loadHeld(SliceProfile& profile, const QString& path, bool checkVersion);

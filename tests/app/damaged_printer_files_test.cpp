@@ -207,19 +207,29 @@ TEST_F(DamagedPrinterFilesTest, SeveralDamagedFilesAtStartComeAsOneNotice) {
     expectSlicingRefused(machine);
 }
 
-// MK320's shipped PLA values emptied, no recent profile yet: the window starts with the built-in
-// profile values in both cartridges, names the file with what is wrong with it, and neither
-// slices nor asks to save G-code; quitting keeps none of the built-in values as the user's
-// recent profiles, so that the next start reads the shipped file again.
-TEST_F(DamagedPrinterFilesTest, AnEmptySlicingProfileIsToldAndNothingIsSlicedOrKept) {
-    const QString values = shippedFile("MK320", "profile_setting_value_PLA.ini");
-    ASSERT_TRUE(testsupport::writeAll(values, QByteArray()));
+// MK320's shipped PLA values emptied or missing, no recent profile yet: the window starts with
+// the built-in profile values in both cartridges, names the file with what is wrong with it, and
+// neither slices nor asks to save G-code; quitting keeps none of the built-in values as the
+// user's recent profiles, so that the next start reads the shipped file again.
+struct SlicingProfileAtStart {
+    const char* name;
+    bool missing;        // removed, else emptied
+    const char* damage;  // the text of what is wrong with it
+};
 
-    openAndWaitForNotice("MK320", QStringLiteral("damaged_slicing_profile_is_empty.png"));
+class DamagedSlicingProfileAtStart : public DamagedPrinterFilesTest,
+                                     public ::testing::WithParamInterface<SlicingProfileAtStart> {};
+
+TEST_P(DamagedSlicingProfileAtStart, IsToldAndNothingIsSlicedOrKept) {
+    const SlicingProfileAtStart& row = GetParam();
+    const QString values = shippedFile("MK320", "profile_setting_value_PLA.ini");
+    ASSERT_TRUE(row.missing ? QFile::remove(values) : testsupport::writeAll(values, QByteArray()));
+
+    openAndWaitForNotice("MK320", QStringLiteral("damaged_slicing_profile_%1.png").arg(row.name));
     ASSERT_EQ(notices().size(), 1) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(notices()[0].split(QLatin1Char('\n')),
               (QStringList{noticeText("msgProfileFilesReplaced"), QDir::toNativeSeparators(values),
-                           noticeText("msgFileDamageEmpty") + QLatin1Char(' ') +
+                           noticeText(row.damage) + QLatin1Char(' ') +
                                noticeText("msgPrinterSlicingProfileDamaged")}));
     EXPECT_EQ(window->m_CartridgeCount, 2);
 
@@ -239,6 +249,14 @@ TEST_F(DamagedPrinterFilesTest, AnEmptySlicingProfileIsToldAndNothingIsSlicedOrK
         QFile::exists(folders.dataFolder() +
                       QStringLiteral("/profile/MK320/recent_profile_setting_value_1.ini")));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DamagedSlicingProfileAtStart,
+    ::testing::Values(SlicingProfileAtStart{"empty", false, "msgFileDamageEmpty"},
+                      SlicingProfileAtStart{"missing", true, "msgFileDamageMissing"}),
+    [](const ::testing::TestParamInfo<SlicingProfileAtStart>& info) {
+        return std::string(info.param.name);
+    });
 
 // A damaged file of the current model, then mended: OK in the printer settings takes nothing over
 // while the file is damaged, and once it is mended reads the model anew, so that the refusal

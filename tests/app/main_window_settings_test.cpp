@@ -259,31 +259,30 @@ TEST_F(MainWindowSettingsTest, ModeSwitchAsksThenLoadsTheModesProfiles) {
     }
 }
 
-// A box closed without Yes or No, and advanced profiles that cannot be read, leave the mode in
-// force checked in the menu.
+// A box closed without Yes or No leaves the mode in force checked in the menu.
 TEST_F(MainWindowSettingsTest, ModeSwitchThatDoesNotHappenKeepsTheMenuOnTheCurrentMode) {
     tavinP window;
     const QByteArray easyProfiles = profileBytes(window.m_SliceProfiles, window.m_CommonProfile);
-    {
-        SCOPED_TRACE("closed");
-        commonDialog::ScopedModalHook hook([](commonDialog& box) { box.close(); });
-        window.ui.actionAdvanced_Mode->trigger();
-        EXPECT_TRUE(window.ui.actionEasy_Mode->isChecked());
-        EXPECT_EQ(window.m_Mode, "easy");
-        EXPECT_EQ(profileBytes(window.m_SliceProfiles, window.m_CommonProfile), easyProfiles);
-    }
-    {
-        SCOPED_TRACE("advanced profiles missing");
-        ASSERT_TRUE(
-            QFile::remove(folders.profileFolder() + "/MK320/profile_setting_value_PLA.ini"));
-        MessageAnswers answers(true);
-        window.ui.actionAdvanced_Mode->trigger();
-        EXPECT_EQ(answers.messages.size(), 1);
-        EXPECT_TRUE(window.ui.actionEasy_Mode->isChecked());
-        EXPECT_FALSE(window.ui.actionReset_Profile->isEnabled());
-        EXPECT_EQ(window.m_Mode, "easy");
-        EXPECT_EQ(tavinP::readSetting("mode"), "easy");
-    }
+    commonDialog::ScopedModalHook hook([](commonDialog& box) { box.close(); });
+    window.ui.actionAdvanced_Mode->trigger();
+    EXPECT_TRUE(window.ui.actionEasy_Mode->isChecked());
+    EXPECT_EQ(window.m_Mode, "easy");
+    EXPECT_EQ(tavinP::readSetting("mode"), "easy");
+    EXPECT_EQ(profileBytes(window.m_SliceProfiles, window.m_CommonProfile), easyProfiles);
+}
+
+// Without the printer's own PLA profile, which every cartridge of advanced mode starts from
+// before it has a recent file, the cartridges hold the built-in values: the switch tells the
+// missing file, and nothing is sliced until it is back and read again.
+TEST_F(MainWindowSettingsTest, AMissingPlaProfileIsToldAtTheSwitchToAdvancedAndNothingIsSliced) {
+    tavinP window;
+    const QString path = folders.profileFolder() + "/MK320/profile_setting_value_PLA.ini";
+    ASSERT_TRUE(QFile::remove(path));
+    MessageAnswers answers(true);
+    window.ui.actionAdvanced_Mode->trigger();
+    EXPECT_TRUE(window.ui.actionAdvanced_Mode->isChecked());
+    EXPECT_EQ(window.m_Mode, "advanced");
+    EXPECT_EQ(damagedPrinterFile(currentMachineProfile), QDir::cleanPath(path));
 }
 
 TEST_F(MainWindowSettingsTest, CurrentModeTextNamesTheEasyQuality) {

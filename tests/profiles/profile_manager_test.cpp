@@ -103,9 +103,18 @@ TEST_F(ProfileManagerTest, OlderRecentProfileIsReplacedByTheShippedPla) {
     EXPECT_EQ(common_.platform_adhesion.value, 0);
     EXPECT_EQ(configs_[0].skirtLineCount, 0);
 
-    // Without the shipped PLA profile the load fails.
-    QFile::remove(modelFile(QStringLiteral("profile_setting_value_PLA.ini")));
-    capturedStdout([&] { EXPECT_FALSE(manager().loadAdvancedProfiles()); });
+    // Without the shipped PLA profile, which every other material falls back to, the cartridge
+    // without a recent file holds the built-in values: the file is told missing, and no run
+    // slices until it is back.
+    const QString pla = modelFile(QStringLiteral("profile_setting_value_PLA.ini"));
+    QFile::remove(recentFile(recentProfileFileName(1)));
+    QFile::remove(pla);
+    ProfileManager withoutPla = manager();
+    capturedStdout([&] { EXPECT_TRUE(withoutPla.loadAdvancedProfiles()); });
+    EXPECT_TRUE(withoutPla.adjustments().contains(
+        replacedFile(pla, FileReplacement::BuiltInProfile, FileDamage::Missing)))
+        << adjustedEntries(withoutPla.adjustments()).join('|').toStdString();
+    EXPECT_EQ(damagedPrinterFile(currentMachineProfile), QDir::cleanPath(pla));
 }
 
 TEST_F(ProfileManagerTest, MachineFileAndCartridgeCount) {

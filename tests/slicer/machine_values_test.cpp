@@ -490,6 +490,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ValueFifo", printerfiles::kValueFile, Make::Fifo, FileDamage::NotAFile},
         Damage{"ValueNoPermission", printerfiles::kValueFile, Make::NoPermission,
                FileDamage::Unreadable},
+        Damage{"ValueMissing", printerfiles::kValueFile, Make::Missing, FileDamage::Missing},
+        Damage{"ValueDevice", printerfiles::kValueFile, Make::Device, FileDamage::NotAFile},
+        Damage{"ValueLongLine", printerfiles::kValueFile, Make::LongLine, FileDamage::LongLine},
         Damage{"ValueCutAtHalf", printerfiles::kValueFile, Make::CutAtHalf, FileDamage::None},
         Damage{"EasyEmpty", printerfiles::kEasyFile, Make::Empty, FileDamage::Empty},
         Damage{"EasyUtf16", printerfiles::kEasyFile, Make::Utf16, FileDamage::NoKeys},
@@ -498,6 +501,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"EasyFifo", printerfiles::kEasyFile, Make::Fifo, FileDamage::NotAFile},
         Damage{"EasyNoPermission", printerfiles::kEasyFile, Make::NoPermission,
                FileDamage::Unreadable},
+        Damage{"EasyMissing", printerfiles::kEasyFile, Make::Missing, FileDamage::Missing},
+        Damage{"EasyDevice", printerfiles::kEasyFile, Make::Device, FileDamage::NotAFile},
+        Damage{"EasyLongLine", printerfiles::kEasyFile, Make::LongLine, FileDamage::LongLine},
         Damage{"EasyCutAtHalf", printerfiles::kEasyFile, Make::CutAtHalf, FileDamage::None}),
     printerfiles::rowName);
 
