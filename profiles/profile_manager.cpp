@@ -94,6 +94,19 @@ bool isPrinterFolderProfile(const QString& path) {
            QDir::cleanPath(QFileInfo(appGlobals.modelProfileFolder).absoluteFilePath());
 }
 
+// Lists a slicing profile of the model's folder as damaged in the current machine profile, so
+// that no run slices until it reads whole again, and tells it: nothing of it is used, the
+// built-in values stand in its place.
+void listDamaged(const QString& path, FileDamage damage, AdjustedSettings* adjusted) {
+    profiletext::report(QStringLiteral("[Error] Slicing profile damaged (") +
+                        QLatin1String(fileDamageName(damage)) +
+                        QStringLiteral("), built-in values in its place - ") + path);
+    QStringList& damaged = currentMachineProfile.damagedProfileFiles;
+    const QString listed = QDir::cleanPath(path);
+    if (!damaged.contains(listed)) damaged.append(listed);
+    if (adjusted) adjusted->append(replacedFile(path, FileReplacement::BuiltInProfile, damage));
+}
+
 // Reads a profile file into profile (SliceProfile::load). A slicing profile of the model's
 // folder is read whole or not at all: one that cannot be (something else in its place, no
 // permission, a read error, a line past the bound, no byte, no line that sets a setting) is
@@ -108,21 +121,13 @@ bool readProfileFile(SliceProfile& profile, const QString& path, bool checkVersi
     if (!isPrinterFolderProfile(path)) return profile.load(path, checkVersion);
     ProfileFileReading reading;
     const bool loaded = profile.load(path, checkVersion, &reading);
-    QStringList& damaged = currentMachineProfile.damagedProfileFiles;
-    const QString listed = QDir::cleanPath(path);
     if (reading.damage == FileDamage::None) {
-        damaged.removeAll(listed);
+        currentMachineProfile.damagedProfileFiles.removeAll(QDir::cleanPath(path));
         if (missing) *missing = reading.missingKeys;
         return loaded;
     }
     profile.setDefaults();
-    if (reading.damage == FileDamage::Missing) return false;
-    profiletext::report(QStringLiteral("[Error] Slicing profile damaged (") +
-                        QLatin1String(fileDamageName(reading.damage)) +
-                        QStringLiteral("), built-in values in its place - ") + path);
-    if (!damaged.contains(listed)) damaged.append(listed);
-    if (adjusted)
-        adjusted->append(replacedFile(path, FileReplacement::BuiltInProfile, reading.damage));
+    if (reading.damage != FileDamage::Missing) listDamaged(path, reading.damage, adjusted);
     return false;
 }
 
@@ -178,20 +183,12 @@ ProfileManager::FolderRead ProfileManager::loadShipped(SliceProfile& profile, co
     // without limits are held to what the program takes, the rest to the value file's limits
     // as far as the program's ranges reach.
     if (loadHeld(profile, path, false)) return FolderRead::Whole;
-    QStringList& damaged = currentMachineProfile.damagedProfileFiles;
-    const QString listed = QDir::cleanPath(path);
-    if (!damaged.contains(listed)) {
+    if (!currentMachineProfile.damagedProfileFiles.contains(QDir::cleanPath(path))) {
         // A material may lack a file of its own and take PLA's; PLA's is the last one there is,
         // and without it the cartridge would slice on the built-in values unasked: it is
         // damaged like one that cannot be read.
         if (material != kFallbackMaterial) return FolderRead::Missing;
-        profiletext::report(
-            QStringLiteral("[Error] Slicing profile damaged (missing), built-in values in its "
-                           "place - ") +
-            path);
-        damaged.append(listed);
-        readAdjustments.append(
-            replacedFile(path, FileReplacement::BuiltInProfile, FileDamage::Missing));
+        listDamaged(path, FileDamage::Missing, &readAdjustments);
     }
     // The cartridge works on the built-in values, which the file's record has told, while no
     // run slices: held like any other, so that the window shows values the program takes. It
@@ -248,8 +245,8 @@ bool ProfileManager::loadAdvancedProfiles() {
             !profile.profile_version.isEmpty() && profile.profile_version != profileVersion;
         if (QFileInfo::exists(path) && !otherVersion)
             readAdjustments.append(replacedRecentFile(path, FileReplacement::ShippedProfile));
-        if (loadShipped(profile, kShippedPrefix, kFallbackMaterial) == FolderRead::Missing)
-            return false;
+        // PLA's file, whole, or the built-in values told and refused where it is not.
+        loadShipped(profile, kShippedPrefix, kFallbackMaterial);
     }
     // The common record as the cartridges give it: what stands when there is no recent common
     // file, and what a line that the file lacks, or that has no value, falls back to.

@@ -568,6 +568,8 @@ bool SliceProfile::load(const QString& path, bool checkVersion, ProfileFileReadi
     std::vector<FieldRef<SliceProfile>> settingsRead;
     std::string line;
     while (readLine(file, line, &tooLong)) {
+        // A byte-order mark is no part of the first key, as in every file of a printer folder.
+        if (!anyLine) skipByteOrderMark(line);
         anyLine = true;
         const KeyValue kv = splitLine(line);
         if (startsWith(kv.key, "profile_version")) {
@@ -614,7 +616,7 @@ bool SliceProfile::load(const QString& path, bool checkVersion, ProfileFileReadi
         found.damage = FileDamage::Empty;
     } else if (settingsRead.empty()) {
         found.damage = FileDamage::NoKeys;
-    } else {
+    } else if (reading) {
         for (const WrittenLine<SliceProfile>& written : kWrittenLines) {
             if (written.ref.textMember == &SliceProfile::profile_version) continue;
             const bool read = std::any_of(

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "profiles/machine_profile.h"
+#include "profiles/slice_profile.h"
 
 namespace {
 
@@ -250,6 +251,26 @@ TEST(MachineFile, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
     EXPECT_TRUE(loaded);
     EXPECT_EQ(machine.machine_width.value, 230);
     EXPECT_TRUE(adjusted.isEmpty()) << entriesOf(adjusted);
+}
+
+// A UTF-8 byte-order mark before a slicing profile's first line is no part of its key either:
+// the version line after it is read, and the file reads whole.
+TEST(SlicingProfileFile, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QLatin1String(kValueFile));
+    const QByteArray shipped = testsupport::readAll(shippedFile(kValueFile));
+    ASSERT_TRUE(shipped.startsWith("profile_version: 1.8"));
+    ASSERT_TRUE(testsupport::writeAll(path, "\xEF\xBB\xBF" + shipped));
+
+    SliceProfile profile;
+    ProfileFileReading reading;
+    bool loaded = false;
+    printedBy([&] { loaded = profile.load(path, true, &reading); });
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(profile.profile_version, QStringLiteral("1.8"));
+    EXPECT_EQ(reading.damage, FileDamage::None);
+    EXPECT_TRUE(reading.missingKeys.isEmpty()) << reading.missingKeys.join(' ').toStdString();
 }
 
 // A machine file cut short, in the middle of a key: the keys it has are read, and every key it
