@@ -1,33 +1,66 @@
 #pragma once
 
 // Running out of memory inside a parallel loop. An exception must not leave an OpenMP region
-// (the runtime ends the program), so each iteration runs through a guard that catches
-// std::bad_alloc, remembers it and lets the remaining iterations skip their work; once the
-// loop has ended, the calling thread raises it again where the run can turn it into a message.
+// (the runtime ends the program), so each iteration runs through a guard that catches it,
+// remembers it and lets the remaining iterations skip their work; once the loop has ended, the
+// calling thread raises it again where the run can turn it into a message. A shortage is
+// raised as std::bad_alloc; any other exception is raised as it was thrown.
+//
+// A thread that waits inside the loop for the other iterations waits on ended(), which counts
+// every iteration however it ended: its work done, out of memory, thrown, or skipped after
+// another one failed. A count of the caller's own would miss the skipped ones and wait for ever.
 
 #include <atomic>
+#include <cstddef>
+#include <exception>
+#include <mutex>
 #include <new>
 
 class ParallelMemoryGuard {
 public:
-    // Runs one iteration's work unless an earlier one ran out of memory. Any thread.
+    // Runs one iteration's work unless an earlier one failed. Any thread.
     template <class Work>
     void run(Work&& work) noexcept {
-        if (failed_.load(std::memory_order_relaxed)) return;
+        const Ended counted{ended_};
+        if (failed()) return;
         try {
             work();
         } catch (const std::bad_alloc&) {
-            failed_.store(true, std::memory_order_relaxed);
+            failed_.store(true, std::memory_order_release);
+        } catch (...) {
+            keep(std::current_exception());
         }
     }
 
-    bool failed() const { return failed_.load(std::memory_order_relaxed); }
+    bool failed() const { return failed_.load(std::memory_order_acquire); }
 
-    // Calling thread, after the loop: throws std::bad_alloc when an iteration ran out.
+    // Iterations that have ended, in any way. Any thread.
+    std::size_t ended() const { return ended_.load(std::memory_order_acquire); }
+
+    // Calling thread, after the loop: throws what the first failed iteration threw, or
+    // std::bad_alloc when an iteration ran out of memory.
     void rethrowIfFailed() const {
-        if (failed()) throw std::bad_alloc();
+        if (!failed()) return;
+        if (thrown_) std::rethrow_exception(thrown_);
+        throw std::bad_alloc();
     }
 
 private:
+    struct Ended {
+        std::atomic<std::size_t>& count;
+        ~Ended() { count.fetch_add(1, std::memory_order_acq_rel); }
+    };
+
+    void keep(std::exception_ptr thrown) noexcept {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!thrown_ && !failed()) thrown_ = std::move(thrown);
+        }
+        failed_.store(true, std::memory_order_release);
+    }
+
     std::atomic<bool> failed_{false};
+    std::atomic<std::size_t> ended_{0};
+    std::mutex mutex_;
+    std::exception_ptr thrown_;  // the first exception other than a shortage, under mutex_
 };
