@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The folder's names are not used, and the list is named with what is wrong with it; the
 // other folders' lists are read as ever. A byte-order mark before the first name is no part
-// of it.
+// of it. A blank line is no name and no end: after the names it is read as a pair of its own,
+// with an empty name, and the names before it stand; blank lines alone name no printer.
 TEST_P(PrinterNameListDamage, GivesNoPairsAndIsNamed) {
     const Damage& row = GetParam();
     const QDir root(dir_.path());
@@ -178,8 +179,11 @@ TEST_P(PrinterNameListDamage, GivesNoPairsAndIsNamed) {
     AdjustedSettings damaged;
     const std::string out = printedBy([&] { readProfileListFiles(map, root.path(), &damaged); });
     if (row.damage == FileDamage::None) {
-        EXPECT_EQ(map, (PrinterModelMap{
-                           {"VELTA MK320", "MK320"}, {"MK320", "MK320"}, {"VELTA O1", "Other"}}));
+        PrinterModelMap expected{{"VELTA MK320", "MK320"}, {"MK320", "MK320"}};
+        if (row.make == Make::BlankLineAfter)
+            expected.append(qMakePair(QString(), QStringLiteral("MK320")));
+        expected.append(qMakePair(QStringLiteral("VELTA O1"), QStringLiteral("Other")));
+        EXPECT_EQ(map, expected) << map.size() << " pairs";
         EXPECT_TRUE(damaged.isEmpty()) << entriesOf(damaged);
         return;
     }
@@ -193,12 +197,15 @@ TEST_P(PrinterNameListDamage, GivesNoPairsAndIsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PrinterNameListDamage,
-    ::testing::Values(Damage{"Folder", kListFile, Make::Folder, FileDamage::NotAFile},
-                      Damage{"Fifo", kListFile, Make::Fifo, FileDamage::NotAFile},
-                      Damage{"NoPermission", kListFile, Make::NoPermission, FileDamage::Unreadable},
-                      Damage{"Empty", kListFile, Make::Empty, FileDamage::Empty},
-                      Damage{"Utf16", kListFile, Make::Utf16, FileDamage::NoNames},
-                      Damage{"ByteOrderMark", kListFile, Make::ByteOrderMark, FileDamage::None}),
+    ::testing::Values(
+        Damage{"Folder", kListFile, Make::Folder, FileDamage::NotAFile},
+        Damage{"Fifo", kListFile, Make::Fifo, FileDamage::NotAFile},
+        Damage{"NoPermission", kListFile, Make::NoPermission, FileDamage::Unreadable},
+        Damage{"Empty", kListFile, Make::Empty, FileDamage::Empty},
+        Damage{"Utf16", kListFile, Make::Utf16, FileDamage::NoNames},
+        Damage{"BlankLinesOnly", kListFile, Make::BlankLinesOnly, FileDamage::NoNames},
+        Damage{"BlankLineAfterTheNames", kListFile, Make::BlankLineAfter, FileDamage::None},
+        Damage{"ByteOrderMark", kListFile, Make::ByteOrderMark, FileDamage::None}),
     rowName);
 
 // A UTF-8 byte-order mark before ";[START CODE]" is no part of the tag: the file reads whole,
