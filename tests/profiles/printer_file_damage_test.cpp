@@ -26,6 +26,13 @@ std::string entriesOf(const AdjustedSettings& adjusted) {
     return adjustedEntries(adjusted).join(QLatin1Char('|')).toStdString();
 }
 
+// The pairs as "name"=folder, joined by '|': an empty name shows as "".
+std::string pairsOf(const PrinterModelMap& map) {
+    QStringList pairs;
+    for (const auto& pair : map) pairs << QLatin1Char('"') + pair.first + "\"=" + pair.second;
+    return pairs.join(QLatin1Char('|')).toStdString();
+}
+
 // What the work printed on standard output. Each reading is bounded: a reader that waited on
 // a fifo for a writer would never return.
 std::string printedBy(const std::function<void()>& work) {
@@ -183,11 +190,11 @@ TEST_P(PrinterNameListDamage, GivesNoPairsAndIsNamed) {
         if (row.make == Make::BlankLineAfter)
             expected.append(qMakePair(QString(), QStringLiteral("MK320")));
         expected.append(qMakePair(QStringLiteral("VELTA O1"), QStringLiteral("Other")));
-        EXPECT_EQ(map, expected) << map.size() << " pairs";
+        EXPECT_EQ(pairsOf(map), pairsOf(expected));
         EXPECT_TRUE(damaged.isEmpty()) << entriesOf(damaged);
         return;
     }
-    EXPECT_EQ(map, (PrinterModelMap{{"VELTA O1", "Other"}})) << map.size() << " pairs";
+    EXPECT_EQ(pairsOf(map), pairsOf(PrinterModelMap{{"VELTA O1", "Other"}}));
     EXPECT_EQ(damaged,
               AdjustedSettings{replacedFile(root.absoluteFilePath(QStringLiteral("MK320/list.ini")),
                                             FileReplacement::NoPrinterNames, row.damage)})
