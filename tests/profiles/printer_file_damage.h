@@ -37,6 +37,8 @@ enum class Make {
     CutInAKey,       // cut in the middle of the key of "extruder_count"
     ByteOrderMark,   // a UTF-8 byte-order mark before the first line
     CutAtHalf,       // the first half of the lines alone (51 of a slicing profile's 102)
+    BlankLineAfter,  // the shipped text and an empty line after it
+    BlankLinesOnly,  // an empty line, a line of spaces and another empty line, nothing else
 };
 
 struct Damage {
@@ -97,6 +99,10 @@ inline QByteArray changed(Make make, const QByteArray& shipped) {
             const QList<QByteArray> lines = shipped.split('\n');
             return lines.mid(0, lines.size() / 2).join('\n') + '\n';
         }
+        case Make::BlankLineAfter:
+            return shipped + "\r\n";
+        case Make::BlankLinesOnly:
+            return "\r\n  \r\n\r\n";
         default:
             return shipped;
     }

@@ -26,6 +26,13 @@ std::string entriesOf(const AdjustedSettings& adjusted) {
     return adjustedEntries(adjusted).join(QLatin1Char('|')).toStdString();
 }
 
+// The pairs as "name"=folder, joined by '|': an empty name shows as "".
+std::string pairsOf(const PrinterModelMap& map) {
+    QStringList pairs;
+    for (const auto& pair : map) pairs << QLatin1Char('"') + pair.first + "\"=" + pair.second;
+    return pairs.join(QLatin1Char('|')).toStdString();
+}
+
 // What the work printed on standard output. Each reading is bounded: a reader that waited on
 // a fifo for a writer would never return.
 std::string printedBy(const std::function<void()>& work) {
@@ -167,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The folder's names are not used, and the list is named with what is wrong with it; the
 // other folders' lists are read as ever. A byte-order mark before the first name is no part
-// of it.
+// of it. A blank line is no name and no end: after the names it is read as a pair of its own,
+// with an empty name, and the names before it stand; blank lines alone name no printer.
 TEST_P(PrinterNameListDamage, GivesNoPairsAndIsNamed) {
     const Damage& row = GetParam();
     const QDir root(dir_.path());
@@ -178,12 +186,15 @@ TEST_P(PrinterNameListDamage, GivesNoPairsAndIsNamed) {
     AdjustedSettings damaged;
     const std::string out = printedBy([&] { readProfileListFiles(map, root.path(), &damaged); });
     if (row.damage == FileDamage::None) {
-        EXPECT_EQ(map, (PrinterModelMap{
-                           {"VELTA MK320", "MK320"}, {"MK320", "MK320"}, {"VELTA O1", "Other"}}));
+        PrinterModelMap expected{{"VELTA MK320", "MK320"}, {"MK320", "MK320"}};
+        if (row.make == Make::BlankLineAfter)
+            expected.append(qMakePair(QString(), QStringLiteral("MK320")));
+        expected.append(qMakePair(QStringLiteral("VELTA O1"), QStringLiteral("Other")));
+        EXPECT_EQ(pairsOf(map), pairsOf(expected));
         EXPECT_TRUE(damaged.isEmpty()) << entriesOf(damaged);
         return;
     }
-    EXPECT_EQ(map, (PrinterModelMap{{"VELTA O1", "Other"}})) << map.size() << " pairs";
+    EXPECT_EQ(pairsOf(map), pairsOf(PrinterModelMap{{"VELTA O1", "Other"}}));
     EXPECT_EQ(damaged,
               AdjustedSettings{replacedFile(root.absoluteFilePath(QStringLiteral("MK320/list.ini")),
                                             FileReplacement::NoPrinterNames, row.damage)})
@@ -193,12 +204,15 @@ TEST_P(PrinterNameListDamage, GivesNoPairsAndIsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PrinterNameListDamage,
-    ::testing::Values(Damage{"Folder", kListFile, Make::Folder, FileDamage::NotAFile},
-                      Damage{"Fifo", kListFile, Make::Fifo, FileDamage::NotAFile},
-                      Damage{"NoPermission", kListFile, Make::NoPermission, FileDamage::Unreadable},
-                      Damage{"Empty", kListFile, Make::Empty, FileDamage::Empty},
-                      Damage{"Utf16", kListFile, Make::Utf16, FileDamage::NoNames},
-                      Damage{"ByteOrderMark", kListFile, Make::ByteOrderMark, FileDamage::None}),
+    ::testing::Values(
+        Damage{"Folder", kListFile, Make::Folder, FileDamage::NotAFile},
+        Damage{"Fifo", kListFile, Make::Fifo, FileDamage::NotAFile},
+        Damage{"NoPermission", kListFile, Make::NoPermission, FileDamage::Unreadable},
+        Damage{"Empty", kListFile, Make::Empty, FileDamage::Empty},
+        Damage{"Utf16", kListFile, Make::Utf16, FileDamage::NoNames},
+        Damage{"BlankLinesOnly", kListFile, Make::BlankLinesOnly, FileDamage::NoNames},
+        Damage{"BlankLineAfterTheNames", kListFile, Make::BlankLineAfter, FileDamage::None},
+        Damage{"ByteOrderMark", kListFile, Make::ByteOrderMark, FileDamage::None}),
     rowName);
 
 // A UTF-8 byte-order mark before ";[START CODE]" is no part of the tag: the file reads whole,

@@ -409,6 +409,41 @@ TEST_F(ProfileManagerTest, ResetFollowsTheProfileList) {
     capturedStdout([&] { EXPECT_FALSE(manager().resetProfiles()); });
 }
 
+// A slicing profile of the printer's folder that a dialog found damaged refuses runs only until
+// the profiles are loaded anew: every full load (advanced, easy, Reset) reads each file in
+// force again, and one it does not read refuses nothing, though it is still damaged. Here the
+// shipped ABS values, emptied and read as the profile dialog reads an entry, while every
+// cartridge is on PLA.
+TEST_F(ProfileManagerTest, EveryFullLoadForgetsADamagedProfileItDoesNotRead) {
+    useShippedFolder(QStringLiteral("MK320"));
+    const QString abs = modelFile(QStringLiteral("profile_setting_value_ABS.ini"));
+    writeModelFile(QStringLiteral("profile_setting_value_ABS.ini"), QByteArray());
+    const struct {
+        const char* name;
+        std::function<bool()> load;
+    } loads[] = {
+        {"advanced", [&] { return manager().loadAllProfiles(QStringLiteral("advanced"), true); }},
+        {"easy", [&] { return manager().loadAllProfiles(QStringLiteral("easy"), true); }},
+        {"reset", [&] { return manager().resetProfiles(); }},
+    };
+    for (const auto& row : loads) {
+        SCOPED_TRACE(row.name);
+        capturedStdout(
+            [&] { ASSERT_TRUE(manager().loadAllProfiles(QStringLiteral("advanced"), true)); });
+        SliceProfile picked;
+        AdjustedSettings told;
+        capturedStdout(
+            [&] { EXPECT_FALSE(ProfileManager().loadHeldFile(picked, abs, false, &told)); });
+        ASSERT_EQ(damagedPrinterFile(currentMachineProfile), QDir::cleanPath(abs));
+
+        capturedStdout([&] { EXPECT_TRUE(row.load()); });
+        for (const SliceProfile& profile : profiles_)
+            EXPECT_EQ(profile.filament_material, QStringLiteral("PLA"));
+        EXPECT_EQ(damagedPrinterFile(currentMachineProfile).toStdString(), "");
+        EXPECT_TRUE(readAll(abs).isEmpty());
+    }
+}
+
 TEST(StaysInFolder, JudgesPathPartsNotDots) {
     const std::pair<const char*, bool> cases[] = {
         {"PLA.ini", true},      {"a..b.ini", true},    {"ab..ini", true},    {"..ini", true},

@@ -18,11 +18,13 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
 #include "profiles/cartridge_status.h"
+#include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "settingsui/dialogs/profile_setting_multi_dlg.h"
 #include "settingsui/profile_dialog_host.h"
 #include "tests/common/window_settle.h"
@@ -123,11 +125,15 @@ private:
 
 class ProfileDialogTest : public ProfileTreeTest {
 protected:
-    // Every message box the dialogs open is answered with OK at once and its text kept.
+    // Every message box the dialogs open is answered with OK at once and its text kept, and
+    // the list of an adjusted-settings notice with it.
     void SetUp() override {
         ProfileTreeTest::SetUp();
         hook = std::make_unique<commonDialog::ScopedModalHook>([this](commonDialog& box) {
             messages << box.messageText();
+            if (auto* list =
+                    box.findChild<QTextEdit*>(QLatin1String(AdjustedSettingsNotice::kListName)))
+                noticeLists << list->toPlainText();
             box.clickOk();
         });
     }
@@ -214,6 +220,7 @@ protected:
     }
 
     QStringList messages;
+    QStringList noticeLists;
     std::unique_ptr<commonDialog::ScopedModalHook> hook;
     std::unique_ptr<TestDialogHost> host;
     QPointer<ProfileSettingMultiDlg> dialog;

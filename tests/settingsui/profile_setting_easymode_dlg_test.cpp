@@ -170,6 +170,25 @@ TEST_F(EasyModeDialogTest, MaterialOfTheSupportCartridgeSetsTheSupportDefaults) 
     }
 }
 
+// A preset read for the support cartridge is told at once when it is damaged, before any
+// Apply: cartridge 2 on ABS, whose normal preset is emptied, and the support moved to cartridge
+// 2 name the file with what is wrong with it, and no run slices past it.
+TEST_F(EasyModeDialogTest, ADamagedPresetOfTheSupportCartridgeIsToldAtOnce) {
+    loadModel("MK320");
+    const QString abs = modelFile("MK320", "profile_setting_easy_normal_ABS.ini");
+    ASSERT_TRUE(testsupport::writeAll(abs, QByteArray()));
+    common.support_cartridge_index.value = 0;
+    showDialog<ProfileSettingEasymodeDlg>();
+    choose("comboBox_material_cartridge_2", "ABS");
+    ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+    combo("comboBox_support_cartridge_index")->setCurrentIndex(1);
+    EXPECT_EQ(messages, QStringList{AdjustedSettingsNotice::tr("msgProfileFilesReplaced")});
+    EXPECT_EQ(noticeLists, QStringList{AdjustedSettingsNotice::listText({replacedFile(
+                               abs, FileReplacement::BuiltInProfile, FileDamage::Empty)})});
+    EXPECT_EQ(damagedPrinterFile(currentMachineProfile), QDir::cleanPath(abs));
+}
+
 TEST_F(EasyModeDialogTest, CancelLeavesProfilesAndQuality) {
     loadModel("MK320");
     const std::vector<SliceProfile> before = profiles;

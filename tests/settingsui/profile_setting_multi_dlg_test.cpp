@@ -399,6 +399,36 @@ TEST_F(ProfileDialogTest, EntryLeavingItsFolderCountsAsMissing) {
     EXPECT_DOUBLE_EQ(shownTemperature(dialog), profiles[0].print_temperature.value);
 }
 
+// The shipped ABS values emptied: picking "ABS Standard" keeps the working profile, as for a
+// file that is gone, and also names the file with what is wrong with it, which no run slices
+// past. Mended and picked again, the file is taken and no longer refuses a run, with no full
+// reload of the profiles in between: the dialog's own reading clears it.
+TEST_F(ProfileDialogTest, ADamagedShippedEntryIsNamedAndTakenOnceMended) {
+    loadModel(QStringLiteral("MK320"));
+    const QString abs = modelFile(QStringLiteral("MK320"), "profile_setting_value_ABS.ini");
+    const QByteArray shipped = testsupport::readAll(abs);
+    ASSERT_FALSE(shipped.isEmpty());
+    ASSERT_TRUE(testsupport::writeAll(abs, QByteArray()));
+    openLoaded();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    auto* names = w<QComboBox>("comboBox_profileNameList");
+
+    names->setCurrentText(QStringLiteral("ABS Standard"));
+    EXPECT_EQ(messages, (QStringList{ProfileSettingMultiDlg::tr("msgErrorCannotFindProfile"),
+                                     AdjustedSettingsNotice::tr("msgProfileFilesReplaced")}));
+    EXPECT_EQ(noticeLists, QStringList{AdjustedSettingsNotice::listText({replacedFile(
+                               abs, FileReplacement::BuiltInProfile, FileDamage::Empty)})});
+    EXPECT_EQ(names->currentText(), QStringLiteral("PLA Standard"));
+    EXPECT_EQ(damagedPrinterFile(currentMachineProfile), QDir::cleanPath(abs));
+
+    ASSERT_TRUE(testsupport::writeAll(abs, shipped));
+    messages.clear();
+    names->setCurrentText(QStringLiteral("ABS Standard"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(shownTemperature(dialog), 240);
+    EXPECT_EQ(damagedPrinterFile(currentMachineProfile).toStdString(), "");
+}
+
 TEST_F(ProfileDialogTest, PictureOfTheDialog) {
     open();
     ASSERT_TRUE(testsupport::settleLayout(dialog));
