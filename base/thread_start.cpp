@@ -172,6 +172,30 @@ std::thread startThread(std::function<void()> work) {
     }
 }
 
+JoinedThread::~JoinedThread() {
+    if (thread_.joinable()) thread_.join();
+}
+
+void JoinedThread::start(std::function<void()> work) {
+    if (thread_.joinable()) thread_.join();
+    thrown_ = nullptr;
+    thread_ = startThread([this, work = std::move(work)] {
+        try {
+            work();
+        } catch (...) {
+            thrown_ = std::current_exception();
+        }
+    });
+}
+
+void JoinedThread::join() {
+    if (!thread_.joinable()) return;
+    thread_.join();
+    std::exception_ptr thrown = std::move(thrown_);
+    thrown_ = nullptr;
+    if (thrown) std::rethrow_exception(thrown);
+}
+
 void ensureParallelTeam() {
     if (omp_in_parallel()) return;
     const int size = omp_get_max_threads();

@@ -7,12 +7,36 @@
 // out-of-memory message and remove what they wrote, so these helpers report a refused thread as
 // std::bad_alloc, at a point where the operation can still stop cleanly.
 
+#include <exception>
 #include <functional>
 #include <thread>
 
 // Starts a thread that runs work. Throws std::bad_alloc, with no thread started, when the
 // system refuses the thread.
 std::thread startThread(std::function<void()> work);
+
+// A thread whose work may throw, joined on every way out of the scope that holds it: whatever
+// the work throws is kept and raised again by join() on the joining thread, never let out of
+// the thread (which would end the program), and a scope left by an exception while the thread
+// runs still joins it.
+class JoinedThread {
+public:
+    JoinedThread() = default;
+    // Joins; what the work threw is dropped (the scope is left by another exception).
+    ~JoinedThread();
+    JoinedThread(const JoinedThread&) = delete;
+    JoinedThread& operator=(const JoinedThread&) = delete;
+
+    // Starts the work, after joining an earlier thread (dropping what it threw). Throws
+    // std::bad_alloc, with no thread started, when the system refuses the thread.
+    void start(std::function<void()> work);
+    // Waits for the work to end and throws what it threw. Nothing to wait for without a thread.
+    void join();
+
+private:
+    std::thread thread_;
+    std::exception_ptr thrown_;  // the thread's until it is joined
+};
 
 // Calling thread, outside any parallel region: makes sure that the OpenMP runtime's worker
 // threads for this thread's parallel regions, at the current default team size, are running,

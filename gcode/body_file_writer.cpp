@@ -22,6 +22,7 @@ bool BodyFileWriter::open(const QString& path) {
     closing_ = false;
     failed_ = false;
     outOfMemory_ = false;
+    ended_ = false;
     queue_.clear();
     try {
         thread_ = startThread([this] { run(); });
@@ -36,7 +37,12 @@ bool BodyFileWriter::open(const QString& path) {
 
 void BodyFileWriter::hand(std::string& text) {
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return queue_.size() < kMaxQueued; });
+    changed_.wait(lock, [this] { return queue_.size() < kMaxQueued || ended_; });
+    if (ended_) {
+        // The writer failed and stopped: dropped like everything after a failed write.
+        text.clear();
+        return;
+    }
     queue_.push_back(std::move(text));
     text.clear();
     if (!spare_.empty()) {
@@ -58,12 +64,32 @@ bool BodyFileWriter::close() {
     if (std::fflush(file_) != 0 || std::ferror(file_)) ok = false;
     if (std::fclose(file_) != 0) ok = false;
     file_ = nullptr;
+    queue_.clear();  // what a writer that failed left unwritten
     spare_.clear();
     if (outOfMemory_) throw std::bad_alloc();
     return ok;
 }
 
-void BodyFileWriter::run() {
+void BodyFileWriter::run() noexcept {
+    bool shortOfMemory = false;
+    bool failed = false;
+    try {
+        store();
+    } catch (const std::bad_alloc&) {
+        shortOfMemory = true;
+    } catch (...) {
+        failed = true;
+    }
+    // However the storing ended, the emitter's thread must not wait for room in the queue.
+    std::lock_guard<std::mutex> lock(mutex_);
+    ended_ = true;
+    if (shortOfMemory || failed) failed_ = true;
+    if (shortOfMemory) outOfMemory_ = true;
+    changed_.notify_all();
+}
+
+void BodyFileWriter::store() {
+    long number = 0;     // of the buffer taken, counted from 0 in the order handed
     std::string stored;  // one buffer in CR LF form; its capacity is kept
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -78,9 +104,10 @@ void BodyFileWriter::run() {
         bool written = true;
         bool shortOfMemory = false;
         if (!skip) {
-            // An exception must not leave the thread (the program would end): a shortage is
-            // noted, everything after it dropped, and close() raises it on the emitter's thread.
+            // A shortage is noted, everything after it dropped, and close() raises it on the
+            // emitter's thread; anything else thrown here ends the storing (run()).
             try {
+                if (storeHook_) storeHook_(number);
                 stored.clear();
                 platform::appendCrlf(stored, text.data(), text.size());
                 written = std::fwrite(stored.data(), 1, stored.size(), file_) == stored.size();
@@ -91,6 +118,7 @@ void BodyFileWriter::run() {
             }
         }
         text.clear();
+        ++number;
 
         lock.lock();
         if (!written) failed_ = true;

@@ -9,11 +9,16 @@
 // The first failed write is remembered and everything after it is dropped; close() waits for
 // the queue to drain, closes the file and reports whether the open, every write and the close
 // succeeded. Threads: open, hand and close are called from one thread (the emitter's).
+//
+// The writer thread ends however it fails: anything thrown on it other than a shortage counts
+// as a failed write, and once it has ended hand() drops the text rather than wait for room
+// that nobody makes any more. Nothing leaves the thread (the program would end).
 
 #include <QString>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -40,8 +45,16 @@ public:
     // thread joined and the file closed, when the writer thread ran out of memory.
     bool close();
 
+    // Test seam: called on the writer thread before each buffer is stored, with the buffer's
+    // number (from 0, in the order handed); what it throws is thrown where the storing runs.
+    // Set while no file is open.
+    void setStoreHookForTesting(std::function<void(long buffer)> hook) {
+        storeHook_ = std::move(hook);
+    }
+
 private:
-    void run();
+    void run() noexcept;
+    void store();
 
     static constexpr std::size_t kMaxQueued = 4;
 
@@ -54,4 +67,6 @@ private:
     bool closing_ = false;            // guarded by mutex_
     bool failed_ = false;             // guarded by mutex_
     bool outOfMemory_ = false;        // guarded by mutex_; read by close() after the join
+    bool ended_ = false;              // the writer thread stores nothing more; guarded by mutex_
+    std::function<void(long)> storeHook_;
 };

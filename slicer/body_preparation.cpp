@@ -1,7 +1,6 @@
 #include "slicer/body_preparation.h"
 
 #include <algorithm>
-#include <new>
 #include <utility>
 
 BodyPreparation::BodyPreparation(int layerCount, int lookahead,
@@ -11,7 +10,15 @@ BodyPreparation::BodyPreparation(int layerCount, int lookahead,
       states_(slots_.size(), State::Unclaimed),
       lookahead_(std::max(1, lookahead)) {}
 
-void BodyPreparation::work() {
+void BodyPreparation::work() noexcept {
+    try {
+        prepareLayers();
+    } catch (...) {
+        fail(std::current_exception());
+    }
+}
+
+void BodyPreparation::prepareLayers() {
     const int count = static_cast<int>(slots_.size());
     for (;;) {
         int layer = 0;
@@ -37,19 +44,9 @@ void BodyPreparation::work() {
         // The planned layers' fills were made on the workers: they are freed here, not on the
         // planning thread, whose frees would wait for the workers' allocator.
         for (int k = freeFrom; k < freeTo; ++k) slots_[k] = PreparedLayer();
-        try {
-            prepare_(layer, slots_[layer]);
-        } catch (const std::bad_alloc&) {
-            // The planning thread raises it again when it next waits; nobody prepares further.
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                outOfMemory_ = true;
-                stopped_ = true;
-            }
-            roomReady_.notify_all();
-            layerReady_.notify_all();
-            return;
-        }
+        // Whatever this throws ends the preparation (work()): the layer stays unprepared, and
+        // the planning thread raises the exception again when it next acquires a layer.
+        prepare_(layer, slots_[layer]);
         bool wake = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -71,12 +68,12 @@ const PreparedLayer& BodyPreparation::acquire(int layer) {
         prepare_(layer, slots_[layer]);
         lock.lock();
         states_[layer] = State::Ready;
-    } else if (states_[layer] != State::Ready && !outOfMemory_) {
+    } else if (states_[layer] != State::Ready && !failure_) {
         awaited_ = layer;
-        layerReady_.wait(lock, [&] { return states_[layer] == State::Ready || outOfMemory_; });
+        layerReady_.wait(lock, [&] { return states_[layer] == State::Ready || failure_; });
         awaited_ = -1;
     }
-    if (outOfMemory_) throw std::bad_alloc();
+    if (failure_) std::rethrow_exception(failure_);
     return slots_[layer];
 }
 
@@ -102,6 +99,16 @@ void BodyPreparation::release(int layer) {
     // One worker for a few layers: it claims them one after the other without waiting, and
     // every wake-up may take the processor from the planning thread.
     if (wake) roomReady_.notify_one();
+}
+
+void BodyPreparation::fail(std::exception_ptr thrown) noexcept {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!failure_) failure_ = std::move(thrown);
+        stopped_ = true;
+    }
+    roomReady_.notify_all();
+    layerReady_.notify_all();
 }
 
 void BodyPreparation::stop() {

@@ -15,9 +15,16 @@
 // planning thread after it was handed over under the lock, and freed once planned (by a worker
 // where there is one, so that the allocator that made it frees it). At most twice the
 // look-ahead of slots hold fills at a time.
+//
+// Every wait ends however the thread waited for ends: a worker whose preparation throws
+// (anything, a shortage or another exception) marks the preparation failed under the lock and
+// wakes everyone, so the planning thread never waits for a layer nobody prepares any more and
+// nothing leaves a worker (a thread of a parallel region, which the runtime would end the
+// program for); the planning thread, done in any way, lets the workers go with stop().
 
 #include <array>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -68,11 +75,13 @@ public:
                     std::function<void(int layer, PreparedLayer& slot)> prepare);
 
     // Worker threads: prepare the next unclaimed layer, in layer order, until every layer is
-    // claimed or the planning stopped.
-    void work();
+    // claimed or the planning stopped. Throws nothing: what a preparation throws stops the
+    // preparation and goes to the planning thread.
+    void work() noexcept;
     // Planning thread, layers in order: the layer's prepared slot, waiting while a worker still
-    // prepares it, and preparing it here when no worker has claimed it yet. Throws
-    // std::bad_alloc once a worker ran out of memory (the workers have then stopped).
+    // prepares it, and preparing it here when no worker has claimed it yet. Once a worker's
+    // preparation failed (the workers have then stopped) it throws what that preparation threw:
+    // std::bad_alloc when it ran out of memory.
     const PreparedLayer& acquire(int layer);
     // Planning thread: the layer is planned; its slot is freed soon after (by a worker where
     // there is one).
@@ -83,6 +92,11 @@ public:
 
 private:
     enum class State : char { Unclaimed, Preparing, Ready, Released };
+
+    void prepareLayers();
+    // A worker ended by an exception: the first one is kept for the planning thread, every
+    // thread is let go.
+    void fail(std::exception_ptr thrown) noexcept;
 
     std::function<void(int, PreparedLayer&)> prepare_;
     std::vector<PreparedLayer> slots_;
@@ -100,6 +114,7 @@ private:
     int released_ = 0;           // layers planned; guarded by mutex_
     int freed_ = 0;              // layers whose slot was emptied; guarded by mutex_
     int lookahead_;
-    bool stopped_ = false;      // guarded by mutex_
-    bool outOfMemory_ = false;  // a worker's preparation failed; guarded by mutex_
+    bool stopped_ = false;  // guarded by mutex_
+    // What a worker's failed preparation threw; guarded by mutex_.
+    std::exception_ptr failure_;
 };

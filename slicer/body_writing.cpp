@@ -1,7 +1,6 @@
 #include "slicer/body_writing.h"
 
 #include <algorithm>
-#include <new>
 #include <utility>
 
 BodyWriting::BodyWriting(int capacity, std::function<void(BodyLayerWork&)> write,
@@ -47,15 +46,15 @@ bool BodyWriting::take(BodyLayerWork& out, bool wait) {
     {
         std::unique_lock<std::mutex> lock(mutex_);
         if (taken_ == submitted_) return false;
-        if (wait && timed_ == taken_ && !outOfMemory_) {
+        if (wait && timed_ == taken_ && !failure_) {
             // Helpers left asleep until a batch gathered must go on now.
             if (writerWaiting_) writerReady_.notify_one();
             if (timerWaiting_) timerReady_.notify_one();
             takerWaiting_ = true;
-            takerReady_.wait(lock, [&] { return timed_ > taken_ || outOfMemory_; });
+            takerReady_.wait(lock, [&] { return timed_ > taken_ || failure_; });
             takerWaiting_ = false;
         }
-        if (outOfMemory_) throw std::bad_alloc();
+        if (failure_) std::rethrow_exception(failure_);
         if (timed_ == taken_) return false;
         index = taken_;
     }
@@ -65,7 +64,15 @@ bool BodyWriting::take(BodyLayerWork& out, bool wait) {
     return true;
 }
 
-void BodyWriting::work(Step step) {
+void BodyWriting::work(Step step) noexcept {
+    try {
+        doStep(step);
+    } catch (...) {
+        fail(std::current_exception());
+    }
+}
+
+void BodyWriting::doStep(Step step) {
     const bool writing = step != Step::Time;
     // A writing thread without a timing thread beside it times each layer it wrote.
     const bool alsoTime = step == Step::WriteAndTime;
@@ -86,22 +93,13 @@ void BodyWriting::work(Step step) {
             if (stopped_) return;
             index = writing ? written_ : timed_;
         }
-        try {
-            if (writing) {
-                write_(slot(index));
-                if (alsoTime) time_(slot(index));
-            } else {
-                time_(slot(index));
-            }
-        } catch (const std::bad_alloc&) {
-            // The calling thread raises it again when it next takes a layer.
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                outOfMemory_ = true;
-                stopped_ = true;
-            }
-            wakeAll();
-            return;
+        // Whatever this throws ends the helper (work()): the calling thread raises it again
+        // when it next takes a layer.
+        if (writing) {
+            write_(slot(index));
+            if (alsoTime) time_(slot(index));
+        } else {
+            time_(slot(index));
         }
         bool wakeTimer = false;
         bool wakeTaker = false;
@@ -120,6 +118,15 @@ void BodyWriting::work(Step step) {
         if (wakeTimer) timerReady_.notify_one();
         if (wakeTaker) takerReady_.notify_one();
     }
+}
+
+void BodyWriting::fail(std::exception_ptr thrown) noexcept {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!failure_) failure_ = std::move(thrown);
+        stopped_ = true;
+    }
+    wakeAll();
 }
 
 void BodyWriting::stop() {

@@ -19,9 +19,16 @@
 // a helper is told them when it starts (work's step), the calling thread how many helpers run
 // (setHelpers); no thread reads what another one was told, so the helpers may start before or
 // after the calling thread learns the count.
+//
+// Every wait ends however the thread waited for ends: a helper whose step throws (anything, a
+// shortage or another exception) marks the writing failed under the lock and wakes everyone,
+// so the calling thread never waits for a layer nobody writes or times any more and nothing
+// leaves a helper (a thread of a parallel region, which the runtime would end the program for);
+// the calling thread, done in any way, lets the helpers go with stop().
 
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -69,12 +76,14 @@ public:
     // Calling thread: hands the next layer over; there must be room (inFlight() < capacity).
     void submit(BodyLayerWork work);
     // Calling thread: the oldest layer in flight, once timed. With wait false it returns false
-    // at once when that layer is not ready; either way false when nothing is in flight. Throws
-    // std::bad_alloc once a helper ran out of memory (the helpers have then stopped).
+    // at once when that layer is not ready; either way false when nothing is in flight. Once a
+    // helper's step failed (the helpers have then stopped) it throws what that step threw:
+    // std::bad_alloc when it ran out of memory.
     bool take(BodyLayerWork& out, bool wait);
     // Helper threads: do the step for the layers in order until stopped. With one helper it
-    // runs WriteAndTime, with two one runs Write and the other Time.
-    void work(Step step);
+    // runs WriteAndTime, with two one runs Write and the other Time. Throws nothing: what a
+    // step throws stops the helpers and goes to the calling thread.
+    void work(Step step) noexcept;
     // No further layer is wanted: the helpers finish the layer in hand and return.
     void stop();
 
@@ -86,6 +95,10 @@ private:
     std::function<void(BodyLayerWork&)> write_;
     std::function<void(BodyLayerWork&)> time_;
     std::vector<BodyLayerWork> slots_;  // layer n in slot n % capacity
+    void doStep(Step step);
+    // A helper ended by an exception: the first one is kept for the calling thread, every
+    // thread is let go.
+    void fail(std::exception_ptr thrown) noexcept;
     void wakeAll();
 
     // A sleeping helper is woken once this many layers wait for it (or the calling thread
@@ -97,7 +110,7 @@ private:
     // One condition per waiting thread, each notified only while that thread sleeps.
     std::condition_variable writerReady_;  // a layer was submitted, or stop
     std::condition_variable timerReady_;   // a layer was written, or stop
-    std::condition_variable takerReady_;   // a layer was timed, or out of memory
+    std::condition_variable takerReady_;   // a layer was timed, or a helper failed
     bool writerWaiting_ = false;           // guarded by mutex_
     bool timerWaiting_ = false;            // guarded by mutex_
     bool takerWaiting_ = false;            // guarded by mutex_
@@ -106,6 +119,6 @@ private:
     long timed_ = 0;                       // guarded by mutex_
     long taken_ = 0;                       // guarded by mutex_
     bool stopped_ = false;                 // guarded by mutex_
-    bool outOfMemory_ = false;             // guarded by mutex_
+    std::exception_ptr failure_;           // what a failed step threw; guarded by mutex_
     int helpers_ = 0;                      // the calling thread's, set before its first submit
 };

@@ -12,7 +12,9 @@
 // ahead (BodyPreparation). Planning a layer never waits for the text of the one before: where
 // that layer leaves the head follows from its plan. While the body runs the emitter belongs to
 // the writing thread; the calling thread only passes captured text on to the file. The helpers
-// stop when the calling thread stops them, for any reason.
+// stop when the calling thread stops them, however its planning ended; a helper that fails (in
+// any way) stops the others and its exception reaches the calling thread at its next hand-over,
+// so no thread of the region waits for one that has ended and no exception leaves the region.
 
 #include <omp.h>
 
@@ -186,11 +188,10 @@ bool ZELKfffProcessor::writeGcode(VolumeContainer& scene) {
         if (thread == 0) {
             writing.setHelpers(helpers);
             memory.run([&] { outcome = planBodyLayers(scene, run, preparation, writing); });
-            // No layer will be taken any more: the helpers must not wait for that.
-            if (memory.failed()) {
-                preparation.stop();
-                writing.stop();
-            }
+            // However the planning ended (every layer passed on, cancelled, refused, thrown), no
+            // layer will be prepared or taken any more: the helpers must not wait for one.
+            preparation.stop();
+            writing.stop();
         } else if (thread == 1) {
             writing.work(helpers == 1 ? BodyWriting::Step::WriteAndTime : BodyWriting::Step::Write);
         } else if (thread == 2) {

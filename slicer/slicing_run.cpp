@@ -10,9 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <new>
-#include <thread>
 #include <utility>
 
 #include "base/thread_start.h"
@@ -30,25 +28,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A thread that is joined on every way out of the scope that holds it: an exception that passed
-// a joinable std::thread would end the program.
-class JoinedThread {
-public:
-    JoinedThread() = default;
-    ~JoinedThread() { join(); }
-    JoinedThread(const JoinedThread&) = delete;
-    JoinedThread& operator=(const JoinedThread&) = delete;
-
-    // Throws std::bad_alloc, with no thread started, when the system refuses the thread.
-    void start(std::function<void()> work) { thread_ = startThread(std::move(work)); }
-    void join() {
-        if (thread_.joinable()) thread_.join();
-    }
-
-private:
-    std::thread thread_;
-};
 
 // Times the steps of one run on a monotonic clock.
 class StepClock {
@@ -357,20 +336,13 @@ SlicingRunResult SlicingRun::runSteps(const SliceProfileForCommon& common,
         return fail("finished file could not be written");
     // Removing the body file frees as many blocks as the finished file holds, which on some file
     // systems takes as long as the check below: the two run side by side. Without a thread for
-    // it the removal comes first. Memory running short on the thread ends the run as it would
-    // here, once the thread is joined; it is joined however the check ends (the check may run
-    // short of memory too).
+    // it the removal comes first. Whatever the removal throws (memory running short on the
+    // thread) ends the run as it would here, once the thread is joined; it is joined however
+    // the check ends (the check may run short of memory too).
     const QString bodyPath = processor_.bodyTempPath;
-    bool removalRanShort = false;  // the thread's until it is joined
     JoinedThread bodyRemoval;
     try {
-        bodyRemoval.start([bodyPath, &removalRanShort] {
-            try {
-                QFile::remove(bodyPath);
-            } catch (const std::bad_alloc&) {
-                removalRanShort = true;
-            }
-        });
+        bodyRemoval.start([bodyPath] { QFile::remove(bodyPath); });
     } catch (const std::bad_alloc&) {
         QFile::remove(bodyPath);
     }
@@ -380,7 +352,6 @@ SlicingRunResult SlicingRun::runSteps(const SliceProfileForCommon& common,
         firstLineOutsideThePrinter(processor_.finalTempPath, processor_.finishedBodyOffset,
                                    processor_.finishedBodySize, currentMachineProfile);
     bodyRemoval.join();
-    if (removalRanShort) throw std::bad_alloc();
     if (outside.readFailed) return fail("finished file could not be read");
     if (outside.found()) {
         const QString text = QString::fromStdString(outside.text);

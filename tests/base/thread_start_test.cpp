@@ -1,6 +1,7 @@
 // Threads the system refuses: std::thread's failure and the OpenMP runtime's (which ends the
 // program) both become std::bad_alloc where the operation can still stop, and a parallel team
-// that already runs is not started again.
+// that already runs is not started again. A thread whose work throws hands that to the thread
+// that joins it, never ends the program.
 
 #include "base/thread_start.h"
 
@@ -16,7 +17,10 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <new>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "tests/common/test_support.h"
@@ -84,6 +88,57 @@ TEST(ThreadStart, ARefusedThreadIsBadAllocAndAStartedOneRuns) {
 // The runtime's workers, once made sure of, serve every later region of that size without a
 // thread start; a smaller team in between lets the runtime end workers, and the next check then
 // finds out again whether the system gives them.
+// Whatever the work throws is raised by the join on the joining thread; a scope left by another
+// exception while the thread runs joins it and drops what it threw; a refused thread is
+// std::bad_alloc with nothing to join.
+TEST(JoinedThread, WhatTheWorkThrowsIsRaisedByTheJoin) {
+    const struct {
+        const char* thrown;
+        std::function<void()> work;
+        std::string caught;
+    } rows[] = {
+        {"nothing", [] {}, "nothing"},
+        {"std::bad_alloc", [] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {"std::runtime_error", [] { throw std::runtime_error("removal failed"); },
+         "removal failed"},
+        {"no std::exception", [] { throw 3; }, "3"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.thrown);
+        std::string caught = "nothing";
+        JoinedThread thread;
+        thread.start(row.work);
+        try {
+            thread.join();
+        } catch (const std::bad_alloc&) {
+            caught = "std::bad_alloc";
+        } catch (const std::runtime_error& error) {
+            caught = error.what();
+        } catch (int value) {
+            caught = std::to_string(value);
+        }
+        EXPECT_EQ(caught, row.caught);
+        thread.join();  // joined once: nothing more to wait for or raise
+
+        bool left = false;
+        try {
+            JoinedThread running;
+            running.start(row.work);
+            throw std::logic_error("the scope is left");
+        } catch (const std::logic_error&) {
+            left = true;
+        }
+        EXPECT_TRUE(left);
+    }
+
+    ScopedThreadStartFault refused;
+    JoinedThread thread;
+    bool ran = false;
+    EXPECT_THROW(thread.start([&ran] { ran = true; }), std::bad_alloc);
+    thread.join();
+    EXPECT_FALSE(ran);
+}
+
 TEST(ThreadStart, AParallelTeamIsStartedOnlyWhenItsWorkersAreNotAllRunning) {
     ScopedThreadCount threads(4);
     ensureParallelTeam();

@@ -1,5 +1,6 @@
 // The body file writer stores what it is handed in order with CR LF line ends, keeps going
-// after the caller's buffers are reused, and reports every failure at the close.
+// after the caller's buffers are reused, reports every failure at the close, and never holds
+// the caller once its thread has failed.
 
 #include "gcode/body_file_writer.h"
 
@@ -7,6 +8,12 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "tests/common/test_support.h"
@@ -58,6 +65,73 @@ TEST(BodyFileWriter, FailuresReachTheClose) {
     writer.hand(text);
     EXPECT_TRUE(writer.close());
     EXPECT_EQ(testsupport::readAll(path), "G28\r\n");
+}
+
+// The writer thread fails on the first buffer, in the way the row names, once the caller has
+// filled the queue and comes to hand on more: the caller never waits for room the thread will
+// not make (a watchdog ends the test that would), the close reports the failure and closes the
+// file, and the next open starts afresh.
+TEST(BodyFileWriter, AWriterThreadThatFailsNeverHoldsTheCaller) {
+    const testsupport::Watchdog watchdog("handing text to a failed writer thread");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    enum class Close { False, OutOfMemory };
+    const struct {
+        const char* thrown;
+        std::function<void()> raise;
+        Close close;
+    } rows[] = {
+        {"std::bad_alloc", [] { throw std::bad_alloc(); }, Close::OutOfMemory},
+        {"std::runtime_error", [] { throw std::runtime_error("disk went away"); }, Close::False},
+        {"no std::exception", [] { throw 5; }, Close::False},
+    };
+    // Far longer than the caller takes to hand on five buffers on the slowest machine the tests
+    // run on: the row fails on a wait that ran out rather than hang.
+    constexpr auto kHeldBound = std::chrono::seconds(20);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.thrown);
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool queueFull = false;
+        BodyFileWriter writer;
+        writer.setStoreHookForTesting([&](long buffer) {
+            if (buffer != 0) return;
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait_for(lock, kHeldBound, [&] { return queueFull; });
+            lock.unlock();
+            row.raise();
+        });
+        const QString path = dir.filePath(QStringLiteral("body.tempGcodeI"));
+        ASSERT_TRUE(writer.open(path));
+        // The thread holds the first buffer; the next four fill the queue.
+        for (int n = 0; n < 5; ++n) {
+            std::string text(1000, '\n');
+            writer.hand(text);
+        }
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            queueFull = true;
+        }
+        changed.notify_all();
+        for (int n = 0; n < 64; ++n) {
+            std::string text(1 << 16, '\n');
+            writer.hand(text);
+            EXPECT_TRUE(text.empty());
+        }
+        if (row.close == Close::OutOfMemory) {
+            EXPECT_THROW(writer.close(), std::bad_alloc);
+        } else {
+            EXPECT_FALSE(writer.close());
+        }
+        EXPECT_FALSE(writer.isOpen());
+
+        writer.setStoreHookForTesting(nullptr);
+        ASSERT_TRUE(writer.open(path));
+        std::string text = "G28\n";
+        writer.hand(text);
+        EXPECT_TRUE(writer.close());
+        EXPECT_EQ(testsupport::readAll(path), "G28\r\n");
+    }
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The hand-over of the body's layers between the planning thread and its helpers: every layer
 // written once and timed once, in order, never more in flight than the capacity, with no, one
-// or two helper threads; memory running out on a helper reaches the caller; a stop lets every
-// helper go. A hand-over that deadlocks fails the running test by name (DeadlockWatchdog).
+// or two helper threads; memory running out, or any other failure, on a helper reaches the
+// caller; a stop lets every helper go. A hand-over that deadlocks fails the running test by name
+// (DeadlockWatchdog).
 
 #include "slicer/body_writing.h"
 
 #include <gtest/gtest.h>
 
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -113,6 +115,47 @@ TEST(BodyWriting, MemoryRunningOutOnAHelperReachesTheCaller) {
             writing.stop();
             threads.join();  // a helper left waiting would hang here
             watchdog.progressed();
+        }
+    }
+}
+
+// A step that throws anything else ends its helper the same way: the caller, waiting for the
+// layer or coming to take it, gets what was thrown, and every helper returns without a stop.
+TEST(BodyWriting, AnyOtherFailureOnAHelperReachesTheCaller) {
+    DeadlockWatchdog watchdog;
+    for (const int helpers : {1, 2}) {
+        for (const bool inWriting : {true, false}) {
+            for (const bool standard : {true, false}) {
+                SCOPED_TRACE(helpers * 100 + inWriting * 10 + standard);
+                auto step = [standard](bool fails) {
+                    return [fails, standard](BodyLayerWork& work) {
+                        if (!fails || work.layer != 2) return;
+                        if (standard) throw std::runtime_error("layer 2 failed");
+                        throw work.layer;
+                    };
+                };
+                BodyWriting writing(3, step(inWriting), step(!inWriting));
+                Helpers threads(writing, helpers);
+                std::string thrown = "nothing";
+                try {
+                    for (int layer = 0; layer < 10; ++layer) {
+                        BodyLayerWork taken;
+                        while (writing.inFlight() >= writing.capacity()) writing.take(taken, true);
+                        BodyLayerWork work;
+                        work.layer = layer;
+                        writing.submit(std::move(work));
+                    }
+                    BodyLayerWork taken;
+                    while (writing.inFlight() > 0) writing.take(taken, true);
+                } catch (const std::runtime_error& error) {
+                    thrown = error.what();
+                } catch (int layer) {
+                    thrown = "layer " + std::to_string(layer);
+                }
+                EXPECT_EQ(thrown, standard ? "layer 2 failed" : "layer 2");
+                threads.join();  // no stop: the failure itself lets the helpers go
+                watchdog.progressed();
+            }
         }
     }
 }
