@@ -624,17 +624,34 @@ bool ProfileManager::saveRecentProfiles(const QString& mode, int cartridgeCount)
     if (mode == QLatin1String("easy")) return true;
     if (!profiles || !common) return false;
     // A cartridge that holds the built-in values of a damaged slicing profile of the printer's
-    // folder would keep them as the user's own (and the common values built from them), read
-    // whole at the next start without a word and with nothing refused: the recent files stay
-    // as they were.
-    const int held = std::min(cartridgeCount, static_cast<int>(profiles->size()));
-    for (int n = 0; n < held; ++n) {
+    // folder would keep them as the user's own, read whole at the next start without a word and
+    // with nothing refused: its recent file stays as it was (or absent), so that the next start
+    // reads its earlier one, or the shipped file again. The other cartridges are the user's.
+    const int count = std::min(cartridgeCount, static_cast<int>(profiles->size()));
+    QVector<int> kept;
+    QString builtIn;
+    for (int n = 0; n < count; ++n) {
         const QString& damaged = (*profiles)[static_cast<size_t>(n)].builtInForDamaged;
-        if (damaged.isEmpty()) continue;
-        profiletext::report(
-            QStringLiteral("Recent profiles not saved : built-in values in place of ") + damaged);
-        return false;
+        if (damaged.isEmpty()) {
+            kept.append(n);
+            continue;
+        }
+        if (builtIn.isEmpty()) builtIn = damaged;
+        profiletext::report(QStringLiteral("Recent profile of cartridge ") +
+                            QString::number(n + 1) +
+                            QStringLiteral(" not saved : built-in values in place of ") + damaged);
     }
+    // The common values are gathered from the cartridges (most from the first, the raft and the
+    // support settings from their cartridges, the bed from the hottest, the tower from the
+    // highest-ranked material), at the load and again in the settings dialogs, and nothing tells
+    // which of them came from the built-in ones: while a cartridge holds them, the recent common
+    // file stays as it was too.
+    if (!builtIn.isEmpty()) {
+        profiletext::report(
+            QStringLiteral("Recent common profile not saved : built-in values in place of ") +
+            builtIn);
+    }
+    if (kept.isEmpty() && !builtIn.isEmpty()) return true;
     const QString folder = appGlobals.recentProfileFolder;
     if (folder.isEmpty()) {
         profiletext::report(QStringLiteral("Profile saving failure : no recent profile folder"));
@@ -642,12 +659,12 @@ bool ProfileManager::saveRecentProfiles(const QString& mode, int cartridgeCount)
     }
     makeFolderIfMissing(folder);
     bool ok = true;
-    const int count = std::min(cartridgeCount, static_cast<int>(profiles->size()));
-    for (int n = 0; n < count; ++n) {
+    for (int n : kept) {
         if (!(*profiles)[static_cast<size_t>(n)].save(
                 inFolder(folder, recentProfileFileName(n + 1))))
             ok = false;
     }
-    if (!common->save(inFolder(folder, recentCommonProfileFileName))) ok = false;
+    if (builtIn.isEmpty() && !common->save(inFolder(folder, recentCommonProfileFileName)))
+        ok = false;
     return ok;
 }

@@ -105,9 +105,10 @@ public:
     // What the main window's saveRecentProfile does: nothing in easy mode; otherwise writes
     // "recent_profile_setting_value_<n>.ini" (n from 1) for the first cartridgeCount profiles
     // and "recent_profile_setting_common_value.ini" into the recent profile folder, which is
-    // created when missing. False when a file could not be written (each failure is reported),
-    // and, writing nothing, while a cartridge holds the built-in values in place of a damaged
-    // slicing profile of the printer's folder (SliceProfile::builtInForDamaged).
+    // created when missing. A cartridge that holds the built-in values in place of a damaged
+    // slicing profile of the printer's folder (SliceProfile::builtInForDamaged) is not written,
+    // nor, while one does, the common file: those files stay as they were (or absent), and each
+    // is logged. False when a file could not be written (each failure is reported).
     bool saveRecentProfiles(const QString& mode, int cartridgeCount);
 
     // A file the user or the program may have changed by hand, read into profile and held to

@@ -2,10 +2,11 @@
 // is a folder, not a file, lets the window start with the built-in values, names the file and
 // what is in its place, refuses every slicing run and Save G-code without a question, and leaves
 // the other model choosable; so does an empty slicing profile, whose built-in values are not
-// kept as the recent ones; several damaged files at start come as one notice naming each;
-// OK in the printer settings takes a mended file over, whichever of the model's files it is. A
-// saved model whose machine description is gone takes the first start's way, naming the file:
-// the one model left is taken, or the chooser offers the models that can be used.
+// kept as the recent ones (nor the common one) while a cartridge on a whole file is; several
+// damaged files at start come as one notice naming each; OK in the printer settings takes a
+// mended file over, whichever of the model's files it is. A saved model whose machine
+// description is gone takes the first start's way, naming the file: the one model left is taken,
+// or the chooser offers the models that can be used.
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <ostream>
 
 #include "app/dialogs/select_model_dialog.h"
 #include "app/mainwindow/tavinp.h"
 #include "profiles/machine_profile.h"
+#include "profiles/profile_manager.h"
 #include "settingsui/dialogs/profile_setting_machine_dlg.h"
+#include "settingsui/dialogs/profile_setting_multi_dlg.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/profile_commands_fixture.h"
 #include "tests/common/test_support.h"
@@ -255,6 +261,207 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SlicingProfileAtStart{"empty", false, "msgFileDamageEmpty"},
                       SlicingProfileAtStart{"missing", true, "msgFileDamageMissing"}),
     [](const ::testing::TestParamInfo<SlicingProfileAtStart>& info) {
+        return std::string(info.param.name);
+    });
+
+// The ways the window saves the recent profiles: at quit, before the easy-mode profiles replace
+// the advanced ones, and before OK in the printer settings loads another printer model's
+// profiles, or this one's anew (which, while a file of it is damaged, OK always does).
+enum class SavedBy { Quit, SwitchToEasyMode, OtherPrinterModel, SamePrinterModel };
+
+// How the user changes a cartridge's print temperature: typed into the advanced settings, or by
+// importing a profile that holds it.
+enum class ChangedBy { SettingsDialog, Import };
+
+// MK320 in advanced mode with PLA's shipped values emptied, and one cartridge on their built-in
+// values: the one without a recent profile of its own at start (whose shipped PLA values stand in
+// for it), or, when it had one, after Reset read PLA's file again for it. The other cartridge
+// holds a recent ABS profile, whose print temperature the user changes. Wherever the recent
+// profiles are saved, that one is saved with the user's change; the cartridge on the built-in
+// values keeps its earlier recent file, or gets none, and so does the common file gathered from
+// both.
+struct OneCartridgeOnBuiltInValues {
+    const char* name;
+    int builtIn;     // the cartridge (from 0) on the built-in values
+    bool hadRecent;  // it had a recent file, and Reset puts it on the built-in values
+    bool hadCommon;  // a recent common file was there before
+    ChangedBy changedBy;
+    SavedBy savedBy;
+};
+
+void PrintTo(const OneCartridgeOnBuiltInValues& row, std::ostream* out) { *out << row.name; }
+
+class OneCartridgeOnBuiltInValuesTest
+    : public DamagedPrinterFilesTest,
+      public ::testing::WithParamInterface<OneCartridgeOnBuiltInValues> {
+protected:
+    QString recentFolder() const {
+        return folders.dataFolder() + QStringLiteral("/profile/MK320/");
+    }
+
+    // The recent files as they are now; a missing one is not listed.
+    QMap<QString, QByteArray> recentFiles() const {
+        QMap<QString, QByteArray> files;
+        for (const QString& name :
+             {recentProfileFileName(1), recentProfileFileName(2), recentCommonProfileFileName}) {
+            const QString path = recentFolder() + name;
+            if (QFile::exists(path)) files.insert(name, testsupport::readAll(path));
+        }
+        return files;
+    }
+
+    // Opens the advanced settings, picks the cartridge in its list, types the print temperature
+    // into its page and presses OK.
+    void changePrintTemperature(int cartridge, const QString& typed) {
+        ui().settingIcon->click();
+        auto* dialog = shown<ProfileSettingMultiDlg>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("listWidget_cartridge_list"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->count(), cartridge);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(cartridge)).center());
+        ASSERT_EQ(list->currentRow(), cartridge);
+        typeAndLeave(dialog, "doubleSpinBox_print_temperature", typed);
+        press(dialog, "pushButton_ok");
+        ASSERT_EQ(shown<ProfileSettingMultiDlg>(), nullptr)
+            << messages.join(QLatin1Char('|')).toStdString();
+    }
+
+    // Imports the shipped ABS profile with that print temperature into the cartridge.
+    void importPrintTemperature(int cartridge, const QByteArray& temperature) {
+        QByteArray text =
+            testsupport::readAll(shippedFile("MK320", "profile_setting_value_ABS.ini"));
+        ASSERT_TRUE(testsupport::replaceInProfileLine(text, "print_temperature", temperature,
+                                                      testsupport::ProfileLinePart::Value));
+        chosenFile = QDir(folders.root()).filePath(QStringLiteral("mine.ini"));
+        ASSERT_TRUE(testsupport::writeAll(chosenFile, text));
+        messages.clear();
+        choose(ui().actionImport_Profile, cartridge);
+        ASSERT_EQ(messages, QStringList{profilecommands::tx("MainMsgN")})
+            << messages.join(QLatin1Char('|')).toStdString();
+    }
+
+    void chooseInPrinterSettings(const QString& model) {
+        ui().actionMachine_Setting->trigger();
+        auto* dialog = shown<ProfileSettingMachineDlg>();
+        ASSERT_NE(dialog, nullptr);
+        auto* models = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_machineList"));
+        ASSERT_NE(models, nullptr);
+        const int index = models->findText(model);
+        ASSERT_GE(index, 0);
+        models->setCurrentIndex(index);
+        press(dialog, "pushButton_ok");
+        ASSERT_EQ(window->m_Model, model);
+    }
+};
+
+TEST_P(OneCartridgeOnBuiltInValuesTest, TheOtherCartridgeIsSavedAndNothingOfTheBuiltInValues) {
+    const OneCartridgeOnBuiltInValues& row = GetParam();
+    const int builtIn = row.builtIn;
+    const int other = 1 - builtIn;
+
+    // A session before, with every file whole, saved both cartridges (PLA) and the common file;
+    // then the other cartridge was given a profile of ABS.
+    open("MK320", "advanced");
+    window.reset();
+    const QString recent = recentFolder();
+    ASSERT_TRUE(testsupport::writeAll(
+        recent + recentProfileFileName(other + 1),
+        testsupport::readAll(shippedFile("MK320", "profile_setting_value_ABS.ini"))));
+    if (!row.hadRecent) {
+        ASSERT_TRUE(QFile::remove(recent + recentProfileFileName(builtIn + 1)));
+    }
+    if (!row.hadCommon) {
+        ASSERT_TRUE(QFile::remove(recent + recentCommonProfileFileName));
+    }
+    const QMap<QString, QByteArray> before = recentFiles();
+    ASSERT_EQ(before.size(), 1 + (row.hadRecent ? 1 : 0) + (row.hadCommon ? 1 : 0));
+
+    const QString values = shippedFile("MK320", "profile_setting_value_PLA.ini");
+    ASSERT_TRUE(testsupport::writeAll(values, QByteArray()));
+    openAndWaitForNotice(
+        "MK320",
+        QStringLiteral("one_cartridge_on_built_in_values_%1.png").arg(QLatin1String(row.name)));
+    if (row.hadRecent) {
+        messages.clear();
+        ui().actionReset_Profile->trigger();
+        ASSERT_TRUE(messages.contains(profilecommands::tx("MainMsgC")))
+            << messages.join(QLatin1Char('|')).toStdString();
+    }
+    ASSERT_EQ(window->m_SliceProfiles.size(), 2u);
+    ASSERT_EQ(window->m_SliceProfiles[static_cast<size_t>(other)].filament_material, "ABS");
+    ASSERT_EQ(window->m_SliceProfiles[static_cast<size_t>(builtIn)].builtInForDamaged, values);
+    ASSERT_TRUE(window->m_SliceProfiles[static_cast<size_t>(other)].builtInForDamaged.isEmpty());
+
+    // The user's change, within ABS's 220 to 260.
+    if (row.changedBy == ChangedBy::SettingsDialog) {
+        ASSERT_NO_FATAL_FAILURE(changePrintTemperature(other, QStringLiteral("247")));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(importPrintTemperature(other, "247"));
+    }
+    ASSERT_DOUBLE_EQ(window->m_SliceProfiles[static_cast<size_t>(other)].print_temperature.value,
+                     247);
+
+    messages.clear();
+    switch (row.savedBy) {
+        case SavedBy::Quit:
+            EXPECT_TRUE(window->close());
+            EXPECT_EQ(messages, QStringList{profilecommands::tx("MainMsgR")});
+            window.reset();
+            break;
+        case SavedBy::SwitchToEasyMode:
+            ui().actionEasy_Mode->trigger();
+            ASSERT_EQ(window->m_Mode, "easy");
+            break;
+        case SavedBy::OtherPrinterModel:
+            ASSERT_NO_FATAL_FAILURE(chooseInPrinterSettings(QStringLiteral("MK310")));
+            break;
+        case SavedBy::SamePrinterModel:
+            ASSERT_NO_FATAL_FAILURE(chooseInPrinterSettings(QStringLiteral("MK320")));
+            // Read back from the recent file just saved, the user's change stays in force.
+            EXPECT_DOUBLE_EQ(
+                window->m_SliceProfiles[static_cast<size_t>(other)].print_temperature.value, 247);
+            EXPECT_EQ(window->m_SliceProfiles[static_cast<size_t>(builtIn)].builtInForDamaged,
+                      values);
+            break;
+    }
+
+    QMap<QString, QByteArray> after = recentFiles();
+    const QByteArray saved = after.take(recentProfileFileName(other + 1));
+    QStringList temperatures;  // the value word of each print temperature line
+    for (const QByteArray& line : saved.split('\n')) {
+        if (line.startsWith("print_temperature:"))
+            temperatures << QString::fromLatin1(line).section(QLatin1Char(' '), 1, 1);
+    }
+    EXPECT_EQ(temperatures, QStringList{QStringLiteral("247")}) << saved.toStdString();
+    // The cartridge on the built-in values and the common file as they were, or still absent.
+    QMap<QString, QByteArray> kept = before;
+    kept.remove(recentProfileFileName(other + 1));
+    EXPECT_EQ(after.keys(), kept.keys());
+    for (const QString& name : kept.keys())
+        EXPECT_TRUE(after.value(name) == kept.value(name)) << name.toStdString() << " written";
+}
+
+// The first row has only the second cartridge on the built-in values: a save that looked at the
+// first cartridge alone would keep them.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OneCartridgeOnBuiltInValuesTest,
+    ::testing::Values(
+        OneCartridgeOnBuiltInValues{"SecondAtQuit", 1, false, true, ChangedBy::SettingsDialog,
+                                    SavedBy::Quit},
+        OneCartridgeOnBuiltInValues{"FirstAtQuit", 0, false, false, ChangedBy::Import,
+                                    SavedBy::Quit},
+        OneCartridgeOnBuiltInValues{"SecondAfterResetAtQuit", 1, true, true, ChangedBy::Import,
+                                    SavedBy::Quit},
+        OneCartridgeOnBuiltInValues{"FirstAfterResetAtSwitchToEasyMode", 0, true, true,
+                                    ChangedBy::Import, SavedBy::SwitchToEasyMode},
+        OneCartridgeOnBuiltInValues{"SecondAtSwitchToOtherPrinterModel", 1, false, false,
+                                    ChangedBy::Import, SavedBy::OtherPrinterModel},
+        OneCartridgeOnBuiltInValues{"FirstAtOkInThePrinterSettings", 0, false, true,
+                                    ChangedBy::SettingsDialog, SavedBy::SamePrinterModel}),
+    [](const ::testing::TestParamInfo<OneCartridgeOnBuiltInValues>& info) {
         return std::string(info.param.name);
     });
 
