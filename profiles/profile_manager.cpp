@@ -283,6 +283,8 @@ void ProfileManager::keepCommonWithinCartridgeLimits(const SliceProfileForCommon
     SliceProfile probe = profiles->front();
     common->applyTo(probe);
     probe.readWithoutValue = common->readWithoutValue;
+    // A line the common file lacks keeps the rebuilt value, which is no built-in one.
+    probe.builtInValues.clear();
     AdjustedSettings changed = probe.keepWithinLimitsOf(
         limits, cartridgeCount(), shippedSettingRanges(appGlobals.modelProfileFolder));
     attributeToFile(changed, file);
