@@ -1277,3 +1277,68 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TowerSizesRow>& info) {
         return std::string(info.param.name);
     });
+
+namespace {
+
+// MK320's shipped PLA values missing, each cartridge read in the given mode: from a recent file
+// of the given material in advanced mode, from the PLA preset in easy mode.
+struct MissingPlaRow {
+    const char* name;
+    const char* mode;
+    const char* material;  // of the recent files
+    bool ownFileEmptied;   // the material's own value file emptied
+    bool plaRead;          // PLA's file is read for the limits
+};
+
+void PrintTo(const MissingPlaRow& row, std::ostream* out) { *out << row.name; }
+
+class MissingPlaForLimits : public ProfileManagerTest,
+                            public ::testing::WithParamInterface<MissingPlaRow> {};
+
+}  // namespace
+
+// PLA's file is the last one a material's limits fall back to: missing where it is read for
+// them, it is damaged like one that cannot be read there too, told once and listed, so that no
+// run slices until it is back. A material whose own file is whole never reads it.
+TEST_P(MissingPlaForLimits, IsToldAndListedWhereItIsRead) {
+    const MissingPlaRow& row = GetParam();
+    useShippedFolder(QStringLiteral("MK320"));
+    const QString pla = modelFile(QStringLiteral("profile_setting_value_PLA.ini"));
+    const QString own =
+        modelFile(QStringLiteral("profile_setting_value_%1.ini").arg(QLatin1String(row.material)));
+    ASSERT_TRUE(QFile::remove(pla));
+    if (row.ownFileEmptied) writeModelFile(QFileInfo(own).fileName(), QByteArray());
+    for (int n = 1; n <= 2; ++n) {
+        SliceProfile recent = named(QLatin1String(row.material), QStringLiteral("Mine"));
+        ASSERT_TRUE(recent.save(tempFile(QStringLiteral("recent.ini"))));
+        writeRecentFile(recentProfileFileName(n), readAll(tempFile(QStringLiteral("recent.ini"))));
+    }
+
+    ProfileManager loader = manager();
+    bool loaded = false;
+    capturedStdout([&] { loaded = loader.loadAllProfiles(QLatin1String(row.mode), true); });
+    ASSERT_TRUE(loaded);
+    const AdjustedSetting missing =
+        replacedFile(pla, FileReplacement::BuiltInProfile, FileDamage::Missing);
+    EXPECT_EQ(loader.adjustments().count(missing), row.plaRead ? 1 : 0)
+        << adjustedEntries(loader.adjustments()).join('|').toStdString();
+    EXPECT_EQ(currentMachineProfile.damagedProfileFiles.contains(QDir::cleanPath(pla)),
+              row.plaRead);
+    if (row.ownFileEmptied) {
+        EXPECT_TRUE(loader.adjustments().contains(
+            replacedFile(own, FileReplacement::BuiltInProfile, FileDamage::Empty)));
+    }
+    if (!row.plaRead) {
+        EXPECT_EQ(damagedPrinterFile(currentMachineProfile), QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MissingPlaForLimits,
+    ::testing::Values(MissingPlaRow{"OwnFileWhole", "advanced", "ABS", false, false},
+                      MissingPlaRow{"NoOwnFile", "advanced", "NYLON", false, true},
+                      MissingPlaRow{"OwnFileEmpty", "advanced", "ABS", true, true},
+                      MissingPlaRow{"EasyPreset", "easy", "PLA", false, true}),
+    [](const ::testing::TestParamInfo<MissingPlaRow>& info) {
+        return std::string(info.param.name);
+    });
