@@ -283,6 +283,8 @@ void ProfileManager::keepCommonWithinCartridgeLimits(const SliceProfileForCommon
     SliceProfile probe = profiles->front();
     common->applyTo(probe);
     probe.readWithoutValue = common->readWithoutValue;
+    // A line the common file lacks keeps the rebuilt value, which is no built-in one.
+    probe.builtInValues.clear();
     AdjustedSettings changed = probe.keepWithinLimitsOf(
         limits, cartridgeCount(), shippedSettingRanges(appGlobals.modelProfileFolder));
     attributeToFile(changed, file);
@@ -373,7 +375,15 @@ bool ProfileManager::keepWithinProgramLimits(SliceProfile& profile, AdjustedSett
             shipped = true;
             break;
         }
-        if (material == kFallbackMaterial) break;
+        if (material == kFallbackMaterial) {
+            // PLA's file is the last one there is: without it the limits are the ranges alone,
+            // which the printer's folder should not leave to chance. Missing, it is damaged
+            // like one that cannot be read, whoever reads it (told once while it stays listed).
+            if (!path.isEmpty() && isPrinterFolderProfile(path) &&
+                !currentMachineProfile.damagedProfileFiles.contains(QDir::cleanPath(path)))
+                listDamaged(path, FileDamage::Missing, &limitsTold);
+            break;
+        }
     }
     if (!shipped) limits.holdLimitsTo(ranges);
     AdjustedSettings changed = profile.keepWithinLimitsOf(limits, cartridgeCount(), ranges);

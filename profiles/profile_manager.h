@@ -63,7 +63,9 @@ public:
     // file's limits are first held to the program's ranges of the printer model
     // (shippedSettingRanges), so that an edited shipped file cannot widen them either. When no
     // shipped profile can be read the ranges and the built-in values stand in for it and the
-    // result is false. The changed settings are added to adjusted, with the value before and
+    // result is false; PLA's file of the model's folder, read for the limits and missing, is
+    // then damaged like one that cannot be read (see loadHeldFile), told once while it stays
+    // listed. The changed settings are added to adjusted, with the value before and
     // after, attributed to file (the file the profile was read from).
     bool keepWithinProgramLimits(SliceProfile& profile, AdjustedSettings* adjusted = nullptr,
                                  const QString& file = QString()) const;
@@ -121,7 +123,8 @@ public:
     // run until it reads whole again or every cartridge's profile is loaded anew (the current
     // machine profile's damagedProfileFiles); a key it lacks keeps its built-in value, held, and
     // is told (ValueProblem::Missing). What is told goes to adjusted. The same holds for the
-    // material's file that keepWithinProgramLimits reads for the limits.
+    // material's file that keepWithinProgramLimits reads for the limits, and for PLA's file
+    // missing there.
     bool loadHeldFile(SliceProfile& profile, const QString& path, bool checkVersion,
                       AdjustedSettings* adjusted) const;
 

@@ -96,4 +96,5 @@ void SliceProfile::setDefaults() {
     fix_horrible_union_all_type_b = false;
     fix_horrible_use_open_bits = false;
     fix_horrible_extensive_stitching = false;
+    builtInValues = numberKeys();
 }

@@ -61,7 +61,8 @@ public:
 
     // Sets the built-in values. Limits stay as they are (those of the last file read into the
     // record), except the fixed range of support_horizontal_expansion; the settings that have
-    // no built-in value and profile_version are left alone.
+    // no built-in value and profile_version are left alone. Every number counts as standing in
+    // for a file's value (builtInValues) until a load reads it.
     void setDefaults();
 
     // Writes the profile file (one setting a line, CR LF) with the current profileVersion,
@@ -92,6 +93,11 @@ public:
     // A number whose line was read without a value takes the value of `limits` (the shipped
     // profile's) and counts as changed. A value that falls between 0 and the lowest value above
     // 0 of its range in `ranges` becomes that lowest value.
+    // Then the numbers that stand in for a file's value (builtInValues and readWithoutValue)
+    // are held to the rules across settings that a slicing run checks (the wipe tower's inner
+    // size at most its outer size, the outer size at most the base size): each moves the
+    // least that keeps a rule against the values the file gave; where two stand-ins break one,
+    // the smaller setting moves. The file's own values are left as they are.
     // Returns the settings whose values changed, with the value before and after (no file; the
     // value before is "" for a line without one); each is also reported.
     AdjustedSettings keepWithinLimitsOf(const SliceProfile& limits, int cartridgeCount,
@@ -123,6 +129,10 @@ public:
     // The keys of the number lines that the last load read without a value: nothing after the
     // colon, or only the two limits (the value word deleted).
     QStringList readWithoutValue;
+    // The keys of the numbers that hold built-in values in place of a file's: every one after
+    // setDefaults, less those that the last load read. keepWithinLimitsOf holds them to the
+    // rules across settings, then forgets them.
+    QStringList builtInValues;
     // The damaged slicing profile of the printer's folder whose place this record's built-in
     // values took (ProfileManager); empty for a record read from a file or built by the
     // program. Such values are nobody's settings: they are never kept as a recent profile.
@@ -232,4 +242,8 @@ public:
     bool fix_horrible_union_all_type_b = false;
     bool fix_horrible_use_open_bits = false;
     bool fix_horrible_extensive_stitching = false;
+
+private:
+    // The file keys of every number a profile file writes, in written order.
+    static const QStringList& numberKeys();
 };

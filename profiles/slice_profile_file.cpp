@@ -342,6 +342,44 @@ const FixedRange* fixedRangeOf(const FieldRef<SliceProfile>& ref) {
     return nullptr;
 }
 
+// Numbers that must not exceed the next one, smallest first: a slicing run refuses a wipe
+// tower whose inner square does not stand inside its outer one, or whose outer square does not
+// stand on its base.
+struct NestedSetting {
+    const char* key;
+    RangedDouble SliceProfile::*member;
+};
+const NestedSetting kTowerNesting[] = {
+    {"wipe_tower_inner_size", &SliceProfile::wipe_tower_inner_size},
+    {"wipe_tower_outer_size", &SliceProfile::wipe_tower_outer_size},
+    {"wipe_tower_base_size", &SliceProfile::wipe_tower_base_size},
+};
+constexpr std::size_t kTowerNestingCount = sizeof kTowerNesting / sizeof kTowerNesting[0];
+
+// The values of an ascending chain with its stand-ins (standIn) moved the least that keeps it:
+// each first to the nearest value between the file's values below and above it, then, from the
+// top down, one stand-in above the next down to that one. Of two stand-ins that break a rule
+// the smaller setting moves, which keeps the larger one's place on the plate (the tower's
+// base). Where the file's own values break the chain, no stand-in can mend it: they stay
+// between the file's values as far as those allow, and the run names the file's.
+std::vector<double> keptAscending(std::vector<double> values, const std::vector<bool>& standIn) {
+    const std::size_t n = values.size();
+    const std::vector<double> given = values;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!standIn[i]) continue;
+        for (std::size_t below = 0; below < i; ++below) {
+            if (!standIn[below]) values[i] = std::max(values[i], given[below]);
+        }
+        for (std::size_t above = i + 1; above < n; ++above) {
+            if (!standIn[above]) values[i] = std::min(values[i], given[above]);
+        }
+    }
+    for (std::size_t i = n - 1; i-- > 0;) {
+        if (standIn[i] && values[i] > values[i + 1]) values[i] = values[i + 1];
+    }
+    return values;
+}
+
 const RangeMessages kRangeMessages = {
     "[Error] Profile min/max value error : min value - ",
     "[Error] Profile min/max value error : max value - ",
@@ -356,9 +394,24 @@ bool SliceProfile::save(const QString& path) {
 
 QByteArray SliceProfile::fileText() const { return formatLines(*this, kWrittenLines); }
 
+const QStringList& SliceProfile::numberKeys() {
+    static const QStringList keys = [] {
+        QStringList all;
+        for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
+            if (line.ref.doubleMember || line.ref.intMember) all << keyOf(line);
+        }
+        return all;
+    }();
+    return keys;
+}
+
 AdjustedSettings SliceProfile::keepWithinLimitsOf(const SliceProfile& limits, int cartridgeCount,
                                                   const std::vector<SettingRange>& ranges) {
     AdjustedSettings changed;
+    // The tower's sizes before anything moves, for a rule's record.
+    QString nestingBefore[kTowerNestingCount];
+    for (std::size_t i = 0; i < kTowerNestingCount; ++i)
+        nestingBefore[i] = valueText(QLatin1String(kTowerNesting[i].key));
     for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
         const FieldRef<SliceProfile>& ref = line.ref;
         if (!ref.doubleMember && !ref.intMember) continue;
@@ -408,6 +461,43 @@ AdjustedSettings SliceProfile::keepWithinLimitsOf(const SliceProfile& limits, in
         report(QStringLiteral("[Warning] Profile value outside the program's limits - ") + key +
                QStringLiteral(" set to ") + record.after);
     }
+
+    // A value standing in for the file's, the built-in one or the shipped one of a line without
+    // a value, is no choice of the user's: it gives way to the rules a run checks across
+    // settings, told like any other value held.
+    std::vector<double> values;
+    std::vector<bool> standIn;
+    for (const NestedSetting& nested : kTowerNesting) {
+        const QString key = QLatin1String(nested.key);
+        values.push_back((this->*nested.member).value);
+        standIn.push_back(builtInValues.contains(key) || readWithoutValue.contains(key));
+    }
+    const std::vector<double> kept = keptAscending(values, standIn);
+    for (std::size_t i = 0; i < kTowerNestingCount; ++i) {
+        if (kept[i] == values[i]) continue;
+        const QString key = QLatin1String(kTowerNesting[i].key);
+        (this->*kTowerNesting[i].member).value = kept[i];
+        const QString after = valueText(key);
+        auto record = std::find_if(changed.begin(), changed.end(),
+                                   [&](const AdjustedSetting& r) { return r.setting == key; });
+        if (record == changed.end()) {
+            AdjustedSetting moved;
+            moved.setting = key;
+            moved.before = nestingBefore[i];
+            changed.append(moved);
+            record = changed.end() - 1;
+        }
+        record->after = after;
+        // Held to a limit and back to where it was: nothing changed.
+        if (record->after == record->before) {
+            changed.erase(record);
+            continue;
+        }
+        report(QStringLiteral("[Warning] Profile value in place of the file's held to the wipe "
+                              "tower's nesting - ") +
+               key + QStringLiteral(" set to ") + after);
+    }
+    builtInValues.clear();
     readWithoutValue.clear();
     return changed;
 }
@@ -593,6 +683,7 @@ bool SliceProfile::load(const QString& path, bool checkVersion, ProfileFileReadi
             settingsRead.push_back(entry->ref);
             if (entry->ref.doubleMember || entry->ref.intMember) {
                 const QString name = QString::fromLatin1(entry->name);
+                builtInValues.removeAll(name);
                 readWithoutValue.removeAll(name);
                 if (withoutValue(kv.value)) readWithoutValue << name;
             }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1188,3 +1189,191 @@ TEST_F(ProfileManagerTest, SpeedsBetweenZeroAndOneAreHeldToOne) {
     slow.inset0_speed.value = 0.5;
     EXPECT_EQ(slow.firstSettingOutside(ranges), QStringLiteral("inset0_speed"));
 }
+
+namespace {
+
+// The wipe tower's three sizes in a user's file held to MK320's PLA limits (inner 6 of 3..100,
+// outer 9 of 6..200, base 15 of 9..200): nullptr for a line the file lacks (the built-in value
+// stands in: inner 6, outer 22, base 11), "" for a line without a value (the shipped value
+// stands in).
+struct TowerSizesRow {
+    const char* name;
+    const char* inner;
+    const char* outer;
+    const char* base;
+    double innerAfter, outerAfter, baseAfter;
+    std::vector<const char*> told;  // the tower's entries among the adjustments
+};
+
+void PrintTo(const TowerSizesRow& row, std::ostream* out) { *out << row.name; }
+
+class TowerSizesStandingIn : public ProfileManagerTest,
+                             public ::testing::WithParamInterface<TowerSizesRow> {};
+
+}  // namespace
+
+// A value that stands in for a file's gives way to the rule a slicing run holds across the
+// tower's sizes (inner at most outer, outer at most base), moving the least that keeps it
+// against the values the file gave, and is told like any value held; the file's own values
+// are left for the run to name.
+TEST_P(TowerSizesStandingIn, MoveTheLeastThatKeepsTheTowerNested) {
+    const TowerSizesRow& row = GetParam();
+    useShippedFolder(QStringLiteral("MK320"));
+    useCartridges(1);
+    profiles_[0] = named(QStringLiteral("PLA"), QStringLiteral("Before"));
+    const QString path = tempFile(QStringLiteral("tower.ini"));
+    ASSERT_TRUE(named(QStringLiteral("PLA"), QStringLiteral("Mine")).save(path));
+    QByteArray text = readAll(path);
+    const std::pair<const char*, const char*> lines[] = {{"wipe_tower_inner_size", row.inner},
+                                                         {"wipe_tower_outer_size", row.outer},
+                                                         {"wipe_tower_base_size", row.base}};
+    for (const auto& [key, value] : lines) {
+        const int at = text.indexOf(QByteArray("\n") + key) + 1;
+        ASSERT_GT(at, 0) << key;
+        const int end = text.indexOf('\n', at) + 1;
+        if (value) {
+            text.replace(at, end - at,
+                         QByteArray(key) + "(mm): " + value + (*value ? " 0 999" : "") + "\r\n");
+        } else {
+            text.remove(at, end - at);
+        }
+    }
+    ASSERT_TRUE(testsupport::writeAll(path, text));
+    AdjustedSettings adjusted;
+    bool imported = false;
+    capturedStdout([&] { imported = manager().importProfile(path, 0, &adjusted); });
+    ASSERT_TRUE(imported);
+
+    QStringList tower;
+    for (const QString& entry : adjustedEntries(adjusted)) {
+        if (entry.startsWith(QLatin1String("wipe_tower_"))) tower << entry;
+    }
+    QStringList told;
+    for (const char* entry : row.told) told << QString::fromLatin1(entry);
+    EXPECT_EQ(tower.join('|').toStdString(), told.join('|').toStdString());
+    for (const AdjustedSetting& record : adjusted) EXPECT_EQ(record.file, path);
+    const SliceProfile& p = profiles_[0];
+    EXPECT_DOUBLE_EQ(p.wipe_tower_inner_size.value, row.innerAfter);
+    EXPECT_DOUBLE_EQ(p.wipe_tower_outer_size.value, row.outerAfter);
+    EXPECT_DOUBLE_EQ(p.wipe_tower_base_size.value, row.baseAfter);
+    EXPECT_TRUE(p.builtInValues.isEmpty());
+    // Held once, nothing is left to move.
+    SliceProfile again = p;
+    bool held = false;
+    capturedStdout([&] { held = manager().keepWithinProgramLimits(again); });
+    EXPECT_TRUE(held);
+    EXPECT_DOUBLE_EQ(again.wipe_tower_outer_size.value, row.outerAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TowerSizesStandingIn,
+    ::testing::Values(
+        // The built-in outer size stands on no built-in base: the smaller setting moves.
+        TowerSizesRow{"AllBuiltIn",
+                      nullptr,
+                      nullptr,
+                      nullptr,
+                      6,
+                      11,
+                      11,
+                      {"wipe_tower_outer_size: 22 -> 11"}},
+        TowerSizesRow{
+            "BaseGiven", nullptr, nullptr, "9", 6, 9, 9, {"wipe_tower_outer_size: 22 -> 9"}},
+        TowerSizesRow{"BaseGivenBelowItsLimit",
+                      nullptr,
+                      nullptr,
+                      "5",
+                      6,
+                      9,
+                      9,
+                      {"wipe_tower_base_size: 5 -> 9", "wipe_tower_outer_size: 22 -> 9"}},
+        TowerSizesRow{
+            "OuterGiven", nullptr, "30", nullptr, 6, 30, 30, {"wipe_tower_base_size: 11 -> 30"}},
+        TowerSizesRow{"InnerGiven",
+                      "15",
+                      nullptr,
+                      nullptr,
+                      15,
+                      15,
+                      15,
+                      {"wipe_tower_outer_size: 22 -> 15", "wipe_tower_base_size: 11 -> 15"}},
+        TowerSizesRow{
+            "BaseWithoutValue", nullptr, "30", "", 6, 30, 30, {"wipe_tower_base_size: \"\" -> 30"}},
+        // The file's own sizes that do not nest stay, for the run to refuse by name.
+        TowerSizesRow{"AllGivenNotNested", "6", "30", "11", 6, 30, 11, {}},
+        TowerSizesRow{"GivenInnerAboveGivenBase",
+                      "12",
+                      nullptr,
+                      "9",
+                      12,
+                      9,
+                      9,
+                      {"wipe_tower_outer_size: 22 -> 9"}}),
+    [](const ::testing::TestParamInfo<TowerSizesRow>& info) {
+        return std::string(info.param.name);
+    });
+
+namespace {
+
+// MK320's shipped PLA values missing, each cartridge read in the given mode: from a recent file
+// of the given material in advanced mode, from the PLA preset in easy mode.
+struct MissingPlaRow {
+    const char* name;
+    const char* mode;
+    const char* material;  // of the recent files
+    bool ownFileEmptied;   // the material's own value file emptied
+    bool plaRead;          // PLA's file is read for the limits
+};
+
+void PrintTo(const MissingPlaRow& row, std::ostream* out) { *out << row.name; }
+
+class MissingPlaForLimits : public ProfileManagerTest,
+                            public ::testing::WithParamInterface<MissingPlaRow> {};
+
+}  // namespace
+
+// PLA's file is the last one a material's limits fall back to: missing where it is read for
+// them, it is damaged like one that cannot be read there too, told once and listed, so that no
+// run slices until it is back. A material whose own file is whole never reads it.
+TEST_P(MissingPlaForLimits, IsToldAndListedWhereItIsRead) {
+    const MissingPlaRow& row = GetParam();
+    useShippedFolder(QStringLiteral("MK320"));
+    const QString pla = modelFile(QStringLiteral("profile_setting_value_PLA.ini"));
+    const QString own =
+        modelFile(QStringLiteral("profile_setting_value_%1.ini").arg(QLatin1String(row.material)));
+    ASSERT_TRUE(QFile::remove(pla));
+    if (row.ownFileEmptied) writeModelFile(QFileInfo(own).fileName(), QByteArray());
+    for (int n = 1; n <= 2; ++n) {
+        SliceProfile recent = named(QLatin1String(row.material), QStringLiteral("Mine"));
+        ASSERT_TRUE(recent.save(tempFile(QStringLiteral("recent.ini"))));
+        writeRecentFile(recentProfileFileName(n), readAll(tempFile(QStringLiteral("recent.ini"))));
+    }
+
+    ProfileManager loader = manager();
+    bool loaded = false;
+    capturedStdout([&] { loaded = loader.loadAllProfiles(QLatin1String(row.mode), true); });
+    ASSERT_TRUE(loaded);
+    const AdjustedSetting missing =
+        replacedFile(pla, FileReplacement::BuiltInProfile, FileDamage::Missing);
+    EXPECT_EQ(loader.adjustments().count(missing), row.plaRead ? 1 : 0)
+        << adjustedEntries(loader.adjustments()).join('|').toStdString();
+    EXPECT_EQ(currentMachineProfile.damagedProfileFiles.contains(QDir::cleanPath(pla)),
+              row.plaRead);
+    if (row.ownFileEmptied) {
+        EXPECT_TRUE(loader.adjustments().contains(
+            replacedFile(own, FileReplacement::BuiltInProfile, FileDamage::Empty)));
+    }
+    if (!row.plaRead) {
+        EXPECT_EQ(damagedPrinterFile(currentMachineProfile), QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MissingPlaForLimits,
+    ::testing::Values(MissingPlaRow{"OwnFileWhole", "advanced", "ABS", false, false},
+                      MissingPlaRow{"NoOwnFile", "advanced", "NYLON", false, true},
+                      MissingPlaRow{"OwnFileEmpty", "advanced", "ABS", true, true},
+                      MissingPlaRow{"EasyPreset", "easy", "PLA", false, true}),
+    [](const ::testing::TestParamInfo<MissingPlaRow>& info) {
+        return std::string(info.param.name);
+    });

@@ -507,6 +507,109 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"EasyCutAtHalf", printerfiles::kEasyFile, Make::CutAtHalf, FileDamage::None}),
     printerfiles::rowName);
 
+// A printer folder's PLA values read in part, no recent profile yet: every key the file lacks
+// takes its built-in value, told by name with the value used, and those values pass every check
+// a run makes before it slices, on both printer models with the wipe tower on: the ranges, and
+// the rules across settings too (the built-in outer tower size, 22 mm, would stand on no base
+// of 11 mm: it gives way to the base). Each file slices a cube into a file the printer takes,
+// with the folder's end code. Rows: the file cut before its tower keys, and the version line
+// with one key, for every key the file writes; then a custom profile that is empty, read as
+// Reset reads it.
+class BuiltInValuesStandingIn : public MachineValuesTest,
+                                public ::testing::WithParamInterface<const char*> {
+protected:
+    // Reads the printer folder as the program does at its first start, into new records (a
+    // record keeps the settings that have no built-in value from the file read before).
+    AdjustedSettings loadAtStart(const QString& file) {
+        profiles.clear();
+        configs.clear();
+        common = SliceProfileForCommon();
+        return loadPrinterFolder(file);
+    }
+
+    // Slices a cube with the folder as read, the tower on in every cartridge; expects a file
+    // that ends with the folder's end code and that the printer takes.
+    void expectSlicedWithTheTower(const char* model) {
+        for (SliceProfile& p : profiles) p.wipe_tower_enabled = true;
+        common.wipe_tower_enabled = true;
+        Window window;
+        const QByteArray file = sliceCube(window);
+        ASSERT_TRUE(result.succeeded) << result.failure.toStdString() << printed;
+        const QByteArray endCode = currentMachineProfile.endCode;
+        ASSERT_FALSE(endCode.trimmed().isEmpty());
+        EXPECT_TRUE(QByteArray(file)
+                        .replace("\r\n", "\n")
+                        .trimmed()
+                        .endsWith(QByteArray(endCode).replace("\r\n", "\n").trimmed()));
+        EXPECT_EQ(notForThePrinter(file, model), std::string());
+        EXPECT_FALSE(window.host.openedStages.empty());
+    }
+};
+
+TEST_P(BuiltInValuesStandingIn, PassEveryCheckBeforeSlicing) {
+    const char* model = GetParam();
+    EXPECT_TRUE(loadEditedPrinter(model, {}).isEmpty());
+    const QString path =
+        QDir(appGlobals.modelProfileFolder).filePath(QLatin1String(printerfiles::kValueFile));
+    const QByteArray shipped = testsupport::readAll(path);
+    const QList<QByteArray> lines = shipped.split('\n');
+    ASSERT_TRUE(lines[0].startsWith("profile_version:"));
+
+    {
+        SCOPED_TRACE("cut before the tower keys");
+        ASSERT_TRUE(testsupport::writeAll(path, shipped.left(shipped.indexOf("wipe_tower_"))));
+        const QStringList told = adjustedEntries(loadAtStart(path));
+        for (const char* entry :
+             {"wipe_tower_enabled: (missing) -> 1", "wipe_tower_base_size: (missing) -> 11",
+              "wipe_tower_outer_size: (missing) -> 11", "wipe_tower_inner_size: (missing) -> 6"})
+            EXPECT_TRUE(told.contains(QLatin1String(entry))) << entry << "\n"
+                                                             << told.join('|').toStdString();
+        EXPECT_EQ(damagedPrinterFile(currentMachineProfile).toStdString(), "");
+        expectSlicedWithTheTower(model);
+    }
+    int keys = 0;
+    for (const QByteArray& line : lines.mid(1)) {
+        if (!line.contains(':')) continue;
+        ++keys;
+        SCOPED_TRACE("only " + line.trimmed().toStdString());
+        ASSERT_TRUE(testsupport::writeAll(path, lines[0] + '\n' + line + '\n'));
+        const AdjustedSettings told = loadAtStart(path);
+        // The lines of a cut file: each key but the one read is told, none held apart.
+        EXPECT_EQ(told.size(), 100) << adjustedEntries(told).join('|').toStdString();
+        for (const AdjustedSetting& record : told) EXPECT_EQ(record.problem, ValueProblem::Missing);
+        if (line.startsWith("wipe_tower_base_size")) {
+            EXPECT_TRUE(adjustedEntries(told).contains(
+                QLatin1String("wipe_tower_outer_size: (missing) -> 15")));
+        }
+        EXPECT_EQ(damagedPrinterFile(currentMachineProfile).toStdString(), "");
+        expectSlicedWithTheTower(model);
+    }
+    EXPECT_EQ(keys, 101);
+
+    // A custom profile the user emptied: no key of it is told, but a built-in value moved for a
+    // rule is, like every value held to what the program takes.
+    SCOPED_TRACE("empty custom profile");
+    ASSERT_TRUE(testsupport::writeAll(path, shipped));
+    EXPECT_TRUE(loadAtStart(path).isEmpty());
+    const QString custom = dir.filePath(QStringLiteral("custom.ini"));
+    ASSERT_TRUE(testsupport::writeAll(custom, QByteArray()));
+    AdjustedSettings told;
+    for (SliceProfile& p : profiles) {
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(ProfileManager().loadHeldFile(p, custom, false, &told));
+        ::testing::internal::GetCapturedStdout();
+    }
+    EXPECT_TRUE(adjustedEntries(told).contains(QLatin1String("wipe_tower_outer_size: 22 -> 11")))
+        << adjustedEntries(told).join('|').toStdString();
+    ProfileManager::rebuildCommonProfile(profiles, common, -1, -1, -1, -1, {});
+    expectSlicedWithTheTower(model);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, BuiltInValuesStandingIn, ::testing::Values("MK310", "MK320"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
 // Every number at either end of its range is taken as it stands and sliced into a file the
 // printer takes: all at their lowest, then all at their highest (the build volume stays the
 // printer's own, its highest; no model fits on a bed of a millimetre).
