@@ -1,10 +1,19 @@
 #include "gcode/body_file_writer.h"
 
+#include <atomic>
 #include <new>
 #include <utility>
 
 #include "base/thread_start.h"
 #include "platform/file_io.h"
+
+namespace {
+
+std::atomic<bool> handOverFails{false};
+
+}  // namespace
+
+void setBodyHandOverFaultForTesting(bool failing) { handOverFails.store(failing); }
 
 BodyFileWriter::~BodyFileWriter() {
     if (!isOpen()) return;
@@ -36,6 +45,7 @@ bool BodyFileWriter::open(const QString& path) {
 }
 
 void BodyFileWriter::hand(std::string& text) {
+    if (handOverFails.load()) throw std::bad_alloc();
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return queue_.size() < kMaxQueued || ended_; });
     if (ended_) {

@@ -38,7 +38,8 @@ public:
     bool open(const QString& path);
     bool isOpen() const { return file_ != nullptr; }
     // Queues the text for writing and leaves text empty (with the capacity of an earlier,
-    // already written buffer where one is free). Waits while the queue is full.
+    // already written buffer where one is free). Waits while the queue is full. Throws
+    // std::bad_alloc, with nothing queued and the text kept, when the queue cannot grow.
     void hand(std::string& text);
     // Writes what is queued, stops the thread and closes the file. True when every write and
     // the close succeeded; false also when nothing was open. Throws std::bad_alloc, with the
@@ -70,3 +71,7 @@ private:
     bool ended_ = false;              // the writer thread stores nothing more; guarded by mutex_
     std::function<void(long)> storeHook_;
 };
+
+// Test seam: while failing is set, every hand() throws std::bad_alloc with nothing queued, as
+// the queue does when it cannot grow for the text.
+void setBodyHandOverFaultForTesting(bool failing);

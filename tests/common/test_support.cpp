@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <utility>
 
 namespace testsupport {
@@ -127,6 +129,17 @@ Watchdog::~Watchdog() {
     }
     ended_.notify_all();
     thread_.join();
+}
+
+int descriptorsOpenOn(const std::vector<struct stat>& files) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        struct stat held {};
+        if (::fstat(std::stoi(entry.path().filename().string()), &held) != 0) continue;
+        for (const struct stat& file : files)
+            count += held.st_dev == file.st_dev && held.st_ino == file.st_ino ? 1 : 0;
+    }
+    return count;
 }
 
 int bindUnixSocket(const QString& path) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QString>
 #include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace testsupport {
 
@@ -58,6 +61,10 @@ private:
     bool done_ = false;
     std::thread thread_;
 };
+
+// The descriptors this process holds open on the given files, found by their identity (device
+// and inode, as stat gives them), so that a file already removed still counts.
+int descriptorsOpenOn(const std::vector<struct stat>& files);
 
 // A listening socket bound to the path (a Unix domain socket file): its descriptor, which the
 // caller closes, or -1 when it cannot be made.

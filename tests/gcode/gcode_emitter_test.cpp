@@ -1,12 +1,21 @@
 #include "gcode/gcode_emitter.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <new>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -394,6 +403,48 @@ TEST_F(EmitterTest, FileLeftOpenIsCompleted) {
     }
     EXPECT_EQ(testsupport::readAll(path), "G28\r\n");
     EXPECT_EQ(testsupport::readAll(third).size(), 300002);
+}
+
+// The threads of this process, by their ids.
+std::set<std::string> threadsOfThisProcess() {
+    std::set<std::string> threads;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        threads.insert(entry.path().filename().string());
+    return threads;
+}
+
+// Memory running short when the last text gathered is handed over, as the body file is closed
+// at the end of a run: the close raises the shortage, and the body file is closed and its
+// writer thread ended all the same, not left until the next run or the emitter's end. The text
+// handed over before is in the file; the next run writes its whole file.
+TEST_F(EmitterTest, ShortageAtTheLastHandOverLeavesNoFileOpenAndNoThread) {
+    const std::set<std::string> before = threadsOfThisProcess();
+    startRun();
+    std::vector<std::string> writer;
+    const std::set<std::string> running = threadsOfThisProcess();
+    std::set_difference(running.begin(), running.end(), before.begin(), before.end(),
+                        std::back_inserter(writer));
+    ASSERT_EQ(writer.size(), 1u);
+    emitter.writeText(std::string(300000, 'x') + "\n");  // handed over as it is written
+    emitter.writeText("G28\n");                          // still gathered at the close
+    std::vector<struct stat> bodyFile(1);
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &bodyFile[0]), 0);
+
+    setBodyHandOverFaultForTesting(true);
+    EXPECT_THROW(emitter.closeOutput(), std::bad_alloc);
+    setBodyHandOverFaultForTesting(false);
+    ASSERT_EQ(testsupport::descriptorsOpenOn(bodyFile), 0) << "the body file was left open";
+    {
+        // The thread was joined; its id leaves the list as the system ends the thread.
+        const testsupport::Watchdog bound("the body file's writer thread");
+        while (threadsOfThisProcess().count(writer[0]) != 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(testsupport::readAll(path).size(), 300002);
+
+    startRun();
+    emitter.writeText("G28\n");
+    EXPECT_EQ(body(), "G28\r\n");
 }
 
 // The calls of one small print: a first tool switch from the start tool, moves, a wipe-tower

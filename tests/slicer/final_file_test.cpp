@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
@@ -420,48 +419,42 @@ TEST_F(FinalFile, WriteThatFailsOnlyWhenClosedFailsTheRun) {
     EXPECT_EQ(testsupport::readAll(logFilePath(false)).count(logLine.toUtf8()), loggedBefore + 1);
 }
 
-// The descriptors this process holds open on the given files, found by their identity (device
-// and inode), so that a file already removed still counts.
-int descriptorsOpenOn(const std::vector<struct stat>& files) {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        struct stat held {};
-        if (::fstat(std::stoi(entry.path().filename().string()), &held) != 0) continue;
-        for (const struct stat& file : files)
-            count += held.st_dev == file.st_dev && held.st_ino == file.st_ino ? 1 : 0;
-    }
-    return count;
-}
-
-// Memory running short while the finished file is written leaves the writer with
-// std::bad_alloc, which the slicing run turns into its message, and neither the body file nor the
-// finished file open (a run's failures must not pile up open files until the program quits).
-// In a child process, as the shortage is the whole process's.
-TEST_F(FinalFile, MemoryRunningShortLeavesNoFileOpen) {
+// Once the finished file is written, neither the body file nor the finished file is open: after
+// a whole write, and when memory ran short while it was written, which leaves the writer with
+// std::bad_alloc that the slicing run turns into its message (a program that slices again and
+// again must not pile up open files until it quits). In a child process, as a shortage is the
+// whole process's.
+TEST_F(FinalFile, WrittenWholeOrRunningShortLeavesNoFileOpen) {
     using allocationshortage::Where;
     const struct {
-        const char* where;
+        const char* how;
+        bool runsShort;
         allocationshortage::Shortage shortage;
     } rows[] = {
+        {"written whole", false, {}},
         // The first allocation once the finished file exists: the header in CR LF form.
-        {"the header's text", {Where::SettingThread, 0, processor.finalTempPath}},
+        {"short at the header's text", true, {Where::SettingThread, 0, processor.finalTempPath}},
         // Nothing else the writer allocates takes a mebibyte: the buffer of the body's copy.
-        {"the body's copy", {Where::SettingThread, std::size_t{1} << 20, QString()}},
+        {"short at the body's copy", true, {Where::SettingThread, std::size_t{1} << 20, QString()}},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.where);
+        SCOPED_TRACE(row.how);
         allocationshortage::expectCleanEndInChild([&] {
             // The processor made its finished file empty; this write makes it anew.
             ASSERT_TRUE(QFile::remove(processor.finalTempPath));
             int last = 0;
-            allocationshortage::set(row.shortage);
-            EXPECT_THROW(processor.writeGcodeHeader(common, last), std::bad_alloc);
-            EXPECT_TRUE(allocationshortage::struck());
-            allocationshortage::clear();
+            if (row.runsShort) {
+                allocationshortage::set(row.shortage);
+                EXPECT_THROW(processor.writeGcodeHeader(common, last), std::bad_alloc);
+                EXPECT_TRUE(allocationshortage::struck());
+                allocationshortage::clear();
+            } else {
+                EXPECT_TRUE(processor.writeGcodeHeader(common, last));
+            }
             std::vector<struct stat> files(2);
             ASSERT_EQ(::stat(QFile::encodeName(processor.bodyTempPath).constData(), &files[0]), 0);
             ASSERT_EQ(::stat(QFile::encodeName(processor.finalTempPath).constData(), &files[1]), 0);
-            EXPECT_EQ(descriptorsOpenOn(files), 0);
+            EXPECT_EQ(testsupport::descriptorsOpenOn(files), 0);
         });
     }
 }
