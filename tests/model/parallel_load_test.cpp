@@ -12,8 +12,6 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -672,38 +670,6 @@ TEST_F(ParallelLoadTest, ProgressKeepsComingWhileAnotherThreadMergesAndACancelTh
     EXPECT_LT(atEnd - atCancel, corners / 8);
 }
 
-// Ends the test program with a message when the scope it guards has not ended within the
-// bound: a load that waits for ever on its threads cannot be joined, so the test fails there
-// and then rather than at the test runner's time-out.
-class EndsWithin {
-public:
-    EndsWithin(const char* what, std::chrono::seconds bound)
-        : watchdog_([this, what, bound] {
-              std::unique_lock<std::mutex> lock(mutex_);
-              if (ended_.wait_for(lock, bound, [this] { return done_; })) return;
-              std::fprintf(stderr, "FAILED: %s did not end within %d s\n", what,
-                           static_cast<int>(bound.count()));
-              std::fflush(stderr);
-              std::_Exit(1);
-          }) {}
-    ~EndsWithin() {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            done_ = true;
-        }
-        ended_.notify_all();
-        watchdog_.join();
-    }
-    EndsWithin(const EndsWithin&) = delete;
-    EndsWithin& operator=(const EndsWithin&) = delete;
-
-private:
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    bool done_ = false;
-    std::thread watchdog_;
-};
-
 // Each thread of the merge settles the corners of its own share; the calling thread, done with
 // its own, waits for the other shares while it reports. That wait ends however the other shares
 // end. One share runs short of memory (or throws what a list too long for any list throws)
@@ -781,7 +747,9 @@ TEST_F(ParallelLoadTest, TheWaitForTheOtherSharesEndsHoweverTheyEndAndOnCancel) 
         bool loaded = true;
         std::string printed;
         {
-            const EndsWithin bound(row.name, 3 * kHeldMergeBound);
+            // A load that waits for ever ends the test program here, with its row named.
+            const testsupport::Watchdog watchdog(
+                row.name, static_cast<int>(3 * kHeldMergeBound / std::chrono::seconds(1)));
             ::testing::internal::CaptureStdout();
             loaded = loader.LoadModel(path, models);
             printed = ::testing::internal::GetCapturedStdout();
