@@ -286,9 +286,17 @@ void OptimizedDialog::optimizedStart() {
                          2, true, false, false, false, false, false);
         return;
     }
-    // A cancelled run has put the model back where it stood; the earlier results stay.
-    if (!directions.run(mainWindow, view->selectedIndex,
-                        mainWindow->analysisCommonProfile().support_angle.value)) {
+    // A cancelled run has put the model back where it stood; the earlier results stay. So has
+    // a run that ran out of memory, which says so.
+    try {
+        if (!directions.run(mainWindow, view->selectedIndex,
+                            mainWindow->analysisCommonProfile().support_angle.value)) {
+            return;
+        }
+    } catch (const std::bad_alloc&) {
+        writeLog(QStringLiteral("optimizing ended : out of memory"));
+        commonDialog box(this, QCoreApplication::translate("tavinP", "MainMsg_AnalysisOutOfMemory"),
+                         2, true, false, false, false, false, false);
         return;
     }
     for (int i = 0; i < kCandidates; ++i) {

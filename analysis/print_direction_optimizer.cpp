@@ -6,9 +6,11 @@
 #include <QProgressDialog>
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "analysis/analysis_host.h"
 #include "analysis/support_estimate.h"
+#include "base/parallel_guard.h"
 #include "engine/config_settings.h"
 #include "engine/volume_container.h"
 #include "model/vertex_merge_table.h"
@@ -119,11 +121,15 @@ void PrintDirectionOptimizer::sliceModel(zelkVolume& model, const ConfigSettings
     model.layers.resize(planes.size());
     const int layerCount = static_cast<int>(planes.size());
     // Each layer is written only from its own plane.
+    ParallelMemoryGuard memory;
 #pragma omp parallel for schedule(static)
     for (int i = 0; i < layerCount; ++i) {
-        MeshSlicer::splitLayerIntoParts(model.layers[static_cast<std::size_t>(i)],
-                                        planes[static_cast<std::size_t>(i)], repair);
+        memory.run([&] {
+            MeshSlicer::splitLayerIntoParts(model.layers[static_cast<std::size_t>(i)],
+                                            planes[static_cast<std::size_t>(i)], repair);
+        });
     }
+    memory.rethrowIfFailed();
 }
 
 double PrintDirectionOptimizer::thinRegionCost(const zelkVolume& model) {
@@ -131,17 +137,21 @@ double PrintDirectionOptimizer::thinRegionCost(const zelkVolume& model) {
     std::vector<double> perLayer(model.layers.size(), 0.0);
     // Each layer adds only into its own total; the totals are summed in layer order, so the
     // result does not depend on the thread count.
+    ParallelMemoryGuard memory;
 #pragma omp parallel for schedule(static)
     for (int i = 0; i < layerCount; ++i) {
-        double& total = perLayer[static_cast<std::size_t>(i)];
-        for (const MeshLayerPart& part : model.layers[static_cast<std::size_t>(i)].parts) {
-            const PolygonSet opened =
-                part.outline.offset(-200, ClipperLib::jtMiter).offset(250, ClipperLib::jtMiter);
-            for (const Polygon& thin : part.outline.difference(opened)) {
-                total += ClipperLib::Area(thin);
+        memory.run([&] {
+            double& total = perLayer[static_cast<std::size_t>(i)];
+            for (const MeshLayerPart& part : model.layers[static_cast<std::size_t>(i)].parts) {
+                const PolygonSet opened =
+                    part.outline.offset(-200, ClipperLib::jtMiter).offset(250, ClipperLib::jtMiter);
+                for (const Polygon& thin : part.outline.difference(opened)) {
+                    total += ClipperLib::Area(thin);
+                }
             }
-        }
+        });
     }
+    memory.rethrowIfFailed();
     double cost = 0.0;
     for (double layer : perLayer) cost += layer;
     return cost;
@@ -231,29 +241,36 @@ bool PrintDirectionOptimizer::run(AnalysisHost* host, int index, double supportA
         return false;
     };
 
-    for (int i = 0; i < kCandidates; ++i) {
-        placement.rememberedOrientation = saved->orientation;
-        placement.restoreOrientation();
-        if (placement.rotateWorld(kAngles[i], kAxes[i][0], kAxes[i][1], kAxes[i][2])) {
-            view->checkVolumeInRange(&placement);
+    // Memory running out in a candidate puts the model back like a cancel; the caller tells it.
+    try {
+        for (int i = 0; i < kCandidates; ++i) {
+            placement.rememberedOrientation = saved->orientation;
+            placement.restoreOrientation();
+            if (placement.rotateWorld(kAngles[i], kAxes[i][0], kAxes[i][1], kAxes[i][2])) {
+                view->checkVolumeInRange(&placement);
+            }
+            view->OnPlatform();
+            updateWorldCoordinates(*model);
+            // A candidate's entries change only once all of it is measured.
+            double overhang = 0.0;
+            const double support = estimateSupportAndOverhang(
+                grid, *model, static_cast<int>(angle), true, settings.supportXYDistance,
+                settings.supportZDistance, settings.supportHorizontalExpansion, overhang);
+            if (cancelled()) return stop();
+            sliceModel(*model, settings);
+            const double thin = thinRegionCost(*model);
+            if (cancelled()) return stop();
+            const std::size_t slot = static_cast<std::size_t>(i);
+            supportCost[slot] = support;
+            overhangCost[slot] = overhang;
+            thinCost[slot] = thin;
+            images[slot] = view->renderSelectedVolumeImage(thumbnailSize);
+            progress.setValue(i + 1);
         }
-        view->OnPlatform();
-        updateWorldCoordinates(*model);
-        // A candidate's entries change only once all of it is measured.
-        double overhang = 0.0;
-        const double support = estimateSupportAndOverhang(
-            grid, *model, static_cast<int>(angle), true, settings.supportXYDistance,
-            settings.supportZDistance, settings.supportHorizontalExpansion, overhang);
-        if (cancelled()) return stop();
-        sliceModel(*model, settings);
-        const double thin = thinRegionCost(*model);
-        if (cancelled()) return stop();
-        const std::size_t slot = static_cast<std::size_t>(i);
-        supportCost[slot] = support;
-        overhangCost[slot] = overhang;
-        thinCost[slot] = thin;
-        images[slot] = view->renderSelectedVolumeImage(thumbnailSize);
-        progress.setValue(i + 1);
+    } catch (const std::bad_alloc&) {
+        restoreModel();
+        progress.close();
+        throw;
     }
     std::printf("PRINT OPTIMUM DURATION: %lf\n", static_cast<double>(timer.elapsed()) / 1000.0);
     std::fflush(stdout);

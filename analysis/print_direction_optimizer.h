@@ -38,7 +38,8 @@ public:
     // Measures the six candidates of the scene's model at index behind a progress box with
     // Cancel; the support angle in degrees (0 is taken as 1). True when all six were measured;
     // false without a window, view or model, or when the user cancelled (the candidates not
-    // measured keep their earlier values).
+    // measured keep their earlier values). Throws std::bad_alloc when memory runs out, with the
+    // model put back as after a cancel.
     bool run(AnalysisHost* host, int index, double supportAngle);
     // Turns the model of the last run into candidate i from the orientation it had when that
     // run began, drops it onto the plate and redraws the view. Nothing without a run or when the

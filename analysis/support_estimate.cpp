@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/parallel_guard.h"
 #include "engine/support_grid.h"
 #include "model/zelk_volume.h"
 
@@ -124,20 +125,25 @@ void rasteriseModel(const zelkVolume& model, SupportGrid& grid) {
     std::vector<std::vector<std::uint32_t>> counts(static_cast<std::size_t>(chunks));
     const std::int64_t originX = grid.originX;
     const std::int64_t originY = grid.originY;
+    // Each chunk's count per cell is a list of its own: memory may run out there.
+    ParallelMemoryGuard memory;
 #pragma omp parallel for schedule(static, 1) if (chunks > 1)
     for (int chunk = 0; chunk < chunks; ++chunk) {
-        std::vector<std::uint32_t>& count = counts[static_cast<std::size_t>(chunk)];
-        count.assign(cellCount, 0);
-        RasterFace face;
-        for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
-            if (!prepareFace(model, model.faces[static_cast<std::size_t>(f)], originX, originY,
-                             face)) {
-                continue;
+        memory.run([&] {
+            std::vector<std::uint32_t>& count = counts[static_cast<std::size_t>(chunk)];
+            count.assign(cellCount, 0);
+            RasterFace face;
+            for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
+                if (!prepareFace(model, model.faces[static_cast<std::size_t>(f)], originX, originY,
+                                 face)) {
+                    continue;
+                }
+                rasteriseFace(face, grid,
+                              [&count](std::size_t cell, const SupportHit&) { ++count[cell]; });
             }
-            rasteriseFace(face, grid,
-                          [&count](std::size_t cell, const SupportHit&) { ++count[cell]; });
-        }
+        });
     }
+    memory.rethrowIfFailed();
     grid.firstHit.assign(cellCount + 1, 0);
     std::uint32_t total = 0;
     for (std::size_t cell = 0; cell < cellCount; ++cell) {

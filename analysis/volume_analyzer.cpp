@@ -15,6 +15,7 @@
 
 #include "analysis/analysis_host.h"
 #include "analysis/thickness_measure.h"
+#include "base/parallel_guard.h"
 #include "engine/config_settings.h"
 #include "engine/volume_container.h"
 #include "model/vertex_merge_table.h"
@@ -169,20 +170,30 @@ bool VolumeAnalyzer::calculateThickness() {
         progress.setWindowFlags(progress.windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
         // Each layer writes only its own slots. The GUI thread (number 0) alone reports progress
-        // and reads the Cancel button; every thread stops taking layers once it was pressed.
+        // and reads the Cancel button; every thread stops taking layers once it was pressed, or
+        // once a layer ran out of memory, which this thread then raises.
         std::atomic<bool> cancelled{false};
+        ParallelMemoryGuard memory;
 #pragma omp parallel for schedule(dynamic)
         for (int layer = 0; layer < layerCount; ++layer) {
-            if (cancelled.load()) continue;
-            measureLayer(static_cast<std::size_t>(layer));
-            if (omp_get_thread_num() == 0) {
-                if (progress.wasCanceled()) {
-                    cancelled.store(true);
-                } else {
-                    progress.setValue(layer);
-                    if (progress.wasCanceled()) cancelled.store(true);
+            memory.run([&] {
+                if (cancelled.load()) return;
+                measureLayer(static_cast<std::size_t>(layer));
+                if (omp_get_thread_num() == 0) {
+                    if (progress.wasCanceled()) {
+                        cancelled.store(true);
+                    } else {
+                        progress.setValue(layer);
+                        if (progress.wasCanceled()) cancelled.store(true);
+                    }
                 }
-            }
+            });
+        }
+        if (memory.failed()) {
+            // Nothing of a measurement that ran short is kept: its memory goes back at once.
+            decltype(thickness)().swap(thickness);
+            decltype(pointNormals)().swap(pointNormals);
+            memory.rethrowIfFailed();
         }
         if (cancelled.load()) {
             std::printf("canceled!\n");

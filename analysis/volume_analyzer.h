@@ -39,7 +39,8 @@ public:
     // and repair switches of the common profile.
     void prepareModel();
     // Measures every outline point of every layer; false when the user cancelled (the layers
-    // measured so far are kept). Needs a host for the progress box.
+    // measured so far are kept). Needs a host for the progress box. Throws std::bad_alloc when
+    // memory runs out, with nothing of the measurement kept.
     bool calculateThickness();
     // One unit normal per face from the whole-micrometre positions; faces lying on the plate get
     // (0, 0, 1), degenerate faces the zero vector.

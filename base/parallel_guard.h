@@ -24,6 +24,7 @@ public:
         const Ended counted{ended_};
         if (failed()) return;
         try {
+            if (shortageStrikes()) throw std::bad_alloc();
             work();
         } catch (const std::bad_alloc&) {
             failed_.store(true, std::memory_order_release);
@@ -45,7 +46,24 @@ public:
         throw std::bad_alloc();
     }
 
+    // Test seam: the n-th iteration (n >= 1) that any guard takes from now on, on any thread,
+    // runs out of memory at its start instead of doing its work; 0 strikes none.
+    static void shortageAtForTesting(long n) { shortageCountdown().store(n); }
+
 private:
+    static std::atomic<long>& shortageCountdown() {
+        static std::atomic<long> countdown{0};
+        return countdown;
+    }
+
+    static bool shortageStrikes() {
+        std::atomic<long>& countdown = shortageCountdown();
+        long left = countdown.load(std::memory_order_relaxed);
+        while (left > 0 && !countdown.compare_exchange_weak(left, left - 1)) {
+        }
+        return left == 1;
+    }
+
     struct Ended {
         std::atomic<std::size_t>& count;
         ~Ended() { count.fetch_add(1, std::memory_order_acq_rel); }

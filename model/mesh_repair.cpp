@@ -329,7 +329,8 @@ bool computeNeighbours(zelkVolume& model, const std::function<bool(std::size_t)>
             const double scale =
                 last > first ? static_cast<double>(count) / static_cast<double>(last - first) : 0.0;
             for (std::size_t i = first; i < last; ++i) {
-                if (stop.load(std::memory_order_relaxed)) break;
+                // A cancel, or another thread out of memory, ends every thread's share.
+                if (stop.load(std::memory_order_relaxed) || guard.failed()) break;
                 search.prefetch(i);
                 MeshFace& face = model.faces[i];
                 const auto f = static_cast<std::int32_t>(i);

@@ -16,6 +16,7 @@
 #include "model/zelk_volume.h"
 
 class BufferedFile;
+class ParallelMemoryGuard;
 
 // Reads STL (binary or ASCII), PLY (ASCII or binary little-endian), OBJ and AMF (plain or
 // zipped) files, and writes models as AMF or ASCII STL. One object serves one load on the GUI
@@ -52,6 +53,11 @@ public:
     // again after each poll while it waits for the other threads.
     using MergeHook = std::function<void(std::size_t settled, std::size_t corners, bool ended)>;
     void setMergeHookForTesting(MergeHook hook) { mergeHook_ = std::move(hook); }
+    // Test seam for the same step: called by each thread with its share's number before the
+    // share's guard takes it, with that guard (how many shares have ended, whether one
+    // failed). A share held here until another one has failed is skipped by the guard.
+    using MergeShareHook = std::function<void(std::size_t share, const ParallelMemoryGuard&)>;
+    void setMergeShareHookForTesting(MergeShareHook hook) { mergeShareHook_ = std::move(hook); }
 
     // Finishes the current model after reading: neighbours of every face (progress 80 to 100,
     // cancellable). False when cancelled or when no vertex or no face was built.
@@ -123,6 +129,7 @@ private:
     int lastProgress_ = 0;
     std::function<void(LoadStep)> stepHook_;
     MergeHook mergeHook_;
+    MergeShareHook mergeShareHook_;
 };
 
 // True when the file's size is exactly 84 + 50 × N bytes, N being the little-endian triangle

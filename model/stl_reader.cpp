@@ -100,11 +100,12 @@ VertexLine parseVertexLine(const std::string& line, MeshPosition& position) {
 class BinaryStlMerge {
 public:
     BinaryStlMerge(const BufferedFile& file, zelkVolume& model, std::uint32_t count,
-                   const ModelIO::MergeHook& hook)
+                   const ModelIO::MergeHook& hook, const ModelIO::MergeShareHook& shareHook)
         : file_(file),
           model_(model),
           count_(count),
           hook_(hook),
+          shareHook_(shareHook),
           threads_(static_cast<std::size_t>(std::clamp(omp_get_max_threads(), 1, 255))) {}
 
     // report(bytes read) is called by the calling thread now and then; false cancels. False
@@ -175,9 +176,19 @@ private:
     template <class Work>
     void forEach(Work&& work) {
         ParallelMemoryGuard guard;
+        forEach(guard, ModelIO::MergeShareHook(), work);
+    }
+
+    // The same with the caller's guard, which the work may watch (how many ranges have ended,
+    // whether one failed); the test seam runs on k's thread before the guard takes k.
+    template <class Work>
+    void forEach(ParallelMemoryGuard& guard, const ModelIO::MergeShareHook& before, Work&& work) {
         const auto n = static_cast<std::int64_t>(threads_);
 #pragma omp parallel for schedule(static, 1)
-        for (std::int64_t k = 0; k < n; ++k) guard.run([&] { work(static_cast<std::size_t>(k)); });
+        for (std::int64_t k = 0; k < n; ++k) {
+            if (before) before(static_cast<std::size_t>(k), guard);
+            guard.run([&] { work(static_cast<std::size_t>(k)); });
+        }
         guard.rethrowIfFailed();
     }
 
@@ -215,12 +226,16 @@ private:
 
     // Each share's corners in file order against its own table. The calling thread reports
     // how many corners all the shares have settled, and goes on reporting (and so taking a
-    // cancel from the progress dialog) after its own share until every share is done: one
-    // share can hold far more corners than the others.
+    // cancel from the progress dialog) after its own share until every other share has ended:
+    // one share can hold far more corners than the others. A share ends however it ends: all
+    // settled, stopped by a cancel, out of memory, thrown, or skipped by the guard once another
+    // share failed; the guard counts each of them. A cancel or a failed share ends the wait at
+    // once, and the other shares stop at their next block of records.
     bool settleAll(const std::function<bool(std::int64_t)>& report) {
         std::atomic<bool> stop{false};
-        std::atomic<std::size_t> finished{0};
         std::vector<std::atomic<std::size_t>> settled(threads_);
+        ParallelMemoryGuard guard;
+        const auto stopped = [&] { return stop.load(std::memory_order_relaxed) || guard.failed(); };
         const auto reportAll = [&] {
             std::size_t corners = 0;
             for (const std::atomic<std::size_t>& n : settled)
@@ -229,12 +244,7 @@ private:
             const auto bytes = static_cast<std::int64_t>(corners * kRecordSize / 3);
             if (!report(offsetOf(0) + bytes)) stop.store(true, std::memory_order_relaxed);
         };
-        forEach([&](std::size_t s) {
-            // Counted however the share ends, also when it throws.
-            struct Finished {
-                std::atomic<std::size_t>& count;
-                ~Finished() { count.fetch_add(1); }
-            } done{finished};
+        forEach(guard, shareHook_, [&](std::size_t s) {
             Share& share = shares_[s];
             // A closed mesh has about half as many vertices as faces; the room for the
             // positions is twice that, as pages never written cost nothing.
@@ -249,7 +259,7 @@ private:
             const bool read = readRange(
                 0, count_, buffer,
                 [&](std::size_t at, std::size_t records, const unsigned char* bytes) {
-                    if (stop.load(std::memory_order_relaxed)) return false;
+                    if (stopped()) return false;
                     for (std::size_t c = 3 * at; c < 3 * (at + records); ++c) {
                         if (shareOf_[c] != s) continue;
                         pending.corners[pending.size++] =
@@ -266,18 +276,19 @@ private:
                     if (reporter) reportAll();
                     return true;
                 });
-            if (!read && !stop.load()) failed_.store(true);
+            if (!read && !stopped()) failed_.store(true);
             // The table is needed no more; its memory goes before the vertices are made.
             share.table.clear();
             if (hook_) hook_(share.answers.size(), share.corners, true);
-            // Each share on a thread of its own: wait for the others here, reporting.
+            // Each share on a thread of its own: wait for the others here, reporting. The
+            // guard counts this share only once the wait is over.
             if (reporter && static_cast<std::size_t>(omp_get_num_threads()) >= threads_) {
-                while (finished.load() + 1 < threads_) {
+                while (guard.ended() + 1 < threads_ && !stopped()) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    if (!stop.load(std::memory_order_relaxed)) reportAll();
+                    if (!stopped()) reportAll();
                     if (hook_) hook_(share.answers.size(), share.corners, true);
                 }
-                if (!stop.load(std::memory_order_relaxed)) reportAll();
+                if (!stopped()) reportAll();
             }
         });
         return !stop.load() && !failed_.load();
@@ -417,6 +428,7 @@ private:
     zelkVolume& model_;
     const std::size_t count_;
     const ModelIO::MergeHook& hook_;
+    const ModelIO::MergeShareHook& shareHook_;
     const std::size_t threads_;          // also the number of shares and of ranges
     std::vector<std::uint8_t> shareOf_;  // per corner of the file
     std::vector<std::size_t> counts_;    // [range * threads_ + share]: corners
@@ -472,11 +484,11 @@ bool ModelIO::readBinaryStl(const QString& path) {
         return postProcess();
     }
     // The merge's lists are given back before the face lists are made.
-    const bool merged =
-        BinaryStlMerge(file, model, count, mergeHook_).run([this](std::int64_t position) {
-            updateReadProgress(position);
-            return !cancel_.load(std::memory_order_relaxed);
-        });
+    const bool merged = BinaryStlMerge(file, model, count, mergeHook_, mergeShareHook_)
+                            .run([this](std::int64_t position) {
+                                updateReadProgress(position);
+                                return !cancel_.load(std::memory_order_relaxed);
+                            });
     if (!merged) return false;
     file.close();
     stepEnded(LoadStep::Merged);

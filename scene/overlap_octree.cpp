@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/parallel_guard.h"
+
 namespace {
 
 // Levels whose octants are filtered as tasks of their own; below them a task does its whole
@@ -164,13 +166,16 @@ int OverlapOctreeNode::modelsHere() const {
 }
 
 void OverlapOctreeNode::subdivide() {
-    // The octants are independent: the upper levels filter theirs as parallel tasks.
+    // The octants are independent: the upper levels filter theirs as parallel tasks. Memory may
+    // run out in any of them; the others then stop, and this thread raises it.
+    ParallelMemoryGuard memory;
 #pragma omp parallel if (depth == 0)
 #pragma omp single
-    subdivideNode();
+    memory.run([&] { subdivideNode(memory); });
+    memory.rethrowIfFailed();
 }
 
-void OverlapOctreeNode::subdivideNode() {
+void OverlapOctreeNode::subdivideNode(ParallelMemoryGuard& memory) {
     if (depth == maxDepth || modelsHere() <= 1) return;
     static constexpr int kOctants[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
                                            {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
@@ -192,8 +197,8 @@ void OverlapOctreeNode::subdivideNode() {
     }
     for (int c = 0; c < 8; ++c) {
         OverlapOctreeNode* child = children[static_cast<std::size_t>(c)].get();
-#pragma omp task firstprivate(child) if (depth < kTaskDepth)
-        {
+#pragma omp task firstprivate(child) shared(memory) if (depth < kTaskDepth)
+        memory.run([&] {
             child->triangles.assign(models.size(), {});
             for (std::size_t m = 0; m < models.size(); ++m) {
                 for (int t : triangles[m]) {
@@ -203,8 +208,8 @@ void OverlapOctreeNode::subdivideNode() {
                     }
                 }
             }
-            child->subdivideNode();
-        }
+            child->subdivideNode(memory);
+        });
     }
 #pragma omp taskwait
     for (std::vector<int>& list : triangles) std::vector<int>().swap(list);

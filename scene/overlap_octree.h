@@ -14,6 +14,8 @@
 
 #include "model/zelk_volume.h"
 
+class ParallelMemoryGuard;
+
 // The bounding box of the model's world vertices; none without vertices.
 std::optional<std::pair<Point3d, Point3d>> modelWorldBounds(const zelkVolume& model);
 
@@ -33,7 +35,8 @@ public:
     void build(const std::vector<const zelkVolume*>& models, double minimumDiagonal, bool cube);
     // Splits into octants while the node holds triangles of two or more models and is above
     // the maximum depth; afterwards an inner node lists every leaf below it. The root's call
-    // filters the upper levels' octants on the cores in parallel.
+    // filters the upper levels' octants on the cores in parallel. Throws std::bad_alloc when
+    // memory runs out.
     void subdivide();
     // Root: lists the leaves holding triangles of two or more models. Prints their number.
     void collectCriticalNodes();
@@ -54,10 +57,10 @@ public:
 
 private:
     int modelsHere() const;
-    void subdivideNode();
+    void subdivideNode(ParallelMemoryGuard& memory);
     void collectLeaves(std::vector<OverlapOctreeNode*>& out);
 };
 
 // True when two of the models' surfaces share a bottom cell of 1 mm diagonal; false with fewer
-// than two models. Prints the time the check took.
+// than two models. Prints the time the check took. Throws std::bad_alloc when memory runs out.
 bool checkVolumeOverlap(const std::vector<const zelkVolume*>& models);

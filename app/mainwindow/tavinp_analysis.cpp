@@ -52,9 +52,17 @@ void tavinP::ShowAnalysisDialog() {
     m_VolumeAnalyzer.clear();
     m_VolumeAnalyzer.setHost(this);
     m_VolumeAnalyzer.setModel(model);
-    m_VolumeAnalyzer.prepareModel();
-    // Cancelled by the user: no panel, no message, the controls stay as they are.
-    if (!m_VolumeAnalyzer.calculateThickness()) return;
+    // Memory running out in the slicing or the measurement is the same message: no panel.
+    try {
+        m_VolumeAnalyzer.prepareModel();
+        // Cancelled by the user: no panel, no message, the controls stay as they are.
+        if (!m_VolumeAnalyzer.calculateThickness()) return;
+    } catch (const std::bad_alloc&) {
+        m_VolumeAnalyzer.clear();
+        writeLog(QStringLiteral("analysis ended : out of memory"));
+        alert(this, tr("MainMsg_AnalysisOutOfMemory"));
+        return;
+    }
     m_VolumeAnalyzer.calculateFaceNormals();
     setActiveMainControls(false);
     auto* dialog = new VolumeAnalysisDialog(this, this);

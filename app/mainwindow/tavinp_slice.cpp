@@ -71,8 +71,14 @@ bool tavinP::Slice() {
     m_FinishedGcodeInputs.clear();
     // Overlap is a question about whole models: the parts of one model may touch. Measured
     // before the split, so a model's own parts never build the octree at all.
-    update_VBO_to_Volume_All(m_Scene);
-    m_VolumeOverlapCheck = checkVolumeOverlap(std::as_const(m_Scene).models());
+    try {
+        update_VBO_to_Volume_All(m_Scene);
+        m_VolumeOverlapCheck = checkVolumeOverlap(std::as_const(m_Scene).models());
+    } catch (const std::bad_alloc&) {
+        writeLog(QStringLiteral("slicing refused : out of memory in the overlap check"));
+        showMessage("MainMsg_SlicingOutOfMemory");
+        return refuse();
+    }
     // Each part of a multi-part model is sliced as a model of its own with its cartridge; every
     // way out below joins the parts again.
     splitVolumesBeforeSlicing(m_Scene, m_SplitGroups);

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QProgressDialog>
 #include <QTimer>
+#include <new>
 
+#include "base/parallel_guard.h"
 #include "engine/config_settings.h"
 #include "tests/analysis/analysis_models.h"
 #include "tests/analysis/fake_analysis_host.h"
@@ -178,6 +180,34 @@ TEST_F(Optimizer, CancelDuringTheFirstCandidateKeepsModelCostsAndGrid) {
     EXPECT_EQ(optimizer.thinRegionCosts(), thin);
     host.models.updateBounds();
     EXPECT_FALSE(host.models.dirty);
+}
+
+// Memory running out in a candidate ends the run like a cancel: the model stands where it
+// stood, the costs and the scene's grid are those of the run before; the run raises the
+// shortage for its command to tell.
+TEST_F(Optimizer, AShortageInACandidateEndsTheRunWithTheModelAsItStood) {
+    zelkVolume& box = settle(analysismodels::addHollowBox(host.models, 80.0, 80.0, 20.0, 0.3));
+    ASSERT_TRUE(run());
+    const std::vector<double> support = optimizer.supportCosts();
+    const std::vector<double> thin = optimizer.thinRegionCosts();
+    const ModelState before(box);
+    ParallelMemoryGuard::shortageAtForTesting(1);
+    bool shortage = false;
+    testing::internal::CaptureStdout();
+    try {
+        optimizer.run(&analysis, view->selectedIndex, 60.0);
+    } catch (const std::bad_alloc&) {
+        shortage = true;
+    }
+    testing::internal::GetCapturedStdout();
+    ParallelMemoryGuard::shortageAtForTesting(0);
+    EXPECT_TRUE(shortage);
+    before.expectSame(box);
+    EXPECT_EQ(optimizer.supportCosts(), support);
+    EXPECT_EQ(optimizer.thinRegionCosts(), thin);
+    host.models.updateBounds();
+    EXPECT_FALSE(host.models.dirty);
+    EXPECT_TRUE(run());
 }
 
 TEST_F(Optimizer, TheRangeFlagOfATurnedCandidateDoesNotStay) {

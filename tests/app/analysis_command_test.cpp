@@ -22,6 +22,7 @@
 
 #include "analysis/volume_analysis_dialog.h"
 #include "app/mainwindow/tavinp.h"
+#include "base/parallel_guard.h"
 #include "tests/analysis/analysis_models.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/window_settle.h"
@@ -156,6 +157,51 @@ TEST_F(AnalysisCommand, RefusedThreadsAreItsOutOfMemoryMessage) {
     EXPECT_TRUE(panels().isEmpty());
     EXPECT_TRUE(controlsEnabled(true));
     EXPECT_FALSE(window->analysisOpen());
+    messages.clear();
+    choose();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(panel());
+}
+
+// Memory running out while the model is sliced for the analysis, or while one thread measures
+// its layers (at the first layer after the progress box shows): the command shows its
+// out-of-memory message, opens no panel and leaves the controls as they were; the program goes
+// on, and the same command then opens the panel.
+TEST_F(AnalysisCommand, AShortageInTheSlicingOrTheMeasurementIsItsOutOfMemoryMessage) {
+    ASSERT_NE(analysismodels::addFile(window->m_Scene, QStringLiteral("bunny.stl"), 100.0, 100.0),
+              nullptr);
+    window->ui.viewer->selectVolume(0);
+    const int threadsBefore = omp_get_max_threads();
+    omp_set_num_threads(1);
+    for (const bool measuring : {false, true}) {
+        SCOPED_TRACE(measuring ? "measurement" : "slicing");
+        messages.clear();
+        bool struck = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (!struck && qobject_cast<QProgressDialog*>(widget)) {
+                    ParallelMemoryGuard::shortageAtForTesting(1);
+                    struck = true;
+                }
+            }
+        });
+        if (measuring) {
+            poll.start(0);
+        } else {
+            ParallelMemoryGuard::shortageAtForTesting(1);
+            struck = true;
+        }
+        choose();
+        poll.stop();
+        ParallelMemoryGuard::shortageAtForTesting(0);
+        EXPECT_TRUE(struck);
+        EXPECT_EQ(messages, QStringList{window->tr("MainMsg_AnalysisOutOfMemory")});
+        EXPECT_TRUE(panels().isEmpty());
+        EXPECT_TRUE(controlsEnabled(true));
+        EXPECT_FALSE(window->analysisOpen());
+    }
+    omp_set_num_threads(threadsBefore);
     messages.clear();
     choose();
     EXPECT_TRUE(messages.isEmpty());

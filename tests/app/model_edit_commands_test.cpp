@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -17,8 +18,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 
 #include "app/mainwindow/tavinp.h"
+#include "base/parallel_guard.h"
 #include "base/polygon.h"
 #include "scene/footprint_hull.h"
 #include "tests/app/app_test_support.h"
@@ -433,6 +436,54 @@ TEST_F(ModelEditCommands, OverlapBeforeSlicingIsMeasuredOnWholeModels) {
         EXPECT_EQ(window->m_VolumeOverlapCheck, c.overlaps);
         // One model alone builds no octree at all, however large its parts' shared faces.
         EXPECT_EQ(printed.find("max depth") != std::string::npos, !c.oneModel) << printed;
+    }
+}
+
+// Memory running out while the overlap before slicing is measured (its octants are filtered on
+// the cores): the run ends with the slicing out-of-memory message before it starts, never the
+// program; the next slice runs.
+TEST_F(ModelEditCommands, AShortageInTheOverlapCheckIsTheSlicingOutOfMemoryMessage) {
+    window->m_SliceProfiles[0].filament_material = "PLA";
+    window->m_SliceProfiles[1].filament_material = "PLA";
+    zelkVolume left;
+    meshfixtures::fillBox(left, 0, 0, 0, 30, 60, 2, QStringLiteral("left"));
+    zelkVolume right;
+    meshfixtures::fillBox(right, 40, 0, 0, 30, 60, 2, QStringLiteral("right"));
+    addModel(left);
+    addModel(right);
+    const QVector3D a = centreOf(placement(0));
+    const QVector3D b = centreOf(placement(1));
+    placement(1).translate(a.x() - b.x() + 40.0, a.y() - b.y(), 0.0);
+    view->checkVolumeInRange(&placement(1));
+    QStringList messages;
+    commonDialog::ScopedModalHook hook([&messages](commonDialog& box) {
+        messages << box.messageText();
+        box.clickOk();
+    });
+    for (const bool shortage : {true, false}) {
+        SCOPED_TRACE(shortage);
+        messages.clear();
+        ParallelMemoryGuard::shortageAtForTesting(shortage ? 1 : 0);
+        bool ok = false;
+        bool thrown = false;
+        ::testing::internal::CaptureStdout();
+        try {
+            ok = window->Slice();
+        } catch (const std::bad_alloc&) {
+            thrown = true;
+        }
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        ParallelMemoryGuard::shortageAtForTesting(0);
+        EXPECT_FALSE(thrown) << "the shortage left the command";
+        EXPECT_EQ(ok, !shortage) << printed;
+        if (shortage) {
+            EXPECT_EQ(messages, QStringList{QCoreApplication::translate(
+                                    "ZELKfffProcessor", "MainMsg_SlicingOutOfMemory")});
+            EXPECT_EQ(printed.find("generatingSkinAndSparse"), std::string::npos) << printed;
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_EQ(window->m_Scene.count(), 2);
     }
 }
 

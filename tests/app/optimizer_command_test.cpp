@@ -23,6 +23,7 @@
 
 #include "analysis/optimized_dialog.h"
 #include "app/mainwindow/tavinp.h"
+#include "base/parallel_guard.h"
 #include "tests/analysis/analysis_models.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/window_settle.h"
@@ -223,6 +224,29 @@ TEST_F(OptimizerCommand, RefusedThreadsAreTheOutOfMemoryMessage) {
         const apptest::RefusedThreads refused;
         out = analyze(dialog);
     }
+    EXPECT_EQ(messages, QStringList{window->tr("MainMsg_AnalysisOutOfMemory")});
+    EXPECT_EQ(out.find("Evaluation index"), std::string::npos) << out;
+    for (QPushButton* select : dialog->ui.pushButton_select) EXPECT_FALSE(select->isVisible());
+    expectSize({10, 20, 30});
+    messages.clear();
+    out = analyze(dialog);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_NE(out.find("Evaluation index"), std::string::npos) << out;
+}
+
+// Memory running out in a run: Analyze shows the out-of-memory message and leaves the model
+// and the candidates as they were; the next run works.
+TEST_F(OptimizerCommand, AShortageInARunIsTheOutOfMemoryMessage) {
+    OptimizedDialog* dialog = openOnBox();
+    ASSERT_TRUE(dialog);
+    QStringList messages;
+    commonDialog::ScopedModalHook hook([&messages](commonDialog& box) {
+        messages << box.messageText();
+        box.clickOk();
+    });
+    ParallelMemoryGuard::shortageAtForTesting(1);
+    std::string out = analyze(dialog);
+    ParallelMemoryGuard::shortageAtForTesting(0);
     EXPECT_EQ(messages, QStringList{window->tr("MainMsg_AnalysisOutOfMemory")});
     EXPECT_EQ(out.find("Evaluation index"), std::string::npos) << out;
     for (QPushButton* select : dialog->ui.pushButton_select) EXPECT_FALSE(select->isVisible());

@@ -15,8 +15,8 @@
 namespace {
 
 // Iteration 0 waits inside its own work for the others, as a reporting thread does. Iteration 1
-// then fails in the way the row names; iteration 2 starts only after that, so the guard skips
-// it.
+// fails in the way the row names once iteration 0 waits; iteration 2 starts only after that, so
+// the guard skips it.
 // The wait ends every time, and the loop ends with what iteration 1 threw.
 TEST(ParallelMemoryGuardTest, AWaitForTheOtherIterationsEndsHoweverTheyEnded) {
     int team = 0;
@@ -31,7 +31,7 @@ TEST(ParallelMemoryGuardTest, AWaitForTheOtherIterationsEndsHoweverTheyEnded) {
         SCOPED_TRACE(static_cast<int>(end));
         ParallelMemoryGuard guard;
         std::atomic<bool> skippedOrRan{false};
-        std::atomic<bool> zeroWaits{false};
+        std::atomic<bool> inside{false};  // iteration 0 is in its work
         bool waited = false;
         const auto loop = [&] {
 #pragma omp parallel for num_threads(3) schedule(static, 1)
@@ -42,11 +42,13 @@ TEST(ParallelMemoryGuardTest, AWaitForTheOtherIterationsEndsHoweverTheyEnded) {
                     while (guard.ended() < 1) std::this_thread::yield();
                 guard.run([&] {
                     if (k == 0) {
-                        zeroWaits.store(true);
+                        inside.store(true);
                         while (guard.ended() < 2) std::this_thread::yield();
                         waited = true;
                     } else if (k == 1) {
-                        while (!zeroWaits.load()) std::this_thread::yield();
+                        // Iteration 0 already waits in its work: had it come to the guard
+                        // after this failure, it would have been skipped.
+                        while (!inside.load()) std::this_thread::yield();
                         if (end == End::OutOfMemory) throw std::bad_alloc();
                         if (end == End::Thrown) throw std::runtime_error("share 1");
                     } else {

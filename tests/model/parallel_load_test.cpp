@@ -12,13 +12,18 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <random>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/parallel_guard.h"
 #include "base/thread_start.h"
 #include "model/mesh_repair.h"
 #include "model/model_io.h"
@@ -663,6 +668,108 @@ TEST_F(ParallelLoadTest, ProgressKeepsComingWhileAnotherThreadMergesAndACancelTh
     // the rest of the block of records it was in.
     EXPECT_GE(atEnd, atCancel);
     EXPECT_LT(atEnd - atCancel, corners / 8);
+}
+
+// Each thread of the merge settles the corners of its own share; the calling thread, done with
+// its own, waits for the other shares while it reports. That wait ends however the other shares
+// end. One share runs short of memory (or throws what a list too long for any list throws)
+// while the calling thread already waits; the shares that come to the guard only after that
+// are skipped and never settle a corner. Or the user cancels while the calling thread waits and
+// other shares have not started yet: they are let go only once the guard counts the two other
+// shares ended, the calling thread's own among them. Every load ends, with the result of
+// how it ended.
+TEST_F(ParallelLoadTest, TheWaitForTheOtherSharesEndsHoweverTheyEndAndOnCancel) {
+    const QString path =
+        write(QStringLiteral("soup.stl"), modelfiles::binaryStl(orderSensitiveSoup()));
+    enum class Strike { OutOfMemory, TooLong, Cancel };
+    struct Row {
+        const char* name;
+        int threads;
+        Strike strike;
+    };
+    const Row rows[] = {
+        {"out of memory in share 1 of 3, share 2 skipped", 3, Strike::OutOfMemory},
+        {"out of memory in share 1 of 8, shares 2 to 7 skipped", 8, Strike::OutOfMemory},
+        {"a list too long in share 1 of 3, share 2 skipped", 3, Strike::TooLong},
+        {"cancel while share 2 of 3 has not started", 3, Strike::Cancel},
+        {"cancel while shares 2 to 7 of 8 have not started", 8, Strike::Cancel},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ThreadCount count(row.threads);
+        ModelIO loader;
+        const std::thread::id caller = std::this_thread::get_id();
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::map<std::thread::id, std::size_t> shareOf;
+        bool callerWaits = false;  // the calling thread has ended its own share
+        bool callerCame = true;    // the waits below ended by their events, not by the bound
+        bool guardCame = true;
+        std::set<std::size_t> walked;  // shares of other threads that walked records
+        std::size_t settledLate = 0;   // corners the shares let go after the cancel settled
+        loader.setMergeShareHookForTesting(
+            [&](std::size_t share, const ParallelMemoryGuard& guard) {
+                {
+                    const std::lock_guard<std::mutex> lock(mutex);
+                    shareOf[std::this_thread::get_id()] = share;
+                }
+                if (share < 2) return;
+                // Held until share 1 has failed, or until the two shares not held (the calling
+                // thread's and share 1) have ended.
+                const auto until = std::chrono::steady_clock::now() + kHeldMergeBound;
+                while (!(row.strike == Strike::Cancel ? guard.ended() >= 2 : guard.failed())) {
+                    if (std::chrono::steady_clock::now() > until) {
+                        const std::lock_guard<std::mutex> lock(mutex);
+                        guardCame = false;
+                        return;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
+        loader.setMergeHookForTesting([&](std::size_t settled, std::size_t, bool ended) {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (std::this_thread::get_id() == caller) {
+                if (!ended || callerWaits) return;
+                callerWaits = true;
+                if (row.strike == Strike::Cancel) loader.LoadCancel();
+                changed.notify_all();
+                return;
+            }
+            const std::size_t share = shareOf.at(std::this_thread::get_id());
+            walked.insert(share);
+            if (share >= 2) settledLate += settled;
+            if (share != 1 || ended || row.strike == Strike::Cancel) return;
+            callerCame = changed.wait_for(lock, kHeldMergeBound, [&] { return callerWaits; });
+            if (row.strike == Strike::OutOfMemory) throw std::bad_alloc();
+            throw std::length_error("share 1");
+        });
+        ModelIO::ModelList models;
+        bool loaded = true;
+        std::string printed;
+        {
+            // A load that waits for ever ends the test program here, with its row named.
+            const testsupport::Watchdog watchdog(
+                row.name, static_cast<int>(3 * kHeldMergeBound / std::chrono::seconds(1)));
+            ::testing::internal::CaptureStdout();
+            loaded = loader.LoadModel(path, models);
+            printed = ::testing::internal::GetCapturedStdout();
+        }
+        EXPECT_FALSE(loaded);
+        EXPECT_TRUE(models.empty());
+        EXPECT_TRUE(callerCame) << "the calling thread never came to wait for the other shares";
+        EXPECT_TRUE(guardCame) << "a held share was let go by the bound, not by the guard";
+        if (row.strike == Strike::Cancel) {
+            EXPECT_FALSE(loader.outOfMemory());
+            EXPECT_EQ(printed, "");
+            EXPECT_EQ(settledLate, 0u) << "a share let go after the cancel settled corners";
+        } else {
+            // Besides the calling thread's, only the share that failed walked any records.
+            EXPECT_EQ(walked, (std::set<std::size_t>{1})) << "no share was skipped";
+            EXPECT_TRUE(loader.outOfMemory());
+            EXPECT_NE(printed.find("not enough memory to load the model"), std::string::npos)
+                << printed;
+        }
+    }
 }
 
 // The other formats share the face lists, the neighbours and the final check.

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <new>
 #include <utility>
 
+#include "base/parallel_guard.h"
 #include "engine/volume_container.h"
 #include "tests/model/mesh_fixtures.h"
 
@@ -103,6 +105,30 @@ TEST_F(Overlap, TreeShapeAndBounds) {
         EXPECT_EQ(node->depth, root.maxDepth);
         EXPECT_TRUE(node->critical);
     }
+}
+
+// Memory running out in the octree's parallel tasks: at the root, in an octant filtered as a
+// task of the first level, and in one of a deeper level. The check throws std::bad_alloc on
+// the calling thread (the tasks must not end the program), and the next check runs whole.
+TEST_F(Overlap, AShortageInAnOctantEndsTheCheckOnTheCallingThread) {
+    addBox(0, 0, 0, 10, 10, 10);
+    addBox(5, 5, 5, 10, 10, 10);
+    update_VBO_to_Volume_All(scene);
+    for (const long at : {1L, 2L, 12L}) {
+        SCOPED_TRACE(at);
+        ParallelMemoryGuard::shortageAtForTesting(at);
+        bool shortage = false;
+        testing::internal::CaptureStdout();
+        try {
+            checkVolumeOverlap(std::as_const(scene).models());
+        } catch (const std::bad_alloc&) {
+            shortage = true;
+        }
+        testing::internal::GetCapturedStdout();
+        ParallelMemoryGuard::shortageAtForTesting(0);
+        EXPECT_TRUE(shortage);
+    }
+    EXPECT_TRUE(check());
 }
 
 TEST(TriangleBox, SeparatingAxes) {
