@@ -3,7 +3,6 @@
 // thread, which raises it where the command turns it into its message.
 
 #include <gtest/gtest.h>
-#include <omp.h>
 
 #include <functional>
 #include <new>
@@ -17,6 +16,7 @@
 #include "engine/support_grid.h"
 #include "tests/analysis/analysis_models.h"
 #include "tests/analysis/fake_analysis_host.h"
+#include "tests/common/test_support.h"
 
 namespace {
 
@@ -27,17 +27,6 @@ public:
     ~Shortage() { ParallelMemoryGuard::shortageAtForTesting(0); }
     Shortage(const Shortage&) = delete;
     Shortage& operator=(const Shortage&) = delete;
-};
-
-class ThreadCount {
-public:
-    explicit ThreadCount(int threads) : saved_(omp_get_max_threads()) {
-        omp_set_num_threads(threads);
-    }
-    ~ThreadCount() { omp_set_num_threads(saved_); }
-
-private:
-    int saved_;
 };
 
 }  // namespace
@@ -71,7 +60,7 @@ TEST(AnalysisMemory, AShortageInAParallelLoopEndsTheStepOnTheCallingThread) {
          },
          {1}},  // a small mesh is one chunk
     };
-    const ThreadCount threads(4);
+    const testsupport::ThreadCount threads(4);
     for (const Row& row : rows) {
         for (const long at : row.iterations) {
             SCOPED_TRACE(testing::Message() << row.name << ", iteration " << at);

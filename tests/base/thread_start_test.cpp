@@ -32,14 +32,6 @@ struct ScopedThreadStartFault {
     ~ScopedThreadStartFault() { setThreadStartFaultForTesting(false); }
 };
 
-struct ScopedThreadCount {
-    explicit ScopedThreadCount(int threads) : before(omp_get_max_threads()) {
-        omp_set_num_threads(threads);
-    }
-    ~ScopedThreadCount() { omp_set_num_threads(before); }
-    int before;
-};
-
 // The threads of a parallel region of the default size.
 int regionThreads() {
     int threads = 0;
@@ -140,7 +132,7 @@ TEST(JoinedThread, WhatTheWorkThrowsIsRaisedByTheJoin) {
 }
 
 TEST(ThreadStart, AParallelTeamIsStartedOnlyWhenItsWorkersAreNotAllRunning) {
-    ScopedThreadCount threads(4);
+    const testsupport::ThreadCount threads(4);
     ensureParallelTeam();
     EXPECT_EQ(regionThreads(), 4);
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <omp.h>
 #include <sys/stat.h>
 
 #include <QByteArray>
@@ -11,6 +12,21 @@
 #include <vector>
 
 namespace testsupport {
+
+// Runs the parallel steps of its scope with the given number of threads and gives the test
+// program its earlier count back.
+class ThreadCount {
+public:
+    explicit ThreadCount(int threads) : saved_(omp_get_max_threads()) {
+        omp_set_num_threads(threads);
+    }
+    ~ThreadCount() { omp_set_num_threads(saved_); }
+    ThreadCount(const ThreadCount&) = delete;
+    ThreadCount& operator=(const ThreadCount&) = delete;
+
+private:
+    int saved_;
+};
 
 // Reads a whole file as bytes; an empty array when it cannot be read.
 QByteArray readAll(const QString& path);

@@ -2,7 +2,6 @@
 // and as merging the corners one by one in file order builds it.
 
 #include <gtest/gtest.h>
-#include <omp.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,17 +36,7 @@ namespace {
 using modelfiles::Point;
 using modelfiles::Triangle;
 
-// Runs with the given number of threads and restores the count the test program had.
-class ThreadCount {
-public:
-    explicit ThreadCount(int threads) : saved_(omp_get_max_threads()) {
-        omp_set_num_threads(threads);
-    }
-    ~ThreadCount() { omp_set_num_threads(saved_); }
-
-private:
-    int saved_;
-};
+using testsupport::ThreadCount;
 
 std::unique_ptr<zelkVolume> loadWith(int threads, const QString& path, std::string* printed) {
     const ThreadCount count(threads);

@@ -85,52 +85,22 @@ TEST(BodyWriting, EveryLayerWrittenAndTimedOnceInOrder) {
     }
 }
 
-TEST(BodyWriting, MemoryRunningOutOnAHelperReachesTheCaller) {
+// A step that throws ends its helper, whatever it throws: memory running out, a standard
+// exception or anything else. The caller, waiting for the layer or coming to take it, gets what
+// was thrown, and every helper returns without a stop.
+TEST(BodyWriting, AnyFailureOnAHelperReachesTheCaller) {
+    enum class Failure { Shortage, Standard, Other };
     DeadlockWatchdog watchdog;
     for (const int helpers : {1, 2}) {
         for (const bool inWriting : {true, false}) {
-            SCOPED_TRACE(helpers * 10 + inWriting);
-            auto step = [](bool fails) {
-                return [fails](BodyLayerWork& work) {
-                    if (fails && work.layer == 2) throw std::bad_alloc();
-                };
-            };
-            BodyWriting writing(3, step(inWriting), step(!inWriting));
-            Helpers threads(writing, helpers);
-            bool thrown = false;
-            try {
-                for (int layer = 0; layer < 10; ++layer) {
-                    BodyLayerWork taken;
-                    while (writing.inFlight() >= writing.capacity()) writing.take(taken, true);
-                    BodyLayerWork work;
-                    work.layer = layer;
-                    writing.submit(std::move(work));
-                }
-                BodyLayerWork taken;
-                while (writing.inFlight() > 0) writing.take(taken, true);
-            } catch (const std::bad_alloc&) {
-                thrown = true;
-            }
-            EXPECT_TRUE(thrown);
-            writing.stop();
-            threads.join();  // a helper left waiting would hang here
-            watchdog.progressed();
-        }
-    }
-}
-
-// A step that throws anything else ends its helper the same way: the caller, waiting for the
-// layer or coming to take it, gets what was thrown, and every helper returns without a stop.
-TEST(BodyWriting, AnyOtherFailureOnAHelperReachesTheCaller) {
-    DeadlockWatchdog watchdog;
-    for (const int helpers : {1, 2}) {
-        for (const bool inWriting : {true, false}) {
-            for (const bool standard : {true, false}) {
-                SCOPED_TRACE(helpers * 100 + inWriting * 10 + standard);
-                auto step = [standard](bool fails) {
-                    return [fails, standard](BodyLayerWork& work) {
+            for (const Failure failure : {Failure::Shortage, Failure::Standard, Failure::Other}) {
+                SCOPED_TRACE(helpers * 100 + inWriting * 10 + static_cast<int>(failure));
+                auto step = [failure](bool fails) {
+                    return [fails, failure](BodyLayerWork& work) {
                         if (!fails || work.layer != 2) return;
-                        if (standard) throw std::runtime_error("layer 2 failed");
+                        if (failure == Failure::Shortage) throw std::bad_alloc();
+                        if (failure == Failure::Standard)
+                            throw std::runtime_error("layer 2 failed");
                         throw work.layer;
                     };
                 };
@@ -147,12 +117,15 @@ TEST(BodyWriting, AnyOtherFailureOnAHelperReachesTheCaller) {
                     }
                     BodyLayerWork taken;
                     while (writing.inFlight() > 0) writing.take(taken, true);
+                } catch (const std::bad_alloc&) {
+                    thrown = "out of memory";
                 } catch (const std::runtime_error& error) {
                     thrown = error.what();
                 } catch (int layer) {
                     thrown = "layer " + std::to_string(layer);
                 }
-                EXPECT_EQ(thrown, standard ? "layer 2 failed" : "layer 2");
+                const char* expected[] = {"out of memory", "layer 2 failed", "layer 2"};
+                EXPECT_EQ(thrown, expected[static_cast<int>(failure)]);
                 threads.join();  // no stop: the failure itself lets the helpers go
                 watchdog.progressed();
             }
