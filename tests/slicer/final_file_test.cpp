@@ -24,7 +24,7 @@
 #include "slicer/headless_host.h"
 #include "slicer/zelk_fff_processor.h"
 #include "tests/common/test_support.h"
-#include "tests/slicer/allocation_shortage.h"
+#include "tests/common/allocation_shortage.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "profiles/machine_profile.h"
 #include "slicer/final_file.h"
 #include "tests/common/test_support.h"
-#include "tests/slicer/allocation_shortage.h"
+#include "tests/common/allocation_shortage.h"
 
 namespace {
 

@@ -39,7 +39,7 @@
 #include "slicer/zelk_fff_processor.h"
 #include "tests/common/test_support.h"
 #include "tests/model/mesh_builders.h"
-#include "tests/slicer/allocation_shortage.h"
+#include "tests/common/allocation_shortage.h"
 #include "tests/slicer/headless_window.h"
 
 namespace {

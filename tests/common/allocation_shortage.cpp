@@ -1,4 +1,4 @@
-#include "tests/slicer/allocation_shortage.h"
+#include "tests/common/allocation_shortage.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
