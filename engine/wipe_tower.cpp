@@ -94,6 +94,10 @@ void generateWipeTower(VolumeContainer& models, const ConfigSettings& settings, 
         wipeTowerCentre(settings.wipeTowerPosition, settings.wipeTowerBaseSize, box);
 
     models.wipeTowerLayers.reserve(static_cast<std::size_t>(std::max(layerCount, 0)));
+    // The half side of the layer below: no layer reaches beyond it, or it would print in the
+    // air. The taper starts ten line widths outside the outer size whatever the base is, so
+    // with a base not that much wider (or narrower than the outer size) it would step outwards.
+    std::int64_t halfBelow = halfBase;
     for (int layer = 0; layer < layerCount; ++layer) {
         std::int64_t halfOuterSquare = halfOuter;
         if (layer < kTaperStartLayer) {
@@ -102,6 +106,8 @@ void generateWipeTower(VolumeContainer& models, const ConfigSettings& settings, 
             halfOuterSquare =
                 halfOuter + std::int64_t{kTaperEndLayer - layer} * settings.extrusionWidth;
         }
+        halfOuterSquare = std::min(halfOuterSquare, halfBelow);
+        halfBelow = halfOuterSquare;
         const PolygonSet outer = singleSquare(centre, halfOuterSquare);
         WipeTowerLayer tower;
         tower.middleSquare = singleSquare(centre, halfMiddle);

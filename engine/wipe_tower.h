@@ -38,6 +38,8 @@ SceneBox positionedSceneBox(const VolumeContainer& models);
 // cartridge's settings: one WipeTowerLayer per layer, the footprint (layer 0's outer square)
 // and the four corners of layer 0's middle square. With the tower disabled every store is
 // emptied. The outer square is the base for layers 0-4, tapers by one extrusionWidth per layer
-// on layers 5-9 and has the outer size from layer 10 on.
+// on layers 5-9 from ten line widths outside the outer size, and has the outer size from layer
+// 10 on; no layer's outer square is larger than the one below it, so where the taper or the
+// outer size would step beyond the base the square keeps the size of the layer below.
 void generateWipeTower(VolumeContainer& models, const ConfigSettings& settings, int layerCount,
                        const SceneBox& box);

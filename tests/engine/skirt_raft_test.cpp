@@ -494,8 +494,9 @@ TEST_F(SkirtRaftStage, WipeTowerOffTheBedIsRefused) {
 }
 
 // The stage tells which part left the bed first: the tower's base on its first layers, its
-// outer or inner square on any later layer (a square wider than the base leaves where the
-// base fits), the skirt ring, the tower's share of the raft, the raft.
+// outer square on a later layer as the stores hold it, its inner square on any layer (an inner
+// square wider than the base leaves where the base fits), the skirt ring, the tower's share of
+// the raft, the raft. An outer size wider than the base is drawn no wider than the base.
 TEST_F(SkirtRaftStage, WhatLeftTheBedIsTold) {
     // A model 10 mm wide whose box ends 30 mm before the right edge; the tower (position 4)
     // stands 5 mm plus half its base to the right: a base of 20 mm reaches 195 mm.
@@ -508,13 +509,22 @@ TEST_F(SkirtRaftStage, WhatLeftTheBedIsTold) {
         std::function<void(ConfigSettings&)> change;
         OffBed::Part part;
         int ring;
+        std::function<void(VolumeContainer&)> changeStores = {};  // after the tower is built
     };
     const Case cases[] = {
         {"a base that fits", [](ConfigSettings&) {}, OffBed::Part::None, 0},
         {"a base of 30 mm", [](ConfigSettings& c) { c.wipeTowerBaseSize = 30000; },
          OffBed::Part::TowerBase, 0},
-        {"an outer square of 30 mm on a base of 20 mm",
-         [](ConfigSettings& c) { c.wipeTowerOuterSize = 30000; }, OffBed::Part::TowerOuter, 0},
+        {"an outer size of 30 mm on a base of 20 mm",
+         [](ConfigSettings& c) { c.wipeTowerOuterSize = 30000; }, OffBed::Part::None, 0},
+        {"layer 7's outer square held 30 mm wide", [](ConfigSettings&) {}, OffBed::Part::TowerOuter,
+         0,
+         [&box](VolumeContainer& stores) {
+             WipeTowerLayer& layer = stores.wipeTowerLayers[7];
+             PolygonSet outer;
+             outer.push_back(wipeTowerSquare(wipeTowerCentre(4, 20000, box), 15000));
+             layer.outerRing = outer.difference(layer.middleSquare);
+         }},
         {"an inner square of 40 mm", [](ConfigSettings& c) { c.wipeTowerInnerSize = 40000; },
          OffBed::Part::TowerInner, 0},
         {"three skirt rings, the third off the bed",
@@ -561,6 +571,7 @@ TEST_F(SkirtRaftStage, WhatLeftTheBedIsTold) {
         scene.clear();
         addFirstLayer(scene, {one(rectangle(160000, 100000, 170000, 110000))});
         generateWipeTower(scene, first, 12, box);
+        if (c.changeStores) c.changeStores(scene);
         OffBed offBed;
         offBed.ring = -1;
         ::testing::internal::CaptureStdout();

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "engine/config_settings.h"
 #include "engine/engine_values.h"
-#include "tests/model/mesh_builders.h"
 #include "engine/volume_container.h"
+#include "tests/model/mesh_builders.h"
 
 namespace {
 
@@ -113,6 +114,82 @@ TEST(WipeTower, LayerSevenOfTheTaper) {
     ASSERT_EQ(scene.wipeTowerLayers.size(), 8u);
     const IntBoundingBox box = scene.wipeTowerLayers[7].outerRing.boundingBox();
     EXPECT_EQ(box.max.X - box.min.X, 2 * 8700);
+}
+
+// An outer size equal to the base, a base a little and one much wider (the shipped 15/9), and
+// an outer size wider than the base (refused before slicing, yet the tower must still stand),
+// at line widths from fine to the wide lines of a spiralized wall: no layer of the tower
+// reaches beyond the layer below, the footprint is the base, and the tower narrows to the
+// outer size where the base leaves room for it. The halves at 0.4 mm lines are spelled out;
+// the shipped 15/9 tower keeps its taper.
+TEST(WipeTower, NoLayerReachesBeyondTheLayerBelow) {
+    constexpr int kLayers = 14;
+    struct Case {
+        const char* name;
+        int baseSize;
+        int outerSize;
+        std::int64_t halvesAt400[kLayers];  // outer half side per layer at 0.4 mm lines
+    };
+    const Case cases[] = {
+        {"outer equal to base",
+         11000,
+         11000,
+         {5500, 5500, 5500, 5500, 5500, 5500, 5500, 5500, 5500, 5500, 5500, 5500, 5500, 5500}},
+        {"base a little wider",
+         12000,
+         11000,
+         {6000, 6000, 6000, 6000, 6000, 6000, 6000, 6000, 6000, 5900, 5500, 5500, 5500, 5500}},
+        {"shipped base 15, outer 9",
+         15000,
+         9000,
+         {7500, 7500, 7500, 7500, 7500, 6500, 6100, 5700, 5300, 4900, 4500, 4500, 4500, 4500}},
+        {"outer wider than base",
+         10000,
+         11000,
+         {5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000}},
+    };
+    const SceneBox box = boxOf(50000, 40000, 150000, 160000);
+    for (const Case& c : cases) {
+        for (const int width : {300, 400, 800, 1200}) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", line width " << width);
+            ConfigSettings settings = towerSettings();
+            settings.wipeTowerBaseSize = c.baseSize;
+            settings.wipeTowerOuterSize = c.outerSize;
+            settings.wipeTowerInnerSize = 6000;
+            settings.extrusionWidth = width;
+            settings.wipeTowerLineWidth = 3 * width;
+            VolumeContainer scene;
+            generateWipeTower(scene, settings, kLayers, box);
+            ASSERT_EQ(scene.wipeTowerLayers.size(), std::size_t{kLayers});
+
+            const IntPoint centre = wipeTowerCentre(2, c.baseSize, box);
+            const std::int64_t halfBase = c.baseSize / 2;
+            ASSERT_EQ(scene.wipeTowerFootprint.size(), 1u);
+            EXPECT_EQ(scene.wipeTowerFootprint[0], wipeTowerSquare(centre, halfBase));
+            for (int i = 0; i < kLayers; ++i) {
+                SCOPED_TRACE(::testing::Message() << "layer " << i);
+                const WipeTowerLayer& layer = scene.wipeTowerLayers[i];
+                ASSERT_FALSE(layer.outerRing.empty());
+                const std::int64_t half = layer.outerRing.boundingBox().max.X - centre.X;
+                if (width == 400) {
+                    EXPECT_EQ(half, c.halvesAt400[i]);
+                }
+                if (i >= 10) {
+                    EXPECT_EQ(half, std::min<std::int64_t>(c.outerSize / 2, halfBase));
+                }
+                if (i == 0) continue;
+                // The ring the outer cartridge prints stands on the ring below, and the whole
+                // tower of the layer on the whole tower below.
+                const WipeTowerLayer& below = scene.wipeTowerLayers[i - 1];
+                EXPECT_TRUE(layer.outerRing.difference(below.outerRing).empty());
+                const PolygonSet whole =
+                    layer.outerRing.unionWith(layer.middleSquare).unionWith(layer.innerSquare);
+                const PolygonSet wholeBelow =
+                    below.outerRing.unionWith(below.middleSquare).unionWith(below.innerSquare);
+                EXPECT_TRUE(whole.difference(wholeBelow).empty());
+            }
+        }
+    }
 }
 
 TEST(WipeTower, DisabledOrWithoutLayersEmptiesTheStores) {
