@@ -6,9 +6,9 @@
 // calling thread raises it again where the run can turn it into a message. A shortage is
 // raised as std::bad_alloc; any other exception is raised as it was thrown.
 //
-// A thread that waits inside the loop for the other iterations waits on ended(), which counts
-// every iteration however it ended: its work done, out of memory, thrown, or skipped after
-// another one failed. A count of the caller's own would miss the skipped ones and wait for ever.
+// The guard writes nothing shared while iterations succeed: loops that run one guarded
+// iteration per vertex or face pay only for reading the failed flag. A loop where one thread
+// waits for the other iterations uses CountingParallelMemoryGuard instead.
 
 #include <atomic>
 #include <cstddef>
@@ -21,7 +21,6 @@ public:
     // Runs one iteration's work unless an earlier one failed. Any thread.
     template <class Work>
     void run(Work&& work) noexcept {
-        const Ended counted{ended_};
         if (failed()) return;
         try {
             if (shortageStrikes()) throw std::bad_alloc();
@@ -34,9 +33,6 @@ public:
     }
 
     bool failed() const { return failed_.load(std::memory_order_acquire); }
-
-    // Iterations that have ended, in any way. Any thread.
-    std::size_t ended() const { return ended_.load(std::memory_order_acquire); }
 
     // Calling thread, after the loop: throws what the first failed iteration threw, or
     // std::bad_alloc when an iteration ran out of memory.
@@ -56,18 +52,15 @@ private:
         return countdown;
     }
 
+    // Unarmed, one read of a line that nobody writes.
     static bool shortageStrikes() {
         std::atomic<long>& countdown = shortageCountdown();
         long left = countdown.load(std::memory_order_relaxed);
+        if (__builtin_expect(left <= 0, 1)) return false;
         while (left > 0 && !countdown.compare_exchange_weak(left, left - 1)) {
         }
         return left == 1;
     }
-
-    struct Ended {
-        std::atomic<std::size_t>& count;
-        ~Ended() { count.fetch_add(1, std::memory_order_acq_rel); }
-    };
 
     void keep(std::exception_ptr thrown) noexcept {
         {
@@ -78,7 +71,32 @@ private:
     }
 
     std::atomic<bool> failed_{false};
-    std::atomic<std::size_t> ended_{0};
     std::mutex mutex_;
     std::exception_ptr thrown_;  // the first exception other than a shortage, under mutex_
+};
+
+// A guard that also counts the iterations that have ended, for a thread that waits inside the
+// loop for the others. ended() counts every iteration however it ended: its work done, out of
+// memory, thrown, or skipped after another one failed; a count of the caller's own would miss
+// the skipped ones and wait for ever. Every iteration adds to one shared count: meant for loops
+// of a few long iterations (one per thread), not one per vertex.
+class CountingParallelMemoryGuard : public ParallelMemoryGuard {
+public:
+    template <class Work>
+    void run(Work&& work) noexcept {
+        const Ended counted{ended_};
+        ParallelMemoryGuard::run(work);
+    }
+
+    // Iterations that have ended, in any way. Any thread.
+    std::size_t ended() const { return ended_.load(std::memory_order_acquire); }
+
+private:
+    struct Ended {
+        std::atomic<std::size_t>& count;
+        ~Ended() { count.fetch_add(1, std::memory_order_acq_rel); }
+    };
+
+    // On a line of its own: the adds must not take the failed flag's line from the readers.
+    alignas(64) std::atomic<std::size_t> ended_{0};
 };

@@ -16,7 +16,7 @@
 #include "model/zelk_volume.h"
 
 class BufferedFile;
-class ParallelMemoryGuard;
+class CountingParallelMemoryGuard;
 
 // Reads STL (binary or ASCII), PLY (ASCII or binary little-endian), OBJ and AMF (plain or
 // zipped) files, and writes models as AMF or ASCII STL. One object serves one load on the GUI
@@ -56,7 +56,8 @@ public:
     // Test seam for the same step: called by each thread with its share's number before the
     // share's guard takes it, with that guard (how many shares have ended, whether one
     // failed). A share held here until another one has failed is skipped by the guard.
-    using MergeShareHook = std::function<void(std::size_t share, const ParallelMemoryGuard&)>;
+    using MergeShareHook =
+        std::function<void(std::size_t share, const CountingParallelMemoryGuard&)>;
     void setMergeShareHookForTesting(MergeShareHook hook) { mergeShareHook_ = std::move(hook); }
 
     // Finishes the current model after reading: neighbours of every face (progress 80 to 100,

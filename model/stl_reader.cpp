@@ -13,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/parallel_guard.h"
@@ -176,17 +177,18 @@ private:
     template <class Work>
     void forEach(Work&& work) {
         ParallelMemoryGuard guard;
-        forEach(guard, ModelIO::MergeShareHook(), work);
+        forEach(
+            guard, [](std::size_t, const ParallelMemoryGuard&) {}, work);
     }
 
     // The same with the caller's guard, which the work may watch (how many ranges have ended,
-    // whether one failed); the test seam runs on k's thread before the guard takes k.
-    template <class Work>
-    void forEach(ParallelMemoryGuard& guard, const ModelIO::MergeShareHook& before, Work&& work) {
+    // whether one failed); before(k, guard) runs on k's thread before the guard takes k.
+    template <class Guard, class Before, class Work>
+    void forEach(Guard& guard, const Before& before, Work&& work) {
         const auto n = static_cast<std::int64_t>(threads_);
 #pragma omp parallel for schedule(static, 1)
         for (std::int64_t k = 0; k < n; ++k) {
-            if (before) before(static_cast<std::size_t>(k), guard);
+            before(static_cast<std::size_t>(k), std::as_const(guard));
             guard.run([&] { work(static_cast<std::size_t>(k)); });
         }
         guard.rethrowIfFailed();
@@ -234,7 +236,7 @@ private:
     bool settleAll(const std::function<bool(std::int64_t)>& report) {
         std::atomic<bool> stop{false};
         std::vector<std::atomic<std::size_t>> settled(threads_);
-        ParallelMemoryGuard guard;
+        CountingParallelMemoryGuard guard;
         const auto stopped = [&] { return stop.load(std::memory_order_relaxed) || guard.failed(); };
         const auto reportAll = [&] {
             std::size_t corners = 0;
@@ -244,7 +246,11 @@ private:
             const auto bytes = static_cast<std::int64_t>(corners * kRecordSize / 3);
             if (!report(offsetOf(0) + bytes)) stop.store(true, std::memory_order_relaxed);
         };
-        forEach(guard, shareHook_, [&](std::size_t s) {
+        // The test seam runs before the guard takes the share.
+        const auto seam = [this](std::size_t s, const CountingParallelMemoryGuard& watched) {
+            if (shareHook_) shareHook_(s, watched);
+        };
+        forEach(guard, seam, [&](std::size_t s) {
             Share& share = shares_[s];
             // A closed mesh has about half as many vertices as faces; the room for the
             // positions is twice that, as pages never written cost nothing.

@@ -1,6 +1,7 @@
-// The guard of a parallel loop: every iteration counts as ended however it ended, so a thread
-// waiting inside the loop for the others never waits for ever, and what an iteration threw
-// reaches the calling thread after the loop.
+// The guard of a parallel loop: what an iteration threw reaches the calling thread after the
+// loop, and the iterations after it are skipped; with the counting guard, every iteration counts
+// as ended however it ended, so a thread waiting inside the loop for the others never waits for
+// ever.
 
 #include "base/parallel_guard.h"
 
@@ -29,7 +30,7 @@ TEST(ParallelMemoryGuardTest, AWaitForTheOtherIterationsEndsHoweverTheyEnded) {
     enum class End { Done, OutOfMemory, Thrown };
     for (const End end : {End::Done, End::OutOfMemory, End::Thrown}) {
         SCOPED_TRACE(static_cast<int>(end));
-        ParallelMemoryGuard guard;
+        CountingParallelMemoryGuard guard;
         std::atomic<bool> skippedOrRan{false};
         std::atomic<bool> inside{false};  // iteration 0 is in its work
         bool waited = false;
@@ -74,6 +75,39 @@ TEST(ParallelMemoryGuardTest, AWaitForTheOtherIterationsEndsHoweverTheyEnded) {
         }
         EXPECT_TRUE(waited);
         EXPECT_EQ(guard.ended(), 3u);
+    }
+}
+
+// The plain guard, one iteration after another on one thread: what the failing iteration threw
+// reaches the caller, and no later iteration does its work.
+TEST(ParallelMemoryGuardTest, AFailedIterationEndsTheLoopWithWhatItThrew) {
+    enum class End { Done, OutOfMemory, Thrown };
+    for (const End end : {End::Done, End::OutOfMemory, End::Thrown}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        ParallelMemoryGuard guard;
+        int ran = 0;
+        for (int k = 0; k < 4; ++k) {
+            guard.run([&] {
+                ++ran;
+                if (k != 1) return;
+                if (end == End::OutOfMemory) throw std::bad_alloc();
+                if (end == End::Thrown) throw std::runtime_error("iteration 1");
+            });
+        }
+        switch (end) {
+            case End::Done:
+                EXPECT_NO_THROW(guard.rethrowIfFailed());
+                EXPECT_EQ(ran, 4);
+                break;
+            case End::OutOfMemory:
+                EXPECT_THROW(guard.rethrowIfFailed(), std::bad_alloc);
+                EXPECT_EQ(ran, 2);
+                break;
+            case End::Thrown:
+                EXPECT_THROW(guard.rethrowIfFailed(), std::runtime_error);
+                EXPECT_EQ(ran, 2);
+                break;
+        }
     }
 }
 

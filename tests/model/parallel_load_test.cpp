@@ -697,7 +697,7 @@ TEST_F(ParallelLoadTest, TheWaitForTheOtherSharesEndsHoweverTheyEndAndOnCancel) 
         std::set<std::size_t> walked;  // shares of other threads that walked records
         std::size_t settledLate = 0;   // corners the shares let go after the cancel settled
         loader.setMergeShareHookForTesting(
-            [&](std::size_t share, const ParallelMemoryGuard& guard) {
+            [&](std::size_t share, const CountingParallelMemoryGuard& guard) {
                 {
                     const std::lock_guard<std::mutex> lock(mutex);
                     shareOf[std::this_thread::get_id()] = share;
