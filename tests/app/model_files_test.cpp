@@ -464,8 +464,8 @@ TEST_F(ModelFilesTest, AShortageAtTheFirstBufferOrInTheUnzippingKeepsTheScene) {
         unzipShortageAtForTesting(0);
         EXPECT_FALSE(thrown) << "the shortage left the command";
 
-        ASSERT_EQ(messages.messages.size(), 1);
-        const QString& text = messages.messages[0];
+        EXPECT_EQ(messages.messages.size(), 1);
+        const QString text = messages.messages.value(0);
         EXPECT_TRUE(text.contains(window->tr("MainMsg_ModelFile_Memory"))) << text.toStdString();
         EXPECT_FALSE(text.contains(window->tr("MainMsg_ModelFile_Format"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(c.path).toHtmlEscaped()))
@@ -475,9 +475,10 @@ TEST_F(ModelFilesTest, AShortageAtTheFirstBufferOrInTheUnzippingKeepsTheScene) {
         EXPECT_EQ(window->ui.viewer->selectedIndex, 0);
         EXPECT_FALSE(window->m_Scene.dirty);
 
+        const int messagesBefore = messages.messages.size();
         window->LoadModelFile(c.path);
         EXPECT_EQ(sceneCount(), count + 1);
-        EXPECT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages.size(), messagesBefore);
     }
 }
 

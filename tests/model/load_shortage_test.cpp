@@ -145,8 +145,10 @@ TEST_F(LoadShortageTest, AShortageAtTheFirstBufferIsAnOutOfMemoryLoadOfEveryForm
 
 // Memory that runs out inside the unzipping, in zlib's state or window (given by this reader's
 // allocation functions) or in the reader's own buffers: the unzipping says so, and the load of
-// the zipped document is out of memory, not of the wrong format.
-TEST_F(LoadShortageTest, AShortageInTheUnzippingIsAnOutOfMemoryLoad) {
+// the zipped document is out of memory, not of the wrong format. Damaged archives still fail as
+// damaged, never as out of memory: a deflate stream broken in its middle, and an entry whose
+// checksum is not its data's.
+TEST_F(LoadShortageTest, AShortageInTheUnzippingIsOutOfMemoryAndADamagedArchiveIsNot) {
     const QString path = zipped("z.amf", kTetrahedron);
     const QString target = dir.filePath("out.txt");
     const struct {
@@ -194,11 +196,7 @@ TEST_F(LoadShortageTest, AShortageInTheUnzippingIsAnOutOfMemoryLoad) {
         EXPECT_TRUE(load(path, models, outOfMemory, printed)) << printed;
         EXPECT_EQ(models.size(), 1u);
     }
-}
 
-// Damaged archives still fail as damaged, never as out of memory: a deflate stream broken in
-// its middle, one cut short, and an entry whose declared size or checksum is not its data's.
-TEST_F(LoadShortageTest, ADamagedArchiveIsStillOfTheWrongFormat) {
     const QByteArray good = [] {
         QByteArray document = kTetrahedron;
         return document.replace("</amf>", QByteArray("<!-- ") + QByteArray(4000, 'x') +
@@ -218,11 +216,11 @@ TEST_F(LoadShortageTest, ADamagedArchiveIsStillOfTheWrongFormat) {
     const struct {
         const char* name;
         QString path;
-    } cases[] = {
+    } damaged[] = {
         {"broken stream", write("broken.amf", broken)},
         {"wrong checksum", write("checksum.amf", wrongChecksum)},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : damaged) {
         SCOPED_TRACE(c.name);
         ModelIO::ModelList models;
         bool outOfMemory = true;
