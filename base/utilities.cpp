@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <new>
 
 #include "base/committed_file.h"
 #include "platform/private_folder.h"
@@ -128,4 +129,43 @@ std::unique_ptr<wchar_t[]> toWideCharArray(const QString& text) {
     std::copy(wide.begin(), wide.end(), array.get());
     array[wide.size()] = L'\0';
     return array;
+}
+
+void printPathLine(const QString& path, const char* tail) {
+    try {
+        const QByteArray text = path.toLocal8Bit();
+        std::fputs(text.constData(), stdout);
+    } catch (const std::bad_alloc&) {
+        // constData() reads the characters where they are; utf16() might copy them.
+        const QChar* units = path.constData();
+        const int size = path.size();
+        for (int i = 0; i < size; ++i) {
+            char32_t code = units[i].unicode();
+            if (units[i].isHighSurrogate() && i + 1 < size && units[i + 1].isLowSurrogate()) {
+                code = QChar::surrogateToUcs4(units[i], units[i + 1]);
+                ++i;
+            } else if (units[i].isSurrogate()) {
+                code = 0xFFFD;
+            }
+            if (code < 0x80) {
+                std::fputc(static_cast<int>(code), stdout);
+                continue;
+            }
+            unsigned char bytes[4];
+            int count = 0;
+            if (code < 0x800) {
+                bytes[count++] = static_cast<unsigned char>(0xC0 | (code >> 6));
+            } else if (code < 0x10000) {
+                bytes[count++] = static_cast<unsigned char>(0xE0 | (code >> 12));
+                bytes[count++] = static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F));
+            } else {
+                bytes[count++] = static_cast<unsigned char>(0xF0 | (code >> 18));
+                bytes[count++] = static_cast<unsigned char>(0x80 | ((code >> 12) & 0x3F));
+                bytes[count++] = static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F));
+            }
+            bytes[count++] = static_cast<unsigned char>(0x80 | (code & 0x3F));
+            std::fwrite(bytes, 1, static_cast<std::size_t>(count), stdout);
+        }
+    }
+    std::fputs(tail, stdout);
 }

@@ -44,5 +44,10 @@ QString withoutControlCharacters(const QString& text);
 // (every byte below 0x20 except TAB, and DEL).
 QByteArray withoutControlBytes(const QByteArray& line);
 
+// Prints the path, then tail, on standard output: the path as its local 8-bit text, or, when
+// memory is too short for that text, as UTF-8 written a character at a time, which needs none.
+// A message about memory running out can thus always be printed.
+void printPathLine(const QString& path, const char* tail);
+
 // The text as a NUL-terminated wide-character array, for the wide-character file calls.
 std::unique_ptr<wchar_t[]> toWideCharArray(const QString& text);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "model/mesh_repair.h"
 #include "model/model_io.h"
@@ -24,6 +25,37 @@ using Clock = std::chrono::steady_clock;
 
 double secondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
+}
+
+// One load into a fresh model list, with its figures printed; false when it failed.
+bool loadOnce(const QString& path) {
+    ModelIO loader;
+    ModelIO::ModelList models;
+    // The post-processing stage announces itself; the first full progress ends it.
+    Clock::time_point repairStart;
+    Clock::time_point repairEnd;
+    QObject::connect(&loader, &ModelIO::fileLoadingState,
+                     [&](const QString&) { repairStart = Clock::now(); });
+    QObject::connect(&loader, &ModelIO::fileCurrentLocate, [&](int value) {
+        if (value == ModelIO::kProgressMaximum) repairEnd = Clock::now();
+    });
+    const auto start = Clock::now();
+    const bool loaded = loader.LoadModel(path, models);
+    const auto end = Clock::now();
+    const double seconds = secondsBetween(start, end);
+    if (!loaded) {
+        std::printf("load failed after %.3f s%s\n", seconds,
+                    loader.outOfMemory() ? ": not enough memory" : "");
+        return false;
+    }
+    for (const auto& model : models)
+        std::printf("vertices %zu faces %zu hole %s volume %.1f mm3\n", model->vertices.size(),
+                    model->faces.size(), hasHole(*model) ? "yes" : "no", signedVolume(*model));
+    std::printf("load time %.3f s (reading %.3f s, neighbours %.3f s, final check %.3f s)\n",
+                seconds, secondsBetween(start, repairStart), secondsBetween(repairStart, repairEnd),
+                secondsBetween(repairEnd, end));
+    std::fflush(stdout);
+    return true;
 }
 
 }  // namespace
@@ -39,32 +71,15 @@ int main(int argc, char** argv) {
     const QString path = QString::fromLocal8Bit(argv[1]);
     const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
 
-    for (int run = 0; run < repeats; ++run) {
-        ModelIO loader;
-        ModelIO::ModelList models;
-        // The post-processing stage announces itself; the first full progress ends it.
-        Clock::time_point repairStart;
-        Clock::time_point repairEnd;
-        QObject::connect(&loader, &ModelIO::fileLoadingState,
-                         [&](const QString&) { repairStart = Clock::now(); });
-        QObject::connect(&loader, &ModelIO::fileCurrentLocate, [&](int value) {
-            if (value == ModelIO::kProgressMaximum) repairEnd = Clock::now();
-        });
-        const auto start = Clock::now();
-        const bool loaded = loader.LoadModel(path, models);
-        const auto end = Clock::now();
-        const double seconds = secondsBetween(start, end);
-        if (!loaded) {
-            std::printf("load failed after %.3f s\n", seconds);
-            return 1;
+    // A load that runs out of memory fails with its message, as in the window; so does a
+    // shortage in the bench's own steps around it.
+    try {
+        for (int run = 0; run < repeats; ++run) {
+            if (!loadOnce(path)) return 1;
         }
-        for (const auto& model : models)
-            std::printf("vertices %zu faces %zu hole %s volume %.1f mm3\n", model->vertices.size(),
-                        model->faces.size(), hasHole(*model) ? "yes" : "no", signedVolume(*model));
-        std::printf("load time %.3f s (reading %.3f s, neighbours %.3f s, final check %.3f s)\n",
-                    seconds, secondsBetween(start, repairStart),
-                    secondsBetween(repairStart, repairEnd), secondsBetween(repairEnd, end));
-        std::fflush(stdout);
+    } catch (const std::bad_alloc&) {
+        std::printf("load failed: not enough memory\n");
+        return 1;
     }
 
     rusage usage{};

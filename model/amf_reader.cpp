@@ -14,12 +14,14 @@
 #include "model/amf_reader.h"
 
 #include <unzip.h>
+#include <zlib.h>
 
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -27,6 +29,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -450,21 +453,140 @@ void buildVertices(zelkVolume& model, const std::vector<MeshPosition>& positions
 
 voidpf openRegularForUnzip(voidpf, const void* name, int mode) {
     if ((mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ) return nullptr;
-    return platform::openRegularFile(QFile::decodeName(static_cast<const char*>(name)));
+    // Called from inside the archive library: nothing may be thrown through it. A name that
+    // finds no memory is an open that failed for want of memory, as errno tells the caller.
+    try {
+        return platform::openRegularFile(QFile::decodeName(static_cast<const char*>(name)));
+    } catch (const std::bad_alloc&) {
+        errno = ENOMEM;
+        return nullptr;
+    }
 }
 
-}  // namespace
+std::atomic<long> unzipShortageCountdown{0};
 
-ZipExtraction extractFirstZipEntry(const QString& archivePath, const QString& targetPath,
-                                   std::int64_t maxBytes) {
+bool unzipShortageStrikes() {
+    long left = unzipShortageCountdown.load(std::memory_order_relaxed);
+    while (left > 0 && !unzipShortageCountdown.compare_exchange_weak(left, left - 1)) {
+    }
+    return left == 1;
+}
+
+// The inflating of one zip entry. zlib gets every block of memory from this object, which
+// records a request that failed: a shortage is known as such, never guessed from an error code
+// that a damaged stream could give as well.
+class EntryInflater {
+public:
+    EntryInflater() = default;
+    EntryInflater(const EntryInflater&) = delete;
+    EntryInflater& operator=(const EntryInflater&) = delete;
+    ~EntryInflater() {
+        if (started_) inflateEnd(&stream_);
+    }
+
+    // zlib's result of starting a raw deflate stream.
+    int start() {
+        stream_.zalloc = &EntryInflater::allocate;
+        stream_.zfree = &EntryInflater::release;
+        stream_.opaque = this;
+        stream_.next_in = Z_NULL;
+        stream_.avail_in = 0;
+        const int result = inflateInit2(&stream_, -MAX_WBITS);
+        started_ = result == Z_OK;
+        return result;
+    }
+
+    bool outOfMemory() const { return outOfMemory_; }
+    z_stream& stream() { return stream_; }
+
+private:
+    static voidpf allocate(voidpf opaque, uInt items, uInt size) {
+        auto& self = *static_cast<EntryInflater*>(opaque);
+        void* block = nullptr;
+        if (!unzipShortageStrikes() &&
+            (size == 0 || items <= std::numeric_limits<std::size_t>::max() / size))
+            block = ::operator new(static_cast<std::size_t>(items) * size, std::nothrow);
+        if (!block) self.outOfMemory_ = true;
+        return block;
+    }
+    static void release(voidpf, voidpf block) { ::operator delete(block); }
+
+    z_stream stream_{};
+    bool started_ = false;
+    bool outOfMemory_ = false;
+};
+
+ZipExtraction extractOpenedEntry(unzFile zip, const unz_file_info64& info, FILE* target,
+                                 std::vector<unsigned char>& packed,
+                                 std::vector<unsigned char>& plain, EntryInflater* inflater) {
+    // The entry gives at most the bytes it declares (they were checked against the limit); a
+    // stream that would give more is cut there and fails the check below unless those bytes
+    // are the entry.
+    const std::int64_t declared = static_cast<std::int64_t>(info.uncompressed_size);
+    std::int64_t total = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    const auto deliver = [&](const unsigned char* bytes, std::size_t count) {
+        count = static_cast<std::size_t>(
+            std::min<std::int64_t>(static_cast<std::int64_t>(count), declared - total));
+        total += static_cast<std::int64_t>(count);
+        crc = crc32(crc, bytes, static_cast<uInt>(count));
+        return std::fwrite(bytes, 1, count, target) == count;
+    };
+
+    bool streamEnded = inflater == nullptr;
+    while (total < declared || inflater) {
+        const int got =
+            unzReadCurrentFile(zip, packed.data(), static_cast<unsigned>(packed.size()));
+        if (got < 0) {
+            std::printf("error %d\n", got);
+            return ZipExtraction::ReadFailed;
+        }
+        if (got == 0) break;
+        if (!inflater) {
+            if (!deliver(packed.data(), static_cast<std::size_t>(got)))
+                return ZipExtraction::WriteFailed;
+            continue;
+        }
+        z_stream& stream = inflater->stream();
+        stream.next_in = packed.data();
+        stream.avail_in = static_cast<uInt>(got);
+        do {
+            stream.next_out = plain.data();
+            stream.avail_out = static_cast<uInt>(plain.size());
+            const int result = inflate(&stream, Z_NO_FLUSH);
+            if (inflater->outOfMemory()) return ZipExtraction::OutOfMemory;
+            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
+                std::printf("error %d\n", result);
+                return ZipExtraction::ReadFailed;
+            }
+            if (!deliver(plain.data(), plain.size() - stream.avail_out))
+                return ZipExtraction::WriteFailed;
+            streamEnded = result == Z_STREAM_END;
+        } while (!streamEnded && total < declared &&
+                 (stream.avail_in > 0 || stream.avail_out == 0));
+        if (streamEnded || total == declared) break;
+    }
+    // What was read must be the whole entry: its declared size and its checksum.
+    if (total != declared || crc != info.crc) {
+        std::printf("error %d\n", UNZ_CRCERROR);
+        return ZipExtraction::ReadFailed;
+    }
+    return ZipExtraction::Done;
+}
+
+ZipExtraction extractFirstEntry(const QString& archivePath, const QString& targetPath,
+                                std::int64_t maxBytes) {
     const QByteArray encoded = QFile::encodeName(archivePath);
     // The archive is opened as a regular file only, like every model file.
     zlib_filefunc64_def functions;
     fill_fopen64_filefunc(&functions);
     functions.zopen64_file = openRegularForUnzip;
+    // The archive library takes its memory from the C library, which records a failed request
+    // in errno: an open that fails with that record failed for want of memory.
+    errno = 0;
     std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen2_64(encoded.constData(), &functions),
                                                     unzClose);
-    if (!archive) return ZipExtraction::NotAnArchive;
+    if (!archive) return errno == ENOMEM ? ZipExtraction::OutOfMemory : ZipExtraction::NotAnArchive;
     unzFile zip = archive.get();
     if (unzGoToFirstFile(zip) != UNZ_OK) return ZipExtraction::NotAnArchive;
 
@@ -474,54 +596,61 @@ ZipExtraction extractFirstZipEntry(const QString& archivePath, const QString& ta
         std::printf("error %d\n", result);
         return ZipExtraction::ReadFailed;
     }
-    // The declared size bounds what the entry can give (the library stops there and checks
-    // the CRC); the bytes are still counted below in case the archive lies.
+    // The declared size bounds what the entry can give: no more is ever inflated.
     if (info.uncompressed_size > static_cast<ZPOS64_T>(maxBytes)) return ZipExtraction::TooLarge;
+    // Only stored and deflated entries without encryption hold a document.
+    const bool deflated = info.compression_method == Z_DEFLATED;
+    if ((info.flag & 1) != 0 || (!deflated && info.compression_method != 0)) {
+        std::printf("error %d\n", UNZ_BADZIPFILE);
+        return ZipExtraction::ReadFailed;
+    }
 
-    result = unzOpenCurrentFile(zip);
+    // The buffers and the inflating's state are made before the entry and the target are
+    // opened, so that running out of memory leaves neither open.
+    std::vector<unsigned char> packed(std::size_t(1) << 16);
+    std::vector<unsigned char> plain(std::size_t(1) << 16);
+    EntryInflater inflater;
+    if (deflated) {
+        result = inflater.start();
+        if (inflater.outOfMemory()) return ZipExtraction::OutOfMemory;
+        if (result != Z_OK) {
+            std::printf("error %d\n", result);
+            return ZipExtraction::ReadFailed;
+        }
+    }
+    // The entry's bytes as they are stored; this reader inflates them itself.
+    int method = 0;
+    int level = 0;
+    errno = 0;
+    result = unzOpenCurrentFile2(zip, &method, &level, 1);
     if (result != UNZ_OK) {
+        if (errno == ENOMEM) return ZipExtraction::OutOfMemory;
         std::printf("error %d\n", result);
         return ZipExtraction::ReadFailed;
     }
-    // Allocated before the target is opened, so that running out of memory leaves no file open.
-    std::vector<char> buffer(std::size_t(1) << 16);
+    const std::unique_ptr<void, int (*)(unzFile)> entry(zip, unzCloseCurrentFile);
     FILE* target = platform::openFile(targetPath, "wb");
-    if (!target) {
-        unzCloseCurrentFile(zip);
-        return ZipExtraction::WriteFailed;
-    }
-
-    ZipExtraction outcome = ZipExtraction::Done;
-    std::int64_t total = 0;
-    for (;;) {
-        const int got =
-            unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
-        if (got < 0) {
-            std::printf("error %d\n", got);
-            outcome = ZipExtraction::ReadFailed;
-            break;
-        }
-        if (got == 0) break;
-        total += got;
-        if (total > maxBytes) {
-            outcome = ZipExtraction::TooLarge;
-            break;
-        }
-        if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), target) !=
-            static_cast<std::size_t>(got)) {
-            outcome = ZipExtraction::WriteFailed;
-            break;
-        }
-    }
-    // Closing the entry after reading it whole checks its CRC.
-    result = unzCloseCurrentFile(zip);
-    if (outcome == ZipExtraction::Done && result != UNZ_OK) {
-        std::printf("error %d\n", result);
-        outcome = ZipExtraction::ReadFailed;
-    }
+    if (!target) return ZipExtraction::WriteFailed;
+    ZipExtraction outcome =
+        extractOpenedEntry(zip, info, target, packed, plain, deflated ? &inflater : nullptr);
     if (std::fclose(target) != 0 && outcome == ZipExtraction::Done)
         outcome = ZipExtraction::WriteFailed;
     return outcome;
+}
+
+}  // namespace
+
+void unzipShortageAtForTesting(long n) { unzipShortageCountdown.store(n); }
+
+ZipExtraction extractFirstZipEntry(const QString& archivePath, const QString& targetPath,
+                                   std::int64_t maxBytes) {
+    // Every buffer of this reader is made before the target is opened: a shortage in one of
+    // them leaves nothing open.
+    try {
+        return extractFirstEntry(archivePath, targetPath, maxBytes);
+    } catch (const std::bad_alloc&) {
+        return ZipExtraction::OutOfMemory;
+    }
 }
 
 bool ModelIO::readAmf(const QString& path, ModelList& models) {
@@ -563,6 +692,9 @@ bool ModelIO::readAmf(const QString& path, ModelList& models) {
             case ZipExtraction::WriteFailed:
                 std::printf("%s : cannot write the AMF work file\n", shownPath.constData());
                 return false;
+            case ZipExtraction::OutOfMemory:
+                // The load ends as out of memory; the work folder goes with the unwinding.
+                throw std::bad_alloc();
         }
     }
 

@@ -16,10 +16,17 @@ enum class ZipExtraction {
     TooLarge,      // the entry declares or inflates to more than the limit
     ReadFailed,    // reading the entry failed ("error %d" was printed)
     WriteFailed,   // the target could not be written completely
+    OutOfMemory,   // memory ran out while the entry was opened or inflated
 };
 
 // Inflates the first entry of the zip archive into targetPath, replacing that file. At most
 // maxBytes are ever inflated. On any result but Done the target may hold a partial copy; the
-// caller discards it.
+// caller discards it. A damaged archive is never taken for a shortage of memory, nor the other
+// way round: the inflating gets its memory through functions of this reader that record a
+// failed allocation, and the archive library's own allocations report theirs in errno.
 ZipExtraction extractFirstZipEntry(const QString& archivePath, const QString& targetPath,
                                    std::int64_t maxBytes);
+
+// Test seam: the n-th allocation (n >= 1) that the inflating of a zip entry asks for from now
+// on, on any thread, fails; 0 fails none.
+void unzipShortageAtForTesting(long n);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/thread_start.h"
+#include "base/utilities.h"
 #include "model/buffered_file.h"
 #include "model/mesh_repair.h"
 
@@ -63,6 +64,43 @@ void ModelIO::updateReadProgress(std::int64_t position, double sizeReciprocal) {
 bool ModelIO::LoadModel(const QString& path, ModelList& models) {
     cancel_ = false;
     outOfMemory_ = false;
+    const std::size_t modelsBefore = models.size();
+    bool loaded = false;
+    // Memory may run out anywhere in a load, from the buffer the file is measured through and
+    // the texts of the progress signals to the readers' lists and the post-processing (the
+    // parallel steps hand it back to this thread): the load then fails like any other. So may
+    // the threads of the parallel steps, which the runtime would otherwise start (or end the
+    // program) at the first of them; once they run, the placing and editing of the loaded
+    // models start none either.
+    try {
+        if (measureFile(path)) {
+            ensureParallelTeam();
+            loaded = readAndFinish(path, models, modelsBefore);
+        }
+    } catch (const std::bad_alloc&) {
+        outOfMemory_ = true;
+    } catch (const std::length_error&) {
+        // A list asked to hold more than any list can: memory runs out the same way.
+        outOfMemory_ = true;
+    }
+    if (outOfMemory_) {
+        printPathLine(path, " : not enough memory to load the model\n");
+        loaded = false;
+    }
+    // A cancel given while the load finished (from another thread) still ends it: the load is
+    // over only here.
+    if (cancel_.load()) loaded = false;
+    if (!loaded) {
+        // Dropping the models and the table only frees memory.
+        models.resize(modelsBefore);
+        currentModel_ = nullptr;
+        mergeTable_.clear();
+        return false;
+    }
+    return true;
+}
+
+bool ModelIO::measureFile(const QString& path) {
     {
         BufferedFile file;
         if (!file.open(path)) {
@@ -78,37 +116,6 @@ bool ModelIO::LoadModel(const QString& path, ModelList& models) {
     emit fileMaxSize(kProgressMaximum);
     currentProgress_ = 0;
     lastProgress_ = 0;
-
-    const std::size_t modelsBefore = models.size();
-    bool loaded = false;
-    // Memory may run out anywhere in a load, the readers' lists and the post-processing alike
-    // (the parallel steps hand it back to this thread): the load then fails like any other.
-    // So may the threads of the parallel steps, which the runtime would otherwise start (or
-    // end the program) at the first of them; once they run, the placing and editing of the
-    // loaded models start none either.
-    try {
-        ensureParallelTeam();
-        loaded = readAndFinish(path, models, modelsBefore);
-    } catch (const std::bad_alloc&) {
-        outOfMemory_ = true;
-    } catch (const std::length_error&) {
-        // A list asked to hold more than any list can: memory runs out the same way.
-        outOfMemory_ = true;
-    }
-    if (outOfMemory_) {
-        std::printf("%s : not enough memory to load the model\n", path.toLocal8Bit().constData());
-        loaded = false;
-    }
-    // A cancel given while the load finished (from another thread) still ends it: the load is
-    // over only here.
-    if (cancel_.load()) loaded = false;
-    if (!loaded) {
-        // Dropping the models and the table only frees memory.
-        models.resize(modelsBefore);
-        currentModel_ = nullptr;
-        mergeTable_.clear();
-        return false;
-    }
     return true;
 }
 

@@ -91,6 +91,9 @@ public slots:
     void LoadCancel();
 
 private:
+    // Measures the file (false, with its line, when it cannot be opened) and starts the
+    // progress. May throw std::bad_alloc.
+    bool measureFile(const QString& path);
     // Reads the file by its extension into models and finishes what was read (parts, checks,
     // the loaded report); false when the file gives no usable model. May throw std::bad_alloc.
     bool readAndFinish(const QString& path, ModelList& models, std::size_t modelsBefore);

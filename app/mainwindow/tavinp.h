@@ -569,6 +569,9 @@ private:
     // Loads one model file; when it cannot be read, appends its name and the reason to refused
     // and returns false (a cancelled load only returns false).
     bool loadModelFile(const QString& path, QStringList& refused);
+    // What loadModelFile does, up to where memory runs out: throws std::bad_alloc then, with
+    // placing set once the models are being handed to the scene (some may be in it already).
+    bool readAndPlaceModelFile(const QString& path, QStringList& refused, bool& placing);
     // Hands the models read from the file at path to the scene, parts rebuilt, each placed and
     // selected in turn. May throw std::bad_alloc, with some of them already in the scene.
     void addLoadedModels(std::vector<std::unique_ptr<zelkVolume>>& models, const QString& path);

@@ -24,6 +24,7 @@
 #include "app/mainwindow/tavinp.h"
 #include "base/committed_file.h"
 #include "base/daily_log.h"
+#include "base/utilities.h"
 #include "model/model_io.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
@@ -69,17 +70,39 @@ std::unique_ptr<zelkVolume> rebuildByParts(const zelkVolume& model) {
     return rebuilt;
 }
 
+// Memory ran out in a load command before or after any one file: the user is told in a box
+// of its own, or, when even that finds no memory, on standard output.
+void tellModelLoadOutOfMemory(QWidget* parent) {
+    try {
+        commonDialog box(parent, QCoreApplication::translate("tavinP", "MainMsg_ModelFile_Memory"),
+                         2, true, false, false, false, false, false);
+    } catch (const std::bad_alloc&) {
+        std::fputs("not enough memory to load the model\n", stdout);
+        std::fflush(stdout);
+    }
+}
+
 }  // namespace
 
 void tavinP::LoadModelFile() {
-    const QStringList files = FileDialogs::getOpenFileNames(this, tr("Open 3D model"), QString(),
-                                                            QString::fromLatin1(kOpenFilter));
-    if (files.isEmpty()) return;
-    setNormalViewerMode();
-    loadModelFiles(files);
+    try {
+        const QStringList files = FileDialogs::getOpenFileNames(
+            this, tr("Open 3D model"), QString(), QString::fromLatin1(kOpenFilter));
+        if (files.isEmpty()) return;
+        setNormalViewerMode();
+        loadModelFiles(files);
+    } catch (const std::bad_alloc&) {
+        tellModelLoadOutOfMemory(this);
+    }
 }
 
-void tavinP::LoadModelFile(const QString& path) { loadModelFiles({path}); }
+void tavinP::LoadModelFile(const QString& path) {
+    try {
+        loadModelFiles({path});
+    } catch (const std::bad_alloc&) {
+        tellModelLoadOutOfMemory(this);
+    }
+}
 
 void tavinP::loadModelFiles(const QStringList& paths) {
     QStringList refused;
@@ -102,15 +125,59 @@ QString tavinP::modelFileProblem(const QString& path) const {
 
 void tavinP::showRefusedModelFiles(const QStringList& refused) {
     if (refused.isEmpty()) return;
-    const QString head = refused.size() == 1 ? tr("MainMsg_ModelFile_NotLoaded")
-                                             : tr("MainMsg_ModelFiles_NotLoaded");
-    // File names are shown as they are, never taken as markup.
-    const QString text = head + QStringLiteral("\n\n") + refused.join(QStringLiteral("\n\n"));
-    commonDialog box(this, Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), 2, true, false,
-                     false, false, false, false);
+    try {
+        const QString head = refused.size() == 1 ? tr("MainMsg_ModelFile_NotLoaded")
+                                                 : tr("MainMsg_ModelFiles_NotLoaded");
+        // File names are shown as they are, never taken as markup.
+        const QString text = head + QStringLiteral("\n\n") + refused.join(QStringLiteral("\n\n"));
+        commonDialog box(this, Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), 2, true, false,
+                         false, false, false, false);
+    } catch (const std::bad_alloc&) {
+        // Each file left out was named on standard output as it was refused.
+        std::fputs("not enough memory to name the model files not loaded\n", stdout);
+        std::fflush(stdout);
+    }
 }
 
 bool tavinP::loadModelFile(const QString& path, QStringList& refused) {
+    // Memory may run out anywhere in the command: in the checks of the file, the progress box,
+    // the load, the parts' rebuild and the placing, the view after it. The models of this file
+    // then leave the scene again, the scene is as it was before, and the file is named with the
+    // memory reason (as far as memory allows: at least on standard output).
+    const int countBefore = m_Scene.count();
+    const int selectedBefore = ui.viewer->selectedIndex;
+    const bool dirtyBefore = m_Scene.dirty;
+    bool placing = false;
+    try {
+        return readAndPlaceModelFile(path, refused, placing);
+    } catch (const std::bad_alloc&) {
+        printPathLine(path, placing ? " : not enough memory to place the model\n"
+                                    : " : not enough memory to load the model\n");
+        std::fflush(stdout);
+        if (m_Scene.count() > countBefore) {
+            // Taking the list out and back leaves the support data alone: the scene's models
+            // are the ones it had.
+            std::vector<std::unique_ptr<zelkVolume>> list;
+            m_Scene.swapModels(list);
+            list.resize(static_cast<std::size_t>(countBefore));
+            m_Scene.swapModels(list);
+            m_Scene.updateBounds();
+        }
+        m_Scene.dirty = dirtyBefore;
+        try {
+            ui.viewer->selectVolume(selectedBefore);
+            ui.viewer->update();
+            refused << QDir::toNativeSeparators(path) + QStringLiteral("\n") +
+                           tr("MainMsg_ModelFile_Memory");
+            writeLog(QStringLiteral("LoadModelFile refused : ") + path);
+        } catch (const std::bad_alloc&) {
+            // The line above named the file.
+        }
+        return false;
+    }
+}
+
+bool tavinP::readAndPlaceModelFile(const QString& path, QStringList& refused, bool& placing) {
     // Each file left out is named with its reason; a load the user cancelled is not refused.
     auto refuse = [&refused, &path](const QString& reason) {
         refused << QDir::toNativeSeparators(path) + QStringLiteral("\n") + reason;
@@ -157,29 +224,11 @@ bool tavinP::loadModelFile(const QString& path, QStringList& refused) {
         setNormalViewerMode();
     }
 
-    // Rebuilding parts and placing models needs memory too. When it runs out, the models of
-    // this file leave the scene again and the scene is as it was before the load.
-    const int countBefore = m_Scene.count();
-    const int selectedBefore = ui.viewer->selectedIndex;
-    const bool dirtyBefore = m_Scene.dirty;
-    try {
-        addLoadedModels(models, path);
-    } catch (const std::bad_alloc&) {
-        std::printf("%s : not enough memory to place the model\n", path.toLocal8Bit().constData());
-        std::fflush(stdout);
-        // Taking the list out and back leaves the support data alone: the scene's models are
-        // the ones it had.
-        std::vector<std::unique_ptr<zelkVolume>> list;
-        m_Scene.swapModels(list);
-        list.resize(static_cast<std::size_t>(countBefore));
-        m_Scene.swapModels(list);
-        m_Scene.dirty = dirtyBefore;
-        m_Scene.updateBounds();
-        ui.viewer->selectVolume(selectedBefore);
-        ui.viewer->update();
-        return refuse(tr("MainMsg_ModelFile_Memory"));
-    }
+    // Rebuilding parts and placing models needs memory too.
+    placing = true;
+    addLoadedModels(models, path);
     std::fflush(stdout);
+    placing = false;
 
     setNormalViewUI();
     m_HideSlicingNotice = false;
@@ -222,19 +271,23 @@ void tavinP::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void tavinP::dropEvent(QDropEvent* event) {
-    // Loading runs the event loop of its progress box: keep the URLs, not the drag's data.
-    const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
     QStringList refused;
-    for (const QUrl& url : urls) {
-        const QString path = url.toLocalFile();
-        const QString ending = QFileInfo(path).suffix();
-        if (isDroppedModelEnding(ending)) {
-            setNormalViewerMode();
-            loadModelFile(path, refused);
-        } else if (ending.compare(QLatin1String("gcode"), Qt::CaseInsensitive) == 0) {
-            openGcodeForPreview(path);
+    try {
+        // Loading runs the event loop of its progress box: keep the URLs, not the drag's data.
+        const QList<QUrl> urls = event->mimeData()->urls();
+        for (const QUrl& url : urls) {
+            const QString path = url.toLocalFile();
+            const QString ending = QFileInfo(path).suffix();
+            if (isDroppedModelEnding(ending)) {
+                setNormalViewerMode();
+                loadModelFile(path, refused);
+            } else if (ending.compare(QLatin1String("gcode"), Qt::CaseInsensitive) == 0) {
+                openGcodeForPreview(path);
+            }
         }
+    } catch (const std::bad_alloc&) {
+        tellModelLoadOutOfMemory(this);
     }
     showRefusedModelFiles(refused);
 }

@@ -24,10 +24,15 @@
 #include "app/mainwindow/model_file_names.h"
 #include "app/mainwindow/tavinp.h"
 #include "app/program_entry.h"
+#include "model/amf_reader.h"
+#include "model/buffered_file.h"
 #include "model/model_io.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/allocation_shortage.h"
 #include "tests/common/test_support.h"
 #include "tests/common/window_settle.h"
+#include "tests/model/model_file_fixtures.h"
+#include "tests/model/zip_fixture.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/icon_dialog.h"
@@ -402,6 +407,79 @@ TEST_F(ModelFilesTest, LoadThatRunsOutOfMemoryKeepsTheScene) {
     window->LoadModelFile(sharedModel("cube-cut.stl"));
     EXPECT_EQ(sceneCount(), 2);
     EXPECT_EQ(messages.messages.size(), 1);
+}
+
+// Memory that runs out at the load's first buffer (which measures the file before any reader
+// runs), or inside the unzipping of a zipped AMF document: the file is named with the memory
+// reason, never as of the wrong format; the scene keeps its models, selection and saved state;
+// and the window goes on: the same file loads once memory is back.
+TEST_F(ModelFilesTest, AShortageAtTheFirstBufferOrInTheUnzippingKeepsTheScene) {
+    const QString stl = work.filePath(QStringLiteral("cube.stl"));
+    ASSERT_TRUE(testsupport::writeAll(stl, modelfiles::binaryStl(modelfiles::cubeTriangles())));
+    const QString zipped = work.filePath(QStringLiteral("cube.amf"));
+    ASSERT_TRUE(zipfixture::writeZip(
+        zipped, "cube.amf",
+        "<?xml version=\"1.0\"?>\n<amf><object id=\"0\"><mesh><vertices>"
+        "<vertex><coordinates><x>0</x><y>0</y><z>0</z></coordinates></vertex>"
+        "<vertex><coordinates><x>10</x><y>0</y><z>0</z></coordinates></vertex>"
+        "<vertex><coordinates><x>0</x><y>10</y><z>0</z></coordinates></vertex>"
+        "<vertex><coordinates><x>0</x><y>0</y><z>10</z></coordinates></vertex></vertices><volume>"
+        "<triangle><v1>0</v1><v2>2</v2><v3>1</v3></triangle>"
+        "<triangle><v1>0</v1><v2>1</v2><v3>3</v3></triangle>"
+        "<triangle><v1>1</v1><v2>2</v2><v3>3</v3></triangle>"
+        "<triangle><v1>0</v1><v2>3</v2><v3>2</v3></triangle>"
+        "</volume></mesh></object></amf>\n"));
+    window->LoadModelFile(stl);
+    ASSERT_EQ(sceneCount(), 1);
+
+    const auto firstBuffer = [] {
+        allocationshortage::set({allocationshortage::Where::SettingThread,
+                                 BufferedFile::kBufferSize, QString(), false});
+    };
+    const struct {
+        const char* name;
+        QString path;
+        std::function<void()> arm;
+    } cases[] = {
+        {"binary STL, first buffer", stl, firstBuffer},
+        {"zipped AMF, first buffer", zipped, firstBuffer},
+        {"zipped AMF, zlib's state", zipped, [] { unzipShortageAtForTesting(1); }},
+        {"zipped AMF, zlib's window", zipped, [] { unzipShortageAtForTesting(2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int count = sceneCount();
+        const zelkVolume* last = window->m_Scene.getVolume(count - 1);
+        window->ui.viewer->selectVolume(0);
+        window->m_Scene.dirty = false;
+        MessageAnswers messages;
+        c.arm();
+        bool thrown = false;
+        try {
+            window->LoadModelFile(c.path);
+        } catch (...) {
+            thrown = true;
+        }
+        allocationshortage::clear();
+        unzipShortageAtForTesting(0);
+        EXPECT_FALSE(thrown) << "the shortage left the command";
+
+        EXPECT_EQ(messages.messages.size(), 1);
+        const QString text = messages.messages.value(0);
+        EXPECT_TRUE(text.contains(window->tr("MainMsg_ModelFile_Memory"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(window->tr("MainMsg_ModelFile_Format"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(c.path).toHtmlEscaped()))
+            << text.toStdString();
+        ASSERT_EQ(sceneCount(), count);
+        EXPECT_EQ(window->m_Scene.getVolume(count - 1), last);
+        EXPECT_EQ(window->ui.viewer->selectedIndex, 0);
+        EXPECT_FALSE(window->m_Scene.dirty);
+
+        const int messagesBefore = messages.messages.size();
+        window->LoadModelFile(c.path);
+        EXPECT_EQ(sceneCount(), count + 1);
+        EXPECT_EQ(messages.messages.size(), messagesBefore);
+    }
 }
 
 // A load whose parallel threads the system refuses names the file with the out-of-memory
