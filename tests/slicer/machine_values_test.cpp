@@ -658,8 +658,8 @@ TEST_P(OwnTowerSizeRefused, NamesTheFilesOwnSize) {
     EXPECT_FALSE(result.succeeded);
     EXPECT_EQ(result.failure.toStdString(), std::string("value of ") + row.key + " refused");
     ASSERT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingSettingRefused"});
-    EXPECT_EQ(window.host.messageArguments.back(),
-              (QStringList{QLatin1String(row.key), QStringLiteral("1"), QLatin1String(row.value)}));
+    EXPECT_EQ(window.host.messageArguments.back().join(QLatin1Char(' ')).toStdString(),
+              std::string(row.key) + " 1 " + row.value);
     EXPECT_NE(printed.find(std::string("setting refused : ") + row.key + " = " + row.value +
                            " (cartridge 1)"),
               std::string::npos)
