@@ -165,6 +165,8 @@ bool ProfileManager::loadHeldFile(SliceProfile& profile, const QString& path, bo
     keepWithinProgramLimits(profile, &changed, path);
     tellMissing(profile, missing, path, changed);
     if (adjusted) *adjusted += changed;
+    // The built-in values of the lines the printer's file lacks, held, are nobody's settings.
+    profile.markStandIns(missing);
     return true;
 }
 
@@ -172,8 +174,45 @@ bool ProfileManager::loadHeld(SliceProfile& profile, const QString& path, bool c
     return loadHeldFile(profile, path, checkVersion, &readAdjustments);
 }
 
+bool ProfileManager::loadRecent(SliceProfile& profile, const QString& path) {
+    ProfileFileReading reading;
+    if (!profile.load(path, true, &reading)) return false;
+    const QStringList& lacked = reading.missingKeys;
+    QStringList standingIn;
+    if (!lacked.isEmpty()) {
+        // The lines were left out while they held a stand-in (saveRecentProfiles), or lost by
+        // hand: the shipped file of the cartridge's material (else PLA's) gives them, as it
+        // reads now. What reading it tells is told for these lines only.
+        SliceProfile shipped;
+        AdjustedSettings told;
+        if (loadShipped(shipped, kShippedPrefix, profile.filament_material, told) ==
+            FolderRead::Missing)
+            loadShipped(shipped, kShippedPrefix, kFallbackMaterial, told);
+        for (const AdjustedSetting& record : told) {
+            if (record.replacedBy != FileReplacement::None || lacked.contains(record.setting))
+                readAdjustments.append(record);
+        }
+        const bool allBuiltIn = !shipped.builtInForDamaged.isEmpty();
+        for (const QString& key : lacked) {
+            profile.takeSetting(shipped, key);
+            if (allBuiltIn || shipped.holdsStandIn(key)) {
+                standingIn << key;
+            } else {
+                profile.builtInValues.removeAll(key);
+            }
+        }
+        if (lacked.contains(QLatin1String("profile_name"))) profile.isCustom = shipped.isCustom;
+    }
+    AdjustedSettings changed;
+    keepWithinProgramLimits(profile, &changed, path);
+    readAdjustments += changed;
+    profile.markStandIns(standingIn);
+    return true;
+}
+
 ProfileManager::FolderRead ProfileManager::loadShipped(SliceProfile& profile, const QString& prefix,
-                                                       const QString& material) {
+                                                       const QString& material,
+                                                       AdjustedSettings& told) {
     const QString path = shippedPath(prefix, material);
     if (path.isEmpty()) {
         profile.setDefaults();
@@ -182,13 +221,13 @@ ProfileManager::FolderRead ProfileManager::loadShipped(SliceProfile& profile, co
     // The shipped files can be edited by hand like any other: the choices and the numbers
     // without limits are held to what the program takes, the rest to the value file's limits
     // as far as the program's ranges reach.
-    if (loadHeld(profile, path, false)) return FolderRead::Whole;
+    if (loadHeldFile(profile, path, false, &told)) return FolderRead::Whole;
     if (!currentMachineProfile.damagedProfileFiles.contains(QDir::cleanPath(path))) {
         // A material may lack a file of its own and take PLA's; PLA's is the last one there is,
         // and without it the cartridge would slice on the built-in values unasked: it is
         // damaged like one that cannot be read.
         if (material != kFallbackMaterial) return FolderRead::Missing;
-        listDamaged(path, FileDamage::Missing, &readAdjustments);
+        listDamaged(path, FileDamage::Missing, &told);
     }
     // The cartridge works on the built-in values, which the file's record has told, while no
     // run slices: held like any other, so that the window shows values the program takes. It
@@ -236,7 +275,7 @@ bool ProfileManager::loadAdvancedProfiles() {
         const QString path = inFolder(appGlobals.recentProfileFolder, recentProfileFileName(i + 1));
         // The reader leaves the version as it was until it meets the file's version line.
         profile.profile_version.clear();
-        if (loadHeld(profile, path, true)) continue;
+        if (loadRecent(profile, path)) continue;
         // The first start has no recent file, and a file of another profile version is left
         // behind on purpose. A file that is there but cannot be read (a read error, a line past
         // the bound, no profile at all) holds the user's settings: the user hears that they are
@@ -246,7 +285,7 @@ bool ProfileManager::loadAdvancedProfiles() {
         if (QFileInfo::exists(path) && !otherVersion)
             readAdjustments.append(replacedRecentFile(path, FileReplacement::ShippedProfile));
         // PLA's file, whole, or the built-in values told and refused where it is not.
-        loadShipped(profile, kShippedPrefix, kFallbackMaterial);
+        loadShipped(profile, kShippedPrefix, kFallbackMaterial, readAdjustments);
     }
     // The common record as the cartridges give it: what stands when there is no recent common
     // file, and what a line that the file lacks, or that has no value, falls back to.
@@ -301,9 +340,9 @@ bool ProfileManager::loadEasyProfiles() {
         SliceProfile& profile = (*profiles)[static_cast<size_t>(i)];
         QString material = profile.filament_material;
         if (material.isEmpty() || material == QLatin1String("ETC")) material = kFallbackMaterial;
-        const FolderRead read = loadShipped(profile, kEasyNormalPrefix, material);
+        const FolderRead read = loadShipped(profile, kEasyNormalPrefix, material, readAdjustments);
         if (read == FolderRead::Missing) {
-            loadShipped(profile, kEasyNormalPrefix, kFallbackMaterial);
+            loadShipped(profile, kEasyNormalPrefix, kFallbackMaterial, readAdjustments);
             return false;
         }
     }
@@ -322,7 +361,9 @@ bool ProfileManager::resetProfiles() {
         const QString name = profile.profile_name;
         const QString material = profile.filament_material;
         if (name.isEmpty() || name == unknownProfileName) {
-            if (loadShipped(profile, kShippedPrefix, material) == FolderRead::Missing) return false;
+            if (loadShipped(profile, kShippedPrefix, material, readAdjustments) ==
+                FolderRead::Missing)
+                return false;
         }
         const auto entry =
             std::find_if(entries.begin(), entries.end(),
@@ -345,7 +386,8 @@ bool ProfileManager::resetProfiles() {
                 continue;
             }
         }
-        if (loadShipped(profile, kShippedPrefix, material) == FolderRead::Missing) return false;
+        if (loadShipped(profile, kShippedPrefix, material, readAdjustments) == FolderRead::Missing)
+            return false;
     }
     rebuildCommonProfile(*profiles, *common, -1, 0, -1, 0, {});
     applyToConfigs();
@@ -360,12 +402,12 @@ bool ProfileManager::keepWithinProgramLimits(SliceProfile& profile, AdjustedSett
     SliceProfile limits;
     AdjustedSettings limitsTold;
     bool shipped = false;
+    QStringList missing;
     for (const QString& material : {profile.filament_material, kFallbackMaterial}) {
         // A file read in part, or damaged, gives no limits: each try starts from the ranges.
         limits = SliceProfile();
         limits.takeLimitsOf(ranges);
         const QString path = shippedPath(kShippedPrefix, material);
-        QStringList missing;
         if (path.isEmpty()) {
             limits.setDefaults();
         } else if (readProfileFile(limits, path, false, &limitsTold, &missing)) {
@@ -386,7 +428,15 @@ bool ProfileManager::keepWithinProgramLimits(SliceProfile& profile, AdjustedSett
         }
     }
     if (!shipped) limits.holdLimitsTo(ranges);
+    // A line read without a value takes the shipped file's value; where that file has none
+    // either, the built-in one stands in for it.
+    QStringList standingIn;
+    for (const QString& key : profile.readWithoutValue) {
+        if (!shipped || missing.contains(key) || limits.readWithoutValue.contains(key))
+            standingIn << key;
+    }
     AdjustedSettings changed = profile.keepWithinLimitsOf(limits, cartridgeCount(), ranges);
+    profile.markStandIns(standingIn);
     attributeToFile(changed, file);
     if (adjusted) *adjusted += limitsTold + changed;
     return shipped;
@@ -669,12 +719,41 @@ bool ProfileManager::saveRecentProfiles(const QString& mode, int cartridgeCount)
     }
     makeFolderIfMissing(folder);
     bool ok = true;
+    // A line that still holds a value standing in for a printer file's (SliceProfile::standIns)
+    // is left out, so that the next start takes it from the shipped file as that reads then
+    // (loadRecent); the user's own values of the cartridge are kept.
     for (int n : kept) {
-        if (!(*profiles)[static_cast<size_t>(n)].save(
-                inFolder(folder, recentProfileFileName(n + 1))))
-            ok = false;
+        SliceProfile& profile = (*profiles)[static_cast<size_t>(n)];
+        const QStringList leftOut = profile.standInsHeld();
+        if (!leftOut.isEmpty()) {
+            profiletext::report(QStringLiteral("Recent profile of cartridge ") +
+                                QString::number(n + 1) +
+                                QStringLiteral(" saved without built-in values : ") +
+                                leftOut.join(QLatin1Char(' ')));
+        }
+        if (!profile.save(inFolder(folder, recentProfileFileName(n + 1)), leftOut)) ok = false;
     }
-    if (builtIn.isEmpty() && !common->save(inFolder(folder, recentCommonProfileFileName)))
-        ok = false;
+    if (!builtIn.isEmpty()) return ok;
+    // A common value gathered from a cartridge's stand-in still holds it: the file leaves it
+    // out, and the next start rebuilds it from the cartridges.
+    SliceProfile shared = profiles->front();
+    common->applyTo(shared);
+    QStringList commonLeftOut;
+    for (int n : kept) {
+        const SliceProfile& profile = (*profiles)[static_cast<size_t>(n)];
+        for (auto standIn = profile.standIns.constBegin(); standIn != profile.standIns.constEnd();
+             ++standIn) {
+            const QString& key = standIn.key();
+            if (SliceProfileForCommon::writesSetting(key) && !commonLeftOut.contains(key) &&
+                shared.settingText(key) == standIn.value())
+                commonLeftOut << key;
+        }
+    }
+    if (!commonLeftOut.isEmpty()) {
+        profiletext::report(
+            QStringLiteral("Recent common profile saved without built-in values : ") +
+            commonLeftOut.join(QLatin1Char(' ')));
+    }
+    if (!common->save(inFolder(folder, recentCommonProfileFileName), commonLeftOut)) ok = false;
     return ok;
 }

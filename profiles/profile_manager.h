@@ -38,7 +38,8 @@ public:
     // a damaged one (see loadMachineProfile) leaves the built-in values to load the profiles
     // for. A damaged machine or start/end code file is among the adjustments.
     bool loadAllProfiles(const QString& mode, bool loadMachineFile);
-    // Each cartridge's recent profile (version checked), else the shipped PLA profile; then the
+    // Each cartridge's recent profile (version checked, a line it lacks taken from the shipped
+    // file, see loadRecent), else the shipped PLA profile; then the
     // common profile rebuilt from them, with the recent common file read over it (a line the
     // file lacks keeps the rebuilt value) and held to the widest limits of the cartridges
     // (keepCommonWithinCartridgeLimits); then the engine settings.
@@ -110,7 +111,10 @@ public:
     // created when missing. A cartridge that holds the built-in values in place of a damaged
     // slicing profile of the printer's folder (SliceProfile::builtInForDamaged) is not written,
     // nor, while one does, the common file: those files stay as they were (or absent), and each
-    // is logged. False when a file could not be written (each failure is reported).
+    // is logged. The other files leave out every line that still holds a value standing in for
+    // a printer file's (SliceProfile::standIns; in the common file, a value gathered from one),
+    // which the next start takes from the shipped file (loadAdvancedProfiles); each such file is
+    // logged with its lines. False when a file could not be written (each failure is reported).
     bool saveRecentProfiles(const QString& mode, int cartridgeCount);
 
     // A file the user or the program may have changed by hand, read into profile and held to
@@ -134,10 +138,16 @@ private:
     // The shipped file prefix + material + ".ini" of the model's default folder, held to the
     // program's limits. A damaged one, or a missing one of PLA (the material every other one
     // falls back to), leaves the built-in values, held, in profile; another material's missing
-    // file is Missing, for the caller to fall back.
-    FolderRead loadShipped(SliceProfile& profile, const QString& prefix, const QString& material);
+    // file is Missing, for the caller to fall back. What reading tells goes to told.
+    FolderRead loadShipped(SliceProfile& profile, const QString& prefix, const QString& material,
+                           AdjustedSettings& told);
     // loadHeldFile into the adjustments of this manager.
     bool loadHeld(SliceProfile& profile, const QString& path, bool checkVersion);
+    // A cartridge's recent profile (version checked) as loadHeld reads it, except that a line
+    // the file lacks takes the value of the shipped file of the cartridge's material (PLA's
+    // where it has none), and stands in where that file lacks it too; what reading that file
+    // tells about those lines goes to the adjustments. False when the file cannot be read.
+    bool loadRecent(SliceProfile& profile, const QString& path);
     // Holds the common record, just read from file, to the widest limits of the cartridges'
     // profiles (each held to its own material's limits already), so that a value the program
     // built from any cartridge stays as it is; a number read without a value, a choice outside

@@ -207,6 +207,11 @@ void report(const QString& message) {
     writeLog(message);
 }
 
+QString lineKey(const char* text) {
+    const std::string line = text;
+    return QString::fromLatin1(line.substr(0, line.find_first_of("(:")).c_str());
+}
+
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }

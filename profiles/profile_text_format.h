@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -154,10 +155,16 @@ QByteArray intLine(const char* text, const RangedInt& setting, bool withLimits);
 QByteArray boolLine(const char* text, bool setting);
 QByteArray textLine(const char* text, const QString& setting);
 
+// The file key of a written line: its text up to the legend or the colon.
+QString lineKey(const char* text);
+
+// The lines of the record in written order, less those whose file key is in leftOut.
 template <class R, size_t N>
-QByteArray formatLines(const R& record, const WrittenLine<R> (&lines)[N]) {
+QByteArray formatLines(const R& record, const WrittenLine<R> (&lines)[N],
+                       const QStringList& leftOut = QStringList()) {
     QByteArray out;
     for (const WrittenLine<R>& line : lines) {
+        if (!leftOut.isEmpty() && leftOut.contains(lineKey(line.text))) continue;
         const FieldRef<R>& ref = line.ref;
         if (ref.doubleMember) {
             out += doubleLine(line.text, record.*ref.doubleMember, line.withLimits);

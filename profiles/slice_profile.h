@@ -5,6 +5,7 @@
 // percentages in percent; enumerations are plain integers.
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -66,11 +67,11 @@ public:
     void setDefaults();
 
     // Writes the profile file (one setting a line, CR LF) with the current profileVersion,
-    // which the record keeps afterwards. The file is replaced only by a complete write; a
-    // failure is reported and gives false.
-    bool save(const QString& path);
+    // which the record keeps afterwards, less the lines whose file keys are in leftOut. The file
+    // is replaced only by a complete write; a failure is reported and gives false.
+    bool save(const QString& path, const QStringList& leftOut = QStringList());
     // The settings as save writes them, one line each, with the version the record holds.
-    QByteArray fileText() const;
+    QByteArray fileText(const QStringList& leftOut = QStringList()) const;
     // Applies the defaults, then reads a profile file. False when the file cannot be read or,
     // with checkVersion, when its version line is missing or names another version. A file
     // that reads to its end is true whatever it holds; when reading is given, it tells whether
@@ -79,6 +80,17 @@ public:
     // The value of the setting with this file key as its file line writes it, texts and
     // switches included; empty for no such setting.
     QString settingText(const QString& key) const;
+    // Copies the setting with this file key (its limits too) from `from`; false for no such
+    // setting.
+    bool takeSetting(const SliceProfile& from, const QString& key);
+    // Records the values now in force of the settings with these file keys as standing in for
+    // a file's (standIns); the version line is none.
+    void markStandIns(const QStringList& keys);
+    // Whether the setting with this file key still holds the value that stood in for a file's
+    // (standIns): a value set since, by hand or by another file, is no stand-in.
+    bool holdsStandIn(const QString& key) const;
+    // The file keys, in written order, of the settings that still hold a stand-in.
+    QStringList standInsHeld() const;
     // Brings every setting that a profile file stores with limits within the limits of the
     // record `limits` (the program's own: the shipped profile of the material) and takes those
     // limits, whatever limits the file read into this record carried: a shared file cannot
@@ -137,6 +149,13 @@ public:
     // values took (ProfileManager); empty for a record read from a file or built by the
     // program. Such values are nobody's settings: they are never kept as a recent profile.
     QString builtInForDamaged;
+    // The values that stand in for a slicing profile's of the printer's folder, by file key, as
+    // their file lines write them: the built-in values of the lines such a file lacks (and of
+    // a line read without a value where the shipped file has none), held to the program's
+    // limits (ProfileManager). They are nobody's settings: the recent profile leaves out every
+    // line that still holds one (holdsStandIn), so that the next start takes the shipped
+    // file's value. load forgets them; a copy of the record keeps them.
+    QMap<QString, QString> standIns;
     QString profile_name;
     RangedDouble layer_height;
     RangedDouble wall_thickness;

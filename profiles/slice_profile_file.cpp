@@ -323,11 +323,7 @@ bool sameField(const FieldRef<SliceProfile>& a, const FieldRef<SliceProfile>& b)
            a.boolMember == b.boolMember && a.textMember == b.textMember;
 }
 
-// The file key of a line: its text up to the legend or the colon.
-QString keyOf(const WrittenLine<SliceProfile>& line) {
-    const std::string text = line.text;
-    return QString::fromLatin1(text.substr(0, text.find_first_of("(:")).c_str());
-}
+QString keyOf(const WrittenLine<SliceProfile>& line) { return lineKey(line.text); }
 
 // A number as its file line writes it.
 QString numberText(const SliceProfile& profile, const FieldRef<SliceProfile>& ref) {
@@ -387,12 +383,47 @@ const RangeMessages kRangeMessages = {
 
 }  // namespace
 
-bool SliceProfile::save(const QString& path) {
+bool SliceProfile::save(const QString& path, const QStringList& leftOut) {
     profile_version = profileVersion;
-    return writeProfileText(path, fileText());
+    return writeProfileText(path, fileText(leftOut));
 }
 
-QByteArray SliceProfile::fileText() const { return formatLines(*this, kWrittenLines); }
+QByteArray SliceProfile::fileText(const QStringList& leftOut) const {
+    return formatLines(*this, kWrittenLines, leftOut);
+}
+
+bool SliceProfile::holdsStandIn(const QString& key) const {
+    const auto standIn = standIns.constFind(key);
+    return standIn != standIns.constEnd() && *standIn == settingText(key);
+}
+
+QStringList SliceProfile::standInsHeld() const {
+    QStringList held;
+    for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
+        const QString key = keyOf(line);
+        if (holdsStandIn(key)) held << key;
+    }
+    return held;
+}
+
+void SliceProfile::markStandIns(const QStringList& keys) {
+    for (const QString& key : keys) {
+        if (key != QLatin1String("profile_version")) standIns.insert(key, settingText(key));
+    }
+}
+
+bool SliceProfile::takeSetting(const SliceProfile& from, const QString& key) {
+    for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
+        if (keyOf(line) != key) continue;
+        const FieldRef<SliceProfile>& ref = line.ref;
+        if (ref.doubleMember) this->*ref.doubleMember = from.*ref.doubleMember;
+        if (ref.intMember) this->*ref.intMember = from.*ref.intMember;
+        if (ref.boolMember) this->*ref.boolMember = from.*ref.boolMember;
+        if (ref.textMember) this->*ref.textMember = from.*ref.textMember;
+        return true;
+    }
+    return false;
+}
 
 const QStringList& SliceProfile::numberKeys() {
     static const QStringList keys = [] {
@@ -629,6 +660,7 @@ bool SliceProfile::load(const QString& path, bool checkVersion, ProfileFileReadi
     setDefaults();
     readWithoutValue.clear();
     builtInForDamaged.clear();
+    standIns.clear();
     ProfileFileReading found;
     // Whatever way out is taken, the caller learns what was found.
     struct Tell {

@@ -293,11 +293,20 @@ void SliceProfileForCommon::applyTo(SliceProfile& profile) const {
     forEachShared(profile, *this, [](auto& theirs, const auto& mine) { theirs = mine; });
 }
 
-bool SliceProfileForCommon::save(const QString& path) const {
-    return writeProfileText(path, fileText());
+bool SliceProfileForCommon::save(const QString& path, const QStringList& leftOut) const {
+    return writeProfileText(path, fileText(leftOut));
 }
 
-QByteArray SliceProfileForCommon::fileText() const { return formatLines(*this, kWrittenLines); }
+QByteArray SliceProfileForCommon::fileText(const QStringList& leftOut) const {
+    return formatLines(*this, kWrittenLines, leftOut);
+}
+
+bool SliceProfileForCommon::writesSetting(const QString& key) {
+    for (const WrittenLine<SliceProfileForCommon>& line : kWrittenLines) {
+        if (lineKey(line.text) == key) return true;
+    }
+    return false;
+}
 
 bool SliceProfileForCommon::load(const QString& path) {
     readWithoutValue.clear();

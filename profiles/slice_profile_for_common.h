@@ -24,11 +24,13 @@ public:
     // Copies every setting of this record, limits included, over the profile's.
     void applyTo(SliceProfile& profile) const;
 
-    // Writes the common profile file (CR LF). The file is replaced only by a complete write;
-    // a failure is reported and gives false.
-    bool save(const QString& path) const;
+    // Writes the common profile file (CR LF), less the lines whose file keys are in leftOut.
+    // The file is replaced only by a complete write; a failure is reported and gives false.
+    bool save(const QString& path, const QStringList& leftOut = QStringList()) const;
     // The settings as save writes them, one line each.
-    QByteArray fileText() const;
+    QByteArray fileText(const QStringList& leftOut = QStringList()) const;
+    // Whether the file has a line with this file key.
+    static bool writesSetting(const QString& key);
     // Reads a common profile file over the current values (no defaults are applied first).
     // False only when the file cannot be opened or read.
     bool load(const QString& path);

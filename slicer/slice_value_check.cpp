@@ -150,6 +150,41 @@ RefusedSetting offThePlateSetting(const OffBed& offBed, const ConfigSettings& fi
     return RefusedSetting();
 }
 
+RefusedSetting ownTowerSetting(RefusedSetting refused, const ConfigSettings& first,
+                               const std::vector<SliceProfile>& profiles) {
+    // Innermost first, as each size must stand on the next.
+    const struct {
+        const char* key;
+        RangedDouble SliceProfile::*setting;
+        int micrometres;
+    } tower[] = {
+        {"wipe_tower_inner_size", &SliceProfile::wipe_tower_inner_size, first.wipeTowerInnerSize},
+        {"wipe_tower_outer_size", &SliceProfile::wipe_tower_outer_size, first.wipeTowerOuterSize},
+        {"wipe_tower_base_size", &SliceProfile::wipe_tower_base_size, first.wipeTowerBaseSize},
+    };
+    int named = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (refused.name == QLatin1String(tower[i].key)) named = i;
+    }
+    if (named < 0) return refused;
+    // A size in use stands in when a profile's stand-in of that key is the size the engine
+    // took (the common settings come from one cartridge's profile).
+    const auto standsIn = [&](int i) {
+        const QString key = QLatin1String(tower[i].key);
+        return std::any_of(profiles.begin(), profiles.end(), [&](const SliceProfile& p) {
+            return p.holdsStandIn(key) &&
+                   static_cast<int>((p.*tower[i].setting).value * 1000.0) == tower[i].micrometres;
+        });
+    };
+    const int before = named;
+    while (named > 0 && tower[named].micrometres == tower[named - 1].micrometres && standsIn(named))
+        --named;
+    if (named == before) return refused;
+    refused.name = QLatin1String(tower[named].key);
+    refused.value = numberText(tower[named].micrometres / 1000.0);
+    return refused;
+}
+
 RefusedSetting refusedTowerSetting(const std::vector<ConfigSettings>& configs) {
     if (configs.empty() || configs.front().wipeTowerEnabled == 0) return RefusedSetting();
     const ConfigSettings& first = configs.front();

@@ -12,7 +12,6 @@
 
 #include "engine/config_settings.h"
 #include "engine/skirt_raft.h"
-
 #include "profiles/machine_profile.h"
 #include "profiles/setting_ranges.h"
 #include "profiles/slice_profile.h"
@@ -49,6 +48,14 @@ RefusedSetting refusedSetting(const std::vector<SliceProfile>& profiles,
 // (1 skirt, 2 brim). Nothing is named when nothing left the plate.
 RefusedSetting offThePlateSetting(const OffBed& offBed, const ConfigSettings& first,
                                   int adhesionType);
+
+// The refusal as the file's own value behind it: a tower size that stands in for a printer
+// file's (a stand-in of that size in any of the profiles, see SliceProfile::standIns) and
+// equals the size nested in it was moved up to keep the tower nested, so the nested size is
+// named instead, with its value, down to one that is no such stand-in. first is the first
+// cartridge's engine record, where the common settings are. Any other refusal stays as it is.
+RefusedSetting ownTowerSetting(RefusedSetting refused, const ConfigSettings& first,
+                               const std::vector<SliceProfile>& profiles);
 
 // A wipe tower whose squares do not stand on its base, with the tower on (the first of the
 // cartridgeCount records, where the common settings are): an outer size above the base size

@@ -438,7 +438,11 @@ bool ZELKfffProcessor::generatingSkirtRaft() {
     OffBed offBed;
     if (::generatingSkirtRaft(*models, configs, configs[0].adhesionExtruder, offsets, {}, &offBed))
         return true;
-    offThePlate = offThePlateSetting(offBed, configs[0], mainWindow->platformAdhesion());
+    // A tower size moved up to keep the tower nested is no value of the file's: the one that
+    // moved it is named.
+    offThePlate =
+        ownTowerSetting(offThePlateSetting(offBed, configs[0], mainWindow->platformAdhesion()),
+                        configs[0], mainWindow->sliceProfiles());
     return false;
 }
 

@@ -118,6 +118,40 @@ protected:
         EXPECT_FALSE(QFile::exists(finalFile()));
     }
 
+    QString recentFolder() const {
+        return folders.dataFolder() + QStringLiteral("/profile/MK320/");
+    }
+
+    // The recent files as they are now; a missing one is not listed.
+    QMap<QString, QByteArray> recentFiles() const {
+        QMap<QString, QByteArray> files;
+        for (const QString& name :
+             {recentProfileFileName(1), recentProfileFileName(2), recentCommonProfileFileName}) {
+            const QString path = recentFolder() + name;
+            if (QFile::exists(path)) files.insert(name, testsupport::readAll(path));
+        }
+        return files;
+    }
+
+    // Opens the advanced settings, picks the cartridge in its list, types the value into the
+    // field of its page and presses OK.
+    void typeIntoCartridgePage(int cartridge, const char* field, const QString& typed) {
+        ui().settingIcon->click();
+        auto* dialog = shown<ProfileSettingMultiDlg>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("listWidget_cartridge_list"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->count(), cartridge);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(cartridge)).center());
+        ASSERT_EQ(list->currentRow(), cartridge);
+        typeAndLeave(dialog, field, typed);
+        press(dialog, "pushButton_ok");
+        ASSERT_EQ(shown<ProfileSettingMultiDlg>(), nullptr)
+            << messages.join(QLatin1Char('|')).toStdString();
+    }
+
     // Opens the printer settings from the menu and presses OK.
     ProfileSettingMachineDlg* pressOkInPrinterSettings() {
         ui().actionMachine_Setting->trigger();
@@ -295,38 +329,8 @@ class OneCartridgeOnBuiltInValuesTest
     : public DamagedPrinterFilesTest,
       public ::testing::WithParamInterface<OneCartridgeOnBuiltInValues> {
 protected:
-    QString recentFolder() const {
-        return folders.dataFolder() + QStringLiteral("/profile/MK320/");
-    }
-
-    // The recent files as they are now; a missing one is not listed.
-    QMap<QString, QByteArray> recentFiles() const {
-        QMap<QString, QByteArray> files;
-        for (const QString& name :
-             {recentProfileFileName(1), recentProfileFileName(2), recentCommonProfileFileName}) {
-            const QString path = recentFolder() + name;
-            if (QFile::exists(path)) files.insert(name, testsupport::readAll(path));
-        }
-        return files;
-    }
-
-    // Opens the advanced settings, picks the cartridge in its list, types the print temperature
-    // into its page and presses OK.
     void changePrintTemperature(int cartridge, const QString& typed) {
-        ui().settingIcon->click();
-        auto* dialog = shown<ProfileSettingMultiDlg>();
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("listWidget_cartridge_list"));
-        ASSERT_NE(list, nullptr);
-        ASSERT_GT(list->count(), cartridge);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualItemRect(list->item(cartridge)).center());
-        ASSERT_EQ(list->currentRow(), cartridge);
-        typeAndLeave(dialog, "doubleSpinBox_print_temperature", typed);
-        press(dialog, "pushButton_ok");
-        ASSERT_EQ(shown<ProfileSettingMultiDlg>(), nullptr)
-            << messages.join(QLatin1Char('|')).toStdString();
+        typeIntoCartridgePage(cartridge, "doubleSpinBox_print_temperature", typed);
     }
 
     // Imports the shipped ABS profile with that print temperature into the cartridge.
@@ -464,6 +468,97 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OneCartridgeOnBuiltInValues>& info) {
         return std::string(info.param.name);
     });
+
+// The value word of each line of the key in a profile file, in file order.
+QStringList valuesOf(const QByteArray& file, const char* key) {
+    QStringList values;
+    for (QByteArray line : file.split('\n')) {
+        line = line.trimmed();
+        if (!line.startsWith(QByteArray(key) + ':') && !line.startsWith(QByteArray(key) + '('))
+            continue;
+        const QString text = QString::fromUtf8(line.mid(line.indexOf(':') + 1)).trimmed();
+        values << (QByteArray(key) == "profile_name" ? text : text.section(QLatin1Char(' '), 0, 0));
+    }
+    return values;
+}
+
+// MK320's shipped PLA values cut after the first half of their lines, two starts of the window
+// in advanced mode. The first start tells the keys the file lacks and works on their built-in
+// values (fan 50 %, brim 20, skirt 1, first layer at 10 mm/s, fill at the print speed, no
+// profile name); the user types a fan speed for the second cartridge. At quit the recent files
+// keep the user's own values but none of the built-in ones. The file mended, the second start
+// tells nothing and takes the shipped values (fan 100 %, brim 10, skirt 2, 20 mm/s, 60 mm/s,
+// "PLA Standard") where the built-in ones were, which its quit keeps; the user's fan speed
+// stays.
+TEST_F(DamagedPrinterFilesTest, ACutSlicingProfileLeavesNoBuiltInValueAsTheUsersOwn) {
+    const QString values = shippedFile("MK320", "profile_setting_value_PLA.ini");
+    const QByteArray whole = testsupport::readAll(values);
+    const QList<QByteArray> lines = whole.split('\n');
+    ASSERT_TRUE(testsupport::writeAll(values, lines.mid(0, lines.size() / 2).join('\n') + '\n'));
+
+    openAndWaitForNotice("MK320", QStringLiteral("cut_slicing_profile_first_start.png"));
+    ASSERT_EQ(notices().size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(notices()[0].startsWith(noticeText("msgProfileValuesMissing")))
+        << notices()[0].toStdString();
+    ASSERT_EQ(window->m_SliceProfiles.size(), 2u);
+    for (const SliceProfile& p : window->m_SliceProfiles) {
+        EXPECT_DOUBLE_EQ(p.fan_speed_regular.value, 50);
+        EXPECT_EQ(p.profile_name, unknownProfileName);
+    }
+    EXPECT_EQ(window->m_CommonProfile.brim_line_count.value, 20);
+    ASSERT_NO_FATAL_FAILURE(
+        typeIntoCartridgePage(1, "doubleSpinBox_fan_speed_regular", QStringLiteral("80")));
+    ASSERT_DOUBLE_EQ(window->m_SliceProfiles[1].fan_speed_regular.value, 80);
+    window->close();
+    window.reset();
+
+    const QMap<QString, QByteArray> first = recentFiles();
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(valuesOf(first.value(recentProfileFileName(1)), "fan_speed_regular"), QStringList());
+    EXPECT_EQ(valuesOf(first.value(recentProfileFileName(2)), "fan_speed_regular"),
+              QStringList{"80"});
+    // The user's values of the first half stay.
+    EXPECT_EQ(valuesOf(first.value(recentProfileFileName(1)), "print_temperature"),
+              QStringList{"210"});
+
+    ASSERT_TRUE(testsupport::writeAll(values, whole));
+    messages.clear();
+    open("MK320", "advanced");
+    runStartedZeroTimers();
+    EXPECT_TRUE(notices().isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(window->m_SliceProfiles[0].fan_speed_regular.value, 100);
+    EXPECT_EQ(window->m_SliceProfiles[0].profile_name, "PLA Standard");
+    window->close();
+    window.reset();
+
+    const QMap<QString, QByteArray> second = recentFiles();
+    ASSERT_EQ(second.size(), 3);
+    const struct {
+        const char* key;
+        QString first;   // in the first cartridge's recent file
+        QString second;  // in the second's
+        QString common;  // in the common file, "" for none of it
+    } expected[] = {
+        {"fan_speed_regular", "100", "80", ""},
+        {"brim_line_count", "10", "10", "10"},
+        {"skirt_line_count", "2", "2", "2"},
+        {"bottom_layer_speed", "20", "20", ""},
+        {"infill_speed", "60", "60", ""},
+        {"profile_name", "PLA Standard", "PLA Standard", ""},
+    };
+    for (const auto& row : expected) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(valuesOf(second.value(recentProfileFileName(1)), row.key),
+                  QStringList{row.first});
+        EXPECT_EQ(valuesOf(second.value(recentProfileFileName(2)), row.key),
+                  QStringList{row.second});
+        EXPECT_EQ(valuesOf(second.value(recentCommonProfileFileName), row.key),
+                  row.common.isEmpty() ? QStringList() : QStringList{row.common});
+    }
+    // Every line is written again.
+    EXPECT_EQ(second.value(recentProfileFileName(1)).count('\n'),
+              SliceProfile().fileText().count('\n'));
+}
 
 // A damaged file of the current model, then mended: OK in the printer settings takes nothing over
 // while the file is damaged, and once it is mended reads the model anew, so that the refusal

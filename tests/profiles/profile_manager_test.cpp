@@ -899,6 +899,50 @@ TEST_F(ProfileManagerTest, AnUnchangedFileIsToldAgainWithAnotherDamageOrProblem)
     EXPECT_EQ(untoldAdjustments({noNumber}), AdjustedSettings{});
 }
 
+// A line of the shipped PLA values left without a value (nor limits), no recent profile yet:
+// the file has no value to give, so the built-in one (50 %) stands in for it and is not saved
+// as the user's own; the line's other cartridge value, typed since, is. Once the line has its
+// value again, the next start takes it.
+TEST_F(ProfileManagerTest, ABuiltInValueForALineWithoutValueIsNotSavedAsTheUsersOwn) {
+    useShippedFolder(QStringLiteral("MK320"));
+    const QString plaFile = QStringLiteral("profile_setting_value_PLA.ini");
+    const QByteArray whole = readAll(modelFile(plaFile));
+    QByteArray text = whole;
+    ASSERT_TRUE(testsupport::replaceInProfileLine(text, "fan_speed_regular", "",
+                                                  testsupport::ProfileLinePart::ValueAndLimits));
+    writeModelFile(plaFile, text);
+    const auto fanLines = [&](int cartridge) {
+        QStringList lines;
+        for (const QByteArray& line :
+             readAll(recentFile(recentProfileFileName(cartridge))).split('\n')) {
+            if (line.startsWith("fan_speed_regular")) lines << QString::fromLatin1(line.trimmed());
+        }
+        return lines.join(QLatin1Char('|')).toStdString();
+    };
+    {
+        ProfileManager first = manager();
+        capturedStdout(
+            [&] { ASSERT_TRUE(first.loadAllProfiles(QStringLiteral("advanced"), true)); });
+        ASSERT_EQ(profiles_.size(), 2u);
+        EXPECT_DOUBLE_EQ(profiles_[0].fan_speed_regular.value, 50);
+        profiles_[1].fan_speed_regular.value = 70;
+        capturedStdout(
+            [&] { ASSERT_TRUE(first.saveRecentProfiles(QStringLiteral("advanced"), 2)); });
+    }
+    EXPECT_EQ(fanLines(1), "");
+    EXPECT_EQ(fanLines(2), "fan_speed_regular(%): 70 0 100");
+
+    writeModelFile(plaFile, whole);
+    ProfileManager next = manager();
+    capturedStdout([&] { ASSERT_TRUE(next.loadAllProfiles(QStringLiteral("advanced"), true)); });
+    EXPECT_TRUE(next.adjustments().isEmpty())
+        << adjustedEntries(next.adjustments()).join(',').toStdString();
+    EXPECT_DOUBLE_EQ(profiles_[0].fan_speed_regular.value, 100);
+    EXPECT_DOUBLE_EQ(profiles_[1].fan_speed_regular.value, 70);
+    capturedStdout([&] { ASSERT_TRUE(next.saveRecentProfiles(QStringLiteral("advanced"), 2)); });
+    EXPECT_EQ(fanLines(1), "fan_speed_regular(%): 100 0 100");
+}
+
 // The common values the program built itself come back as they were saved: with PLA in
 // cartridge 1 and ABS in cartridge 2 and a brim, the bed is the ABS one (90 of its 0 to 110),
 // which the PLA limits (up to 80) must not lower at the next start.

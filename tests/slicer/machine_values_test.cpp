@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -609,6 +611,73 @@ INSTANTIATE_TEST_SUITE_P(Models, BuiltInValuesStandingIn, ::testing::Values("MK3
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
+
+// A printer folder's PLA values without the tower's larger sizes, whose own smaller size is
+// within its range but too large for the plate: the built-in sizes standing in for the missing
+// ones move up to it to keep the tower nested, and the tower then leaves the plate. The run
+// refuses it naming the file's own size and value, never a size the program moved.
+struct OwnTowerSize {
+    const char* name;
+    std::vector<QByteArray> dropped;  // the keys whose lines the file lacks
+    const char* key;                  // the file's own size, and its value
+    const char* value;
+};
+
+void PrintTo(const OwnTowerSize& row, std::ostream* out) { *out << row.name; }
+
+class OwnTowerSizeRefused : public MachineValuesTest,
+                            public ::testing::WithParamInterface<OwnTowerSize> {};
+
+TEST_P(OwnTowerSizeRefused, NamesTheFilesOwnSize) {
+    const OwnTowerSize& row = GetParam();
+    EXPECT_TRUE(loadEditedPrinter("MK320", {}).isEmpty());
+    const QString path =
+        QDir(appGlobals.modelProfileFolder).filePath(QLatin1String(printerfiles::kValueFile));
+    QByteArray text = testsupport::readAll(path);
+    ASSERT_TRUE(testsupport::replaceInProfileLine(text, row.key, row.value,
+                                                  testsupport::ProfileLinePart::Value));
+    QList<QByteArray> lines = text.split('\n');
+    for (const QByteArray& key : row.dropped) {
+        const auto before = lines.size();
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [&](const QByteArray& line) { return line.startsWith(key); }),
+                    lines.end());
+        ASSERT_EQ(lines.size(), before - 1) << key.toStdString();
+    }
+    ASSERT_TRUE(testsupport::writeAll(path, lines.join('\n')));
+    profiles.clear();
+    configs.clear();
+    common = SliceProfileForCommon();
+    loadPrinterFolder(path);
+    ASSERT_DOUBLE_EQ(common.wipe_tower_base_size.value, QByteArray(row.value).toDouble());
+
+    for (SliceProfile& p : profiles) p.wipe_tower_enabled = true;
+    common.wipe_tower_enabled = true;
+    Window window;
+    EXPECT_TRUE(sliceCube(window).isEmpty());
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(result.failure.toStdString(), std::string("value of ") + row.key + " refused");
+    ASSERT_EQ(window.host.messages, std::vector<std::string>{"MainMsg_SlicingSettingRefused"});
+    EXPECT_EQ(window.host.messageArguments.back().join(QLatin1Char(' ')).toStdString(),
+              std::string(row.key) + " 1 " + row.value);
+    EXPECT_NE(printed.find(std::string("setting refused : ") + row.key + " = " + row.value +
+                           " (cartridge 1)"),
+              std::string::npos)
+        << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OwnTowerSizeRefused,
+    ::testing::Values(
+        OwnTowerSize{"Outer90", {"wipe_tower_base_size"}, "wipe_tower_outer_size", "90"},
+        OwnTowerSize{"Outer200", {"wipe_tower_base_size"}, "wipe_tower_outer_size", "200"},
+        OwnTowerSize{"Inner100",
+                     {"wipe_tower_base_size", "wipe_tower_outer_size"},
+                     "wipe_tower_inner_size",
+                     "100"}),
+    [](const ::testing::TestParamInfo<OwnTowerSize>& info) {
+        return std::string(info.param.name);
+    });
 
 // Every number at either end of its range is taken as it stands and sliced into a file the
 // printer takes: all at their lowest, then all at their highest (the build volume stays the
