@@ -3,7 +3,7 @@
 // check of a two-part model whose parts share a 150 x 150 mm face, once as the slice command
 // asks it (the whole model) and once with the parts as models of their own.
 //
-//   edit-bench [model file, default ../shared/models/bunny-1m.stl.gz] [runs, default 5]
+//   edit-bench [model file, default bunny-1m.stl.gz of the sample models folder] [runs, default 5]
 //
 // A file ending in .gz is unpacked into a temporary folder first. The figures (median and
 // fastest of the runs, milliseconds) go to standard error; the checks' own diagnostics to

@@ -26,6 +26,13 @@ endif()
 
 set(CMAKE_AUTOMOC ON)
 
+# The sample models (real meshes) that tests and benchmarks read. A test that reads one skips,
+# naming this folder, where it is absent. A relative path is taken from the checkout.
+set(VELTA_MODELS_DIR "${PROJECT_SOURCE_DIR}/../shared/models" CACHE PATH
+  "Folder of the sample models that tests and benchmarks read")
+get_filename_component(VELTA_MODELS_FOLDER "${VELTA_MODELS_DIR}" ABSOLUTE
+  BASE_DIR "${PROJECT_SOURCE_DIR}")
+
 # Every test program runs on a virtual X display of its own (scripts/with-xvfb.sh), so GUI tests
 # running side by side never share pointer grabs or focus. Sanitizer runs test headless.
 find_program(VELTA_XVFB Xvfb)
@@ -67,9 +74,7 @@ function(velta_tests name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE velta_testmain ${A_DEPS})
   target_compile_options(${name} PRIVATE ${VELTA_WARNINGS})
-  target_compile_definitions(${name} PRIVATE
-    VELTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    VELTA_MODELS_DIR="${PROJECT_SOURCE_DIR}/../shared/models")
+  target_compile_definitions(${name} PRIVATE VELTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # One ctest entry per test suite, found when ctest starts: a crash ends only its own suite's
   # process and names it, while a process per test case would cost more than most tests take.
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)

@@ -35,6 +35,7 @@ public:
 // loop over layers, a later one (another thread's, as a rule): the step throws std::bad_alloc on
 // the calling thread; the thickness measurement keeps nothing of itself.
 TEST(AnalysisMemory, AShortageInAParallelLoopEndsTheStepOnTheCallingThread) {
+    SKIP_WITHOUT_SHARED_MODELS();
     FakeAnalysisHost host;
     zelkVolume* gear = analysismodels::addFile(host.scene, QStringLiteral("pinion.stl"), 50, 50);
     ASSERT_NE(gear, nullptr);

@@ -71,7 +71,8 @@ inline zelkVolume& addBridge(VolumeContainer& scene, double x, double y) {
     return place(scene, model, x, y);
 }
 
-// A shared model file's first model, or none when it cannot be read.
+// The first model of a sample model file (testsupport::sharedModel), or none when it cannot be
+// read.
 inline zelkVolume* addFile(VolumeContainer& scene, const QString& name, double x, double y) {
     ModelIO io;
     ModelIO::ModelList list;

@@ -168,6 +168,7 @@ TEST(SupportEstimate, TheDropPutsTheLowestPointExactlyOnThePlate) {
 }
 
 TEST(SupportEstimate, AnyThreadCountFillsTheSameGridAndCosts) {
+    SKIP_WITHOUT_SHARED_MODELS();
     // A real mesh large enough to be rastered in parallel: many faces per cell, and the many
     // equal heights of its flat bottom, whose order in a cell decides which hit counts at an
     // even place.

@@ -174,6 +174,7 @@ TEST(VolumeAnalyzer, DegenerateFacesGetTheZeroNormal) {
 }
 
 TEST(VolumeAnalyzer, CancelStopsTheMeasurement) {
+    SKIP_WITHOUT_SHARED_MODELS();
     FakeAnalysisHost host;
     // A gear: enough points per layer that the progress box shows before the last layer.
     ASSERT_NE(analysismodels::addFile(host.scene, QStringLiteral("pinion.stl"), 50.0, 50.0),
@@ -211,6 +212,7 @@ TEST(VolumeAnalyzer, CancelStopsTheMeasurement) {
 }
 
 TEST(VolumeAnalyzer, SameResultsOnOneAndEightThreads) {
+    SKIP_WITHOUT_SHARED_MODELS();
     FakeAnalysisHost host;
     ASSERT_NE(analysismodels::addFile(host.scene, QStringLiteral("pinion.stl"), 50.0, 50.0),
               nullptr);

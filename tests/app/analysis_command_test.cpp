@@ -168,6 +168,7 @@ TEST_F(AnalysisCommand, RefusedThreadsAreItsOutOfMemoryMessage) {
 // out-of-memory message, opens no panel and leaves the controls as they were; the program goes
 // on, and the same command then opens the panel.
 TEST_F(AnalysisCommand, AShortageInTheSlicingOrTheMeasurementIsItsOutOfMemoryMessage) {
+    SKIP_WITHOUT_SHARED_MODELS();
     ASSERT_NE(analysismodels::addFile(window->m_Scene, QStringLiteral("bunny.stl"), 100.0, 100.0),
               nullptr);
     window->ui.viewer->selectVolume(0);
@@ -209,6 +210,7 @@ TEST_F(AnalysisCommand, AShortageInTheSlicingOrTheMeasurementIsItsOutOfMemoryMes
 }
 
 TEST_F(AnalysisCommand, CancelDuringTheMeasurementOpensNoPanel) {
+    SKIP_WITHOUT_SHARED_MODELS();
     // One thread and a detailed model: the progress box shows before the last layer.
     ASSERT_NE(analysismodels::addFile(window->m_Scene, QStringLiteral("bunny.stl"), 100.0, 100.0),
               nullptr);

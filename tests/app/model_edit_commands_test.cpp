@@ -65,15 +65,11 @@ protected:
         view->placeNewVolume(window->m_Scene.count() - 1);
         ::testing::internal::GetCapturedStdout();
     }
-    // Loads a file of the shared models as the user does, its printout kept out of the test's
-    // log; false when the shared models are not there.
-    bool loadSharedModel(const char* name) {
-        const QString path = sharedModel(name);
-        if (path.isEmpty()) return false;
+    // Loads a sample model as the user does, its printout kept out of the test's log.
+    void loadSharedModel(const char* name) {
         ::testing::internal::CaptureStdout();
-        window->LoadModelFile(path);
+        window->LoadModelFile(sharedModel(name));
         ::testing::internal::GetCapturedStdout();
-        return true;
     }
     // The area a model covers on the plate: the union of its triangles seen from above, µm.
     PolygonSet footprintOf(int index) {
@@ -357,7 +353,8 @@ TEST_F(ModelEditCommands, SplitGivesPartsAndShells) {
 // The three objects of an AMF file, one closed shell each, merged and split again: three whole
 // models come back, each on a place of its own, and the next slice finds no overlap.
 TEST_F(ModelEditCommands, MergeThenSplitGivesTheObjectsOfAFileBackWhole) {
-    if (!loadSharedModel("multi-volume.amf")) GTEST_SKIP() << "no shared models";
+    SKIP_WITHOUT_SHARED_MODELS();
+    loadSharedModel("multi-volume.amf");
     ASSERT_EQ(window->m_Scene.count(), 3);
     std::vector<std::size_t> faces;
     for (int i = 0; i < 3; ++i) faces.push_back(window->m_Scene.getVolume(i)->faces.size());
@@ -488,6 +485,7 @@ TEST_F(ModelEditCommands, AShortageInTheOverlapCheckIsTheSlicingOutOfMemoryMessa
 }
 
 TEST_F(ModelEditCommands, MultiPartModelSlicesEachPartWithItsCartridge) {
+    SKIP_WITHOUT_SHARED_MODELS();
     const QString path = sharedModel("multi-volume.amf");
     window->LoadModelFile(path);
     ASSERT_EQ(window->m_Scene.count(), 3);
@@ -612,7 +610,8 @@ TEST_F(ModelEditCommands, MultiplyShowsTheCopiesAtOnce) {
 // which the command itself asks for. Nothing else may: the pointer stays where the menu was
 // and no key is pressed.
 TEST_F(ModelEditCommands, SplitFromTheContextMenuIsDrawnAtOnce) {
-    if (!loadSharedModel("multi-volume.amf")) GTEST_SKIP() << "no shared models";
+    SKIP_WITHOUT_SHARED_MODELS();
+    loadSharedModel("multi-volume.amf");
     ASSERT_EQ(window->m_Scene.count(), 3);
     select({0, 1, 2});
     window->MergingSelectedObjectes();

@@ -180,6 +180,7 @@ protected:
 };
 
 TEST_F(ModelFilesTest, OpenDialogLoadsEachFileInOrderAndSelectsTheLast) {
+    SKIP_WITHOUT_SHARED_MODELS();
     const QStringList files = {sharedModel("bunny.stl"), sharedModel("bunny.ply"),
                                sharedModel("bunny.obj")};
     DialogAnswers dialog(files);
@@ -223,6 +224,7 @@ TEST_F(ModelFilesTest, OpenDialogLoadsEachFileInOrderAndSelectsTheLast) {
 
 // The Load entry of the File menu and the Load button open the dialog; Save Model its own.
 TEST_F(ModelFilesTest, MenuEntriesAndLoadButtonReachTheCommands) {
+    SKIP_WITHOUT_SHARED_MODELS();
     DialogAnswers dialog({sharedModel("pinion.stl")});
     MessageAnswers messages;
     const std::pair<const char*, std::function<void()>> senders[] = {
@@ -276,6 +278,7 @@ TEST_F(ModelFilesTest, MultiPartModelStaysOneModelWithItsPartsRebuilt) {
 
 // An AMF file of three objects gives three models, each named by the file, the last selected.
 TEST_F(ModelFilesTest, AmfObjectsBecomeModelsOfTheirOwn) {
+    SKIP_WITHOUT_SHARED_MODELS();
     const QString path = sharedModel("multi-volume.amf");
     window->LoadModelFile(path);
     ASSERT_EQ(sceneCount(), 3);
@@ -311,34 +314,20 @@ TEST_F(ModelFilesTest, UnreadableModelFilesAreNamedWithTheirReasonAndAddNothing)
         QString path;
         const char* reason;  // null: no message
         bool logged;
-        bool cancel;
     };
     const Case cases[] = {
-        {"missing file", work.filePath("missing.stl"), "MainMsg_ModelFile_Missing", false, false},
-        {"empty path", QString(), nullptr, false, false},
-        {"a folder", folder, "MainMsg_ModelFile_Folder", false, false},
-        {"text named .stl", broken, "MainMsg_ModelFile_Format", true, false},
-        {"0-byte .stl", emptyStl, "MainMsg_ModelFile_Empty", false, false},
-        {"0-byte .amf", emptyAmf, "MainMsg_ModelFile_Empty", false, false},
-        {"cancelled", sharedModel("bunny-300k.stl"), nullptr, true, true},
+        {"missing file", work.filePath("missing.stl"), "MainMsg_ModelFile_Missing", false},
+        {"empty path", QString(), nullptr, false},
+        {"a folder", folder, "MainMsg_ModelFile_Folder", false},
+        {"text named .stl", broken, "MainMsg_ModelFile_Format", true},
+        {"0-byte .stl", emptyStl, "MainMsg_ModelFile_Empty", false},
+        {"0-byte .amf", emptyAmf, "MainMsg_ModelFile_Empty", false},
     };
     int lines = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MessageAnswers messages;
-        std::unique_ptr<apptest::ModalAnswer> answer;
-        if (c.cancel) {
-            answer = std::make_unique<apptest::ModalAnswer>([](QWidget* modal) {
-                auto* box = qobject_cast<QProgressDialog*>(modal);
-                ASSERT_NE(box, nullptr);
-                auto* cancel = box->findChild<QPushButton*>();
-                ASSERT_NE(cancel, nullptr);
-                EXPECT_EQ(cancel->text(), "Cancel");
-                QTest::mouseClick(cancel, Qt::LeftButton);
-            });
-        }
         window->LoadModelFile(c.path);
-        EXPECT_EQ(answer && answer->answered(), c.cancel);
         EXPECT_EQ(sceneCount(), 0);
         if (c.logged) ++lines;
         EXPECT_EQ(loadLines(), lines);
@@ -358,10 +347,33 @@ TEST_F(ModelFilesTest, UnreadableModelFilesAreNamedWithTheirReasonAndAddNothing)
     EXPECT_FALSE(window->ui.actionSave_model_file->isEnabled());
 }
 
+// A load cancelled from its progress box adds nothing and tells nothing; its log line stays.
+TEST_F(ModelFilesTest, LoadCancelledFromItsProgressBoxAddsNothing) {
+    SKIP_WITHOUT_SHARED_MODELS();
+    MessageAnswers messages;
+    const apptest::ModalAnswer answer([](QWidget* modal) {
+        auto* box = qobject_cast<QProgressDialog*>(modal);
+        ASSERT_NE(box, nullptr);
+        auto* cancel = box->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), "Cancel");
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    window->LoadModelFile(sharedModel("bunny-300k.stl"));
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(sceneCount(), 0);
+    EXPECT_EQ(loadLines(), 1);
+    EXPECT_EQ(window->ui.viewer->selectedIndex, -1);
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(window->m_HideSlicingNotice);
+    EXPECT_FALSE(window->ui.actionSave_model_file->isEnabled());
+}
+
 // Memory running out while a file is read, as on a full computer (the process's address space
 // is held to a little more than it uses): the file is named with the memory message, the models
 // already on the plate stay as they were, and the window goes on loading.
 TEST_F(ModelFilesTest, LoadThatRunsOutOfMemoryKeepsTheScene) {
+    SKIP_WITHOUT_SHARED_MODELS();
     window->LoadModelFile(sharedModel("pinion.stl"));
     ASSERT_EQ(sceneCount(), 1);
     const zelkVolume* placed = window->m_Scene.getVolume(0);
@@ -486,6 +498,7 @@ TEST_F(ModelFilesTest, AShortageAtTheFirstBufferOrInTheUnzippingKeepsTheScene) {
 // reason and leaves the scene as it was; the program goes on and loads the file once threads
 // are to be had.
 TEST_F(ModelFilesTest, LoadWhoseThreadsTheSystemRefusesKeepsTheScene) {
+    SKIP_WITHOUT_SHARED_MODELS();
     window->LoadModelFile(sharedModel("pinion.stl"));
     ASSERT_EQ(sceneCount(), 1);
     const zelkVolume* placed = window->m_Scene.getVolume(0);
@@ -517,6 +530,7 @@ TEST_F(ModelFilesTest, LoadWhoseThreadsTheSystemRefusesKeepsTheScene) {
 // Files from the open dialog, a drop and the command line: each readable one is loaded, and one
 // message names each file left out with its reason.
 TEST_F(ModelFilesTest, EveryRouteLoadsEachFileAndNamesEachOneLeftOut) {
+    SKIP_WITHOUT_SHARED_MODELS();
     const QString emptyAmf = work.filePath("empty.amf");
     {
         QFile file(emptyAmf);
@@ -655,6 +669,7 @@ TEST_F(ModelFilesTest, ResetPositionReturnsToThePlaceAfterTheLoadingOffers) {
 
 // The entry loads every argument after the program's name, in order.
 TEST_F(ModelFilesTest, CommandLineLoadsEveryArgument) {
+    SKIP_WITHOUT_SHARED_MODELS();
     MessageAnswers messages;
     loadCommandLineModel(*window, {"velta-vudodad"});
     loadCommandLineModel(*window, {"velta-vudodad", ""});
@@ -672,6 +687,7 @@ TEST_F(ModelFilesTest, CommandLineLoadsEveryArgument) {
 }
 
 TEST_F(ModelFilesTest, DropsLoadModelFilesOfAnyCaseAndIgnoreTheRest) {
+    SKIP_WITHOUT_SHARED_MODELS();
     const QString upper = linkedModel("cube-cut.stl", "CUBE.STL");
     const QString mixed = linkedModel("pinion.obj", "gear.Obj");
     const QString text = linkedModel("pinion.stl", "notes.txt");
@@ -690,6 +706,7 @@ TEST_F(ModelFilesTest, DropsLoadModelFilesOfAnyCaseAndIgnoreTheRest) {
 }
 
 TEST_F(ModelFilesTest, DragsAreRefusedWithoutFilesWhileSavingOrWithTheMenuBarOff) {
+    SKIP_WITHOUT_SHARED_MODELS();
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(sharedModel("pinion.stl"))});
     QMimeData plain;
@@ -717,6 +734,7 @@ TEST_F(ModelFilesTest, DragsAreRefusedWithoutFilesWhileSavingOrWithTheMenuBarOff
 }
 
 TEST_F(ModelFilesTest, LoadedModelsLandApartAndAModelOffThePlateIsNotSliced) {
+    SKIP_WITHOUT_SHARED_MODELS();
     window->LoadModelFile(sharedModel("cube-cut.stl"));
     window->LoadModelFile(sharedModel("cube-cut.stl"));
     ASSERT_EQ(sceneCount(), 2);
@@ -784,6 +802,7 @@ TEST_F(ModelFilesTest, LoadedModelsLandApartAndAModelOffThePlateIsNotSliced) {
 class ModelSaveTest : public ModelFilesTest {
 protected:
     void SetUp() override {
+        SKIP_WITHOUT_SHARED_MODELS();
         ModelFilesTest::SetUp();
         if (HasFatalFailure()) return;
         window->LoadModelFile(sharedModel("pinion.stl"));

@@ -25,6 +25,7 @@
 
 #include "tests/app/app_test_support.h"
 #include "tests/app/x11_driver.h"
+#include "tests/common/test_support.h"
 #include "tests/printers/job_listener.h"
 #include "tests/printers/snmpd_agent.h"
 
@@ -272,8 +273,9 @@ TEST_F(ProgramChildTest, FreshStartPicksAModelAndShowsTheWindow) {
 // Model paths on the command line are loaded, in order, once the window shows. The window with
 // the loaded models and an empty one are saved under the build folder.
 TEST_F(ProgramChildTest, CommandLineModelIsLoadedOnceTheWindowShows) {
-    const QString bunny = QStringLiteral(VELTA_MODELS_DIR "/bunny.stl");
-    const QString pinion = QStringLiteral(VELTA_MODELS_DIR "/pinion.stl");
+    SKIP_WITHOUT_SHARED_MODELS();
+    const QString bunny = testsupport::sharedModel(QStringLiteral("bunny.stl"));
+    const QString pinion = testsupport::sharedModel(QStringLiteral("pinion.stl"));
     ASSERT_TRUE(QFile::exists(bunny) && QFile::exists(pinion));
     const QString folder = apptest::buildAppFolder() + "/../test-screenshots";
     QDir().mkpath(folder);

@@ -58,14 +58,28 @@ bool replaceInProfileLine(QByteArray& text, const QByteArray& key, const QByteAr
     return false;
 }
 
-QString sharedModel(const QString& name) {
+QString sharedModelsFolder() {
 #ifdef VELTA_MODELS_DIR
-    const QString path = QDir(QStringLiteral(VELTA_MODELS_DIR)).absoluteFilePath(name);
-    return QFileInfo::exists(path) ? path : QString();
+    return QDir::cleanPath(QStringLiteral(VELTA_MODELS_DIR));
 #else
-    Q_UNUSED(name);
-    return QString();
+    return QDir::cleanPath(QStringLiteral("../shared/models"));
 #endif
+}
+
+std::string sharedModelsMissing() {
+    const QString folder = sharedModelsFolder();
+    if (QFileInfo(folder).isDir()) return std::string();
+    return "no sample models: the folder " + folder.toStdString() +
+           " is missing (VELTA_MODELS_DIR of the build)";
+}
+
+QString sharedModel(const QString& name) {
+    const std::string missing = sharedModelsMissing();
+    if (!missing.empty()) {
+        ADD_FAILURE() << "reads the sample model " << name.toStdString()
+                      << " without SKIP_WITHOUT_SHARED_MODELS(): " << missing;
+    }
+    return QDir(sharedModelsFolder()).absoluteFilePath(name);
 }
 
 QString testData(const QString& name) {

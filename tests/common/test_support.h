@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <omp.h>
 #include <sys/stat.h>
 
@@ -44,7 +45,17 @@ enum class ProfileLinePart { Value, ValueAndLimits };
 bool replaceInProfileLine(QByteArray& text, const QByteArray& key, const QByteArray& by,
                           ProfileLinePart part);
 
-// Path of a real model under ../shared/models, or an empty text when that folder is absent.
+// The folder of sample models (real meshes) that tests read: the build's VELTA_MODELS_DIR, by
+// default ../shared/models beside the checkout.
+QString sharedModelsFolder();
+
+// Why tests that read sample models cannot run here: a text naming the folder when it is absent,
+// else an empty text.
+std::string sharedModelsMissing();
+
+// Path of a sample model in that folder. A test that reads one starts with
+// SKIP_WITHOUT_SHARED_MODELS(); called while the folder is absent, this fails the running test
+// with a text that says so.
 QString sharedModel(const QString& name);
 
 // Path of a file under tests/data.
@@ -111,3 +122,11 @@ private:
 };
 
 }  // namespace testsupport
+
+// Skips the running test, naming the missing folder, when the folder of sample models is absent.
+// Every test that reads a sample model starts with it: in its body, or in its fixture's SetUp.
+#define SKIP_WITHOUT_SHARED_MODELS()                                                   \
+    do {                                                                               \
+        const std::string velta_models_missing = ::testsupport::sharedModelsMissing(); \
+        if (!velta_models_missing.empty()) GTEST_SKIP() << velta_models_missing;       \
+    } while (false)

@@ -158,9 +158,9 @@ std::unique_ptr<zelkVolume> steepBipyramid() {
     return model;
 }
 
+// A sample model that holds one model, or none when it does not load so.
 std::unique_ptr<zelkVolume> loadShared(const char* name) {
     const QString path = testsupport::sharedModel(QString::fromLatin1(name));
-    if (path.isEmpty()) return nullptr;
     ModelIO loader;
     ModelIO::ModelList models;
     if (!loader.LoadModel(path, models) || models.size() != 1) return nullptr;
@@ -288,8 +288,9 @@ TEST(InfillVoxel, DirectionChoiceGoesToTheSmallestRegionAndTiesToTheLaterDirecti
 }
 
 TEST(InfillVoxel, SharedRegionSizesMatchOneFloodPerCorner) {
+    SKIP_WITHOUT_SHARED_MODELS();
     auto model = loadShared("bunny.stl");
-    if (!model) GTEST_SKIP() << "shared models not found";
+    ASSERT_TRUE(model);
     for (int type : {0, 1}) {
         SCOPED_TRACE(type);
         InfillVoxel voxel;
@@ -394,8 +395,9 @@ std::int64_t naiveCoverCost(InfillVoxel& voxel) {
 }
 
 TEST(InfillVoxel, MeasuresMatchTheEntryOrderGrouping) {
+    SKIP_WITHOUT_SHARED_MODELS();
     auto model = loadShared("bunny.stl");
-    if (!model) GTEST_SKIP() << "shared models not found";
+    ASSERT_TRUE(model);
     for (int type : {0, 1}) {
         SCOPED_TRACE(type);
         InfillVoxel voxel;
@@ -413,8 +415,9 @@ TEST(InfillVoxel, MeasuresMatchTheEntryOrderGrouping) {
 TEST(InfillVoxel, KeptMeasuresMatchFreshOnes) {
     // Measures kept from earlier steps (and trials) must give the very walls that measuring
     // everything afresh at every step gives.
+    SKIP_WITHOUT_SHARED_MODELS();
     auto model = loadShared("bunny.stl");
-    if (!model) GTEST_SKIP() << "shared models not found";
+    ASSERT_TRUE(model);
     const struct {
         int type;
         bool reduceOverhang;
@@ -437,8 +440,9 @@ TEST(InfillVoxel, KeptMeasuresMatchFreshOnes) {
 }
 
 TEST(InfillVoxel, CutRunsFollowTheCrossedWallFaces) {
+    SKIP_WITHOUT_SHARED_MODELS();
     auto model = loadShared("bunny.stl");
-    if (!model) GTEST_SKIP() << "shared models not found";
+    ASSERT_TRUE(model);
     for (int type : {0, 1}) {
         SCOPED_TRACE(type);
         InfillVoxel voxel;
@@ -477,16 +481,12 @@ TEST(InfillVoxel, CutRunsFollowTheCrossedWallFaces) {
     }
 }
 
-TEST(InfillVoxel, SurfaceShellKeepsTheOutsideFloodOut) {
-    // Outside cells must never touch undecided (inside) cells: a gap in the shell would let
-    // the outside flood run through the model and leave it without walls.
-    std::vector<std::pair<const char*, std::unique_ptr<zelkVolume>>> models;
-    models.emplace_back("cube", cube(20000));
-    models.emplace_back("bipyramid", steepBipyramid());
-    for (const char* name : {"bunny.stl", "pinion.stl", "cube-cut.stl"}) {
-        if (auto m = loadShared(name)) models.emplace_back(name, std::move(m));
-    }
-    for (auto& entry : models) {
+using NamedModels = std::vector<std::pair<const char*, std::unique_ptr<zelkVolume>>>;
+
+// Outside cells must never touch undecided (inside) cells: a gap in the shell would let the
+// outside flood run through the model and leave it without walls.
+void expectShellKeepsTheOutsideFloodOut(const NamedModels& models) {
+    for (const auto& entry : models) {
         for (double d : {2.0, 0.7}) {
             SCOPED_TRACE(std::string(entry.first) + " " + std::to_string(d));
             InfillVoxel voxel;
@@ -520,6 +520,23 @@ TEST(InfillVoxel, SurfaceShellKeepsTheOutsideFloodOut) {
             }
         }
     }
+}
+
+TEST(InfillVoxel, SurfaceShellKeepsTheOutsideFloodOut) {
+    NamedModels models;
+    models.emplace_back("cube", cube(20000));
+    models.emplace_back("bipyramid", steepBipyramid());
+    expectShellKeepsTheOutsideFloodOut(models);
+}
+
+TEST(InfillVoxel, SurfaceShellKeepsTheOutsideFloodOutOfTheSampleModels) {
+    SKIP_WITHOUT_SHARED_MODELS();
+    NamedModels models;
+    for (const char* name : {"bunny.stl", "pinion.stl", "cube-cut.stl"}) {
+        models.emplace_back(name, loadShared(name));
+        ASSERT_TRUE(models.back().second) << name;
+    }
+    expectShellKeepsTheOutsideFloodOut(models);
 }
 
 TEST(InfillVoxel, TriangleOnAGridPlaneMarksTheCellsItCovers) {

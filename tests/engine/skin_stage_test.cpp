@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <omp.h>
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -18,10 +16,11 @@
 
 #include "engine/config_settings.h"
 #include "engine/slicing_stage.h"
-#include "engine/wall_stage.h"
-#include "tests/model/mesh_builders.h"
-#include "model/model_io.h"
 #include "engine/volume_container.h"
+#include "engine/wall_stage.h"
+#include "model/model_io.h"
+#include "tests/common/test_support.h"
+#include "tests/model/mesh_builders.h"
 
 namespace {
 
@@ -423,8 +422,8 @@ Snapshot runStages(VolumeContainer& scene, const ConfigSettings& settings, int t
 class RealModelStages : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RealModelStages, SameWallsAndSkinsOnOneAndOnEightThreads) {
-    const QString path = QDir(QStringLiteral(VELTA_MODELS_DIR)).absoluteFilePath(GetParam());
-    if (!QFileInfo::exists(path)) GTEST_SKIP() << "shared models not present";
+    SKIP_WITHOUT_SHARED_MODELS();
+    const QString path = testsupport::sharedModel(QString::fromLatin1(GetParam()));
     ModelIO io;
     ModelIO::ModelList loaded;
     ASSERT_TRUE(io.LoadModel(path, loaded));

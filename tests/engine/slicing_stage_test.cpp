@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <omp.h>
 
-#include <QDir>
-#include <QFileInfo>
 #include <QString>
 #include <atomic>
 #include <cctype>
@@ -14,10 +12,11 @@
 #include <vector>
 
 #include "engine/config_settings.h"
-#include "model/mesh_slicer.h"
-#include "tests/model/mesh_builders.h"
-#include "model/model_io.h"
 #include "engine/volume_container.h"
+#include "model/mesh_slicer.h"
+#include "model/model_io.h"
+#include "tests/common/test_support.h"
+#include "tests/model/mesh_builders.h"
 
 namespace {
 
@@ -196,10 +195,9 @@ struct RealModelCase {
 class RealModels : public ::testing::TestWithParam<RealModelCase> {};
 
 TEST_P(RealModels, SameLayersOnOneAndOnEightThreads) {
+    SKIP_WITHOUT_SHARED_MODELS();
     const RealModelCase& c = GetParam();
-    // The models folder is named by this test program's own define.
-    const QString path = QDir(QStringLiteral(VELTA_MODELS_DIR)).absoluteFilePath(c.file);
-    if (!QFileInfo::exists(path)) GTEST_SKIP() << "shared models not present";
+    const QString path = testsupport::sharedModel(QString::fromLatin1(c.file));
     ModelIO io;
     ModelIO::ModelList loaded;
     ASSERT_TRUE(io.LoadModel(path, loaded));

@@ -404,8 +404,8 @@ std::vector<std::vector<PolygonSet>> supportSnapshot(const VolumeContainer& scen
 }
 
 TEST(SupportAreas, RealModelSameOnOneAndEightThreads) {
+    SKIP_WITHOUT_SHARED_MODELS();
     const QString path = testsupport::sharedModel(QStringLiteral("bunny.stl"));
-    if (path.isEmpty()) GTEST_SKIP() << "shared models not present";
     ModelIO io;
     ModelIO::ModelList loaded;
     ASSERT_TRUE(io.LoadModel(path, loaded));

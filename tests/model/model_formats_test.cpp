@@ -38,9 +38,9 @@ class SharedModelFormats : public ::testing::TestWithParam<const char*> {};
 }  // namespace
 
 TEST_P(SharedModelFormats, EveryVariantHasTheTrianglesOfTheStl) {
+    SKIP_WITHOUT_SHARED_MODELS();
     const QString name = QString::fromLatin1(GetParam());
     const QString stl = testsupport::sharedModel(name + QStringLiteral(".stl"));
-    if (stl.isEmpty()) GTEST_SKIP() << "shared models are not available";
     const long long expected = triangleCount(stl);
     ASSERT_GT(expected, 0);
 
@@ -54,7 +54,6 @@ TEST_P(SharedModelFormats, EveryVariantHasTheTrianglesOfTheStl) {
     };
     for (const QString& variant : variants) {
         SCOPED_TRACE(variant.toStdString());
-        ASSERT_FALSE(variant.isEmpty());
         EXPECT_EQ(triangleCount(variant), expected);
     }
 }
@@ -62,9 +61,9 @@ TEST_P(SharedModelFormats, EveryVariantHasTheTrianglesOfTheStl) {
 INSTANTIATE_TEST_SUITE_P(Models, SharedModelFormats, ::testing::Values("pinion", "bunny"));
 
 TEST(SharedModelFormatsMultiVolume, ZippedAmfHasTheTrianglesOfItsAsciiStl) {
+    SKIP_WITHOUT_SHARED_MODELS();
     const QString amf = testsupport::sharedModel(QStringLiteral("multi-volume.amf"));
     const QString stl = testsupport::sharedModel(QStringLiteral("multi-volume.ascii.stl"));
-    if (amf.isEmpty() || stl.isEmpty()) GTEST_SKIP() << "shared models are not available";
     const long long expected = triangleCount(stl);
     ASSERT_GT(expected, 0);
     EXPECT_EQ(triangleCount(amf), expected);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -41,12 +40,6 @@ protected:
 };
 
 std::string local(const QString& path) { return path.toLocal8Bit().toStdString(); }
-
-// A real model of the shared folder, or an empty text when the folder is absent.
-QString sharedModelPath(const char* name) {
-    const QString path = QDir(QStringLiteral(VELTA_MODELS_DIR)).absoluteFilePath(name);
-    return QFileInfo::exists(path) ? path : QString();
-}
 
 }  // namespace
 
@@ -370,6 +363,7 @@ TEST_F(ModelIOTest, NonFiniteCornersFailTheLoadHugeOnesLoad) {
 
 // The real models of the shared folder: counts, holes and orientation.
 TEST_F(ModelIOTest, SharedModelsLoad) {
+    SKIP_WITHOUT_SHARED_MODELS();
     struct Case {
         const char* file;
         std::size_t vertices;
@@ -391,10 +385,7 @@ TEST_F(ModelIOTest, SharedModelsLoad) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const QString path = sharedModelPath(c.file);
-        if (path.isEmpty()) {
-            GTEST_SKIP() << "shared models not present";
-        }
+        const QString path = testsupport::sharedModel(QString::fromLatin1(c.file));
         ModelIO::ModelList models;
         ASSERT_TRUE(load(path, models));
         const zelkVolume& model = *models[0];

@@ -17,6 +17,7 @@
 #include "model/mesh_repair.h"
 #include "model/model_io.h"
 #include "model/vertex_merge_table.h"
+#include "tests/common/test_support.h"
 
 namespace {
 
@@ -175,8 +176,8 @@ bool gunzip(const QString& from, const QString& to) {
 // Every model of the shared folder as loaded, and again with micrometre positions so that
 // the angle rule has directions to work with. The million-face bunny is unpacked first.
 TEST(NeighbourSearch, SameAsTheWalkOnEverySharedModel) {
-    const QDir folder(QStringLiteral(VELTA_MODELS_DIR));
-    if (!folder.exists()) GTEST_SKIP() << "shared models not present";
+    SKIP_WITHOUT_SHARED_MODELS();
+    const QDir folder(testsupport::sharedModelsFolder());
     QTemporaryDir unpacked;
     ASSERT_TRUE(unpacked.isValid());
     QStringList paths;

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -546,18 +545,12 @@ TEST_F(ParallelLoadTest, ACancelAtAnyMomentOfAFourThreadLoadLeavesNothingLoaded)
     }
 }
 
-// A load whose threads the system refuses, in every format: the load fails as out of memory,
-// drops what it read, and the next load (with threads to be had) works.
-TEST_F(ParallelLoadTest, ALoadWhoseThreadsCannotStartIsOutOfMemoryAndTheNextOneLoads) {
-    const std::vector<Triangle> cube = modelfiles::cubeTriangles();
-    QStringList paths{write("cube.stl", modelfiles::binaryStl(cube)),
-                      write("cube.ascii.stl", modelfiles::asciiStl(cube))};
-    for (const char* name : {"bunny.ply", "bunny.obj", "multi-volume.amf"}) {
-        const QString shared = QDir(QStringLiteral(VELTA_MODELS_DIR)).absoluteFilePath(name);
-        if (QFileInfo::exists(shared)) paths << shared;
-    }
-    // Each load asks for a team of another size than the one before, whose workers are not
-    // all running.
+namespace {
+
+// Loads each file twice: first with the system refusing the threads, which fails as out of
+// memory and drops what it read, then with threads to be had, which works. Each load asks for a
+// team of another size than the one before, whose workers are not all running.
+void expectRefusedThreadsThenLoad(const QStringList& paths) {
     int threads = 6;
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
@@ -585,6 +578,25 @@ TEST_F(ParallelLoadTest, ALoadWhoseThreadsCannotStartIsOutOfMemoryAndTheNextOneL
         EXPECT_FALSE(loader.outOfMemory());
         EXPECT_GE(models.size(), 2u);
     }
+}
+
+}  // namespace
+
+// A load whose threads the system refuses: the load fails as out of memory, drops what it read,
+// and the next load (with threads to be had) works. Binary and ASCII STL here, the other
+// formats on the sample models below.
+TEST_F(ParallelLoadTest, ALoadWhoseThreadsCannotStartIsOutOfMemoryAndTheNextOneLoads) {
+    const std::vector<Triangle> cube = modelfiles::cubeTriangles();
+    expectRefusedThreadsThenLoad({write("cube.stl", modelfiles::binaryStl(cube)),
+                                  write("cube.ascii.stl", modelfiles::asciiStl(cube))});
+}
+
+TEST_F(ParallelLoadTest, ASampleModelWhoseThreadsCannotStartIsOutOfMemoryInEveryFormat) {
+    SKIP_WITHOUT_SHARED_MODELS();
+    QStringList paths;
+    for (const char* name : {"bunny.ply", "bunny.obj", "multi-volume.amf"})
+        paths << testsupport::sharedModel(QString::fromLatin1(name));
+    expectRefusedThreadsThenLoad(paths);
 }
 
 // All the corners crowded into one cell go to one share, merged by a thread other than the
@@ -761,15 +773,10 @@ TEST_F(ParallelLoadTest, TheWaitForTheOtherSharesEndsHoweverTheyEndAndOnCancel) 
     }
 }
 
-// The other formats share the face lists, the neighbours and the final check.
-TEST_F(ParallelLoadTest, EveryFormatLoadsTheSameOnOneAndManyThreads) {
-    const std::vector<Triangle> soup = orderSensitiveSoup();
-    QStringList paths{write("soup.ascii.stl", modelfiles::asciiStl(soup))};
-    for (const char* name :
-         {"bunny.ply", "bunny.amf", "bunny.obj", "pinion.ply", "multi-volume.amf"}) {
-        const QString shared = QDir(QStringLiteral(VELTA_MODELS_DIR)).absoluteFilePath(name);
-        if (QFileInfo::exists(shared)) paths << shared;
-    }
+namespace {
+
+// Loads each file on one thread and again on 3 and 8: the same meshes and the same printout.
+void expectSameLoadOnOneAndManyThreads(const QStringList& paths) {
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         std::string serialPrinted;
@@ -791,6 +798,24 @@ TEST_F(ParallelLoadTest, EveryFormatLoadsTheSameOnOneAndManyThreads) {
                 expectSameMesh(*serial[m], *parallel[m]);
         }
     }
+}
+
+}  // namespace
+
+// The other formats share the face lists, the neighbours and the final check: ASCII STL here,
+// PLY, AMF and OBJ on the sample models below.
+TEST_F(ParallelLoadTest, EveryFormatLoadsTheSameOnOneAndManyThreads) {
+    expectSameLoadOnOneAndManyThreads(
+        {write("soup.ascii.stl", modelfiles::asciiStl(orderSensitiveSoup()))});
+}
+
+TEST_F(ParallelLoadTest, EverySampleModelFormatLoadsTheSameOnOneAndManyThreads) {
+    SKIP_WITHOUT_SHARED_MODELS();
+    QStringList paths;
+    for (const char* name :
+         {"bunny.ply", "bunny.amf", "bunny.obj", "pinion.ply", "multi-volume.amf"})
+        paths << testsupport::sharedModel(QString::fromLatin1(name));
+    expectSameLoadOnOneAndManyThreads(paths);
 }
 
 // A cancel from the progress dialog stops every thread of the reading and of the neighbour

@@ -175,77 +175,36 @@ TEST(ModelEdit, SplitBeforeAndMergeAfterSlicingKeepTheScene) {
     EXPECT_FALSE(scene.dirty);
 }
 
-// Merging models and splitting the result gives every model back whole: one piece per part
-// and shell, each closed, whatever vertices the file listed its corners under.
-TEST(ModelEdit, MergeThenSplitGivesEveryModelBackWhole) {
-    const auto box = [](double x0, double sx, double sz) {
-        zelkVolume model;
-        meshfixtures::fillBox(model, x0, 0, 0, sx, 10, sz, QStringLiteral("box"));
-        return model;
-    };
-    const auto twoShells = [&box]() {
-        zelkVolume model = box(0, 5, 5);
-        model.append(box(20, 5, 8));
-        model.parts.resize(1);
-        model.parts[0].faceEnd = static_cast<std::int32_t>(model.faces.size());
-        return model;
-    };
-    struct Case {
-        const char* name;
-        std::vector<zelkVolume> models;  // merged in this order
-        std::vector<std::size_t> pieceFaces;
-    };
-    std::vector<Case> cases;
-    cases.push_back({"single-shell models", {}, {12, 12}});
-    cases.back().models.push_back(box(0, 10, 10));
-    cases.back().models.push_back(box(30, 5, 8));
-    cases.push_back({"a multi-shell model and a box", {}, {12, 12, 12}});
-    cases.back().models.push_back(twoShells());
-    cases.back().models.push_back(box(60, 4, 4));
-    cases.push_back({"a multi-part model and a box", {}, {12, 12, 12, 12}});
-    cases.back().models.push_back(twoPartModel());
-    cases.back().models.push_back(box(60, 4, 4));
-    cases.push_back({"corners listed once per face", {}, {12, 12}});
-    cases.back().models.push_back(boxWithCornersPerFace(0, 10, QStringLiteral("left")));
-    cases.back().models.push_back(boxWithCornersPerFace(40, 6, QStringLiteral("right")));
-    cases.push_back({"one model, corners listed once per face, alone", {}, {12}});
-    cases.back().models.push_back(boxWithCornersPerFace(0, 10, QStringLiteral("alone")));
+namespace {
 
-    // The three objects of a real AMF file, one volume and one closed shell each.
-    const QString path = testsupport::sharedModel(QStringLiteral("multi-volume.amf"));
-    if (!path.isEmpty()) {
-        ModelIO loader;
-        ModelIO::ModelList loaded;
-        testing::internal::CaptureStdout();
-        const bool ok = loader.LoadModel(path, loaded);
-        testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(ok);
-        ASSERT_EQ(loaded.size(), 3u);
-        cases.push_back({"the three objects of multi-volume.amf", {}, {}});
-        for (const std::unique_ptr<zelkVolume>& model : loaded) {
-            cases.back().models.emplace_back(*model);
-            cases.back().pieceFaces.push_back(model->faces.size());
+// Every face's corners in model coordinates (µm), sorted, so that vertex order and the pieces'
+// own centres do not matter.
+std::vector<std::array<long, 9>> modelFaces(const zelkVolume& model) {
+    std::vector<std::array<long, 9>> faces;
+    for (const MeshFace& f : model.faces) {
+        std::array<long, 9> corners{};
+        for (int k = 0; k < 3; ++k) {
+            const MeshVertex& v = model.vertices[static_cast<std::size_t>(f.corners[k])];
+            corners[3 * k] = std::lround(v.x * 1000.0);
+            corners[3 * k + 1] = std::lround(v.y * 1000.0);
+            corners[3 * k + 2] = std::lround(v.z * 1000.0);
         }
+        faces.push_back(corners);
     }
+    std::sort(faces.begin(), faces.end());
+    return faces;
+}
 
-    // Every face's corners in model coordinates (µm), sorted, so that vertex order and the
-    // pieces' own centres do not matter.
-    const auto modelFaces = [](const zelkVolume& model) {
-        std::vector<std::array<long, 9>> faces;
-        for (const MeshFace& f : model.faces) {
-            std::array<long, 9> corners{};
-            for (int k = 0; k < 3; ++k) {
-                const MeshVertex& v = model.vertices[static_cast<std::size_t>(f.corners[k])];
-                corners[3 * k] = std::lround(v.x * 1000.0);
-                corners[3 * k + 1] = std::lround(v.y * 1000.0);
-                corners[3 * k + 2] = std::lround(v.z * 1000.0);
-            }
-            faces.push_back(corners);
-        }
-        std::sort(faces.begin(), faces.end());
-        return faces;
-    };
-    for (Case& c : cases) {
+struct MergeSplitCase {
+    const char* name;
+    std::vector<zelkVolume> models;  // merged in this order
+    std::vector<std::size_t> pieceFaces;
+};
+
+// Merges each case's models in order and splits the result: one piece per part and shell, each
+// closed, with the faces the case names, together the faces of the merged model.
+void expectMergeThenSplitGivesEveryModelBack(const std::vector<MergeSplitCase>& cases) {
+    for (const MergeSplitCase& c : cases) {
         SCOPED_TRACE(c.name);
         zelkVolume merged(c.models.front());
         merged.relink();
@@ -276,4 +235,58 @@ TEST(ModelEdit, MergeThenSplitGivesEveryModelBackWhole) {
         std::sort(together.begin(), together.end());
         EXPECT_EQ(together, modelFaces(merged));
     }
+}
+
+}  // namespace
+
+// Merging models and splitting the result gives every model back whole: one piece per part
+// and shell, each closed, whatever vertices the file listed its corners under.
+TEST(ModelEdit, MergeThenSplitGivesEveryModelBackWhole) {
+    const auto box = [](double x0, double sx, double sz) {
+        zelkVolume model;
+        meshfixtures::fillBox(model, x0, 0, 0, sx, 10, sz, QStringLiteral("box"));
+        return model;
+    };
+    const auto twoShells = [&box]() {
+        zelkVolume model = box(0, 5, 5);
+        model.append(box(20, 5, 8));
+        model.parts.resize(1);
+        model.parts[0].faceEnd = static_cast<std::int32_t>(model.faces.size());
+        return model;
+    };
+    std::vector<MergeSplitCase> cases;
+    cases.push_back({"single-shell models", {}, {12, 12}});
+    cases.back().models.push_back(box(0, 10, 10));
+    cases.back().models.push_back(box(30, 5, 8));
+    cases.push_back({"a multi-shell model and a box", {}, {12, 12, 12}});
+    cases.back().models.push_back(twoShells());
+    cases.back().models.push_back(box(60, 4, 4));
+    cases.push_back({"a multi-part model and a box", {}, {12, 12, 12, 12}});
+    cases.back().models.push_back(twoPartModel());
+    cases.back().models.push_back(box(60, 4, 4));
+    cases.push_back({"corners listed once per face", {}, {12, 12}});
+    cases.back().models.push_back(boxWithCornersPerFace(0, 10, QStringLiteral("left")));
+    cases.back().models.push_back(boxWithCornersPerFace(40, 6, QStringLiteral("right")));
+    cases.push_back({"one model, corners listed once per face, alone", {}, {12}});
+    cases.back().models.push_back(boxWithCornersPerFace(0, 10, QStringLiteral("alone")));
+    expectMergeThenSplitGivesEveryModelBack(cases);
+}
+
+// The three objects of a sample AMF file, one volume and one closed shell each.
+TEST(ModelEdit, MergeThenSplitGivesTheObjectsOfASampleFileBackWhole) {
+    SKIP_WITHOUT_SHARED_MODELS();
+    ModelIO loader;
+    ModelIO::ModelList loaded;
+    testing::internal::CaptureStdout();
+    const bool ok =
+        loader.LoadModel(testsupport::sharedModel(QStringLiteral("multi-volume.amf")), loaded);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(loaded.size(), 3u);
+    std::vector<MergeSplitCase> cases{{"the three objects of multi-volume.amf", {}, {}}};
+    for (const std::unique_ptr<zelkVolume>& model : loaded) {
+        cases.back().models.emplace_back(*model);
+        cases.back().pieceFaces.push_back(model->faces.size());
+    }
+    expectMergeThenSplitGivesEveryModelBack(cases);
 }

@@ -601,6 +601,7 @@ std::string firstDifference(const std::string& a, const std::string& b) {
 // thread count nor the earlier run changes a byte. The open shark mesh leaves its first layer
 // without an island: its body is refused on every run, before the first layer is written.
 TEST_F(GcodeBody, RealModelsGiveTheSameBodyOnEveryRun) {
+    SKIP_WITHOUT_SHARED_MODELS();
     const std::pair<const char*, bool> files[] = {{"cube-cut.stl", true},
                                                   {"pinion.stl", true},
                                                   {"multi-volume.amf", true},
@@ -609,7 +610,6 @@ TEST_F(GcodeBody, RealModelsGiveTheSameBodyOnEveryRun) {
     for (const auto& [file, printable] : files) {
         SCOPED_TRACE(file);
         const QString path = testsupport::sharedModel(QString::fromLatin1(file));
-        if (path.isEmpty()) GTEST_SKIP() << "no shared models";
         ModelIO::ModelList loaded;
         {
             ModelIO loader;

@@ -106,11 +106,10 @@ protected:
         stored->placement.translate(x, y, edge / 2.0);
     }
 
-    // The shared bunny standing on the plate with its centre at (x, y); false when the shared
-    // models are not there.
+    // The sample bunny standing on the plate with its centre at (x, y); false when it does not
+    // load.
     static bool addBunny(Window& window, double x, double y, int cartridge) {
         const QString path = testsupport::sharedModel(QStringLiteral("bunny.stl"));
-        if (path.isEmpty()) return false;
         ModelIO io;
         ModelIO::ModelList models;
         ::testing::internal::CaptureStdout();
@@ -200,10 +199,11 @@ TEST_F(GcodeReadBack, CubeOnOneCartridge) {
 }
 
 TEST_F(GcodeReadBack, BunnyOnOneCartridge) {
+    SKIP_WITHOUT_SHARED_MODELS();
     loadPrinter("MK310");
     Window sliced;
     Window reader;
-    if (!addBunny(sliced, 105.0, 100.0, 0)) GTEST_SKIP() << "shared models not found";
+    ASSERT_TRUE(addBunny(sliced, 105.0, 100.0, 0));
     expectReadBack(sliceAndReadBack(sliced, reader), sliced, reader);
 }
 
@@ -234,11 +234,12 @@ TEST_F(GcodeReadBack, CubesOnTwoCartridgesWithRaft) {
 // The bunny on the second cartridge only, in the replication mode: the first cartridge is
 // unused, and the file turns the replication print on.
 TEST_F(GcodeReadBack, BunnyOnTheSecondCartridgeInReplication) {
+    SKIP_WITHOUT_SHARED_MODELS();
     loadPrinter("MK320");
     Window sliced;
     Window reader;
     sliced.host.replicationOn = true;
-    if (!addBunny(sliced, 55.0, 100.0, 1)) GTEST_SKIP() << "shared models not found";
+    ASSERT_TRUE(addBunny(sliced, 55.0, 100.0, 1));
     const QByteArray file = sliceAndReadBack(sliced, reader);
     expectReadBack(file, sliced, reader);
     EXPECT_TRUE(reader.host.gcodeInfo.replication);

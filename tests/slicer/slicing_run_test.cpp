@@ -565,8 +565,8 @@ TEST_F(SlicingRunTest, RaftSettingWithoutRaftLayersAgreesEverywhere) {
 
 // The same scene gives the same file on a second run in the process and on 1 and 8 threads.
 TEST_F(SlicingRunTest, SameFileAgainAndOnAnyThreadCount) {
+    SKIP_WITHOUT_SHARED_MODELS();
     const QString model = testsupport::sharedModel(QStringLiteral("cube-cut.stl"));
-    if (model.isEmpty()) GTEST_SKIP() << "no shared models";
     loadPrinter("MK310");
     auto load = [&](Window& window) {
         ModelIO io;

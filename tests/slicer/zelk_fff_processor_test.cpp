@@ -860,8 +860,8 @@ RunResult sliceOnThreads(const QString& path, int threads) {
 class RealModels : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RealModels, SameResultOnOneAndOnEightThreads) {
-    const QString path = QDir(QStringLiteral(VELTA_MODELS_DIR)).absoluteFilePath(GetParam());
-    if (!QFileInfo::exists(path)) GTEST_SKIP() << "shared models not present";
+    SKIP_WITHOUT_SHARED_MODELS();
+    const QString path = testsupport::sharedModel(QString::fromLatin1(GetParam()));
     currentMachineProfile.extruder_count.value = 1;
     const RunResult one = sliceOnThreads(path, 1);
     const RunResult eight = sliceOnThreads(path, 8);
