@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -399,6 +400,21 @@ public slots:
     // Slices the scene into the processor's finished temporary file; true when it holds the
     // G-code of the current scene. Refuses (false, nothing changed) while a run is under way.
     bool Slice();
+    // The slice command's steps after its busy flag is set (tavinp_slice.cpp); may throw
+    // std::bad_alloc, with split telling whether the models are split into their parts and
+    // ran whether the run made the finished file.
+    bool sliceSteps(bool& split, bool& ran);
+    // Runs an edit of the models (tavinp_model_edit.cpp); when memory runs short in it, puts
+    // the scene back as it was (changed: the indices of the models whose mesh the edit changes
+    // or removes), says so in the message "MainMsg_EditOutOfMemory" and returns false.
+    bool runModelEdit(const QList<int>& changed, const std::function<void()>& edit);
+    void mergeModels(const QList<int>& selected);
+    void copyModel(int num);
+    void splitModel();
+    // The end of a slice command that ran short of memory: the parts joined again, no finished
+    // file of the run, the busy flag cleared and the slicing out-of-memory message. Takes what
+    // memory it can; a step that cannot have it is left out.
+    void sliceRanShort(bool split, bool ran);
 
     // The user's printers and the current one (tavinp_printers.cpp). getDefaultPrinter makes
     // the default printer of myPrinters.ini current; getPrinterInfo makes the given printer

@@ -3,16 +3,137 @@
 // 3D view; the mesh operations to the model.
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "app/mainwindow/tavinp.h"
+#include "base/daily_log.h"
 #include "scene/model_edit.h"
+#include "widgets/common_dialog.h"
 
 namespace {
 
 // Far outside every occupancy image: a parked copy neither blocks nor is found.
 const qglviewer::Vec kParking(-1000.0, -1000.0, 0.0);
 
+// The scene as an edit found it, to put back when memory runs short in the middle of the edit:
+// the models in their order with their placements and range flags, whole copies of the models
+// whose mesh the edit changes or destroys, and the selection. Everything it needs to put the
+// scene back is taken when it is made, so that a shortage then only refuses the edit.
+class EditRestorePoint {
+public:
+    // changed: the scene indices of the models whose mesh the edit may change or remove.
+    EditRestorePoint(VolumeContainer& scene, const Viewer& view, const QList<int>& changed)
+        : scene_(scene),
+          models_(scene.models()),
+          selected_(view.selectedIndex),
+          multiSelection_(view.multiSelection) {
+        placements_.reserve(models_.size());
+        copies_.resize(models_.size());
+        for (std::size_t i = 0; i < models_.size(); ++i) {
+            placements_.push_back(Placement::of(models_[i]->placement));
+            if (changed.contains(static_cast<int>(i)))
+                copies_[i] = std::make_unique<zelkVolume>(*models_[i]);
+        }
+        restored_.reserve(models_.size());
+    }
+
+    // The models back in their order: a copied one as copied, the others with their
+    // placements; models the edit added are destroyed. The support data and the dirty flag
+    // are the scene's as they are.
+    void restore(Viewer& view) {
+        std::vector<std::unique_ptr<zelkVolume>> now;
+        scene_.swapModels(now);
+        for (std::size_t i = 0; i < models_.size(); ++i) {
+            if (copies_[i]) {
+                restored_.push_back(std::move(copies_[i]));
+                continue;
+            }
+            for (std::unique_ptr<zelkVolume>& model : now) {
+                if (model.get() != models_[i]) continue;
+                placements_[i].putBack(model->placement);
+                restored_.push_back(std::move(model));
+                break;
+            }
+        }
+        scene_.swapModels(restored_);
+        // Relinking a copy rebuilds its centre and bounds: memory it may not get leaves the
+        // copy as it is, to be relinked by the next edit.
+        try {
+            for (std::size_t i = 0; i < models_.size(); ++i) {
+                zelkVolume* model = scene_.getVolume(static_cast<int>(i));
+                if (model && model != models_[i]) {
+                    model->relink();
+                    placements_[i].putBack(model->placement);
+                }
+            }
+            scene_.updateBounds();
+            view.selectVolume(selected_);
+            view.multiSelection = multiSelection_;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+
+private:
+    // Where a model stands, with what the range check and the bounds made of it.
+    struct Placement {
+        VboVolume record;  // its frames and scale
+        QVector3D size;
+        QVector3D worldMin;
+        QVector3D worldMax;
+        bool outOfRange = false;
+        static Placement of(const VboVolume& v) {
+            Placement p;
+            v.copyPlacementTo(p.record);
+            p.size = v.size;
+            p.worldMin = v.worldMin;
+            p.worldMax = v.worldMax;
+            p.outOfRange = v.outOfRange;
+            return p;
+        }
+        void putBack(VboVolume& v) const {
+            record.copyPlacementTo(v);
+            v.size = size;
+            v.worldMin = worldMin;
+            v.worldMax = worldMax;
+            v.outOfRange = outOfRange;
+        }
+    };
+
+    VolumeContainer& scene_;
+    std::vector<zelkVolume*> models_;
+    std::vector<Placement> placements_;
+    std::vector<std::unique_ptr<zelkVolume>> copies_;
+    std::vector<std::unique_ptr<zelkVolume>> restored_;
+    int selected_;
+    QList<int> multiSelection_;
+};
+
 }  // namespace
+
+bool tavinP::runModelEdit(const QList<int>& changed, const std::function<void()>& edit) {
+    std::unique_ptr<EditRestorePoint> before;
+    try {
+        before = std::make_unique<EditRestorePoint>(m_Scene, *ui.viewer, changed);
+        edit();
+        return true;
+    } catch (const std::bad_alloc&) {
+        std::printf("out of memory in a model edit!\n");
+        std::fflush(stdout);
+        if (before) before->restore(*ui.viewer);
+        before.reset();
+        try {
+            writeLog(QStringLiteral("model edit ended : out of memory"));
+            commonDialog box(this, tr("MainMsg_EditOutOfMemory"), 2, true, false, false, false,
+                             false, false);
+            ui.viewer->update();
+        } catch (const std::bad_alloc&) {
+        }
+        return false;
+    }
+}
 
 void tavinP::DeleteSelectedVolume() { DeleteVolume(ui.viewer->selectedIndex); }
 
@@ -45,9 +166,13 @@ void tavinP::DeleteVolume_All() {
 }
 
 void tavinP::MergingSelectedObjectes() {
-    Viewer* view = ui.viewer;
-    const QList<int> selected = view->multiSelection;
+    const QList<int> selected = ui.viewer->multiSelection;
     if (selected.isEmpty()) return;
+    runModelEdit(selected, [this, selected] { mergeModels(selected); });
+}
+
+void tavinP::mergeModels(const QList<int>& selected) {
+    Viewer* view = ui.viewer;
     view->multiSelection.clear();
     const int first = selected.front();
     zelkVolume* target = m_Scene.getVolume(first);
@@ -74,10 +199,14 @@ void tavinP::MergingSelectedObjectes() {
 }
 
 void tavinP::MultiplySelectedObject(int num) {
+    if (num < 1 || !m_Scene.getVolume(ui.viewer->selectedIndex)) return;
+    runModelEdit({}, [this, num] { copyModel(num); });
+}
+
+void tavinP::copyModel(int num) {
     Viewer* view = ui.viewer;
     const int original = view->selectedIndex;
     const zelkVolume* source = m_Scene.getVolume(original);
-    if (num < 1 || !source) return;
     const qglviewer::Vec p = source->placement.frame.position();
     for (int n = 0; n < num; ++n) {
         m_Scene.appendVolume(*m_Scene.getVolume(original));
@@ -101,10 +230,15 @@ void tavinP::MultiplySelectedObject(int num) {
 }
 
 void tavinP::SplitSelectedObject() {
+    const int index = ui.viewer->selectedIndex;
+    if (!m_Scene.getVolume(index)) return;
+    runModelEdit({index}, [this] { splitModel(); });
+}
+
+void tavinP::splitModel() {
     Viewer* view = ui.viewer;
     const int index = view->selectedIndex;
     zelkVolume* model = m_Scene.getVolume(index);
-    if (!model) return;
     std::vector<zelkVolume> pieces = splitIntoShells(*model);
     if (pieces.empty()) return;
     // The selected model takes the first piece's mesh; its own placement stays.
