@@ -400,17 +400,6 @@ public slots:
     // Slices the scene into the processor's finished temporary file; true when it holds the
     // G-code of the current scene. Refuses (false, nothing changed) while a run is under way.
     bool Slice();
-    // The slice command's steps after its busy flag is set (tavinp_slice.cpp); may throw
-    // std::bad_alloc, with split telling whether the models are split into their parts and
-    // ran whether the run made the finished file.
-    bool sliceSteps(bool& split, bool& ran);
-    // Runs an edit of the models (tavinp_model_edit.cpp); when memory runs short in it, puts
-    // the scene back as it was (changed: the indices of the models whose mesh the edit changes
-    // or removes), says so in the message "MainMsg_EditOutOfMemory" and returns false.
-    bool runModelEdit(const QList<int>& changed, const std::function<void()>& edit);
-    void mergeModels(const QList<int>& selected);
-    void copyModel(int num);
-    void splitModel();
     // The end of a slice command that ran short of memory: the parts joined again, no finished
     // file of the run, the busy flag cleared and the slicing out-of-memory message. Takes what
     // memory it can; a step that cannot have it is left out.
@@ -582,6 +571,17 @@ private:
     // the processor has its file names in it); when not, says which folder and why, in a
     // message and in the log, and returns false (tavinp_slice.cpp).
     bool temporaryFolderUsable();
+    // The slice command's steps after its busy flag is set (tavinp_slice.cpp); may throw
+    // std::bad_alloc, with split telling whether the models are split into their parts and
+    // ran whether the run made the finished file.
+    bool sliceSteps(bool& split, bool& ran);
+    // Runs an edit of the models (tavinp_model_edit.cpp); when memory runs short in it, puts
+    // the scene back as it was (changed: the indices of the models whose mesh the edit changes
+    // or removes), says so in the message "MainMsg_EditOutOfMemory" and returns false.
+    bool runModelEdit(const QList<int>& changed, const std::function<void()>& edit);
+    void mergeModels(const QList<int>& selected);
+    void copyModel(int num);
+    void splitModel();
     // Loads one model file; when it cannot be read, appends its name and the reason to refused
     // and returns false (a cancelled load only returns false).
     bool loadModelFile(const QString& path, QStringList& refused);
