@@ -69,6 +69,14 @@ bool VolumeContainer::removeVolume(int index) {
     return true;
 }
 
+std::unique_ptr<zelkVolume> VolumeContainer::takeVolume(int index) {
+    if (index < 0 || index >= count()) return nullptr;
+    std::unique_ptr<zelkVolume> taken = std::move(volumes_[static_cast<std::size_t>(index)]);
+    volumes_.erase(volumes_.begin() + index);
+    dirty = true;
+    return taken;
+}
+
 bool VolumeContainer::clear() {
     volumes_.clear();
     dirty = true;

@@ -210,6 +210,8 @@ public:
     void ResetAllSupports() override;
     void LayFlat() override;
     void pushOthersAway() override;
+    // A placement edit of the view or its panels, through runModelEdit.
+    bool runPlacementEdit(const std::function<void()>& edit) override;
 
     // PrinterHost: what the printer list and the cartridge panel need of the window
     // (tavinp_printers.cpp).
@@ -329,6 +331,9 @@ public:
     // The models a slicing run split into parts, joined again when it ends; and whether the
     // last run's models came within about a millimetre of each other.
     SplitGroups m_SplitGroups;
+    // Set while runModelEdit runs an edit; the models that edit removed, kept until it ended.
+    bool m_InModelEdit = false;
+    std::vector<std::unique_ptr<zelkVolume>> m_RemovedByEdit;
     bool m_VolumeOverlapCheck = false;
     // What the last G-code file read for the preview said of its job.
     GcodeInformation m_GcodeInformation;
@@ -577,8 +582,12 @@ private:
     bool sliceSteps(bool& split, bool& ran);
     // Runs an edit of the models (tavinp_model_edit.cpp); when memory runs short in it, puts
     // the scene back as it was (changed: the indices of the models whose mesh the edit changes
-    // or removes), says so in the message "MainMsg_EditOutOfMemory" and returns false.
+    // or removes), says so in the message "MainMsg_EditOutOfMemory" and returns false. An edit
+    // that removes models hands them to m_RemovedByEdit, which keeps them until it has ended.
+    // An edit run inside another one is part of that one: it only runs.
     bool runModelEdit(const QList<int>& changed, const std::function<void()>& edit);
+    // Removes the listed models (scene indices, any order) as one edit inside runModelEdit.
+    void removeModels(QList<int> indices);
     void mergeModels(const QList<int>& selected);
     void copyModel(int num);
     void splitModel();

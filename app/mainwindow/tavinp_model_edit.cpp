@@ -40,10 +40,10 @@ public:
         restored_.reserve(models_.size());
     }
 
-    // The models back in their order: a copied one as copied, the others with their
-    // placements; models the edit added are destroyed. The support data and the dirty flag
-    // are the scene's as they are.
-    void restore(Viewer& view) {
+    // The models back in their order: a copied one as copied, the others (in the scene or
+    // among removed, the ones the edit took out) with their placements; models the edit added
+    // are destroyed. The support data and the dirty flag are the scene's as they are.
+    void restore(Viewer& view, std::vector<std::unique_ptr<zelkVolume>>& removed) {
         std::vector<std::unique_ptr<zelkVolume>> now;
         scene_.swapModels(now);
         for (std::size_t i = 0; i < models_.size(); ++i) {
@@ -51,13 +51,16 @@ public:
                 restored_.push_back(std::move(copies_[i]));
                 continue;
             }
-            for (std::unique_ptr<zelkVolume>& model : now) {
-                if (model.get() != models_[i]) continue;
-                placements_[i].putBack(model->placement);
-                restored_.push_back(std::move(model));
-                break;
+            for (auto* list : {&now, &removed}) {
+                for (std::unique_ptr<zelkVolume>& model : *list) {
+                    if (model.get() != models_[i]) continue;
+                    placements_[i].putBack(model->placement);
+                    restored_.push_back(std::move(model));
+                    break;
+                }
             }
         }
+        removed.clear();
         scene_.swapModels(restored_);
         // Relinking a copy rebuilds its centre and bounds: memory it may not get leaves the
         // copy as it is, to be relinked by the next edit.
@@ -77,28 +80,44 @@ public:
     }
 
 private:
-    // Where a model stands, with what the range check and the bounds made of it.
+    // Where a model stands, with what the range check and the bounds made of it and the
+    // flags that tell the next run what changed.
     struct Placement {
         VboVolume record;  // its frames and scale
+        qglviewer::Quaternion rememberedOrientation;
         QVector3D size;
         QVector3D worldMin;
         QVector3D worldMax;
         bool outOfRange = false;
+        bool moved = false;
+        bool rotated = false;
+        bool scaled = false;
         static Placement of(const VboVolume& v) {
             Placement p;
             v.copyPlacementTo(p.record);
+            p.rememberedOrientation = v.rememberedOrientation;
             p.size = v.size;
             p.worldMin = v.worldMin;
             p.worldMax = v.worldMax;
             p.outOfRange = v.outOfRange;
+            p.moved = v.moved;
+            p.rotated = v.rotated;
+            p.scaled = v.scaled;
             return p;
         }
         void putBack(VboVolume& v) const {
             record.copyPlacementTo(v);
+            v.rememberedOrientation = rememberedOrientation;
             v.size = size;
             v.worldMin = worldMin;
             v.worldMax = worldMax;
             v.outOfRange = outOfRange;
+            // Flags an edit cleared are set again; ones it set stay: at worst the next run
+            // takes a model for changed that is not.
+            v.moved = v.moved || moved;
+            v.rotated = v.rotated || rotated;
+            v.scaled = v.scaled || scaled;
+            v.markDisplayStale();
         }
     };
 
@@ -114,15 +133,26 @@ private:
 }  // namespace
 
 bool tavinP::runModelEdit(const QList<int>& changed, const std::function<void()>& edit) {
+    if (m_InModelEdit) {
+        edit();
+        return true;
+    }
     std::unique_ptr<EditRestorePoint> before;
     try {
         before = std::make_unique<EditRestorePoint>(m_Scene, *ui.viewer, changed);
+        m_RemovedByEdit.clear();
+        m_RemovedByEdit.reserve(static_cast<std::size_t>(m_Scene.count()));
+        m_InModelEdit = true;
         edit();
+        m_InModelEdit = false;
+        m_RemovedByEdit.clear();
         return true;
     } catch (const std::bad_alloc&) {
+        m_InModelEdit = false;
         std::printf("out of memory in a model edit!\n");
         std::fflush(stdout);
-        if (before) before->restore(*ui.viewer);
+        if (before) before->restore(*ui.viewer, m_RemovedByEdit);
+        m_RemovedByEdit.clear();
         before.reset();
         try {
             writeLog(QStringLiteral("model edit ended : out of memory"));
@@ -135,34 +165,60 @@ bool tavinP::runModelEdit(const QList<int>& changed, const std::function<void()>
     }
 }
 
+bool tavinP::runPlacementEdit(const std::function<void()>& edit) { return runModelEdit({}, edit); }
+
 void tavinP::DeleteSelectedVolume() { DeleteVolume(ui.viewer->selectedIndex); }
+
+void tavinP::removeModels(QList<int> indices) {
+    std::sort(indices.begin(), indices.end(), std::greater<int>());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    // The room for them was made before the edit began: taking them out takes no memory.
+    for (int i : indices) {
+        if (std::unique_ptr<zelkVolume> model = m_Scene.takeVolume(i))
+            m_RemovedByEdit.push_back(std::move(model));
+    }
+}
 
 void tavinP::DeleteVolume(int index) {
     if (index < 0 || index >= m_Scene.count()) return;
-    Viewer* view = ui.viewer;
-    if (view->isMultiSelected()) {
-        QList<int> selected = view->multiSelection;
-        view->multiSelection.clear();
-        std::sort(selected.begin(), selected.end(), std::greater<int>());
-        for (int i : selected) m_Scene.removeVolume(i);
+    // The models stay whole until the selection, the menus and the view have followed: a
+    // shortage on the way puts them back with the support data they had.
+    runModelEdit({}, [this, index] {
+        Viewer* view = ui.viewer;
+        if (view->isMultiSelected()) {
+            const QList<int> selected = view->multiSelection;
+            removeModels(selected);
+            view->multiSelection.clear();
+        } else {
+            removeModels({index});
+            m_Processor.emitter.resetState();
+            clearPreview();
+        }
         m_Scene.updateBounds();
-    } else {
-        m_Processor.removeModel(index);
-    }
-    view->selectVolume(-1);
-    view->update();
-    updateMenuState();
+        view->selectVolume(-1);
+        view->update();
+        updateMenuState();
+        m_Scene.discardSupport();
+    });
 }
 
 void tavinP::DeleteVolume_All() {
-    Viewer* view = ui.viewer;
-    view->multiSelection.clear();
-    m_Processor.removeAllModels();
-    view->selectVolume(-1);
-    view->update();
-    updateMenuState();
-    setNormalViewUI();
-    m_HideSlicingNotice = false;
+    runModelEdit({}, [this] {
+        Viewer* view = ui.viewer;
+        QList<int> all;
+        all.reserve(m_Scene.count());
+        for (int i = 0; i < m_Scene.count(); ++i) all.append(i);
+        removeModels(all);
+        view->multiSelection.clear();
+        m_Processor.emitter.resetState();
+        clearPreview();
+        view->selectVolume(-1);
+        view->update();
+        updateMenuState();
+        setNormalViewUI();
+        m_HideSlicingNotice = false;
+        m_Scene.discardSupport();
+    });
 }
 
 void tavinP::MergingSelectedObjectes() {

@@ -1,11 +1,16 @@
 // Memory that runs short in the window's commands at points outside their runs: the slice
-// command's thumbnail and world coordinates, the model edits, and whatever a command's own
-// handler misses (the application's last net). Each command ends with its message, the scene
-// as it was, and the program goes on: the same command works once memory is back.
+// command's thumbnail and world coordinates, the model edits (the ones that make or remove
+// models, and the placement edits of the view, its panels and its menu), the analysis panel,
+// and whatever a command's own handler misses (the application's last net). Each command ends
+// with its message, the scene as it was, and the program goes on: the same command works once
+// memory is back.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QFile>
 #include <QOpenGLContext>
 #include <QTest>
@@ -17,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/volume_analysis_dialog.h"
 #include "app/mainwindow/tavinp.h"
 #include "app/velta_application.h"
 #include "base/shortage_point.h"
@@ -28,17 +34,21 @@
 namespace {
 
 // What a command must leave as it was: the models (which ones, in which order, their parts,
-// faces and positions) and the selection.
+// faces, positions, orientations, scales and range flags) and the selection.
 struct SceneState {
     std::vector<const zelkVolume*> models;
     std::vector<std::size_t> parts;
     std::vector<std::size_t> faces;
     std::vector<std::array<double, 3>> positions;
+    std::vector<std::array<double, 4>> orientations;
+    std::vector<std::array<float, 3>> scales;
+    std::vector<bool> outOfRange;
     int selected = -1;
     QList<int> multiSelection;
     bool operator==(const SceneState& o) const {
         return models == o.models && parts == o.parts && faces == o.faces &&
-               positions == o.positions && selected == o.selected &&
+               positions == o.positions && orientations == o.orientations &&
+               scales == o.scales && outOfRange == o.outOfRange && selected == o.selected &&
                multiSelection == o.multiSelection;
     }
 };
@@ -90,6 +100,11 @@ protected:
             s.faces.push_back(model->faces.size());
             const qglviewer::Vec p = model->placement.frame.position();
             s.positions.push_back({p.x, p.y, p.z});
+            const qglviewer::Quaternion q = model->placement.frame.orientation();
+            s.orientations.push_back({q[0], q[1], q[2], q[3]});
+            const QVector3D scale = model->placement.currentScale;
+            s.scales.push_back({scale.x(), scale.y(), scale.z()});
+            s.outOfRange.push_back(model->placement.outOfRange);
         }
         s.selected = view->selectedIndex;
         s.multiSelection = view->multiSelection;
@@ -222,6 +237,156 @@ TEST_F(CommandShortage, ModelEditShortageLeavesTheSceneAsItWas) {
         EXPECT_EQ(window->m_Scene.count(), row.countAfter);
         EXPECT_TRUE(slice()) << printed;
     }
+}
+
+// The placement edits of the view, its panels and its menu, and the removals: memory running
+// short once the edit has begun changing the scene (a changed model's build-volume check; the
+// selection's notices after a removal) puts every model back as it stood, with the selection
+// and the range flags, and says so once; the same command then works.
+TEST_F(CommandShortage, PlacementEditOrRemovalShortageLeavesTheSceneAsItWas) {
+    const auto click = [](tavinP& w, const char* name) {
+        QPushButton* button = w.findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_TRUE(button) << name;
+        button->click();
+    };
+    struct Row {
+        const char* name;
+        const char* point;
+        int pass;
+        std::function<void(tavinP&, Viewer&)> prepare;  // before the state is taken
+        std::function<void(tavinP&, Viewer&)> command;
+    };
+    const Row rows[] = {
+        {"move panel", "range check", 1,
+         [](tavinP& w, Viewer& v) {
+             v.selectVolume(1);
+             w.showMoveDialog();
+         },
+         [&](tavinP& w, Viewer&) {
+             auto* x = w.findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_trans_x"));
+             ASSERT_TRUE(x);
+             x->setValue(5.0);
+             click(w, "pushButton_apply_trans");
+         }},
+        // The second model's check: the first one turned already.
+        {"rotate both selected", "range check", 2,
+         [](tavinP&, Viewer& v) {
+             v.selectVolume(0);
+             v.multiSelection = {0, 1};
+         },
+         [](tavinP&, Viewer& v) { v.SelectedVolumeRotate(30.0, 0, 0, 1); }},
+        {"scale", "range check", 1, [](tavinP&, Viewer& v) { v.selectVolume(1); },
+         [](tavinP&, Viewer& v) { v.SelectedVolumeScale(1.5, 1.5, 1.5); }},
+        {"fit to size (scale panel)", "range check", 1,
+         [](tavinP& w, Viewer& v) {
+             v.selectVolume(1);
+             w.showScaleDialog();
+         },
+         [&](tavinP& w, Viewer&) { click(w, "pushButton_maxsize"); }},
+        {"lay flat (rotate panel)", "range check", 1,
+         [](tavinP& w, Viewer& v) {
+             v.selectVolume(1);
+             v.SelectedVolumeRotate(30.0, 1, 0, 0);
+             v.OnPlatform();
+             w.showRotateDialog();
+         },
+         [&](tavinP& w, Viewer&) { click(w, "pushButton_layFlat"); }},
+        {"move to centre", "range check", 1, [](tavinP&, Viewer& v) { v.selectVolume(1); },
+         [](tavinP&, Viewer& v) { v.BedCenter(); }},
+        // The box stands against the first model, which pushes it aside.
+        {"push apart", "range check", 1,
+         [](tavinP& w, Viewer& v) {
+             VboVolume& box = w.m_Scene.getVolume(1)->placement;
+             const qglviewer::Vec p = w.m_Scene.getVolume(0)->placement.frame.position();
+             box.frame.setPosition(qglviewer::Vec(p.x, p.y + 12.0, box.frame.position().z));
+             v.selectVolume(0);
+         },
+         [](tavinP& w, Viewer&) { w.pushOthersAway(); }},
+        // The scale is reset, the fit offers made and every model arranged again.
+        {"reload all", "range check", 1,
+         [](tavinP& w, Viewer& v) {
+             v.selectVolume(1);
+             v.SelectedVolumeScale(2.0, 2.0, 2.0);
+             w.m_Scene.getVolume(1)->placement.bakeScale();
+         },
+         [](tavinP& w, Viewer&) { w.ReloadVolume_All(); }},
+        {"delete", "selection notice", 1, [](tavinP&, Viewer& v) { v.selectVolume(1); },
+         [](tavinP& w, Viewer&) { w.DeleteSelectedVolume(); }},
+        {"delete both selected", "selection notice", 1,
+         [](tavinP&, Viewer& v) {
+             v.selectVolume(1);
+             v.multiSelection = {1, 0};
+         },
+         [](tavinP& w, Viewer&) { w.DeleteSelectedVolume(); }},
+        {"delete all", "selection notice", 1, [](tavinP&, Viewer& v) { v.selectVolume(0); },
+         [](tavinP& w, Viewer&) { w.DeleteVolume_All(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        window->closeTransformDialog();
+        window->DeleteVolume_All();
+        addScene();
+        ::testing::internal::CaptureStdout();
+        row.prepare(*window, *view);
+        ::testing::internal::GetCapturedStdout();
+        const SceneState before = state();
+        EXPECT_TRUE(runShort(row.point, row.pass, [&] { row.command(*window, *view); }))
+            << "the shortage left the command";
+        EXPECT_TRUE(shortagepoint::struckForTesting());
+        EXPECT_EQ(messages, QStringList{window->tr("MainMsg_EditOutOfMemory")}) << printed;
+        EXPECT_TRUE(state() == before);
+        // The program goes on: the same command changes the scene, and tells nothing.
+        messages.clear();
+        commonDialog::ScopedModalHook hook([this](commonDialog& box) {
+            messages << box.messageText();
+            box.clickOk();
+        });
+        ::testing::internal::CaptureStdout();
+        row.command(*window, *view);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(state() == before);
+    }
+    window->closeTransformDialog();
+    window->DeleteVolume_All();
+    addScene();
+    EXPECT_TRUE(slice()) << printed;
+}
+
+// The analysis panel takes the main controls: memory running short while it is being built
+// gives them back, with the analysis out-of-memory message and no panel; the next analysis
+// opens its panel.
+TEST_F(CommandShortage, AnalysisPanelShortageGivesTheControlsBack) {
+    addScene();
+    view->selectVolume(1);
+    const auto controlsEnabled = [this] {
+        const Ui_tavinPClass& ui = window->ui;
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 window->menuBar(), ui.loadIcon, ui.settingIcon, ui.normalViewer, ui.editViewer,
+                 ui.layerViewer, ui.move, ui.scale, ui.rotate, ui.print, ui.btn_coloredLayer}) {
+            if (!w->isEnabled()) return false;
+        }
+        return true;
+    };
+    const SceneState before = state();
+    EXPECT_TRUE(runShort("analysis panel", 1,
+                         [&] { window->ui.actionThickness_Overhang->trigger(); }))
+        << "the shortage left the command";
+    EXPECT_TRUE(shortagepoint::struckForTesting());
+    EXPECT_EQ(messages, QStringList{window->tr("MainMsg_AnalysisOutOfMemory")}) << printed;
+    EXPECT_TRUE(window->findChildren<VolumeAnalysisDialog*>().isEmpty());
+    EXPECT_FALSE(window->analysisOpen());
+    EXPECT_FALSE(window->isShownAnalysisDialog());
+    EXPECT_TRUE(controlsEnabled());
+    EXPECT_TRUE(state() == before);
+    messages.clear();
+    EXPECT_TRUE(runShort("none", 1, [&] { window->ui.actionThickness_Overhang->trigger(); }));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(window->findChildren<VolumeAnalysisDialog*>().size(), 1);
+    EXPECT_TRUE(window->analysisOpen());
+    EXPECT_FALSE(controlsEnabled());
+    window->DeleteAnalysisDialog();
+    EXPECT_TRUE(controlsEnabled());
 }
 
 // The last net: an event whose handler runs short of memory ends with the command
