@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/daily_log.h"
+#include "base/shortage_point.h"
 #include "base/utilities.h"
 #include "printers/network_checks.h"
 #include "printers/print_confirm.h"
@@ -286,6 +287,8 @@ void startJob(PrintStartHost& host, QWidget* window, const std::vector<int>& use
     job->setParent(window);
     const QPointer<printControl> guarded(job);
     job->mainWindow = &host;
+    // The job's wiring below takes memory of its own (each connection, the job's fields).
+    shortagepoint::reached("print job");
 
     QObject::connect(
         job, &printControl::sendDialogContents, box,
