@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -387,6 +388,36 @@ TEST_F(CommandShortage, AnalysisPanelShortageGivesTheControlsBack) {
     EXPECT_FALSE(controlsEnabled());
     window->DeleteAnalysisDialog();
     EXPECT_TRUE(controlsEnabled());
+}
+
+// Opening a G-code file for its preview gives the scene up for the file: memory running short
+// while the file's layers are read into the preview puts the models back, leaves no preview
+// and no G-code mode (the controls it takes are back), and says so; the next open shows it.
+TEST_F(CommandShortage, GcodePreviewShortagePutsTheSceneBack) {
+    addScene();
+    ASSERT_TRUE(slice()) << printed;
+    const QString path = QDir(folders.root()).filePath(QStringLiteral("scene.gcode"));
+    ASSERT_TRUE(QFile::copy(window->m_Processor.finalTempPath, path));
+    window->setNormalViewUI();
+    const SceneState before = state();
+    EXPECT_TRUE(runShort("preview layer", 2, [&] { window->openGcodeForPreview(path); }))
+        << "the shortage left the command";
+    EXPECT_TRUE(shortagepoint::struckForTesting());
+    EXPECT_EQ(messages, QStringList{window->tr("MainMsg_CommandOutOfMemory")}) << printed;
+    EXPECT_TRUE(state() == before);
+    EXPECT_TRUE(window->loadedGcodePath().isEmpty());
+    EXPECT_EQ(view->toolpathPreview.layerCount(), 0);
+    EXPECT_TRUE(window->ui.normalViewer->isChecked());
+    EXPECT_TRUE(window->ui.normalViewer->isEnabled());
+    EXPECT_TRUE(window->ui.settingIcon->isEnabled());
+    EXPECT_TRUE(window->ui.menuSetting->isEnabled());
+    // The program goes on: the scene slices, and the file opens for its preview.
+    EXPECT_TRUE(slice()) << printed;
+    EXPECT_TRUE(runShort("none", 1, [&] { window->openGcodeForPreview(path); }));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(window->loadedGcodePath(), path);
+    EXPECT_GT(view->toolpathPreview.layerCount(), 1);
+    EXPECT_EQ(window->m_Scene.count(), 0);
 }
 
 // The last net: an event whose handler runs short of memory ends with the command
