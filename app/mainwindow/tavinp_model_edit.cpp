@@ -137,18 +137,24 @@ bool tavinP::runModelEdit(const QList<int>& changed, const std::function<void()>
         edit();
         return true;
     }
+    // Cleared however the edit ends.
+    struct Inside {
+        bool& flag;
+        ~Inside() { flag = false; }
+    };
     std::unique_ptr<EditRestorePoint> before;
     try {
         before = std::make_unique<EditRestorePoint>(m_Scene, *ui.viewer, changed);
         m_RemovedByEdit.clear();
         m_RemovedByEdit.reserve(static_cast<std::size_t>(m_Scene.count()));
-        m_InModelEdit = true;
-        edit();
-        m_InModelEdit = false;
+        {
+            const Inside inside{m_InModelEdit};
+            m_InModelEdit = true;
+            edit();
+        }
         m_RemovedByEdit.clear();
         return true;
     } catch (const std::bad_alloc&) {
-        m_InModelEdit = false;
         std::printf("out of memory in a model edit!\n");
         std::fflush(stdout);
         if (before) before->restore(*ui.viewer, m_RemovedByEdit);
