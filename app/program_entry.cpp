@@ -11,6 +11,7 @@
 
 #include "app/mainwindow/tavinp.h"
 #include "app/quit_signals.h"
+#include "app/velta_application.h"
 #include "base/daily_log.h"
 #include "platform/numeric_locale.h"
 #include "platform/version.h"
@@ -87,7 +88,7 @@ int programEntry(int argc, char** argv) {
     // Making the application object (the display, plug-ins, fonts) takes a good part of a
     // second: a quit signal sent meanwhile waits for the handler below.
     QuitSignals::holdSignals();
-    QApplication app(argc, argv);
+    VeltaApplication app(argc, argv);
     prepareApplication();
     // Caught before the window is built: the first-start chooser is a modal loop too.
     QuitSignals quitSignals;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/shortage_point.h"
 #include "model/huge_pages.h"
 #include "model/vertex_merge_table.h"
 
@@ -51,10 +52,12 @@ std::vector<const zelkVolume*> VolumeContainer::models() const {
 }
 
 void VolumeContainer::appendVolume(const zelkVolume& model) {
+    shortagepoint::reached("scene append");
     volumes_.push_back(std::make_unique<zelkVolume>(model));
 }
 
 void VolumeContainer::appendVolume(zelkVolume&& model) {
+    shortagepoint::reached("scene append");
     volumes_.push_back(std::make_unique<zelkVolume>(std::move(model)));
 }
 
@@ -64,6 +67,14 @@ bool VolumeContainer::removeVolume(int index) {
     dirty = true;
     discardSupport();
     return true;
+}
+
+std::unique_ptr<zelkVolume> VolumeContainer::takeVolume(int index) {
+    if (index < 0 || index >= count()) return nullptr;
+    std::unique_ptr<zelkVolume> taken = std::move(volumes_[static_cast<std::size_t>(index)]);
+    volumes_.erase(volumes_.begin() + index);
+    dirty = true;
+    return taken;
 }
 
 bool VolumeContainer::clear() {
@@ -162,6 +173,7 @@ void update_VBO_to_Volume(VolumeContainer& scene, int index) {
 void update_VBO_to_Volume_All(VolumeContainer& scene) {
     QElapsedTimer timer;
     timer.start();
+    shortagepoint::reached("world coordinates");
     for (int index = 0; index < scene.count(); ++index) update_VBO_to_Volume(scene, index);
     scene.updateBounds();
     std::printf("time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));

@@ -33,6 +33,10 @@ public:
     // Destroys the model at index; the models behind it move down one index. False, changing
     // nothing, for an index outside 0 .. count - 1.
     bool removeVolume(int index);
+    // Takes the model at index out of the scene, as removeVolume does, but hands it to the
+    // caller and leaves the support data alone (discardSupport is the caller's to call); null,
+    // changing nothing, for an index outside 0 .. count - 1. Takes no memory.
+    std::unique_ptr<zelkVolume> takeVolume(int index);
     // Destroys every model; always true.
     bool clear();
     // Exchanges the stored models with list, leaving the dirty flag and the support data as

@@ -2961,6 +2961,14 @@
         <translation>Für diese Analyse reicht der Speicher nicht; das Modell bleibt unverändert. Schließen Sie andere Programme oder wählen Sie ein kleineres Modell und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>MainMsg_CommandOutOfMemory</source>
+        <translation>Für diesen Befehl reicht der Speicher nicht; er wurde abgebrochen. Schließen Sie andere Programme und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>MainMsg_EditOutOfMemory</source>
+        <translation>Für diese Änderung der Modelle reicht der Speicher nicht; die Szene bleibt unverändert. Schließen Sie andere Programme und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>Das Modell wurde gespeichert.</translation>
     </message>

@@ -2961,6 +2961,14 @@
         <translation>There is not enough memory for this analysis; the model is unchanged. Close other programs or choose a smaller model, then try again.</translation>
     </message>
     <message>
+        <source>MainMsg_CommandOutOfMemory</source>
+        <translation>There is not enough memory for this command, and it has stopped. Close other programs, then try again.</translation>
+    </message>
+    <message>
+        <source>MainMsg_EditOutOfMemory</source>
+        <translation>There is not enough memory for this change to the models; the scene is unchanged. Close other programs, then try again.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>The model has been saved.</translation>
     </message>

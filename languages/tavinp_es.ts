@@ -2961,6 +2961,14 @@
         <translation>No hay memoria suficiente para este análisis; el modelo no ha cambiado. Cierre otros programas o elija un modelo más pequeño y vuelva a intentarlo.</translation>
     </message>
     <message>
+        <source>MainMsg_CommandOutOfMemory</source>
+        <translation>No hay memoria suficiente para este comando y se ha detenido. Cierre otros programas y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>MainMsg_EditOutOfMemory</source>
+        <translation>No hay memoria suficiente para este cambio de los modelos; la escena no ha cambiado. Cierre otros programas y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>Se ha guardado el modelo.</translation>
     </message>

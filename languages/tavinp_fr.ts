@@ -2961,6 +2961,14 @@
         <translation>La mémoire ne suffit pas pour cette analyse ; le modèle reste inchangé. Fermez d'autres programmes ou choisissez un modèle plus petit, puis réessayez.</translation>
     </message>
     <message>
+        <source>MainMsg_CommandOutOfMemory</source>
+        <translation>La mémoire ne suffit pas pour cette commande ; elle a été arrêtée. Fermez d'autres programmes, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>MainMsg_EditOutOfMemory</source>
+        <translation>La mémoire ne suffit pas pour cette modification des modèles ; la scène reste inchangée. Fermez d'autres programmes, puis réessayez.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>Le modèle a été enregistré.</translation>
     </message>

@@ -2961,6 +2961,14 @@
         <translation>この解析を行うにはメモリが足りません。モデルは変更されていません。ほかのプログラムを閉じるか、より小さいモデルを選んでから、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>MainMsg_CommandOutOfMemory</source>
+        <translation>このコマンドを実行するにはメモリが足りないため、中止しました。ほかのプログラムを閉じてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>MainMsg_EditOutOfMemory</source>
+        <translation>このモデルの変更を行うにはメモリが足りません。シーンは変更されていません。ほかのプログラムを閉じてから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>モデルを保存しました。</translation>
     </message>

@@ -2961,6 +2961,14 @@
         <translation>이 분석을 하기에 메모리가 부족합니다. 모델은 바뀌지 않았습니다. 다른 프로그램을 닫거나 더 작은 모델을 고른 후 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>MainMsg_CommandOutOfMemory</source>
+        <translation>이 명령을 실행하기에 메모리가 부족하여 중지했습니다. 다른 프로그램을 닫은 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>MainMsg_EditOutOfMemory</source>
+        <translation>이 모델 변경을 하기에 메모리가 부족합니다. 장면은 바뀌지 않았습니다. 다른 프로그램을 닫은 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>모델을 저장했습니다.</translation>
     </message>

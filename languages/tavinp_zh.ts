@@ -2961,6 +2961,14 @@
         <translation>内存不足，无法进行此分析；模型保持不变。请关闭其他程序或选择较小的模型，然后重试。</translation>
     </message>
     <message>
+        <source>MainMsg_CommandOutOfMemory</source>
+        <translation>内存不足，此命令已停止。请关闭其他程序，然后重试。</translation>
+    </message>
+    <message>
+        <source>MainMsg_EditOutOfMemory</source>
+        <translation>内存不足，无法进行此模型更改；场景保持不变。请关闭其他程序，然后重试。</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel</source>
         <translation>模型已保存。</translation>
     </message>

@@ -6,9 +6,12 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <QUrl>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "base/daily_log.h"
+#include "base/shortage_point.h"
 #include "base/utilities.h"
 #include "printers/network_checks.h"
 #include "printers/print_confirm.h"
@@ -273,13 +276,19 @@ void startJob(PrintStartHost& host, QWidget* window, const std::vector<int>& use
               const QString& passwordHash) {
     const PrinterInfo& printer = host.printerHost().currentPrinter();
     // Shown first by the job's first message; deleted by the job's close, or with the window.
-    auto* box = new commonDialog(window);
+    // Both are built whole before the job becomes the window's running one: memory running
+    // short on the way leaves neither a box nor a job that never starts (and that would refuse
+    // every later print as still running).
+    std::unique_ptr<commonDialog> ownedBox(new commonDialog(window));
     // A child of the window, so that it is deleted with it once the window has waited for it.
-    auto* job = new printControl;
+    std::unique_ptr<printControl> ownedJob(new printControl);
+    commonDialog* box = ownedBox.get();
+    printControl* job = ownedJob.get();
     job->setParent(window);
     const QPointer<printControl> guarded(job);
-    host.printJob() = guarded;
     job->mainWindow = &host;
+    // The job's wiring below takes memory of its own (each connection, the job's fields).
+    shortagepoint::reached("print job");
 
     QObject::connect(
         job, &printControl::sendDialogContents, box,
@@ -316,6 +325,9 @@ void startJob(PrintStartHost& host, QWidget* window, const std::vector<int>& use
     job->usedCartridges = used;
     job->loadedFileJob = host.gcodeFileOpened();
     job->passwordHash = passwordHash;
+    host.printJob() = guarded;
+    ownedBox.release();
+    ownedJob.release();
     job->start(QThread::InheritPriority);
 }
 
@@ -415,20 +427,32 @@ void viewBrowser(PrintStartHost& host) {
 }
 
 void sliceForPrint(PrintStartHost& host, const QPointer<printControl>& job) {
-    const bool ok = host.sliceScene();
-    // The job may have ended while the window sliced (cancelled, or the window closing).
-    if (job) job->answerSlice(ok, host.filamentEstimate());
+    try {
+        const bool ok = host.sliceScene();
+        // The job may have ended while the window sliced (cancelled, or the window closing).
+        if (job) job->answerSlice(ok, host.filamentEstimate());
+    } catch (const std::bad_alloc&) {
+        // The job waits for the answer: it ends instead, and the shortage goes on to be told.
+        if (job) job->threadCancel();
+        throw;
+    }
 }
 
 void askForJob(QWidget* parent, const QPointer<printControl>& job, const QString& message, int type,
                bool ok, bool cancel, bool yes, bool no, bool delay) {
     // The job asks only whether to print despite a risk (too little filament): Yes is never
     // the default.
-    commonDialog box(parent);
-    box.setDialogContents(message, type, ok, cancel, yes, no, delay, false);
-    box.setNoDefault();
-    box.exec();
-    if (job) job->answerQuestion(box.yesClicked);
+    try {
+        commonDialog box(parent);
+        box.setDialogContents(message, type, ok, cancel, yes, no, delay, false);
+        box.setNoDefault();
+        box.exec();
+        if (job) job->answerQuestion(box.yesClicked);
+    } catch (const std::bad_alloc&) {
+        // Unanswered, the job would wait for the question: it ends instead.
+        if (job) job->threadCancel();
+        throw;
+    }
 }
 
 void showForJob(QWidget* parent, const QString& message, int type, bool ok, bool cancel, bool yes,

@@ -1,5 +1,6 @@
 #include "scene/model_edit.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -105,66 +106,97 @@ void splitVolumesBeforeSlicing(VolumeContainer& scene, SplitGroups& groups) {
     std::printf("\nsplit before slicing...\n");
     const Clock::time_point start = Clock::now();
     groups = SplitGroups();
-    std::vector<std::unique_ptr<zelkVolume>> before;
-    scene.swapModels(before);
-    std::vector<std::unique_ptr<zelkVolume>> after;
-    for (std::unique_ptr<zelkVolume>& model : before) {
-        groups.starts.push_back(static_cast<int>(after.size()));
-        if (model->parts.size() < 2) {
-            // A single part is sliced as it is: the model itself goes on, not a copy.
-            groups.sizes.push_back(1);
-            after.push_back(std::move(model));
-            continue;
-        }
-        std::vector<zelkVolume> pieces = splitIntoParts(*model);
-        groups.sizes.push_back(static_cast<int>(pieces.size()));
+    // Every allocation first: the pieces, the new list and the records, with room in the
+    // list the merge fills. The scene changes only once nothing can run short any more.
+    const std::vector<zelkVolume*> models = scene.models();
+    std::vector<std::vector<std::unique_ptr<zelkVolume>>> piecesOf(models.size());
+    std::size_t total = 0;
+    for (std::size_t m = 0; m < models.size(); ++m) {
+        const zelkVolume& model = *models[m];
+        ++total;
+        if (model.parts.size() < 2) continue;
+        std::vector<zelkVolume> pieces = splitIntoParts(model);
+        total += pieces.size() - 1;
         for (zelkVolume& piece : pieces) {
             auto stored = std::make_unique<zelkVolume>(std::move(piece));
-            model->placement.copyPlacementTo(stored->placement);
-            stored->placement.outOfRange = model->placement.outOfRange;
+            model.placement.copyPlacementTo(stored->placement);
+            stored->placement.outOfRange = model.placement.outOfRange;
             stored->relink();
             // A model changed since the engine last saw it keeps saying so through its parts.
-            stored->changed = model->changed;
+            stored->changed = model.changed;
             // The piece keeps the whole model's centre, so its surface stays where its part was.
-            stored->placement.localCentre = model->placement.localCentre;
+            stored->placement.localCentre = model.placement.localCentre;
             stored->placement.markDisplayStale();
             stored->placement.refreshSize();
-            after.push_back(std::move(stored));
+            piecesOf[m].push_back(std::move(stored));
         }
     }
+    SplitGroups made;
+    made.starts.reserve(models.size());
+    made.sizes.reserve(models.size());
+    made.wholeModels.resize(models.size());
+    std::vector<std::unique_ptr<zelkVolume>> after;
+    after.reserve(total);
+
+    std::vector<std::unique_ptr<zelkVolume>> before;
+    scene.swapModels(before);
+    for (std::size_t m = 0; m < before.size(); ++m) {
+        made.starts.push_back(static_cast<int>(after.size()));
+        if (piecesOf[m].empty()) {
+            // A single part is sliced as it is: the model itself goes on, not a copy.
+            made.sizes.push_back(1);
+            after.push_back(std::move(before[m]));
+            continue;
+        }
+        made.sizes.push_back(static_cast<int>(piecesOf[m].size()));
+        made.wholeModels[m] = std::move(before[m]);
+        for (std::unique_ptr<zelkVolume>& piece : piecesOf[m]) after.push_back(std::move(piece));
+    }
     scene.swapModels(after);
+    groups = std::move(made);
     std::printf("split before slicing time : %d ms\n\n", elapsedMs(start));
     std::fflush(stdout);
 }
 
-void mergeVolumesAfterSlicing(VolumeContainer& scene, const SplitGroups& groups) {
+void mergeVolumesAfterSlicing(VolumeContainer& scene, SplitGroups& groups) {
     const Clock::time_point start = Clock::now();
+    // The groups cover the split scene from its front; models behind them (none after a split
+    // of this scene) are kept at the end. Room for them is made while the scene is whole.
+    const std::size_t groupCount = std::min(groups.starts.size(), groups.sizes.size());
+    groups.wholeModels.resize(std::max(groups.wholeModels.size(), groupCount));
+    int covered = 0;
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        if (groups.starts[g] == covered && groups.sizes[g] >= 1) covered += groups.sizes[g];
+    }
+    covered = std::min(covered, scene.count());
+    groups.wholeModels.reserve(groupCount + static_cast<std::size_t>(scene.count() - covered));
+
     std::vector<std::unique_ptr<zelkVolume>> split;
     scene.swapModels(split);
-    std::vector<std::unique_ptr<zelkVolume>> joined;
-    std::vector<bool> taken(split.size(), false);
-    for (std::size_t g = 0; g < groups.starts.size() && g < groups.sizes.size(); ++g) {
+    // The joined list is the split's list of whole models, one slot per group.
+    std::vector<std::unique_ptr<zelkVolume>> joined = std::move(groups.wholeModels);
+    std::size_t slot = 0;
+    int next = 0;
+    for (std::size_t g = 0; g < groupCount; ++g) {
         const int first = groups.starts[g];
         const int size = groups.sizes[g];
-        if (first < 0 || size < 1 || first + size > static_cast<int>(split.size())) continue;
-        std::unique_ptr<zelkVolume> model = std::move(split[static_cast<std::size_t>(first)]);
-        taken[static_cast<std::size_t>(first)] = true;
-        if (size > 1) {
-            const bool changed = model->changed;
-            for (int i = first + 1; i < first + size; ++i) {
-                model->append(*split[static_cast<std::size_t>(i)]);
-                taken[static_cast<std::size_t>(i)] = true;
-            }
-            model->relink();
-            model->changed = changed;
+        if (first != next || size < 1 || first + size > covered) continue;
+        next += size;
+        const auto f = static_cast<std::size_t>(first);
+        if (joined[g]) {
+            joined[g]->changed = split[f]->changed;
+            if (slot != g) joined[slot] = std::move(joined[g]);
+        } else {
+            joined[slot] = std::move(split[f]);
         }
-        joined.push_back(std::move(model));
+        ++slot;
     }
-    // Models the records do not name (none after a split of this scene) are kept at the end.
-    for (std::size_t i = 0; i < split.size(); ++i) {
-        if (!taken[i] && split[i]) joined.push_back(std::move(split[i]));
+    joined.resize(slot);
+    for (std::size_t i = static_cast<std::size_t>(covered); i < split.size(); ++i) {
+        if (split[i]) joined.push_back(std::move(split[i]));
     }
     scene.swapModels(joined);
+    groups = SplitGroups();
     std::printf("\nmerging after slicing time : %d ms\n\n", elapsedMs(start));
     std::fflush(stdout);
 }

@@ -4,6 +4,7 @@
 // slicing run split apart. GUI thread.
 
 #include <QVector2D>
+#include <memory>
 #include <vector>
 
 #include "model/zelk_volume.h"
@@ -22,20 +23,25 @@ std::vector<zelkVolume> splitIntoParts(const zelkVolume& model);
 
 // Which models of a split scene came from one model: the index of the group's first model and
 // the number of models in it, one entry per model of the scene before the split.
+// The models of two or more parts themselves wait in wholeModels (at their index before the
+// split; null for a model that went on as it was) until the groups are joined again.
 struct SplitGroups {
     std::vector<int> starts;
     std::vector<int> sizes;
+    std::vector<std::unique_ptr<zelkVolume>> wholeModels;
 };
 
 // Every model of two or more parts becomes one model per part, each placed exactly where its
 // part was (same frame, scale and centre); groups records which models belong together. The
 // others stay as they are. The scene's support data and dirty flag are kept, and each part
 // carries its model's changed flag (a model the engine has not seen yet still marks the scene
-// dirty).
+// dirty). Every piece is made before the scene changes: when memory runs short (std::bad_alloc)
+// the scene is as it was and groups is empty.
 void splitVolumesBeforeSlicing(VolumeContainer& scene, SplitGroups& groups);
-// Joins every recorded group of two or more models into its first model again, in scene order;
-// the joined model keeps its first part's changed flag.
-void mergeVolumesAfterSlicing(VolumeContainer& scene, const SplitGroups& groups);
+// Joins every recorded group again, in scene order: a group of two or more models gives its
+// whole model back as it was before the split, which takes the first part's changed flag. Takes
+// no memory that the split did not set aside, so it cannot run short; groups is empty after it.
+void mergeVolumesAfterSlicing(VolumeContainer& scene, SplitGroups& groups);
 
 // The smallest / largest x and y of the footprint hulls of every model whose outOfRange flag
 // is clear, at the last world-coordinate update: (999, 999) / (0, 0) without any.

@@ -101,7 +101,7 @@ void RotationDialog::OnApplyRotation() {
 }
 
 void RotationDialog::AfterTransformed() {
-    view->OnPlatform();
+    view->placementEdit([this] { view->OnPlatform(); });
     view->update();
 }
 

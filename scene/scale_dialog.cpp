@@ -76,7 +76,9 @@ ScaleDialog::ScaleDialog(Viewer* viewer) : IconDialog(nullptr), view(viewer) {
     }
     column->addStretch(1);
 
-    connect(pushButton_maxsize, &QPushButton::clicked, view, [this] { view->MaxSize(); });
+    connect(pushButton_maxsize, &QPushButton::clicked, view, [this] {
+        view->placementEdit([this] { view->MaxSize(); });
+    });
     connect(pushButton_maxsize, &QPushButton::clicked, this, &ScaleDialog::AfterTransformed);
     connect(pushButton_resetscale, &QPushButton::clicked, view, &Viewer::ResetScale);
     connect(pushButton_resetscale, &QPushButton::clicked, this,
@@ -200,7 +202,7 @@ void ScaleDialog::ChangeScale_Y_mm(double val) { changeSize(val, 1); }
 void ScaleDialog::ChangeScale_Z_mm(double val) { changeSize(val, 2); }
 
 void ScaleDialog::AfterTransformed() {
-    view->OnPlatform();
+    view->placementEdit([this] { view->OnPlatform(); });
     view->update();
     updateScaleFromVolume();
 }

@@ -7,6 +7,7 @@
 // keys call. The main window implements it; tests use a fake. GUI thread only.
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "engine/engine_values.h"
@@ -84,4 +85,13 @@ public:
     // after a drag.
     virtual void LayFlat() = 0;
     virtual void pushOthersAway() = 0;
+
+    // Runs an edit of the models' placements that the view or one of its panels started (a
+    // move, turn, scale, fit, drop, lay flat or push-apart). The window puts every model back
+    // where it was when memory runs short in it, says so and returns false; an edit started
+    // inside another one is part of that one. Without a window, the edit just runs.
+    virtual bool runPlacementEdit(const std::function<void()>& edit) {
+        edit();
+        return true;
+    }
 };

@@ -65,8 +65,10 @@ QDoubleSpinBox* numberField(QWidget* parent, const QString& name, int decimals, 
 }
 
 void pushApartPass(Viewer* view) {
-    if (view->mainWindow) view->mainWindow->pushOthersAway();
-    view->OnPlatform();
+    view->placementEdit([view] {
+        if (view->mainWindow) view->mainWindow->pushOthersAway();
+        view->OnPlatform();
+    });
     view->update();
 }
 

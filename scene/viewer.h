@@ -139,6 +139,10 @@ public:
     // pass (an axis without move keeps what out holds); true when out is not zero.
     bool checkAvailableMove(double x, double y, double z, QPointF& out);
 
+    // Runs an edit of the placements through the window (SceneHost::runPlacementEdit), which
+    // puts the models back when memory runs short in it; false then. The view's own commands
+    // and its panels' run through it.
+    bool placementEdit(const std::function<void()>& edit);
     // Push-apart (viewer_push_apart.cpp): pushes every in-range model of others whose footprint
     // hull comes closer than pushApartGap to selected's, each pushed one in turn pushing the
     // rest of the list; true when one moved. Repetitions are capped (see pushOthersAway).
@@ -421,6 +425,10 @@ private:
     // The bed centre, its x halved in replication.
     QVector3D placementTarget() const;
     void dropOntoPlatform(VboVolume& placement, bool movePivot);
+    // The bodies of SelectedVolumeTranslate and BedCenter, for the placing of a new model,
+    // whose load has a shortage handler of its own.
+    void translateSelection(double x, double y, double z);
+    void centreSelection();
     // Runs operation on the primary model and, when allSelected, on every other selected
     // model; checks each changed one; true when any changed.
     bool transformSelection(const std::function<bool(VboVolume&)>& operation, bool allSelected,

@@ -72,6 +72,15 @@ QImage Viewer::renderModels(int width, int height, const std::vector<VboVolume*>
     const viewgeom::FixedCamera camera = viewgeom::fixedCameraFor(low, high);
 
     makeCurrent();
+    // Memory may run short while the picture is drawn (the models' buffers): the view gets its
+    // own framebuffer and state back, and the caller's command ends with its message.
+    struct Restore {
+        Viewer& view;
+        ~Restore() {
+            view.bindDefaultFramebuffer();
+            view.doneCurrent();
+        }
+    } restore{*this};
     QImage image;
     {
         QOpenGLFramebufferObject framebuffer(QSize(width, height), QOpenGLFramebufferObject::Depth,
@@ -128,18 +137,23 @@ QImage Viewer::renderModels(int width, int height, const std::vector<VboVolume*>
                        static_cast<GLubyte>(editModelColour.green()),
                        static_cast<GLubyte>(editModelColour.blue()), 255);
         }
-        for (VboVolume* placement : models) drawVolume(*placement, false, true);
-
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
-        glPopAttrib();
-        framebuffer.release();
+        auto popState = [&framebuffer] {
+            glMatrixMode(GL_PROJECTION);
+            glPopMatrix();
+            glMatrixMode(GL_MODELVIEW);
+            glPopMatrix();
+            glPopAttrib();
+            framebuffer.release();
+        };
+        try {
+            for (VboVolume* placement : models) drawVolume(*placement, false, true);
+        } catch (...) {
+            popState();
+            throw;
+        }
+        popState();
         image = framebuffer.toImage();
     }
-    bindDefaultFramebuffer();
-    doneCurrent();
     return image;
 }
 

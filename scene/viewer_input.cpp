@@ -8,6 +8,7 @@
 #include <QOpenGLFramebufferObject>
 #include <algorithm>
 
+#include "base/shortage_point.h"
 #include "engine/volume_container.h"
 #include "model/zelk_volume.h"
 #include "scene/scene_host.h"
@@ -20,6 +21,8 @@ using qglviewer::Vec;
 // Selection.
 
 void Viewer::applySelectionNotice(const SelectionNotice& notice) {
+    // The window's menus and panels follow the selection: their texts and states take memory.
+    shortagepoint::reached("selection notice");
     if (notice.selected >= 0) {
         if (VboVolume* placement = getVolumeByIndex(notice.selected)) {
             camera()->setPivotPoint(placement->frame.position());

@@ -30,6 +30,10 @@ QVector3D Viewer::placementTarget() const {
 }
 
 void Viewer::BedCenter() {
+    placementEdit([this] { centreSelection(); });
+}
+
+void Viewer::centreSelection() {
     VboVolume* selected = getSelectedVolume();
     if (!selected) return;
     const QVector3D target = placementTarget();
@@ -37,7 +41,7 @@ void Viewer::BedCenter() {
     QVector3D max;
     selected->worldBounds(min, max);
     const QVector3D centre = (min + max) * 0.5f;
-    SelectedVolumeTranslate(target.x() - centre.x(), target.y() - centre.y(), 0.0);
+    translateSelection(target.x() - centre.x(), target.y() - centre.y(), 0.0);
     update();
     updateHover();
     update();
@@ -113,7 +117,7 @@ void Viewer::placeNewVolume(int index, const QVector3D& target) {
     if (sceneCount() == 1) {
         std::printf("move to center\n");
         std::fflush(stdout);
-        BedCenter();
+        centreSelection();
     } else {
         findEmptySpace(target);
     }
@@ -131,7 +135,7 @@ void Viewer::arrangeAll() {
     for (int i = 0; i < count; ++i) {
         selectVolume(i);
         if (i == 0) {
-            BedCenter();
+            centreSelection();
         } else {
             findEmptySpace(placementTarget());
         }

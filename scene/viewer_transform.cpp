@@ -1,13 +1,21 @@
 // The transform commands of the 3D view: move, turn, scale and reset the selected model and,
 // where the command allows it, every other model of a multiple selection. Each changed model
-// gets the build-volume check; the callers drop, push apart and repaint.
+// gets the build-volume check; the callers drop, push apart and repaint. Each command is one
+// placement edit: memory running short in it puts the selection back where it was.
 
 #include <QGLViewer/camera.h>
 
 #include "model/zelk_volume.h"
+#include "scene/scene_host.h"
 #include "scene/viewer.h"
 
 using qglviewer::Vec;
+
+bool Viewer::placementEdit(const std::function<void()>& edit) {
+    if (mainWindow) return mainWindow->runPlacementEdit(edit);
+    edit();
+    return true;
+}
 
 bool Viewer::transformSelection(const std::function<bool(VboVolume&)>& operation, bool allSelected,
                                 bool movePivot) {
@@ -32,18 +40,27 @@ bool Viewer::transformSelection(const std::function<bool(VboVolume&)>& operation
 }
 
 void Viewer::scaleSelection(const std::function<bool(VboVolume&)>& operation, bool allSelected) {
-    if (transformSelection(operation, allSelected, false)) showFrontBlock = false;
+    placementEdit([&] {
+        if (transformSelection(operation, allSelected, false)) showFrontBlock = false;
+    });
 }
 
-void Viewer::SelectedVolumeTranslate(double x, double y, double z) {
+void Viewer::translateSelection(double x, double y, double z) {
     // The primary model's target decides for the whole selection.
     if (!checkAvailableMove(x, y, z)) return;
     transformSelection([=](VboVolume& v) { return v.translate(x, y, z); }, true, true);
 }
 
+void Viewer::SelectedVolumeTranslate(double x, double y, double z) {
+    placementEdit([=] { translateSelection(x, y, z); });
+}
+
 void Viewer::SelectedVolumeRotate(double degree, double axis_x, double axis_y, double axis_z) {
-    transformSelection([=](VboVolume& v) { return v.rotateWorld(degree, axis_x, axis_y, axis_z); },
-                       true, false);
+    placementEdit([=] {
+        transformSelection(
+            [=](VboVolume& v) { return v.rotateWorld(degree, axis_x, axis_y, axis_z); }, true,
+            false);
+    });
 }
 
 void Viewer::SelectedVolumeRotate_X(double degree) { SelectedVolumeRotate(degree, 1, 0, 0); }
@@ -71,11 +88,15 @@ void Viewer::SelectedVolumeScale2_mm(double scale_mm, int dim, bool isUniform) {
 }
 
 void Viewer::ResetOrientation() {
-    transformSelection([](VboVolume& v) { return v.resetOrientation(); }, true, false);
+    placementEdit([this] {
+        transformSelection([](VboVolume& v) { return v.resetOrientation(); }, true, false);
+    });
 }
 
 void Viewer::ResetPosition() {
-    transformSelection([](VboVolume& v) { return v.resetPosition(); }, false, true);
+    placementEdit([this] {
+        transformSelection([](VboVolume& v) { return v.resetPosition(); }, false, true);
+    });
 }
 
 void Viewer::ResetScale() {

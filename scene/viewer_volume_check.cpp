@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/shortage_point.h"
 #include "engine/config_settings.h"
 #include "engine/engine_values.h"
 #include "engine/skirt_raft.h"
@@ -66,6 +67,7 @@ std::array<float, 3> Viewer::calculateMaxSizeFromMachine(const QVector3D& xyzMar
 
 int Viewer::checkVolumeInRange(VboVolume* volume) {
     if (!volume) return buildvolume::kOutOfBox;
+    shortagepoint::reached("range check");
     static const std::vector<ConfigSettings> none;
     const std::vector<ConfigSettings>& configs = mainWindow ? mainWindow->engineSettings() : none;
     const double margin = calculateXmargin(configs);

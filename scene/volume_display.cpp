@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <vector>
 
+#include "base/shortage_point.h"
 #include "model/vbo_volume.h"
 #include "model/zelk_volume.h"
 #include "profiles/cartridge_status.h"
@@ -197,16 +199,27 @@ bool ensureCornerBuffers(const VboVolume& v) {
         normalBuffer.destroy();
         return false;
     }
-    BufferFill vertices(vertexBuffer, corners * sizeof(QVector3D));
-    BufferFill normals(normalBuffer, corners * sizeof(QVector3D));
-    bool ok = vertices.data<QVector3D>() && normals.data<QVector3D>();
-    if (ok) {
-        v.writeTriangleBuffers(scaled.data(), vertices.data<QVector3D>(),
-                               normals.data<QVector3D>());
+    bool ok = false;
+    try {
+        // Their storage is the driver's, or an array of ours where the driver maps none.
+        shortagepoint::reached("corner buffers");
+        BufferFill vertices(vertexBuffer, corners * sizeof(QVector3D));
+        BufferFill normals(normalBuffer, corners * sizeof(QVector3D));
+        ok = vertices.data<QVector3D>() && normals.data<QVector3D>();
+        if (ok) {
+            v.writeTriangleBuffers(scaled.data(), vertices.data<QVector3D>(),
+                                   normals.data<QVector3D>());
+        }
+        // Both finish, so that neither stays mapped.
+        ok = vertices.finish() && ok;
+        ok = normals.finish() && ok;
+    } catch (const std::bad_alloc&) {
+        // No GL name is left behind (a mapped buffer is unmapped as it goes); the caller's
+        // command ends with its message.
+        vertexBuffer.destroy();
+        normalBuffer.destroy();
+        throw;
     }
-    // Both finish, so that neither stays mapped.
-    ok = vertices.finish() && ok;
-    ok = normals.finish() && ok;
     if (!ok) {
         vertexBuffer.destroy();
         normalBuffer.destroy();

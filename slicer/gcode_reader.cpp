@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/shortage_point.h"
 #include "engine/volume_container.h"
 #include "gcode/gcode_emitter.h"
 #include "gcode/preview_path.h"
@@ -681,6 +682,7 @@ private:
             return;
         }
         if (host_) {
+            shortagepoint::reached("preview layer");
             host_->addPreviewLayer(paths_);
             extendCorners();
             paths_.clear();

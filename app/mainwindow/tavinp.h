@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -209,6 +210,8 @@ public:
     void ResetAllSupports() override;
     void LayFlat() override;
     void pushOthersAway() override;
+    // A placement edit of the view or its panels, through runModelEdit.
+    bool runPlacementEdit(const std::function<void()>& edit) override;
 
     // PrinterHost: what the printer list and the cartridge panel need of the window
     // (tavinp_printers.cpp).
@@ -328,6 +331,9 @@ public:
     // The models a slicing run split into parts, joined again when it ends; and whether the
     // last run's models came within about a millimetre of each other.
     SplitGroups m_SplitGroups;
+    // Set while runModelEdit runs an edit; the models that edit removed, kept until it ended.
+    bool m_InModelEdit = false;
+    std::vector<std::unique_ptr<zelkVolume>> m_RemovedByEdit;
     bool m_VolumeOverlapCheck = false;
     // What the last G-code file read for the preview said of its job.
     GcodeInformation m_GcodeInformation;
@@ -399,6 +405,10 @@ public slots:
     // Slices the scene into the processor's finished temporary file; true when it holds the
     // G-code of the current scene. Refuses (false, nothing changed) while a run is under way.
     bool Slice();
+    // The end of a slice command that ran short of memory: the parts joined again, no finished
+    // file of the run, the busy flag cleared and the slicing out-of-memory message. Takes what
+    // memory it can; a step that cannot have it is left out.
+    void sliceRanShort(bool split, bool ran);
 
     // The user's printers and the current one (tavinp_printers.cpp). getDefaultPrinter makes
     // the default printer of myPrinters.ini current; getPrinterInfo makes the given printer
@@ -566,6 +576,21 @@ private:
     // the processor has its file names in it); when not, says which folder and why, in a
     // message and in the log, and returns false (tavinp_slice.cpp).
     bool temporaryFolderUsable();
+    // The slice command's steps after its busy flag is set (tavinp_slice.cpp); may throw
+    // std::bad_alloc, with split telling whether the models are split into their parts and
+    // ran whether the run made the finished file.
+    bool sliceSteps(bool& split, bool& ran);
+    // Runs an edit of the models (tavinp_model_edit.cpp); when memory runs short in it, puts
+    // the scene back as it was (changed: the indices of the models whose mesh the edit changes
+    // or removes), says so in the message "MainMsg_EditOutOfMemory" and returns false. An edit
+    // that removes models hands them to m_RemovedByEdit, which keeps them until it has ended.
+    // An edit run inside another one is part of that one: it only runs.
+    bool runModelEdit(const QList<int>& changed, const std::function<void()>& edit);
+    // Removes the listed models (scene indices, any order) as one edit inside runModelEdit.
+    void removeModels(QList<int> indices);
+    void mergeModels(const QList<int>& selected);
+    void copyModel(int num);
+    void splitModel();
     // Loads one model file; when it cannot be read, appends its name and the reason to refused
     // and returns false (a cancelled load only returns false).
     bool loadModelFile(const QString& path, QStringList& refused);

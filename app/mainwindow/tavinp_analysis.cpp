@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <vector>
 
 #include "analysis/volume_analysis_dialog.h"
 #include "app/mainwindow/tavinp.h"
 #include "base/daily_log.h"
+#include "base/shortage_point.h"
 #include "base/thread_start.h"
 #include "widgets/common_dialog.h"
 
@@ -57,18 +59,37 @@ void tavinP::ShowAnalysisDialog() {
         m_VolumeAnalyzer.prepareModel();
         // Cancelled by the user: no panel, no message, the controls stay as they are.
         if (!m_VolumeAnalyzer.calculateThickness()) return;
+        m_VolumeAnalyzer.calculateFaceNormals();
     } catch (const std::bad_alloc&) {
         m_VolumeAnalyzer.clear();
         writeLog(QStringLiteral("analysis ended : out of memory"));
         alert(this, tr("MainMsg_AnalysisOutOfMemory"));
         return;
     }
-    m_VolumeAnalyzer.calculateFaceNormals();
-    setActiveMainControls(false);
-    auto* dialog = new VolumeAnalysisDialog(this, this);
-    m_AnalysisDialog = dialog;
-    dialog->show();
-    m_IsAnalysisShown = true;
+    // The panel takes the main controls while it is open: memory running short while it is
+    // being built or shown gives them back, with no panel and no analysis.
+    std::unique_ptr<VolumeAnalysisDialog> dialog;
+    try {
+        setActiveMainControls(false);
+        shortagepoint::reached("analysis panel");
+        dialog = std::make_unique<VolumeAnalysisDialog>(this, this);
+        m_AnalysisDialog = dialog.get();
+        dialog->show();
+        m_IsAnalysisShown = true;
+        dialog.release();
+    } catch (const std::bad_alloc&) {
+        m_AnalysisDialog = nullptr;
+        dialog.reset();
+        m_IsAnalysisShown = false;
+        m_VolumeAnalyzer.clear();
+        try {
+            setActiveMainControls(true);
+            ui.viewer->update();
+            writeLog(QStringLiteral("analysis ended : out of memory"));
+            alert(this, tr("MainMsg_AnalysisOutOfMemory"));
+        } catch (const std::bad_alloc&) {
+        }
+    }
 }
 
 void tavinP::DeleteAnalysisDialog() {

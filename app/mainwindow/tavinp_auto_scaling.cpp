@@ -57,13 +57,17 @@ void tavinP::autoScaling_inchToMM(VboVolume* curV, double refSize) {
 }
 
 void tavinP::ReloadVolume_All() {
-    for (int i = 0; i < m_Scene.count(); ++i) {
-        VboVolume* v = &m_Scene.getVolume(i)->placement;
-        v->resetScale();
-        v->resetOrientation();
-        autoScaling_maxSize(v, 500.0);
-        autoScaling_inchToMM(v, 5.0);
-    }
-    ui.viewer->arrangeAll();
+    // One edit of every model's placement: a shortage in a fit or the arranging puts each
+    // model back where it stood.
+    runModelEdit({}, [this] {
+        for (int i = 0; i < m_Scene.count(); ++i) {
+            VboVolume* v = &m_Scene.getVolume(i)->placement;
+            v->resetScale();
+            v->resetOrientation();
+            autoScaling_maxSize(v, 500.0);
+            autoScaling_inchToMM(v, 5.0);
+        }
+        ui.viewer->arrangeAll();
+    });
     ui.viewer->update();
 }

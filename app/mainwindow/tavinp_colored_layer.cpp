@@ -3,6 +3,7 @@
 // for a slicing run. GUI thread only.
 
 #include <cstdio>
+#include <memory>
 
 #include "app/mainwindow/tavinp.h"
 #include "engine/volume_container.h"
@@ -56,13 +57,13 @@ void tavinP::closeCartridgePanels() {
 }
 
 void tavinP::openColoredLayerDialog() {
-    auto* dialog = new ColoredLayerDialog(this, this);
-    if (!dialog->initLayerInfo()) {
-        delete dialog;
-        return;
-    }
-    m_ColoredLayerDlg = dialog;
+    // Kept only once it is filled and shown: memory running short in the support grid's run
+    // (the world coordinates, the engine's slicing) or in the table leaves no half-made panel.
+    std::unique_ptr<ColoredLayerDialog> dialog(new ColoredLayerDialog(this, this));
+    if (!dialog->initLayerInfo()) return;
+    m_ColoredLayerDlg = dialog.get();
     dialog->show();
+    dialog.release();
 }
 
 void tavinP::showSelectCartridgeDlg() {

@@ -11,6 +11,9 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "app/mainwindow/model_file_names.h"
 #include "app/mainwindow/tavinp.h"
@@ -206,57 +209,85 @@ void tavinP::openGcodeForPreview(const QString& path) {
         return;
     }
     ui.printString->clear();
-    m_Scene.clear();
-    ui.viewer->toolpathPreview.clear();
-    m_ShowsLoadedGcode = true;
-    m_IsReplicationGcode = false;
-    m_LoadedGcodePath = path;
-    // A file without this program's header sets nothing of it: no value of an earlier file
-    // may be shown for it.
-    m_GcodeInformation = GcodeInformation();
-    if (!m_Processor.loadGcodePath(path)) {
+    // The models are set aside, not destroyed, until the file is shown: memory running short
+    // while it is read into the preview or shown puts them back, with the view as it was.
+    std::vector<std::unique_ptr<zelkVolume>> setAside;
+    m_Scene.swapModels(setAside);
+    m_Scene.dirty = true;
+    m_Scene.discardSupport();
+    const bool replicationBefore = ui.actionReplication_Print->isChecked();
+    try {
+        ui.viewer->toolpathPreview.clear();
+        m_ShowsLoadedGcode = true;
+        m_IsReplicationGcode = false;
+        m_LoadedGcodePath = path;
+        // A file without this program's header sets nothing of it: no value of an earlier file
+        // may be shown for it.
+        m_GcodeInformation = GcodeInformation();
+        if (!m_Processor.loadGcodePath(path)) {
+            m_ShowsLoadedGcode = false;
+            m_LoadedGcodePath.clear();
+            return;
+        }
+        m_IsReplicationGcode = m_GcodeInformation.replication;
+        m_GcodeModelName = m_GcodeInformation.printerModel;
+        // The file's layers go with the empty plate: a model that comes onto it ends the preview.
+        ui.viewer->previewShowsScene();
+
+        setViewerUI(ui.layerViewer);
+        const int layers = ui.viewer->toolpathPreview.layerCount();
+        ui.layerSlider->setMinimum(1);
+        ui.layerSlider->setMaximum(layers);
+        ui.layerSlider->setValue(layers);
+        ui.MaxLayerNo->setText(QString::number(layers));
+        ui.CurLayerNo->setText(QString::number(layers));
+        ui.viewer->setPreviewOffset();
+
+        // The profiles belong to the scene, not to the file: they cannot be opened meanwhile.
+        ui.settingIcon->disconnect();
+        ui.settingIcon->setEnabled(false);
+        m_IsGcodeLoaded = true;
+        for (QMenu* menu : {ui.menuMode, ui.menuSetting, ui.menuAnalysis}) menu->setEnabled(false);
+        for (QAction* action :
+             {ui.actionNormal_Viewer, ui.actionEdit_Support, ui.actionSave_GCode})
+            action->setEnabled(false);
+        if (m_IsReplicationGcode) {
+            ui.actionReplication_Print->setEnabled(true);
+        } else {
+            setReplicationPrint(false);
+            ui.actionReplication_Print->setEnabled(false);
+        }
+        ui.normalViewer->setEnabled(false);
+        ui.editViewer->setEnabled(false);
+        ui.viewer->SetLayer(layers);
+        ui.viewer->update();
+
+        ui.printString->clear();
+        showPrintInfo(m_GcodeInformation.filament, m_GcodeInformation.mass);
+        // The print command sends the file with these lengths.
+        m_Processor.cartridgeTotals = m_GcodeInformation.filament;
+        if (m_GcodeInformation.incomplete) {
+            showPlainMessage(this,
+                             tr("MainMsg_OpenGcode_Incomplete").arg(QFileInfo(path).fileName()));
+        }
+    } catch (const std::bad_alloc&) {
+        std::printf("out of memory in opening a G-code file!\n");
+        std::fflush(stdout);
+        ui.viewer->toolpathPreview.clear();
+        m_Scene.swapModels(setAside);
         m_ShowsLoadedGcode = false;
         m_LoadedGcodePath.clear();
-        return;
+        m_GcodeInformation = GcodeInformation();
+        try {
+            leaveGcodePreview();
+            setReplicationPrint(replicationBefore);
+            setNormalViewUI();
+            writeLog(QStringLiteral("LoadGCode ended : out of memory"));
+            commonDialog box(this, tr("MainMsg_CommandOutOfMemory"), 2, true, false, false, false,
+                             false, false);
+        } catch (const std::bad_alloc&) {
+        }
     }
-    m_IsReplicationGcode = m_GcodeInformation.replication;
-    m_GcodeModelName = m_GcodeInformation.printerModel;
-    // The file's layers go with the empty plate: a model that comes onto it ends the preview.
-    ui.viewer->previewShowsScene();
-
-    setViewerUI(ui.layerViewer);
-    const int layers = ui.viewer->toolpathPreview.layerCount();
-    ui.layerSlider->setMinimum(1);
-    ui.layerSlider->setMaximum(layers);
-    ui.layerSlider->setValue(layers);
-    ui.MaxLayerNo->setText(QString::number(layers));
-    ui.CurLayerNo->setText(QString::number(layers));
-    ui.viewer->setPreviewOffset();
-
-    // The profiles belong to the scene, not to the file: they cannot be opened meanwhile.
-    ui.settingIcon->disconnect();
-    ui.settingIcon->setEnabled(false);
-    m_IsGcodeLoaded = true;
-    for (QMenu* menu : {ui.menuMode, ui.menuSetting, ui.menuAnalysis}) menu->setEnabled(false);
-    for (QAction* action : {ui.actionNormal_Viewer, ui.actionEdit_Support, ui.actionSave_GCode})
-        action->setEnabled(false);
-    if (m_IsReplicationGcode) {
-        ui.actionReplication_Print->setEnabled(true);
-    } else {
-        setReplicationPrint(false);
-        ui.actionReplication_Print->setEnabled(false);
-    }
-    ui.normalViewer->setEnabled(false);
-    ui.editViewer->setEnabled(false);
-    ui.viewer->SetLayer(layers);
-    ui.viewer->update();
-
-    ui.printString->clear();
-    showPrintInfo(m_GcodeInformation.filament, m_GcodeInformation.mass);
-    // The print command sends the file with these lengths.
-    m_Processor.cartridgeTotals = m_GcodeInformation.filament;
-    if (m_GcodeInformation.incomplete)
-        showPlainMessage(this, tr("MainMsg_OpenGcode_Incomplete").arg(QFileInfo(path).fileName()));
 }
 
 void tavinP::leaveGcodePreview() {

@@ -44,6 +44,10 @@ QAbstractSlider* tavinP::editSlider() { return ui.editSlider; }
 // tavinp_profiles.cpp, the copy dialog and reloading in tavinp_transform_dialogs.cpp and
 // tavinp_auto_scaling.cpp. Lay flat and push-apart belong to the view; its menu and its drags
 // reach them through the window.
-void tavinP::LayFlat() { ui.viewer->LayFlat(); }
+void tavinP::LayFlat() {
+    runModelEdit({}, [this] { ui.viewer->LayFlat(); });
+}
 
-void tavinP::pushOthersAway() { ui.viewer->pushOthersAway(); }
+void tavinP::pushOthersAway() {
+    runModelEdit({}, [this] { ui.viewer->pushOthersAway(); });
+}

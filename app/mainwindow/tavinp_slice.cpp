@@ -2,6 +2,7 @@
 // with the checks before the run and the layer slider and print information after it.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <algorithm>
@@ -39,6 +40,43 @@ bool tavinP::Slice() {
     // as a queued print job) must not start a second run on the same processor and files.
     if (m_IsSlicing) return false;
     m_IsSlicing = true;
+    // Memory may run short anywhere in the command, not only inside the run (which ends with
+    // its own message): the checks, the split, the thumbnail, the layer slider and preview.
+    bool split = false;
+    bool ran = false;
+    try {
+        return sliceSteps(split, ran);
+    } catch (const std::bad_alloc&) {
+        sliceRanShort(split, ran);
+        return false;
+    }
+}
+
+void tavinP::sliceRanShort(bool split, bool ran) {
+    std::printf("out of memory in the slice command!\n");
+    std::fflush(stdout);
+    auto attempt = [](auto&& step) {
+        try {
+            step();
+        } catch (const std::bad_alloc&) {
+        }
+    };
+    // The join takes no memory: the split set aside all it needs.
+    if (split) mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
+    m_IsSlicing = false;
+    // A file whose command failed is never taken for the scene's G-code, nor its preview.
+    if (ran) {
+        attempt([this] { QFile::remove(m_Processor.finalTempPath); });
+        ui.viewer->toolpathPreview.clear();
+    }
+    m_FinishedGcodeInputs.clear();
+    attempt([this] { closeProgress(); });
+    attempt([] { writeLog(QStringLiteral("slicing ended : out of memory")); });
+    attempt([this] { showMessage("MainMsg_SlicingOutOfMemory"); });
+    attempt([this] { ui.viewer->update(); });
+}
+
+bool tavinP::sliceSteps(bool& split, bool& ran) {
     auto refuse = [this]() {
         m_IsSlicing = false;
         // The view draws the model names again.
@@ -71,26 +109,24 @@ bool tavinP::Slice() {
     m_FinishedGcodeInputs.clear();
     // Overlap is a question about whole models: the parts of one model may touch. Measured
     // before the split, so a model's own parts never build the octree at all.
-    try {
-        update_VBO_to_Volume_All(m_Scene);
-        m_VolumeOverlapCheck = checkVolumeOverlap(std::as_const(m_Scene).models());
-    } catch (const std::bad_alloc&) {
-        writeLog(QStringLiteral("slicing refused : out of memory in the overlap check"));
-        showMessage("MainMsg_SlicingOutOfMemory");
-        return refuse();
-    }
+    update_VBO_to_Volume_All(m_Scene);
+    m_VolumeOverlapCheck = checkVolumeOverlap(std::as_const(m_Scene).models());
     // Each part of a multi-part model is sliced as a model of its own with its cartridge; every
     // way out below joins the parts again.
     splitVolumesBeforeSlicing(m_Scene, m_SplitGroups);
+    split = true;
     writeLog(QStringLiteral("slicing start"));
     // A scene on the bed may still be refused for the wipe tower the engine puts beside it.
     const bool outOfBed = anyModelOutOfBed();
     if (outOfBed || ui.viewer->wipeTowerOffBed()) {
         const QString text = outOfBed ? tr("MainMsgB") : tr("MainMsg_SlicingWipeTowerOffPlate");
-        commonDialog box(this, text, 2, true, false, false, false, false, false);
+        {
+            commonDialog box(this, text, 2, true, false, false, false, false, false);
+        }
         refuse();
         // Joined before the normal view re-checks the selected model: checked alone, one part
         // could clear the flag that another part of the same model set.
+        split = false;
         mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
         setNormalViewerMode();
         return false;
@@ -114,11 +150,14 @@ bool tavinP::Slice() {
     }
     const SlicingRunResult result = m_SlicingRun.run(m_CommonProfile, m_ConfigSettings);
     if (!result.succeeded) {
+        split = false;
         mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
         return refuse();
     }
+    ran = true;
     std::printf("processing time : %lf sec\n", thumbnailSeconds + secondsThroughEngine(result));
     updateAfterSlicing();
+    split = false;
     mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
     // Taken once the models are joined again, as the commands will compare them.
     m_FinishedGcodeInputs = currentSliceInputs();

@@ -14,8 +14,10 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <new>
 
 #include "app/mainwindow/tavinp.h"
+#include "base/shortage_point.h"
 #include "base/utilities.h"
 #include "printers/network_checks.h"
 #include "printers/print_confirm.h"
@@ -170,6 +172,55 @@ TEST_F(PrintCommandTest, ACubeIsSlicedAndSentWithThePasswordLine) {
     EXPECT_FALSE(log.contains(kDigest1234));
     EXPECT_FALSE(log.contains(kSalt));
     jobBox->clickOk();
+}
+
+// Memory running short while the job is being made (its box, its wiring) leaves no job: the
+// shortage goes on to the program's message, and the next Print is not refused as running
+// but sends the file.
+TEST_F(PrintCommandTest, AShortageWhileTheJobIsMadeLeavesNoJobRunning) {
+    window->LoadModelFile(cube);
+    ASSERT_EQ(window->m_Scene.count(), 1);
+    QStringList boxes;
+    commonDialog::ScopedModalHook hook([&](commonDialog& box) {
+        boxes << box.messageText();
+        box.clickOk();
+    });
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* confirm = qobject_cast<printConfirm*>(QApplication::activeModalWidget());
+        if (!confirm) return;
+        confirm->findChild<QLineEdit*>("pw")->setText("1234");
+        confirm->findChild<QPushButton*>("buttonYes")->click();
+    });
+    watch.start();
+    const int boxesBefore = window->findChildren<commonDialog*>().size();
+
+    shortagepoint::armForTesting("print job");
+    bool told = false;
+    try {
+        window->startPrint();
+    } catch (const std::bad_alloc&) {
+        told = true;  // the application's last net tells it
+    }
+    shortagepoint::disarmForTesting();
+    EXPECT_TRUE(shortagepoint::struckForTesting());
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(window->m_PrintJob.isNull());
+    EXPECT_TRUE(window->findChildren<printControl*>().isEmpty());
+    EXPECT_EQ(window->findChildren<commonDialog*>().size(), boxesBefore);
+
+    window->startPrint();
+    EXPECT_FALSE(boxes.contains(mainText("MainMsg_PrintRunning")));
+    ASSERT_FALSE(window->m_PrintJob.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->m_PrintJob.isNull(); }, 120000));
+    ASSERT_TRUE(listener.waitForSenderClose(10000));
+    const QByteArray file = readAll(window->m_Processor.finalTempPath);
+    ASSERT_GT(file.size(), 1000);
+    EXPECT_TRUE(listener.received() == ";PASSWORD:" + kDigest1234 + file);
+    for (commonDialog* box : window->findChildren<commonDialog*>()) {
+        if (box->isVisible()) box->clickOk();
+    }
 }
 
 TEST_F(PrintCommandTest, AtExitTheWindowCancelsTheRunningJobAndWaitsForIt) {
