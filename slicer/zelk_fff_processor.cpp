@@ -449,14 +449,17 @@ bool ZELKfffProcessor::generatingSkirtRaft() {
 void ZELKfffProcessor::removeModel(int index) {
     if (!models || index < 0 || index >= models->count()) return;
     models->removeVolume(index);
-    emitter.resetState();
-    if (mainWindow) mainWindow->clearPreview();
+    modelsRemoved();
     models->updateBounds();
 }
 
 void ZELKfffProcessor::removeAllModels() {
     if (!models) return;
     models->clear();
+    modelsRemoved();
+}
+
+void ZELKfffProcessor::modelsRemoved() {
     emitter.resetState();
     if (mainWindow) mainWindow->clearPreview();
 }

@@ -92,6 +92,9 @@ public:
     // emitter and clear the layer preview.
     void removeModel(int index);
     void removeAllModels();
+    // What removing models leaves to do, for a caller that takes them out of the scene itself:
+    // resets the emitter and clears the layer preview.
+    void modelsRemoved();
 
     // Layer writers: plan into the layer's buffer the support of a layer, one model's layer
     // (walls, infill, skins) and one cartridge's square of the wipe tower. Nothing is written

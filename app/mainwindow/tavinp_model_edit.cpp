@@ -197,8 +197,7 @@ void tavinP::DeleteVolume(int index) {
             view->multiSelection.clear();
         } else {
             removeModels({index});
-            m_Processor.emitter.resetState();
-            clearPreview();
+            m_Processor.modelsRemoved();
         }
         m_Scene.updateBounds();
         view->selectVolume(-1);
@@ -216,8 +215,7 @@ void tavinP::DeleteVolume_All() {
         for (int i = 0; i < m_Scene.count(); ++i) all.append(i);
         removeModels(all);
         view->multiSelection.clear();
-        m_Processor.emitter.resetState();
-        clearPreview();
+        m_Processor.modelsRemoved();
         view->selectVolume(-1);
         view->update();
         updateMenuState();
