@@ -17,6 +17,7 @@
 #include "analysis/analysis_host.h"
 #include "analysis/analysis_window_frame.h"
 #include "base/daily_log.h"
+#include "base/shortage_point.h"
 #include "base/thread_start.h"
 #include "engine/volume_container.h"
 #include "profiles/slice_profile_for_common.h"
@@ -299,6 +300,23 @@ void OptimizedDialog::optimizedStart() {
                          2, true, false, false, false, false, false);
         return;
     }
+    // The ranking is taken whole or not at all: a shortage keeps the earlier results.
+    try {
+        std::vector<double> thin = directions.thinRegionCosts();
+        std::vector<double> overhang = directions.overhangCosts();
+        std::vector<double> support = directions.supportCosts();
+        shortagepoint::reached("optimizer ranking");
+        DirectionRanking ranked = rankDirections(thin, overhang, support);
+        thinCosts.swap(thin);
+        overhangCosts.swap(overhang);
+        supportCosts.swap(support);
+        result = std::move(ranked);
+    } catch (const std::bad_alloc&) {
+        writeLog(QStringLiteral("optimizing ended : out of memory"));
+        commonDialog box(this, QCoreApplication::translate("tavinP", "MainMsg_AnalysisOutOfMemory"),
+                         2, true, false, false, false, false, false);
+        return;
+    }
     for (int i = 0; i < kCandidates; ++i) {
         QLabel* thumbnail = ui.thumbnailImage[static_cast<std::size_t>(i)];
         const QImage& image = directions.thumbnails()[static_cast<std::size_t>(i)];
@@ -315,10 +333,6 @@ void OptimizedDialog::optimizedStart() {
         pixmap.setDevicePixelRatio(ratio);
         thumbnail->setPixmap(pixmap);
     }
-    thinCosts = directions.thinRegionCosts();
-    overhangCosts = directions.overhangCosts();
-    supportCosts = directions.supportCosts();
-    result = rankDirections(thinCosts, overhangCosts, supportCosts);
     printCosts();
     for (int i = 0; i < kCandidates; ++i) drawChart(i);
     for (QPushButton* select : ui.pushButton_select) select->show();
@@ -331,7 +345,15 @@ void OptimizedDialog::selectButtonSend() {
     for (int i = 0; i + 1 < kCandidates; ++i) {
         if (sender() == ui.pushButton_select[static_cast<std::size_t>(i)]) candidate = i;
     }
-    directions.applyDirection(candidate);
+    try {
+        directions.applyDirection(candidate);
+    } catch (const std::bad_alloc&) {
+        // The model stands as it did before the dialog; the ranking stays for another choice.
+        writeLog(QStringLiteral("optimizing ended : out of memory"));
+        commonDialog box(this, QCoreApplication::translate("tavinP", "MainMsg_AnalysisOutOfMemory"),
+                         2, true, false, false, false, false, false);
+        return;
+    }
     close();
 }
 

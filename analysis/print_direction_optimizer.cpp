@@ -11,6 +11,7 @@
 #include "analysis/analysis_host.h"
 #include "analysis/support_estimate.h"
 #include "base/parallel_guard.h"
+#include "base/shortage_point.h"
 #include "engine/config_settings.h"
 #include "engine/volume_container.h"
 #include "model/vertex_merge_table.h"
@@ -282,13 +283,32 @@ bool PrintDirectionOptimizer::run(AnalysisHost* host, int index, double supportA
 void PrintDirectionOptimizer::applyDirection(int candidate) {
     if (!saved || candidate < 0 || candidate >= kCandidates || !modelInScene() || !view) return;
     VboVolume& placement = model->placement;
+    try {
+        shortagepoint::reached("optimizer turn");
+        placement.rememberedOrientation = saved->orientation;
+        placement.restoreOrientation();
+        view->checkVolumeInRange(&placement);
+        if (placement.rotateWorld(kAngles[candidate], kAxes[candidate][0], kAxes[candidate][1],
+                                  kAxes[candidate][2])) {
+            view->checkVolumeInRange(&placement);
+        }
+        view->OnPlatform();
+    } catch (const std::bad_alloc&) {
+        restorePlacement();
+        throw;
+    }
+    view->update();
+}
+
+void PrintDirectionOptimizer::restorePlacement() {
+    VboVolume& placement = model->placement;
+    placement.frame.setPosition(saved->position);
     placement.rememberedOrientation = saved->orientation;
     placement.restoreOrientation();
+    placement.refreshSize();
     view->checkVolumeInRange(&placement);
-    if (placement.rotateWorld(kAngles[candidate], kAxes[candidate][0], kAxes[candidate][1],
-                              kAxes[candidate][2])) {
-        view->checkVolumeInRange(&placement);
-    }
-    view->OnPlatform();
-    view->update();
+    placement.moved = saved->moved;
+    placement.rotated = saved->rotated;
+    placement.scaled = saved->scaled;
+    model->changed = saved->changed;
 }

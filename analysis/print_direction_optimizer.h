@@ -43,7 +43,8 @@ public:
     bool run(AnalysisHost* host, int index, double supportAngle);
     // Turns the model of the last run into candidate i from the orientation it had when that
     // run began, drops it onto the plate and redraws the view. Nothing without a run or when the
-    // model has left the scene.
+    // model has left the scene. When memory runs short on the way, the model is put back where
+    // and as it stood when that run began, and the std::bad_alloc goes on to the caller.
     void applyDirection(int candidate);
 
     // The angle the run uses: 0 degrees acts as 1.
@@ -74,6 +75,9 @@ private:
     struct SavedModel;
     // Puts the model back exactly as the run found it and checks its build volume again.
     void restoreModel();
+    // Puts the model's placement (position, orientation, flags) back as the run found it; the
+    // mesh itself is never changed by turning it.
+    void restorePlacement();
     bool modelInScene() const;
 
     AnalysisHost* mainWindow = nullptr;

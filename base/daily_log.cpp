@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "base/shortage_end.h"
 #include "base/utilities.h"
 #include "platform/file_io.h"
 
@@ -16,6 +17,8 @@ QString logFilePath(bool removeOtherLogs) {
     if (temp.isEmpty()) return QString();
     const QString folder = temp + QStringLiteral("/log");
     makeFolderIfMissing(folder);
+    // A shortage that ends the program writes its line here without asking for the path.
+    shortageend::rememberLogFolder(folder);
 
     if (removeOtherLogs) {
         // Only files named like a daily log are removed; links and anything else the user

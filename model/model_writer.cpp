@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/committed_file.h"
+#include "base/shortage_point.h"
 #include "model/model_io.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
@@ -49,6 +50,7 @@ private:
     void flush() {
         if (!buffer_.empty()) file_.write(buffer_.data(), static_cast<qint64>(buffer_.size()));
         buffer_.clear();
+        shortagepoint::reached("save model write");
     }
 
     CommittedFile file_;

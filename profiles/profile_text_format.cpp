@@ -11,6 +11,7 @@
 
 #include "base/committed_file.h"
 #include "base/daily_log.h"
+#include "base/shortage_point.h"
 #include "base/utilities.h"
 #include "platform/file_io.h"
 #include "platform/numeric_locale.h"
@@ -290,8 +291,11 @@ bool writeProfileText(const QString& path, const QByteArray& text) {
     std::string bytes;
     platform::appendCrlf(bytes, text.constData(), static_cast<std::size_t>(text.size()));
     CommittedFile file(path);
-    const bool ok =
-        file.open() && file.write(bytes.data(), static_cast<qint64>(bytes.size())) && file.commit();
+    bool ok = file.open();
+    if (ok) {
+        shortagepoint::reached("profile write");
+        ok = file.write(bytes.data(), static_cast<qint64>(bytes.size())) && file.commit();
+    }
     if (!ok) {
         std::printf("Profile saving failure!!\n%s\n", path.toUtf8().constData());
         writeLog(QStringLiteral("Profile saving failure"));

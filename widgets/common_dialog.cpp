@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <new>
 
 #include "base/daily_log.h"
+#include "base/shortage_end.h"
 #include "platform/version.h"
 #include "widgets/progress_indicator.h"
 
@@ -66,7 +68,9 @@ QPushButton* makeButton(const QString& name, const QString& text, int minWidth,
 
 }  // namespace
 
-commonDialog::commonDialog(QWidget* parent) : QDialog(parent) {
+// The box is the toolkit's widgets: a shortage while it is built or run has passed through
+// the toolkit's frames and ends the program (shortageend), whoever asked for the box.
+commonDialog::commonDialog(QWidget* parent) try : QDialog(parent) {
     buildForm();
     busyIndicator = new ProgressIndicator(delay);
     auto* delayLayout = new QHBoxLayout(delay);
@@ -86,17 +90,21 @@ commonDialog::commonDialog(QWidget* parent) : QDialog(parent) {
 
     setModal(true);
     makeFrameless(this);
+} catch (const std::bad_alloc&) {
+    shortageend::endProgram();
 }
 
 commonDialog::commonDialog(QWidget* parent, const QString& message, int type, bool okVisible,
                            bool cancelVisible, bool yesVisible, bool noVisible, bool delayVisible,
-                           bool continueVisible)
+                           bool continueVisible) try
     : commonDialog(parent) {
     if (!message.isEmpty()) {
         setDialogContents(message, type, okVisible, cancelVisible, yesVisible, noVisible,
                           delayVisible, continueVisible);
     }
     exec();
+} catch (const std::bad_alloc&) {
+    shortageend::endProgram();
 }
 
 commonDialog::~commonDialog() = default;
@@ -238,7 +246,7 @@ void commonDialog::buildForm() {
 
 int commonDialog::exec() {
     const ModalHook hook = currentModalHook();
-    if (!hook) return QDialog::exec();
+    if (!hook) return shortageend::throughToolkit([this] { return QDialog::exec(); });
     setResult(0);
     show();
     hook(*this);

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <utility>
 
+#include "base/shortage_end.h"
+
 FileDialogs::Hook& FileDialogs::hook() {
     static Hook current;
     return current;
@@ -27,7 +29,9 @@ QStringList FileDialogs::getOpenFileNames(QWidget* parent, const QString& captio
         request.filter = filter;
         return hook()(request).names;
     }
-    return QFileDialog::getOpenFileNames(parent, caption, directory, filter);
+    // The platform's dialog runs the toolkit's own loop: a shortage in it ends the program.
+    return shortageend::throughToolkit(
+        [&] { return QFileDialog::getOpenFileNames(parent, caption, directory, filter); });
 }
 
 QString FileDialogs::getOpenFileName(QWidget* parent, const QString& caption,
@@ -42,7 +46,8 @@ QString FileDialogs::getOpenFileName(QWidget* parent, const QString& caption,
         const QStringList chosen = hook()(request).names;
         return chosen.isEmpty() ? QString() : chosen.first();
     }
-    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+    return shortageend::throughToolkit(
+        [&] { return QFileDialog::getOpenFileName(parent, caption, directory, filter); });
 }
 
 QString FileDialogs::getSaveFileName(QWidget* parent, const QString& caption,
@@ -59,5 +64,7 @@ QString FileDialogs::getSaveFileName(QWidget* parent, const QString& caption,
         if (selectedFilter) *selectedFilter = answer.selectedFilter;
         return answer.names.isEmpty() ? QString() : answer.names.first();
     }
-    return QFileDialog::getSaveFileName(parent, caption, directory, filter, selectedFilter);
+    return shortageend::throughToolkit([&] {
+        return QFileDialog::getSaveFileName(parent, caption, directory, filter, selectedFilter);
+    });
 }

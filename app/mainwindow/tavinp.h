@@ -580,6 +580,15 @@ private:
     // std::bad_alloc, with split telling whether the models are split into their parts and
     // ran whether the run made the finished file.
     bool sliceSteps(bool& split, bool& ran);
+    // Save G-code's steps (tavinp_gcode.cpp); may throw std::bad_alloc, with sliced telling
+    // whether it switched the layer view to a run of its own.
+    void saveGcodeCommand(bool& sliced);
+    // Save model's steps after the checks (tavinp_files.cpp); may throw std::bad_alloc.
+    void saveModelCommand();
+    // Profile > Export's steps (tavinp_profiles.cpp); may throw std::bad_alloc.
+    void exportProfileCommand(int profileSelectedIndex);
+    // The profiles as an import or a reset found them, for putting back after a shortage.
+    class ProfilesBefore;
     // Runs an edit of the models (tavinp_model_edit.cpp); when memory runs short in it, puts
     // the scene back as it was (changed: the indices of the models whose mesh the edit changes
     // or removes), says so in the message "MainMsg_EditOutOfMemory" and returns false. An edit

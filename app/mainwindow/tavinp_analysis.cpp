@@ -11,6 +11,7 @@
 #include "analysis/volume_analysis_dialog.h"
 #include "app/mainwindow/tavinp.h"
 #include "base/daily_log.h"
+#include "base/shortage_end.h"
 #include "base/shortage_point.h"
 #include "base/thread_start.h"
 #include "widgets/common_dialog.h"
@@ -72,9 +73,12 @@ void tavinP::ShowAnalysisDialog() {
     try {
         setActiveMainControls(false);
         shortagepoint::reached("analysis panel");
-        dialog = std::make_unique<VolumeAnalysisDialog>(this, this);
+        // The panel's widgets are the toolkit's: a shortage while they are made or shown ends
+        // the program (shortageend).
+        dialog = shortageend::throughToolkit(
+            [this] { return std::make_unique<VolumeAnalysisDialog>(this, this); });
         m_AnalysisDialog = dialog.get();
-        dialog->show();
+        shortageend::throughToolkit([&dialog] { dialog->show(); });
         m_IsAnalysisShown = true;
         dialog.release();
     } catch (const std::bad_alloc&) {

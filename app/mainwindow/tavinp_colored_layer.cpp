@@ -4,13 +4,18 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include "app/mainwindow/tavinp.h"
+#include "base/daily_log.h"
+#include "base/shortage_end.h"
+#include "base/shortage_point.h"
 #include "engine/volume_container.h"
 #include "profiles/profile_converter.h"
 #include "scene/colored_layer_dialog.h"
 #include "scene/select_cartridge_dialog.h"
 #include "slicer/slicing_run.h"
+#include "widgets/common_dialog.h"
 #include "widgets/icon_dialog.h"
 
 std::vector<int> tavinP::getPauseLayerList(std::vector<CartridgeBand> list) const {
@@ -58,9 +63,27 @@ void tavinP::closeCartridgePanels() {
 
 void tavinP::openColoredLayerDialog() {
     // Kept only once it is filled and shown: memory running short in the support grid's run
-    // (the world coordinates, the engine's slicing) or in the table leaves no half-made panel.
-    std::unique_ptr<ColoredLayerDialog> dialog(new ColoredLayerDialog(this, this));
-    if (!dialog->initLayerInfo()) return;
+    // (the world coordinates, the engine's slicing) or in the table leaves no half-made panel,
+    // and the command ends with its message. Making the panel's widgets is the toolkit's own
+    // work (a shortage there ends the program).
+    std::unique_ptr<ColoredLayerDialog> dialog = shortageend::throughToolkit(
+        [this] { return std::make_unique<ColoredLayerDialog>(this, this); });
+    try {
+        shortagepoint::reached("colour table");
+        if (!dialog->initLayerInfo()) return;
+    } catch (const std::bad_alloc&) {
+        dialog.reset();
+        std::fputs("out of memory in the colour-by-layer table!\n", stdout);
+        std::fflush(stdout);
+        try {
+            writeLog(QStringLiteral("colour-by-layer table ended : out of memory"));
+        } catch (const std::bad_alloc&) {
+        }
+        ui.viewer->update();
+        commonDialog box(this, tr("MainMsg_CommandOutOfMemory"), 2, true, false, false, false,
+                         false, false);
+        return;
+    }
     m_ColoredLayerDlg = dialog.get();
     dialog->show();
     dialog.release();

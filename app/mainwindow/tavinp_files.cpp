@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "app/mainwindow/tavinp.h"
 #include "base/committed_file.h"
 #include "base/daily_log.h"
+#include "base/shortage_end.h"
 #include "base/utilities.h"
 #include "model/model_io.h"
 #include "widgets/common_dialog.h"
@@ -194,15 +196,27 @@ bool tavinP::readAndPlaceModelFile(const QString& path, QStringList& refused, bo
     bool cancelled = false;
     {
         const QString title = QCoreApplication::translate("QObject", "Model Loading..");
-        QProgressDialog box(title, QCoreApplication::translate("QObject", "Cancel"), 0, 100, this);
-        box.setWindowModality(Qt::ApplicationModal);
-        box.setMinimumDuration(1);
-        box.setWindowTitle(title);
-        box.setFont(QFont(QStringLiteral("arial"), 10));
-        box.setValue(0);
-        connect(&loader, &ModelIO::fileMaxSize, &box, &QProgressDialog::setMaximum);
-        connect(&loader, &ModelIO::fileCurrentLocate, &box, &QProgressDialog::setValue);
-        connect(&loader, &ModelIO::fileLoadingState, &box, &QProgressDialog::setLabelText);
+        // The box is the toolkit's: a shortage while it is made or set has passed through the
+        // toolkit's frames and ends the program (shortageend), never the load that drives it.
+        std::unique_ptr<QProgressDialog> made = shortageend::throughToolkit([&] {
+            auto box = std::make_unique<QProgressDialog>(
+                title, QCoreApplication::translate("QObject", "Cancel"), 0, 100, this);
+            box->setWindowModality(Qt::ApplicationModal);
+            box->setMinimumDuration(1);
+            box->setWindowTitle(title);
+            box->setFont(QFont(QStringLiteral("arial"), 10));
+            box->setValue(0);
+            return box;
+        });
+        QProgressDialog& box = *made;
+        connect(&loader, &ModelIO::fileMaxSize, &box, [&box](int maximum) {
+            shortageend::throughToolkit([&] { box.setMaximum(maximum); });
+        });
+        connect(&loader, &ModelIO::fileCurrentLocate, &box,
+                [&box](int value) { shortageend::throughToolkit([&] { box.setValue(value); }); });
+        connect(&loader, &ModelIO::fileLoadingState, &box, [&box](const QString& text) {
+            shortageend::throughToolkit([&] { box.setLabelText(text); });
+        });
         connect(&box, &QProgressDialog::canceled, &loader, &ModelIO::LoadCancel);
         QElapsedTimer clock;
         clock.start();
@@ -304,13 +318,35 @@ void tavinP::SaveModelFile() {
             return;
         }
     }
+    try {
+        saveModelCommand();
+    } catch (const std::bad_alloc&) {
+        // The file being written has gone with its owner: nothing is reported as saved, and the
+        // scene is only read by a save.
+        m_IsSavingModel = false;
+        std::fputs("out of memory in saving models!\n", stdout);
+        std::fflush(stdout);
+        try {
+            writeLog(QStringLiteral("Save_Model ended : out of memory"));
+        } catch (const std::bad_alloc&) {
+        }
+        commonDialog box(this, tr("MainMsg_CommandOutOfMemory"), 2, true, false, false, false,
+                         false, false);
+    }
+}
 
-    m_IsSavingModel = true;
+void tavinP::saveModelCommand() {
+    // Drops are refused while the file dialog is open: the flag is down again however the
+    // dialog ends.
     QString chosenFilter;
-    const QString chosen = FileDialogs::getSaveFileName(
-        this, tr("Save 3D model as"), defaultSaveName(m_Scene.getLastMeshName(), QString()),
-        QString::fromLatin1(kSaveFilter), &chosenFilter);
-    m_IsSavingModel = false;
+    QString chosen;
+    {
+        m_IsSavingModel = true;
+        const auto lower = qScopeGuard([this] { m_IsSavingModel = false; });
+        chosen = FileDialogs::getSaveFileName(this, tr("Save 3D model as"),
+                                              defaultSaveName(m_Scene.getLastMeshName(), QString()),
+                                              QString::fromLatin1(kSaveFilter), &chosenFilter);
+    }
     if (chosen.isEmpty()) return;
     // A name typed without the ending of a type offered takes the type chosen in the dialog.
     const QString fileName =

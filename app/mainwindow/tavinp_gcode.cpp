@@ -19,6 +19,8 @@
 #include "app/mainwindow/tavinp.h"
 #include "base/committed_file.h"
 #include "base/daily_log.h"
+#include "base/shortage_end.h"
+#include "base/shortage_point.h"
 #include "platform/version.h"
 #include "widgets/common_dialog.h"
 #include "widgets/file_dialogs.h"
@@ -72,6 +74,28 @@ QString refusalText(GcodeFileCheck::Verdict verdict, const QString& path,
 }  // namespace
 
 void tavinP::SaveGCode() {
+    // Set once the layer view shows a run made for this save: a save that fails afterwards
+    // leaves it as the failure found it.
+    bool sliced = false;
+    try {
+        saveGcodeCommand(sliced);
+    } catch (const std::bad_alloc&) {
+        // Only this command's own steps get here (the dialogs end the program on a shortage of
+        // their own): the copy's temporary file has gone with its owner, nothing was saved, and
+        // the target is as it was.
+        std::fputs("out of memory in saving G-code!\n", stdout);
+        std::fflush(stdout);
+        try {
+            writeLog(QStringLiteral("SaveGCode ended : out of memory"));
+        } catch (const std::bad_alloc&) {
+        }
+        if (sliced) setNormalViewUI();
+        commonDialog box(this, tr("MainMsg_CommandOutOfMemory"), 2, true, false, false, false,
+                         false, false);
+    }
+}
+
+void tavinP::saveGcodeCommand(bool& sliced) {
     // No run slices while a printer-folder file is damaged: the user hears why before being
     // asked anything, as a slicing run would tell.
     const QString damaged = damagedPrinterFile(currentMachineProfile);
@@ -111,13 +135,12 @@ void tavinP::SaveGCode() {
     // profiles as they are now: a profile changed since (even one whose new run was refused or
     // failed) or a changed scene slices again. An opened G-code file in the layer view is not
     // the scene's: the finished file may be older.
-    bool sliced = false;
     if (ui.viewer->toolpathPreview.layerCount() == 0 || !ui.layerViewer->isChecked() ||
         m_ShowsLoadedGcode || !finishedGcodeCurrent()) {
         // The run shows its own messages.
         if (!Slice()) return;
-        setViewerUI(ui.layerViewer);
         sliced = true;
+        setViewerUI(ui.layerViewer);
     }
 
     bool cancelled = false;
@@ -137,13 +160,19 @@ void tavinP::SaveGCode() {
 
 bool tavinP::copy_file(const QString& source, const QString& target, bool* cancelled) {
     if (cancelled) *cancelled = false;
-    QProgressDialog box(QCoreApplication::translate("QObject", "Saving G-code.."),
-                        QCoreApplication::translate("QObject", "Cancel"), 0, 100, this);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setMinimumDuration(1);
-    box.setWindowTitle(platform::getProductName());
-    box.setFont(QFont(QStringLiteral("arial"), 10));
-    box.setValue(0);
+    // The progress box is the toolkit's: a shortage while it is made or drawn ends the program
+    // (shortageend); one in the copy itself is the caller's to tell.
+    std::unique_ptr<QProgressDialog> box = shortageend::throughToolkit([this] {
+        auto made = std::make_unique<QProgressDialog>(
+            QCoreApplication::translate("QObject", "Saving G-code.."),
+            QCoreApplication::translate("QObject", "Cancel"), 0, 100, this);
+        made->setWindowModality(Qt::ApplicationModal);
+        made->setMinimumDuration(1);
+        made->setWindowTitle(platform::getProductName());
+        made->setFont(QFont(QStringLiteral("arial"), 10));
+        made->setValue(0);
+        return made;
+    });
     std::printf("copy_file!\n");
     std::fflush(stdout);
 
@@ -171,6 +200,7 @@ bool tavinP::copy_file(const QString& source, const QString& target, bool* cance
     for (;;) {
         const qint64 got = in.read(piece, kCopyPiece);
         if (got < 0 || (got > 0 && !out.write(piece, got))) return false;
+        shortagepoint::reached("save G-code copy");
         copied += got;
         // An empty source is copied completely at once.
         const int percent =
@@ -178,9 +208,9 @@ bool tavinP::copy_file(const QString& source, const QString& target, bool* cance
         // Setting the value runs the event loop: only when the shown percentage changes.
         if (percent != shown) {
             shown = percent;
-            box.setValue(percent);
+            shortageend::throughToolkit([&] { box->setValue(percent); });
         }
-        if (box.wasCanceled()) {
+        if (box->wasCanceled()) {
             if (cancelled) *cancelled = true;
             return false;
         }
@@ -248,8 +278,7 @@ void tavinP::openGcodeForPreview(const QString& path) {
         ui.settingIcon->setEnabled(false);
         m_IsGcodeLoaded = true;
         for (QMenu* menu : {ui.menuMode, ui.menuSetting, ui.menuAnalysis}) menu->setEnabled(false);
-        for (QAction* action :
-             {ui.actionNormal_Viewer, ui.actionEdit_Support, ui.actionSave_GCode})
+        for (QAction* action : {ui.actionNormal_Viewer, ui.actionEdit_Support, ui.actionSave_GCode})
             action->setEnabled(false);
         if (m_IsReplicationGcode) {
             ui.actionReplication_Print->setEnabled(true);

@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 
 #include "app/mainwindow/tavinp.h"
+#include "base/shortage_end.h"
 #include "base/utilities.h"
 #include "widgets/common_dialog.h"
 
@@ -18,18 +19,23 @@ QString engineText(const char* key) { return QCoreApplication::translate("ZELKff
 }  // namespace
 
 void tavinP::openProgress(const ProgressStage& stage) {
-    m_ProgressDialog = std::make_unique<QProgressDialog>(
-        engineText(stage.label), engineText(stage.cancelText), stage.minimum, stage.maximum, this,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    m_ProgressDialog->setWindowTitle(engineText(stage.title));
-    m_ProgressDialog->setFont(QFont(QStringLiteral("arial"), 10));
-    m_ProgressDialog->setWindowModality(Qt::ApplicationModal);
-    m_ProgressDialog->setMinimumDuration(0);
-    m_ProgressDialog->setValue(stage.minimum);
-    // The engine's stages run on this thread: the box must appear before the work starts.
-    m_ProgressDialog->show();
-    connect(&m_Processor, &ZELKfffProcessor::updateProgressValue, m_ProgressDialog.get(),
-            &QProgressDialog::setValue);
+    // The box is the toolkit's: a shortage while it is made, shown or set has passed through
+    // the toolkit's frames and ends the program (shortageend), never the run that drives it.
+    shortageend::throughToolkit([&] {
+        m_ProgressDialog = std::make_unique<QProgressDialog>(
+            engineText(stage.label), engineText(stage.cancelText), stage.minimum, stage.maximum,
+            this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        m_ProgressDialog->setWindowTitle(engineText(stage.title));
+        m_ProgressDialog->setFont(QFont(QStringLiteral("arial"), 10));
+        m_ProgressDialog->setWindowModality(Qt::ApplicationModal);
+        m_ProgressDialog->setMinimumDuration(0);
+        m_ProgressDialog->setValue(stage.minimum);
+        // The engine's stages run on this thread: the box must appear before the work starts.
+        m_ProgressDialog->show();
+    });
+    QProgressDialog* box = m_ProgressDialog.get();
+    connect(&m_Processor, &ZELKfffProcessor::updateProgressValue, box,
+            [box](int value) { shortageend::throughToolkit([&] { box->setValue(value); }); });
 }
 
 bool tavinP::progressCanceled() {
@@ -41,8 +47,10 @@ bool tavinP::progressCanceled() {
 
 void tavinP::closeProgress() {
     if (!m_ProgressDialog) return;
-    m_ProgressDialog->setValue(m_ProgressDialog->maximum());
-    m_ProgressDialog.reset();
+    shortageend::throughToolkit([this] {
+        m_ProgressDialog->setValue(m_ProgressDialog->maximum());
+        m_ProgressDialog.reset();
+    });
 }
 
 void tavinP::showMessage(const char* key) {

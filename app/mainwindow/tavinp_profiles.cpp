@@ -5,8 +5,13 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdio>
+#include <new>
+#include <utility>
+#include <vector>
 
 #include "app/mainwindow/tavinp.h"
+#include "base/daily_log.h"
 #include "profiles/profile_manager.h"
 #include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "settingsui/dialogs/custom_profile_list.h"
@@ -32,6 +37,50 @@ bool askYesNo(QWidget* parent, const QString& text) {
     commonDialog box(parent, text, 4, false, false, true, true, false, false);
     return box.yesClicked;
 }
+
+// The end of a profile command that ran short of memory in its own steps: logged, and the
+// command's message.
+void tellProfileCommandOutOfMemory(QWidget* parent, const char* command) {
+    std::printf("out of memory in %s!\n", command);
+    std::fflush(stdout);
+    try {
+        writeLog(QLatin1String(command) + QStringLiteral(" ended : out of memory"));
+    } catch (const std::bad_alloc&) {
+    }
+    showAlert(parent, tavinP::tr("MainMsg_CommandOutOfMemory"));
+}
+
+}  // namespace
+
+// The profiles as they stood before an import or a reset that may run short of memory
+// half-way: put back by moving, which asks for no memory. Taking them is a copy, made before
+// anything changes (the profiles are a few hundred settings).
+class tavinP::ProfilesBefore {
+public:
+    void take(tavinP& window) {
+        profiles_ = window.m_SliceProfiles;
+        common_ = window.m_CommonProfile;
+        engine_ = window.m_ConfigSettings;
+        taken_ = true;
+    }
+    // The command has changed the profiles for good.
+    void drop() { taken_ = false; }
+    void putBack(tavinP& window) {
+        if (!taken_) return;
+        window.m_SliceProfiles.swap(profiles_);
+        std::swap(window.m_CommonProfile, common_);
+        window.m_ConfigSettings.swap(engine_);
+        taken_ = false;
+    }
+
+private:
+    std::vector<SliceProfile> profiles_;
+    SliceProfileForCommon common_;
+    std::vector<ConfigSettings> engine_;
+    bool taken_ = false;
+};
+
+namespace {
 
 // The supports at the edit slider's layer, drawn again after the marks changed.
 void rebuildSupportsAtSlider(tavinP& window) {
@@ -74,6 +123,15 @@ void tavinP::ExportProfile() { (new SelectCartridgePopDialog(this, 1))->show(); 
 void tavinP::ImportProfile() { (new SelectCartridgePopDialog(this, 0))->show(); }
 
 void tavinP::ExportProfile(int profileSelectedIndex) {
+    try {
+        exportProfileCommand(profileSelectedIndex);
+    } catch (const std::bad_alloc&) {
+        // The file being written has gone with its owner; the profiles are only read.
+        tellProfileCommandOutOfMemory(this, "Export profile");
+    }
+}
+
+void tavinP::exportProfileCommand(int profileSelectedIndex) {
     QString path = FileDialogs::getSaveFileName(this, tr("Export profile"), QString(),
                                                 tr("Profile Information File (*.ini)"));
     if (path.isEmpty()) return;
@@ -107,30 +165,48 @@ void tavinP::ImportProfile(int profileSelectedIndex) {
     const QString path = FileDialogs::getOpenFileName(this, tr("Import profile"), QString(),
                                                       tr("Profile Information File (*.ini)"));
     if (path.isEmpty()) return;
-    AdjustedSettings adjusted;
-    if (!ProfileManager(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings)
-             .importProfile(path, profileSelectedIndex, &adjusted)) {
-        showAlert(this, tr("MainMsg_Warning_NotSupportedProfile"));
-        return;
+    ProfilesBefore before;
+    try {
+        before.take(*this);
+        AdjustedSettings adjusted;
+        if (!ProfileManager(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings)
+                 .importProfile(path, profileSelectedIndex, &adjusted)) {
+            showAlert(this, tr("MainMsg_Warning_NotSupportedProfile"));
+            return;
+        }
+        before.drop();
+        // Values outside the program's limits were brought within them: the user learns which,
+        // from what to what, at every import (it is the user's own choice of file each time).
+        AdjustedSettingsNotice::show(this, tr("MainMsg_Warning_ProfileValuesAdjusted"), adjusted);
+        refreshAfterProfileChange(true);
+        showResult(this, tr("MainMsgN"));
+    } catch (const std::bad_alloc&) {
+        // Short before the import was whole: the profiles are put back as they were. Short
+        // after it, the imported profiles stand and the next run builds from them.
+        before.putBack(*this);
+        tellProfileCommandOutOfMemory(this, "Import profile");
     }
-    // Values outside the program's limits were brought within them: the user learns which,
-    // from what to what, at every import (it is the user's own choice of file each time).
-    AdjustedSettingsNotice::show(this, tr("MainMsg_Warning_ProfileValuesAdjusted"), adjusted);
-    refreshAfterProfileChange(true);
-    showResult(this, tr("MainMsgN"));
 }
 
 void tavinP::ResetProfile() {
     if (!askYesNo(this, tr("MainMsgM"))) return;
-    ProfileManager profiles(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings);
-    const bool reset = profiles.resetProfiles();
-    AdjustedSettingsNotice::tell(this, profiles.adjustments());
-    // A reset that stopped part-way may have changed some cartridges already.
-    refreshAfterProfileChange(true);
-    if (reset) {
-        showResult(this, tr("MainMsgC"));
-    } else {
-        showAlert(this, tr("MainMsg_Warning_ResetProfileFailed"));
+    ProfilesBefore before;
+    try {
+        before.take(*this);
+        ProfileManager profiles(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings);
+        const bool reset = profiles.resetProfiles();
+        before.drop();
+        AdjustedSettingsNotice::tell(this, profiles.adjustments());
+        // A reset that stopped part-way may have changed some cartridges already.
+        refreshAfterProfileChange(true);
+        if (reset) {
+            showResult(this, tr("MainMsgC"));
+        } else {
+            showAlert(this, tr("MainMsg_Warning_ResetProfileFailed"));
+        }
+    } catch (const std::bad_alloc&) {
+        before.putBack(*this);
+        tellProfileCommandOutOfMemory(this, "Reset profile");
     }
 }
 

@@ -1,19 +1,19 @@
 // Memory that runs short in the window's commands at points outside their runs: the slice
 // command's thumbnail and world coordinates, the model edits (the ones that make or remove
 // models, and the placement edits of the view, its panels and its menu), the analysis panel,
-// and whatever a command's own handler misses (the application's last net). Each command ends
-// with its message, the scene as it was, and the program goes on: the same command works once
-// memory is back.
+// the saving commands and the colour-by-layer table. Each command ends with its message, the
+// scene as it was, and the program goes on: the same command works once memory is back.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
 #include <QOpenGLContext>
+#include <QPushButton>
 #include <QTest>
 #include <array>
 #include <functional>
@@ -25,12 +25,13 @@
 
 #include "analysis/volume_analysis_dialog.h"
 #include "app/mainwindow/tavinp.h"
-#include "app/velta_application.h"
 #include "base/shortage_point.h"
+#include "scene/colored_layer_dialog.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/window_settle.h"
 #include "tests/model/mesh_fixtures.h"
 #include "widgets/common_dialog.h"
+#include "widgets/file_dialogs.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ struct SceneState {
     QList<int> multiSelection;
     bool operator==(const SceneState& o) const {
         return models == o.models && parts == o.parts && faces == o.faces &&
-               positions == o.positions && orientations == o.orientations &&
-               scales == o.scales && outOfRange == o.outOfRange && selected == o.selected &&
+               positions == o.positions && orientations == o.orientations && scales == o.scales &&
+               outOfRange == o.outOfRange && selected == o.selected &&
                multiSelection == o.multiSelection;
     }
 };
@@ -132,6 +133,30 @@ protected:
         shortagepoint::disarmForTesting();
         return !left;
     }
+    // As runShort, for the saving commands: a question is answered Yes (and not recorded),
+    // every other box OK.
+    bool runSaying(const char* point, const std::function<void()>& command) {
+        messages.clear();
+        commonDialog::ScopedModalHook hook([this](commonDialog& box) {
+            if (box.messageText() == window->tr("MainMsgW")) {
+                box.clickYes();
+                return;
+            }
+            messages << box.messageText();
+            box.clickOk();
+        });
+        shortagepoint::armForTesting(point, 1);
+        bool left = false;
+        ::testing::internal::CaptureStdout();
+        try {
+            command();
+        } catch (const std::bad_alloc&) {
+            left = true;
+        }
+        printed = ::testing::internal::GetCapturedStdout();
+        shortagepoint::disarmForTesting();
+        return !left;
+    }
     bool slice() {
         commonDialog::ScopedModalHook hook([](commonDialog& box) { box.clickOk(); });
         ::testing::internal::CaptureStdout();
@@ -172,8 +197,8 @@ TEST_F(CommandShortage, SliceShortageOutsideTheRunIsItsMessage) {
             << "the shortage left the command";
         EXPECT_TRUE(shortagepoint::struckForTesting());
         EXPECT_FALSE(ok);
-        EXPECT_EQ(messages, QStringList{QCoreApplication::translate(
-                                "ZELKfffProcessor", "MainMsg_SlicingOutOfMemory")})
+        EXPECT_EQ(messages, QStringList{QCoreApplication::translate("ZELKfffProcessor",
+                                                                    "MainMsg_SlicingOutOfMemory")})
             << printed;
         EXPECT_FALSE(window->slicingBusy());
         EXPECT_TRUE(state() == before);
@@ -370,9 +395,9 @@ TEST_F(CommandShortage, AnalysisPanelShortageGivesTheControlsBack) {
         return true;
     };
     const SceneState before = state();
-    EXPECT_TRUE(runShort("analysis panel", 1,
-                         [&] { window->ui.actionThickness_Overhang->trigger(); }))
-        << "the shortage left the command";
+    EXPECT_TRUE(runShort("analysis panel", 1, [&] {
+        window->ui.actionThickness_Overhang->trigger();
+    })) << "the shortage left the command";
     EXPECT_TRUE(shortagepoint::struckForTesting());
     EXPECT_EQ(messages, QStringList{window->tr("MainMsg_AnalysisOutOfMemory")}) << printed;
     EXPECT_TRUE(window->findChildren<VolumeAnalysisDialog*>().isEmpty());
@@ -420,33 +445,72 @@ TEST_F(CommandShortage, GcodePreviewShortagePutsTheSceneBack) {
     EXPECT_EQ(window->m_Scene.count(), 0);
 }
 
-// The last net: an event whose handler runs short of memory ends with the command
-// out-of-memory message instead of the program, and the next event is delivered as usual.
-TEST_F(CommandShortage, AShortageThatNoCommandCaughtIsTheCommandMessage) {
-    class Throwing : public QObject {
-    public:
-        bool event(QEvent* e) override {
-            if (e->type() == QEvent::User) throw std::bad_alloc();
-            return e->type() == QEvent::Type(QEvent::User + 1);
-        }
-    } receiver;
-    QStringList shown;
-    commonDialog::ScopedModalHook hook([&shown](commonDialog& box) {
-        shown << box.messageText();
-        box.clickOk();
-    });
-    QEvent event(QEvent::User);
-    bool delivered = true;
-    EXPECT_NO_THROW(delivered = VeltaApplication::deliverCatchingShortage(
-                        [&] { return receiver.event(&event); }));
-    EXPECT_FALSE(delivered);
-    EXPECT_EQ(shown, QStringList{QCoreApplication::translate("tavinP", "MainMsg_CommandOutOfMemory")});
-    EXPECT_NE(shown.value(0), "MainMsg_CommandOutOfMemory");
-    shown.clear();
-    QEvent other(QEvent::Type(QEvent::User + 1));
-    EXPECT_TRUE(VeltaApplication::deliverCatchingShortage([&] { return receiver.event(&other); }));
-    EXPECT_TRUE(shown.isEmpty());
-    // And the window's commands still answer.
+// Saving runs short of memory in its own steps: Save G-code's copy, Save model's write, a profile
+// export's write. Each ends with the command's message, reports nothing as saved, leaves no
+// file (and no temporary one) behind and its flags down; a second shortage gets its message as
+// the first did, and the same command then saves.
+TEST_F(CommandShortage, SavingShortageIsTheCommandsMessageAndNothingIsSaved) {
+    struct Row {
+        const char* name;
+        const char* point;
+        const char* file;
+        std::function<void(tavinP&)> command;
+        const char* savedKey;  // the message of a save that worked
+    };
+    const Row rows[] = {
+        {"Save G-code", "save G-code copy", "out.gcode", [](tavinP& w) { w.SaveGCode(); },
+         "MainMsgA"},
+        {"Save model", "save model write", "out.amf", [](tavinP& w) { w.SaveModelFile(); },
+         "MainMsg_SaveModel"},
+        {"Export profile", "profile write", "out.ini", [](tavinP& w) { w.ExportProfile(0); },
+         "MainMsgO"},
+    };
     addScene();
-    EXPECT_TRUE(slice()) << printed;
+    ASSERT_TRUE(slice()) << printed;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir folder(folders.root() + QStringLiteral("/saved-") + QLatin1String(row.file));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+        const QString target = folder.filePath(QLatin1String(row.file));
+        FileDialogs::ScopedHook dialogs(
+            [&target](const FileDialogRequest&) { return FileDialogAnswer({target}); });
+        const SceneState before = state();
+        // Twice short: the second shortage is told as the first.
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE(time);
+            EXPECT_TRUE(runSaying(row.point, [&] { row.command(*window); }))
+                << "the shortage left the command";
+            EXPECT_TRUE(shortagepoint::struckForTesting());
+            EXPECT_EQ(messages, QStringList{window->tr("MainMsg_CommandOutOfMemory")}) << printed;
+            EXPECT_TRUE(
+                folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+                << folder.entryList(QDir::AllEntries | QDir::Hidden).join(' ').toStdString();
+            EXPECT_FALSE(window->m_IsSavingModel);
+            EXPECT_TRUE(state() == before);
+        }
+        EXPECT_TRUE(window->ui.menuBar->isEnabled());
+        // The program goes on: the same command saves.
+        EXPECT_TRUE(runSaying("none", [&] { row.command(*window); }));
+        EXPECT_EQ(messages, QStringList{window->tr(row.savedKey)}) << printed;
+        EXPECT_TRUE(QFileInfo(target).isFile());
+        EXPECT_GT(QFileInfo(target).size(), 0);
+    }
+}
+
+// The colour-by-layer table runs short while it prepares its layers: no panel is left, half
+// made or whole, the command says so, and the table then opens.
+TEST_F(CommandShortage, ColourTableShortageLeavesNoPanel) {
+    addScene();
+    // The switch opens the table.
+    EXPECT_TRUE(runShort("colour table", 1, [&] { window->ui.btn_coloredLayer->toggleSwitch(); }))
+        << "the shortage left the command";
+    ASSERT_TRUE(window->ui.btn_coloredLayer->isOn());
+    EXPECT_TRUE(shortagepoint::struckForTesting());
+    EXPECT_EQ(messages, QStringList{window->tr("MainMsg_CommandOutOfMemory")}) << printed;
+    EXPECT_TRUE(window->findChildren<ColoredLayerDialog*>().isEmpty());
+    EXPECT_FALSE(window->m_ColoredLayerDlg);
+    EXPECT_TRUE(runShort("none", 1, [&] { window->showSelectCartridgeDlg(); }));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(window->findChildren<ColoredLayerDialog*>().size(), 1);
+    EXPECT_TRUE(window->m_ColoredLayerDlg);
 }

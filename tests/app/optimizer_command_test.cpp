@@ -24,6 +24,7 @@
 #include "analysis/optimized_dialog.h"
 #include "app/mainwindow/tavinp.h"
 #include "base/parallel_guard.h"
+#include "base/shortage_point.h"
 #include "tests/analysis/analysis_models.h"
 #include "tests/app/app_test_support.h"
 #include "tests/common/window_settle.h"
@@ -336,4 +337,48 @@ TEST_F(OptimizerCommand, RunsWithoutSelectKeepTheBrushMarksForTheNextSlicing) {
     ASSERT_TRUE(slice()) << printed;
     EXPECT_EQ(printed.find("supporting time"), std::string::npos) << printed;
     EXPECT_EQ(window->m_Scene.supportGrid.needSupport, marks);
+}
+
+// Memory running short after a run, in the ranking or while the chosen candidate turns the
+// model: the out-of-memory message, the model where and as it stood before the dialog, the
+// earlier candidates kept; the same steps then work.
+TEST_F(OptimizerCommand, AShortageInTheRankingOrTheTurnIsTheOutOfMemoryMessage) {
+    OptimizedDialog* dialog = openOnBox();
+    ASSERT_TRUE(dialog);
+    analyze(dialog);
+    const std::vector<int> ranks = dialog->ranking().rank;
+    const qglviewer::Vec position = box->placement.frame.position();
+    QStringList messages;
+    commonDialog::ScopedModalHook hook([&messages](commonDialog& answered) {
+        messages << answered.messageText();
+        answered.clickOk();
+    });
+
+    shortagepoint::armForTesting("optimizer ranking");
+    std::string out = analyze(dialog);
+    shortagepoint::disarmForTesting();
+    EXPECT_TRUE(shortagepoint::struckForTesting());
+    EXPECT_EQ(messages, QStringList{window->tr("MainMsg_AnalysisOutOfMemory")});
+    EXPECT_EQ(out.find("Evaluation index"), std::string::npos) << out;
+    EXPECT_EQ(dialog->ranking().rank, ranks);
+    expectSize({10, 20, 30});
+
+    // The -Y candidate would make the box 10 x 30 x 20.
+    messages.clear();
+    shortagepoint::armForTesting("optimizer turn");
+    QTest::mouseClick(dialog->ui.pushButton_select[2], Qt::LeftButton);
+    shortagepoint::disarmForTesting();
+    EXPECT_TRUE(shortagepoint::struckForTesting());
+    EXPECT_EQ(messages, QStringList{window->tr("MainMsg_AnalysisOutOfMemory")});
+    ASSERT_TRUE(dialog->isVisible());
+    expectSize({10, 20, 30});
+    const qglviewer::Vec now = box->placement.frame.position();
+    EXPECT_DOUBLE_EQ(now.x, position.x);
+    EXPECT_DOUBLE_EQ(now.y, position.y);
+    EXPECT_DOUBLE_EQ(now.z, position.z);
+
+    messages.clear();
+    QTest::mouseClick(dialog->ui.pushButton_select[2], Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty());
+    expectSize({10, 30, 20});
 }

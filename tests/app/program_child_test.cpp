@@ -17,12 +17,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
 
+#include "base/shortage_end.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/x11_driver.h"
 #include "tests/common/test_support.h"
@@ -109,7 +111,7 @@ public:
     void start(const QStringList& arguments = QStringList(),
                const QString& program = apptest::buildAppFolder() + "/velta-vudodad") {
         process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setProcessChannelMode(channels);
         process.start(program, arguments);
         ASSERT_TRUE(process.waitForStarted(10000));
     }
@@ -171,6 +173,9 @@ public:
     QTemporaryDir home;
     QProcessEnvironment environment;
     QProcess process;
+    // What the program writes on standard error goes to the test's own unless this is set to
+    // QProcess::ForwardedOutputChannel, which keeps it for readAllStandardError().
+    QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel;
 };
 
 class ProgramChildTest : public ::testing::Test {
@@ -579,3 +584,46 @@ TEST_F(ProgramChildTest, AStartRemovesTheTemporaryFilesOfEndedInstancesOnly) {
 }
 
 }  // namespace
+
+// Memory running short in a slot that the toolkit's own code delivered (a key through the
+// shortcut map and the action's signal; once more inside a message box's own event loop, where
+// the last net used to open its box on the state the shortage left) ends the program at once:
+// its line on standard error and in the daily log, its own exit status, by no signal, and well
+// before the bound of a hang.
+TEST_F(ProgramChildTest, AShortageThroughTheToolkitsOwnDeliveryEndsTheProgramAtOnce) {
+    // The end is immediate; this only bounds a program that froze instead.
+    constexpr int kEndBoundMs = 30000;
+    for (const char* mode : {"direct", "modal"}) {
+        SCOPED_TRACE(mode);
+        ChildProgram program;
+        program.presetSettings("[General]\nlang=en\nmodel=MK320\n");
+        program.channels = QProcess::ForwardedOutputChannel;
+        program.start({QString::fromLatin1(mode)}, QStringLiteral(VELTA_SHORTAGE_CHILD));
+        const unsigned long window = program.waitForWindow("VELTA Vudodad");
+        ASSERT_NE(window, 0UL);
+        QByteArray errorBytes;
+        QElapsedTimer hang;
+        hang.start();
+        while (!errorBytes.contains("shortage action ready\n") && hang.elapsed() < kHangBoundMs &&
+               program.running()) {
+            program.process.waitForReadyRead(kPollMs);
+            errorBytes += program.process.readAllStandardError();
+        }
+        ASSERT_TRUE(errorBytes.contains("shortage action ready\n")) << errorBytes.toStdString();
+        ASSERT_TRUE(x11driver::sendKey(window, "F12"));
+        ASSERT_TRUE(program.process.waitForFinished(kEndBoundMs)) << "the program hangs";
+        errorBytes += program.process.readAllStandardError();
+        EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.process.exitCode(), shortageend::kShortageExitStatus);
+        const QString errors = QString::fromLocal8Bit(errorBytes);
+        EXPECT_TRUE(errors.contains("out of memory inside the toolkit's code: the program ends!"))
+            << errors.toStdString();
+        const QString log = program.logText();
+        EXPECT_TRUE(log.contains(QRegularExpression(
+            "\\d{4}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}:\\d{2} program ended : out of memory "
+            "inside the toolkit's code\n")))
+            << log.toStdString();
+        // Nothing ran after the line: no normal quit.
+        EXPECT_FALSE(log.contains("Exit Application")) << log.toStdString();
+    }
+}
