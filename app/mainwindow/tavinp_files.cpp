@@ -149,8 +149,22 @@ bool tavinP::loadModelFile(const QString& path, QStringList& refused) {
     const int countBefore = m_Scene.count();
     const int selectedBefore = ui.viewer->selectedIndex;
     const bool dirtyBefore = m_Scene.dirty;
+    // The models' change flags tell the next slice what changed since the last one; a bounds
+    // refresh moves them into the scene's dirty flag and clears them. The models that stay keep
+    // theirs: a move before this load is still to be sliced after it.
+    struct ChangeFlags {
+        bool moved;
+        bool rotated;
+        bool scaled;
+    };
+    std::vector<ChangeFlags> changesBefore;
     bool placing = false;
     try {
+        changesBefore.reserve(static_cast<std::size_t>(countBefore));
+        for (int i = 0; i < countBefore; ++i) {
+            const VboVolume& placement = m_Scene.getVolume(i)->placement;
+            changesBefore.push_back({placement.moved, placement.rotated, placement.scaled});
+        }
         return readAndPlaceModelFile(path, refused, placing);
     } catch (const std::bad_alloc&) {
         printPathLine(path, placing ? " : not enough memory to place the model\n"
@@ -164,6 +178,16 @@ bool tavinP::loadModelFile(const QString& path, QStringList& refused) {
             list.resize(static_cast<std::size_t>(countBefore));
             m_Scene.swapModels(list);
             m_Scene.updateBounds();
+        }
+        // Recorded whole before anything changed, or nothing changed yet.
+        if (changesBefore.size() == static_cast<std::size_t>(countBefore)) {
+            for (int i = 0; i < countBefore; ++i) {
+                VboVolume& placement = m_Scene.getVolume(i)->placement;
+                const ChangeFlags& was = changesBefore[static_cast<std::size_t>(i)];
+                placement.moved = was.moved;
+                placement.rotated = was.rotated;
+                placement.scaled = was.scaled;
+            }
         }
         m_Scene.dirty = dirtyBefore;
         try {

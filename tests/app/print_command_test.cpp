@@ -38,7 +38,6 @@ const QString kSalt = QStringLiteral("TESTSALT0123456");
 // MD5 of kSalt + "1234", worked out outside this program.
 const QByteArray kDigest1234 = "32fd8023f5152687337d532d63cf6861";
 
-
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -210,6 +209,62 @@ TEST_F(PrintCommandTest, AShortageWhileTheJobIsMadeLeavesNoJobRunning) {
     EXPECT_TRUE(window->findChildren<printControl*>().isEmpty());
     EXPECT_EQ(window->findChildren<commonDialog*>().size(), boxesBefore);
 
+    window->startPrint();
+    EXPECT_FALSE(boxes.contains(mainText("MainMsg_PrintRunning")));
+    ASSERT_FALSE(window->m_PrintJob.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->m_PrintJob.isNull(); }, 120000));
+    ASSERT_TRUE(listener.waitForSenderClose(10000));
+    const QByteArray file = readAll(window->m_Processor.finalTempPath);
+    ASSERT_GT(file.size(), 1000);
+    EXPECT_TRUE(listener.received() == ";PASSWORD:" + kDigest1234 + file);
+    for (commonDialog* box : window->findChildren<commonDialog*>()) {
+        if (box->isVisible()) box->clickOk();
+    }
+}
+
+// Memory running short in the slice that a job waits for (the models' world coordinates) ends
+// the slice with its message and the job with its own: no job is left waiting, nothing is sent,
+// and the next Print slices and sends the file.
+TEST_F(PrintCommandTest, AShortageInTheSliceAJobWaitsForEndsTheJob) {
+    window->LoadModelFile(cube);
+    ASSERT_EQ(window->m_Scene.count(), 1);
+    QStringList boxes;
+    commonDialog::ScopedModalHook hook([&](commonDialog& box) {
+        boxes << box.messageText();
+        box.clickOk();
+    });
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* confirm = qobject_cast<printConfirm*>(QApplication::activeModalWidget());
+        if (!confirm) return;
+        confirm->findChild<QLineEdit*>("pw")->setText("1234");
+        confirm->findChild<QPushButton*>("buttonYes")->click();
+    });
+    watch.start();
+
+    shortagepoint::armForTesting("world coordinates");
+    window->startPrint();
+    ASSERT_FALSE(window->m_PrintJob.isNull());
+    // The job asks for the slice as it starts; its slice runs short and answers.
+    const bool ended = QTest::qWaitFor([&] { return window->m_PrintJob.isNull(); }, 120000);
+    shortagepoint::disarmForTesting();
+    ASSERT_TRUE(ended) << "the job still waits for its slice";
+    EXPECT_TRUE(shortagepoint::struckForTesting());
+    EXPECT_EQ(boxes, QStringList{QCoreApplication::translate("ZELKfffProcessor",
+                                                             "MainMsg_SlicingOutOfMemory")});
+    QStringList shown;
+    for (commonDialog* box : window->findChildren<commonDialog*>()) {
+        if (box->isVisible()) shown << box->messageText();
+    }
+    EXPECT_EQ(shown, QStringList{jobText("PrintMsgB")});
+    EXPECT_TRUE(listener.received().isEmpty());
+    EXPECT_FALSE(window->slicingBusy());
+    for (commonDialog* box : window->findChildren<commonDialog*>()) {
+        if (box->isVisible()) box->clickOk();
+    }
+
+    boxes.clear();
     window->startPrint();
     EXPECT_FALSE(boxes.contains(mainText("MainMsg_PrintRunning")));
     ASSERT_FALSE(window->m_PrintJob.isNull());

@@ -773,6 +773,87 @@ TEST_F(ParallelLoadTest, TheWaitForTheOtherSharesEndsHoweverTheyEndAndOnCancel) 
     }
 }
 
+// The calling thread waits for the other shares only where each share has a thread of its
+// own. A team smaller than the shares runs them one after the other: a load started inside a
+// parallel region (its loops then run on that thread alone), or one where the environment leaves
+// no parallel level (OMP_MAX_ACTIVE_LEVELS=0). Such a load ends, with the mesh one thread makes.
+// The load runs on a thread of the test's own, so that one that waits for ever fails its row
+// instead of keeping the test program.
+TEST_F(ParallelLoadTest, BinaryStlLoadsWhereTheTeamIsSmallerThanTheShares) {
+    const QString path =
+        write(QStringLiteral("soup.stl"), modelfiles::binaryStl(orderSensitiveSoup()));
+    const auto serial = loadWith(1, path, nullptr);
+    ASSERT_TRUE(serial);
+    enum class Team { InsideARegion, NoParallelLevel };
+    struct Row {
+        const char* name;
+        Team team;
+    };
+    const Row rows[] = {
+        {"started inside a parallel region of two threads", Team::InsideARegion},
+        {"no parallel level left to the load", Team::NoParallelLevel},
+    };
+    // The load takes well under a second; the bound only ends a load that waits for ever.
+    constexpr auto kLoadBound = std::chrono::seconds(60);
+    constexpr int kShares = 3;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Shared with the loading thread: a load that never ends keeps it.
+        struct Load {
+            std::mutex mutex;
+            std::condition_variable changed;
+            bool ended = false;
+            bool loaded = false;
+            int shares = 0;  // the team size the loader asks for: its shares
+            int team = 0;    // the size of a team that a parallel loop of the load gets
+            ModelIO::ModelList models;
+        };
+        const auto load = std::make_shared<Load>();
+        const int savedLevels = omp_get_max_active_levels();
+        ::testing::internal::CaptureStdout();
+        std::thread([load, team = row.team, path] {
+            const ThreadCount count(kShares);
+            // Pinned: nested regions get one thread; no region gets more than one.
+            omp_set_max_active_levels(team == Team::InsideARegion ? 1 : 0);
+            const auto loadHere = [&] {
+                load->shares = omp_get_max_threads();
+#pragma omp parallel
+                {
+#pragma omp single
+                    load->team = omp_get_num_threads();
+                }
+                ModelIO loader;
+                load->loaded = loader.LoadModel(path, load->models);
+            };
+            if (team == Team::InsideARegion) {
+#pragma omp parallel num_threads(2)
+                {
+                    if (omp_get_thread_num() == 0) loadHere();
+                }
+            } else {
+                loadHere();
+            }
+            const std::lock_guard<std::mutex> lock(load->mutex);
+            load->ended = true;
+            load->changed.notify_all();
+        }).detach();
+        bool ended = false;
+        {
+            std::unique_lock<std::mutex> lock(load->mutex);
+            ended = load->changed.wait_for(lock, kLoadBound, [&] { return load->ended; });
+        }
+        ::testing::internal::GetCapturedStdout();
+        omp_set_max_active_levels(savedLevels);
+        ASSERT_TRUE(ended) << "the load did not end within " << kLoadBound.count() << " s";
+        // What the row depends on: fewer threads than shares.
+        EXPECT_EQ(load->shares, kShares);
+        EXPECT_EQ(load->team, 1);
+        ASSERT_TRUE(load->loaded);
+        ASSERT_EQ(load->models.size(), 1u);
+        expectSameMesh(*serial, *load->models.front());
+    }
+}
+
 namespace {
 
 // Loads each file on one thread and again on 3 and 8: the same meshes and the same printout.

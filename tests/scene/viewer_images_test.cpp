@@ -1,7 +1,10 @@
 // The offscreen images of the 3D view: the plate thumbnail and the selected model's image.
 
 #include <QFile>
+#include <QOpenGLFunctions>
+#include <new>
 
+#include "base/shortage_point.h"
 #include "base/utilities.h"
 #include "tests/scene/viewer_fixture.h"
 
@@ -25,6 +28,24 @@ void expectSameCamera(const CameraState& a, const CameraState& b) {
     EXPECT_LT((a.position - b.position).norm(), 1e-12);
     EXPECT_LT((a.pivot - b.pivot).norm(), 1e-12);
     for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(a.orientation[i], b.orientation[i]);
+}
+
+// What a picture drawn in the view's context must leave to the view's own drawing: the depths
+// of the matrix and attribute stacks and the framebuffer bound. Read in the current context.
+struct GlStacks {
+    GLint modelview = -1;
+    GLint projection = -1;
+    GLint attributes = -1;
+    GLint framebuffer = -1;
+};
+
+GlStacks currentGlStacks() {
+    GlStacks s;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &s.modelview);
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &s.projection);
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &s.attributes);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &s.framebuffer);
+    return s;
 }
 
 }  // namespace
@@ -77,6 +98,37 @@ TEST_F(ShownViewer, ThumbnailIsATransparentPngWithTheModelsInTheMiddle) {
     // Another size changes only the picture size.
     view->makeThumbnailImage(120, 80);
     EXPECT_EQ(QImage(thumbnailPath()).size(), QSize(120, 80));
+}
+
+// Memory running short while the thumbnail draws a model (its per-corner buffers) leaves the
+// view's GL state as it was: every matrix and attribute pushed for the picture popped, the
+// view's own framebuffer bound, and the next thumbnail draws.
+TEST_F(ShownViewer, ThumbnailThatRunsShortLeavesTheViewsGlStateAsItWas) {
+    addBox(20, 20, 20, 20, 30);
+    addBox(100, 60, 20, 20, 10);
+    QOpenGLContext* context = view->context();
+    // The slice command draws the thumbnail with the view's context current.
+    view->makeCurrent();
+    QSurface* surface = context->surface();
+    const GlStacks before = currentGlStacks();
+    ASSERT_EQ(before.framebuffer, static_cast<GLint>(view->defaultFramebufferObject()));
+    shortagepoint::armForTesting("corner buffers");
+    EXPECT_THROW(view->makeThumbnailImage(300, 360), std::bad_alloc);
+    shortagepoint::disarmForTesting();
+    EXPECT_TRUE(shortagepoint::struckForTesting()) << "no model's buffers were made";
+    EXPECT_FALSE(QFile::exists(thumbnailPath()));
+    // Current again without the view's makeCurrent, which would bind its framebuffer itself.
+    ASSERT_TRUE(context->makeCurrent(surface));
+    ASSERT_EQ(QOpenGLContext::currentContext(), context);
+    const GlStacks after = currentGlStacks();
+    EXPECT_EQ(after.modelview, before.modelview);
+    EXPECT_EQ(after.projection, before.projection);
+    EXPECT_EQ(after.attributes, before.attributes);
+    EXPECT_EQ(after.framebuffer, before.framebuffer);
+    view->doneCurrent();
+
+    view->makeThumbnailImage(300, 360);
+    EXPECT_FALSE(QImage(thumbnailPath(), "PNG").isNull());
 }
 
 TEST_F(ShownViewer, SelectedModelImageIsSquareAndNullWithoutSelection) {

@@ -615,7 +615,8 @@ INSTANTIATE_TEST_SUITE_P(Models, BuiltInValuesStandingIn, ::testing::Values("MK3
 // A printer folder's PLA values without the tower's larger sizes, whose own smaller size is
 // within its range but too large for the plate: the built-in sizes standing in for the missing
 // ones move up to it to keep the tower nested, and the tower then leaves the plate. The run
-// refuses it naming the file's own size and value, never a size the program moved.
+// refuses it naming the file's own size and value, never a size the program moved. With every
+// size in the file (nothing stands in) a base too large for the plate is named as the base.
 struct OwnTowerSize {
     const char* name;
     std::vector<QByteArray> dropped;  // the keys whose lines the file lacks
@@ -674,7 +675,8 @@ INSTANTIATE_TEST_SUITE_P(
         OwnTowerSize{"Inner100",
                      {"wipe_tower_base_size", "wipe_tower_outer_size"},
                      "wipe_tower_inner_size",
-                     "100"}),
+                     "100"},
+        OwnTowerSize{"Base90WithEverySize", {}, "wipe_tower_base_size", "90"}),
     [](const ::testing::TestParamInfo<OwnTowerSize>& info) {
         return std::string(info.param.name);
     });
