@@ -292,6 +292,7 @@ void tavinP::openGcodeForPreview(const QString& path) {
         ui.viewer->update();
 
         ui.printString->clear();
+        shortagepoint::reached("preview shown");
         showPrintInfo(m_GcodeInformation.filament, m_GcodeInformation.mass);
         // The print command sends the file with these lengths.
         m_Processor.cartridgeTotals = m_GcodeInformation.filament;

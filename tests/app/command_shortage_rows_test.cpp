@@ -56,19 +56,13 @@ protected:
     // Runs a command while memory runs short: at the named point, or (point null) where the
     // message box whose text is shortAt is shown. Every other box is answered OK and recorded.
     // False when the shortage left the command.
-    bool runShort(const char* point, int pass, const QString& shortAt,
-                  const std::function<void()>& command) {
+    bool runShort(const char* point, int pass, const std::function<void()>& command) {
         messages.clear();
-        bool thrown = false;
         commonDialog::ScopedModalHook hook([&](commonDialog& box) {
-            if (!point && !thrown && box.messageText() == shortAt) {
-                thrown = true;
-                throw std::bad_alloc();
-            }
             messages << box.messageText();
             box.clickOk();
         });
-        if (point) shortagepoint::armForTesting(point, pass);
+        shortagepoint::armForTesting(point, pass);
         bool left = false;
         ::testing::internal::CaptureStdout();
         try {
@@ -77,11 +71,8 @@ protected:
             left = true;
         }
         printed = ::testing::internal::GetCapturedStdout();
-        if (point) {
-            shortagepoint::disarmForTesting();
-            thrown = shortagepoint::struckForTesting();
-        }
-        EXPECT_TRUE(thrown) << "memory never ran short";
+        shortagepoint::disarmForTesting();
+        EXPECT_TRUE(shortagepoint::struckForTesting()) << "memory never ran short";
         return !left;
     }
     bool slice() {
@@ -169,7 +160,7 @@ TEST_F(CommandShortageRows, ALoadThatRunsShortKeepsAMoveForTheNextSlice) {
 
     // The load leaves the layer view, which checks the two models' places; then the load's
     // model is in the scene when its own place is checked.
-    EXPECT_TRUE(runShort("range check", 3, QString(), [&] { window->LoadModelFile(other); }))
+    EXPECT_TRUE(runShort("range check", 3, [&] { window->LoadModelFile(other); }))
         << "the shortage left the command";
     ASSERT_NE(printed.find("other.stl : not enough memory to place the model"), std::string::npos)
         << printed;
@@ -191,8 +182,8 @@ TEST_F(CommandShortageRows, ALoadThatRunsShortKeepsAMoveForTheNextSlice) {
 
 // Opening a G-code file changes the replication choice to the file's: a replication file turns
 // it on, another file turns it off. Memory running short while the file is shown (its layers
-// read into the preview, its cut-short notice) puts the choice back as it was, with the
-// models; the next open of the file changes it again.
+// read into the preview, its print information once the choice has changed) puts the choice
+// back as it was, with the models; the next open of the file changes it again.
 TEST_F(CommandShortageRows, GcodePreviewShortagePutsTheReplicationChoiceBack) {
     {
         const QString path = apptest::writeCubeStl(folders.root(), 20.0);
@@ -211,20 +202,18 @@ TEST_F(CommandShortageRows, GcodePreviewShortagePutsTheReplicationChoiceBack) {
     const QString cutFile = QDir(folders.root()).filePath("cut.gcode");
     ASSERT_TRUE(testsupport::writeAll(replicationFile, replication));
     ASSERT_TRUE(testsupport::writeAll(cutFile, whole.left(lastLayer + 200)));
-    const QString cutNotice = Qt::convertFromPlainText(
-        window->tr("MainMsg_OpenGcode_Incomplete").arg("cut.gcode"), Qt::WhiteSpaceNormal);
 
     struct Row {
         const char* name;
         bool replicationBefore;
         QString path;
-        const char* point;  // null: short where the cut-short notice is shown
+        const char* point;
         int pass;
     };
     const Row rows[] = {
         {"replication file, short while its layers are read", false, replicationFile,
          "preview layer", 2},
-        {"plain file cut short, short while its notice is shown", true, cutFile, nullptr, 0},
+        {"plain file cut short, short once it is shown", true, cutFile, "preview shown", 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -232,9 +221,8 @@ TEST_F(CommandShortageRows, GcodePreviewShortagePutsTheReplicationChoiceBack) {
         window->setReplicationPrint(row.replicationBefore);
         ASSERT_EQ(window->ui.actionReplication_Print->isChecked(), row.replicationBefore);
         const int modelsBefore = window->m_Scene.count();
-        EXPECT_TRUE(runShort(row.point, row.pass, cutNotice, [&] {
-            window->openGcodeForPreview(row.path);
-        })) << "the shortage left the command";
+        EXPECT_TRUE(runShort(row.point, row.pass, [&] { window->openGcodeForPreview(row.path); }))
+            << "the shortage left the command";
         EXPECT_EQ(messages, QStringList{window->tr("MainMsg_CommandOutOfMemory")}) << printed;
         EXPECT_EQ(window->m_Scene.count(), modelsBefore);
         EXPECT_TRUE(window->loadedGcodePath().isEmpty());

@@ -811,7 +811,7 @@ TEST_F(ParallelLoadTest, BinaryStlLoadsWhereTheTeamIsSmallerThanTheShares) {
         const auto load = std::make_shared<Load>();
         const int savedLevels = omp_get_max_active_levels();
         ::testing::internal::CaptureStdout();
-        std::thread([load, team = row.team, path] {
+        std::thread loader([load, team = row.team, path] {
             const ThreadCount count(kShares);
             // Pinned: nested regions get one thread; no region gets more than one.
             omp_set_max_active_levels(team == Team::InsideARegion ? 1 : 0);
@@ -836,11 +836,18 @@ TEST_F(ParallelLoadTest, BinaryStlLoadsWhereTheTeamIsSmallerThanTheShares) {
             const std::lock_guard<std::mutex> lock(load->mutex);
             load->ended = true;
             load->changed.notify_all();
-        }).detach();
+        });
         bool ended = false;
         {
             std::unique_lock<std::mutex> lock(load->mutex);
             ended = load->changed.wait_for(lock, kLoadBound, [&] { return load->ended; });
+        }
+        // A load that ended is joined; one that waits for ever cannot be, and is left to the
+        // end of the test program with the row failed.
+        if (ended) {
+            loader.join();
+        } else {
+            loader.detach();
         }
         ::testing::internal::GetCapturedStdout();
         omp_set_max_active_levels(savedLevels);
