@@ -1,32 +1,60 @@
-// Model edit checks on one model file: the overlap check of two copies 3 mm apart and of two
-// overlapping copies, and lay flat (hull, ranking and the turn) of the model. Then the overlap
-// check of a two-part model whose parts share a 150 x 150 mm face, once as the slice command
-// asks it (the whole model) and once with the parts as models of their own.
+// Model edits on one model file.
 //
-//   edit-bench [model file, default bunny-1m.stl.gz of the sample models folder] [runs, default 5]
+//   edit-bench [FILE] [RUNS]
+//     The overlap check of two copies 3 mm apart and of two overlapping copies, and lay flat
+//     (hull, ranking and the turn) of the model. Then the overlap check of a two-part model whose
+//     parts share a 150 x 150 mm face, once as the slice command asks it (the whole model) and
+//     once with the parts as models of their own. The figures (median and fastest of the runs,
+//     default 5, milliseconds) go to standard error; the checks' own diagnostics to standard
+//     output.
+//   edit-bench split FILE [--runs N]
+//     The main window's split of the model (SplitSelectedObject, what the S key and the view's
+//     menu run).
+//   edit-bench merge FILE [--runs N]
+//     The main window's merge of the model with a copy of it (MergingSelectedObjectes).
+//   edit-bench --help
 //
-// A file ending in .gz is unpacked into a temporary folder first. The figures (median and
-// fastest of the runs, milliseconds) go to standard error; the checks' own diagnostics to
-// standard output.
+// FILE defaults to bunny-1m.stl.gz of the sample models folder; a file ending in .gz is unpacked
+// into a temporary folder first. split and merge need a display (run them under xvfb-run): each
+// run (default 3) starts from a scene of the loaded model (and its copy) placed and drawn in a
+// window of printer model MK320 with settings in a temporary home, and times the command alone.
+// Figures, one "name: value" line each on standard output: edit_ms_median, edit_ms_min,
+// peak_mb_median (the process's peak resident memory during the command; the peak is reset
+// just before it) and peak_above_start_mb_median (that peak less the resident memory at its
+// start), then models_after. What the window prints on the way is left out.
 
+#include <malloc.h>
 #include <zlib.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "app/mainwindow/tavinp.h"
+#include "app/program_entry.h"
+#include "bench/window_bench_support.h"
 #include "engine/volume_container.h"
 #include "model/model_io.h"
+#include "platform/openmp_wait.h"
 #include "scene/lay_flat_hull.h"
 #include "scene/overlap_octree.h"
-#include "platform/openmp_wait.h"
 
 namespace {
 
@@ -103,10 +131,165 @@ void appendBox(zelkVolume& model, double x0, double sx) {
     model.append(box);
 }
 
+const char kUsage[] =
+    "usage: edit-bench [FILE] [RUNS]          overlap checks and lay flat of the model\n"
+    "       edit-bench split FILE [--runs N]  the window's split of the model (needs a display)\n"
+    "       edit-bench merge FILE [--runs N]  the window's merge of the model with a copy of it\n"
+    "                                         (needs a display)\n"
+    "       edit-bench --help\n"
+    "FILE defaults to bunny-1m.stl.gz of the sample models folder; .gz files are unpacked "
+    "first.\n";
+
+// A "kB" line of /proc/self/status, in megabytes; -1 when it cannot be read.
+double statusMegabytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::size_t length = std::strlen(field);
+    while (std::getline(status, line)) {
+        if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':')
+            return std::atof(line.c_str() + length + 1) / 1024.0;
+    }
+    return -1.0;
+}
+
+// Starts the peak resident memory (VmHWM) again from the resident memory now.
+bool resetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+// Waits for the view's next frame to reach the display; false after 60 s without one.
+bool waitForFrame(Viewer* view) {
+    QEventLoop loop;
+    bool swapped = false;
+    QObject::connect(view, &QOpenGLWidget::frameSwapped, &loop, [&]() {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    view->update();
+    loop.exec();
+    return swapped;
+}
+
+// The window's split or merge, timed with its peak memory: see the head of this file.
+int windowEdit(int argc, char** argv) {
+    const bool split = std::strcmp(argv[1], "split") == 0;
+    QString path = QStringLiteral(VELTA_MODELS_DIR "/bunny-1m.stl.gz");
+    int runs = 3;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+            runs = std::atoi(argv[++i]);
+        } else {
+            path = QString::fromLocal8Bit(argv[i]);
+        }
+    }
+    if (runs < 1) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "edit-bench %s needs a display: run it under xvfb-run\n", argv[1]);
+        return 1;
+    }
+    QTemporaryDir home;
+    if (!home.isValid() || !benchsupport::prepareHome(home.path(), QStringLiteral("MK320")))
+        return 1;
+
+    int status = 0;
+    std::vector<double> times;
+    std::vector<double> peaks;
+    std::vector<double> above;
+    int modelsAfter = 0;
+    std::size_t vertices = 0;
+    std::size_t faces = 0;
+    {
+        QApplication app(argc, argv);
+        prepareApplication();
+        tavinP::setApplicationFolderOverride(QStringLiteral(VELTA_APP_BUILD_DIR));
+        benchsupport::QuietOutput quiet;
+        tavinP window(nullptr);
+        if (window.startEnded()) return 1;
+        window.show();
+        Viewer* view = window.ui.viewer;
+        if (!QTest::qWaitForWindowExposed(&window) || !waitForFrame(view)) return 1;
+
+        std::unique_ptr<zelkVolume> original;
+        {
+            QTemporaryDir folder;
+            const QString readable = readablePath(path, folder);
+            ModelIO loader;
+            ModelIO::ModelList list;
+            if (readable.isEmpty() || !loader.LoadModel(readable, list) || list.empty()) {
+                quiet.restore();
+                std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+                return 1;
+            }
+            original = std::move(list.front());
+        }
+        vertices = original->vertices.size();
+        faces = original->faces.size();
+
+        for (int run = 0; run < runs && status == 0; ++run) {
+            window.m_Scene.clear();
+            view->selectVolume(-1);
+            for (int copy = 0; copy < (split ? 1 : 2); ++copy) {
+                window.m_Scene.appendVolume(*original);
+                window.m_Scene.getVolume(copy)->relink();
+                view->placeNewVolume(copy);
+            }
+            view->selectVolume(0);
+            if (!split) view->multiSelection = {0, 1};
+            // The scene as the user sees it before the command: placed and drawn.
+            if (!waitForFrame(view)) status = 1;
+            malloc_trim(0);
+            if (!resetPeakMemory()) status = 1;
+            const double start = statusMegabytes("VmRSS");
+            const benchsupport::Clock::time_point begin = benchsupport::Clock::now();
+            if (split) {
+                window.SplitSelectedObject();
+            } else {
+                window.MergingSelectedObjectes();
+            }
+            times.push_back(benchsupport::secondsSince(begin) * 1000.0);
+            const double peak = statusMegabytes("VmHWM");
+            peaks.push_back(peak);
+            above.push_back(peak - start);
+            modelsAfter = window.m_Scene.count();
+            if (!split && modelsAfter != 1) status = 1;
+        }
+        window.m_Scene.clear();
+        quiet.restore();
+    }
+    if (status != 0) {
+        std::fprintf(stderr, "the %s did not run\n", argv[1]);
+        return status;
+    }
+    std::printf("mode: %s\n", argv[1]);
+    std::printf("file: %s\n", qPrintable(path));
+    std::printf("vertices: %zu\n", vertices);
+    std::printf("faces: %zu\n", faces);
+    std::printf("runs: %d\n", runs);
+    std::printf("edit_ms_median: %.1f\n", benchsupport::median(times));
+    std::printf("edit_ms_min: %.1f\n", *std::min_element(times.begin(), times.end()));
+    std::printf("peak_mb_median: %.1f\n", benchsupport::median(peaks));
+    std::printf("peak_above_start_mb_median: %.1f\n", benchsupport::median(above));
+    std::printf("models_after: %d\n", modelsAfter);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     platform::ensurePassiveOpenMpWait(argv);
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc > 1 && (std::strcmp(argv[1], "split") == 0 || std::strcmp(argv[1], "merge") == 0))
+        return windowEdit(argc, argv);
     QCoreApplication app(argc, argv);
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                   : QStringLiteral(VELTA_MODELS_DIR "/bunny-1m.stl.gz");

@@ -134,6 +134,9 @@ void splitVolumesBeforeSlicing(VolumeContainer& scene, SplitGroups& groups) {
     SplitGroups made;
     made.starts.reserve(models.size());
     made.sizes.reserve(models.size());
+    // The join builds its list here: one slot per group, and room for every model of the split
+    // scene should the records not match it when it is joined.
+    made.wholeModels.reserve(models.size() + total);
     made.wholeModels.resize(models.size());
     std::vector<std::unique_ptr<zelkVolume>> after;
     after.reserve(total);
@@ -160,40 +163,44 @@ void splitVolumesBeforeSlicing(VolumeContainer& scene, SplitGroups& groups) {
 
 void mergeVolumesAfterSlicing(VolumeContainer& scene, SplitGroups& groups) {
     const Clock::time_point start = Clock::now();
-    // The groups cover the split scene from its front; models behind them (none after a split
-    // of this scene) are kept at the end. Room for them is made while the scene is whole.
-    const std::size_t groupCount = std::min(groups.starts.size(), groups.sizes.size());
-    groups.wholeModels.resize(std::max(groups.wholeModels.size(), groupCount));
-    int covered = 0;
-    for (std::size_t g = 0; g < groupCount; ++g) {
-        if (groups.starts[g] == covered && groups.sizes[g] >= 1) covered += groups.sizes[g];
-    }
-    covered = std::min(covered, scene.count());
-    groups.wholeModels.reserve(groupCount + static_cast<std::size_t>(scene.count() - covered));
-
     std::vector<std::unique_ptr<zelkVolume>> split;
     scene.swapModels(split);
-    // The joined list is the split's list of whole models, one slot per group.
+    // The joined list is built in the list of whole models, whose room the split made: slot g
+    // holds group g's whole model until the groups before it have taken their slots, which never
+    // lie behind g, so that no whole model is overwritten.
+    const std::size_t groupCount = std::min(groups.starts.size(), groups.sizes.size());
     std::vector<std::unique_ptr<zelkVolume>> joined = std::move(groups.wholeModels);
+    if (joined.size() < groupCount) joined.resize(groupCount);
+    joined.reserve(joined.size() + split.size());
     std::size_t slot = 0;
     int next = 0;
     for (std::size_t g = 0; g < groupCount; ++g) {
         const int first = groups.starts[g];
         const int size = groups.sizes[g];
-        if (first != next || size < 1 || first + size > covered) continue;
-        next += size;
-        const auto f = static_cast<std::size_t>(first);
-        if (joined[g]) {
-            joined[g]->changed = split[f]->changed;
-            if (slot != g) joined[slot] = std::move(joined[g]);
-        } else {
-            joined[slot] = std::move(split[f]);
+        std::unique_ptr<zelkVolume> model = std::move(joined[g]);
+        // A group joins the models that follow the previous group's in the split scene. The
+        // whole model of a record that does not match the scene is kept as it is; so are the
+        // models of the split scene that no group joins (behind the others, below).
+        if (first == next && size >= 1 && first + size <= static_cast<int>(split.size())) {
+            next += size;
+            const auto f = static_cast<std::size_t>(first);
+            if (model) {
+                model->changed = split[f]->changed;
+                for (std::size_t i = f; i < f + static_cast<std::size_t>(size); ++i)
+                    split[i].reset();
+            } else if (size == 1) {
+                model = std::move(split[f]);
+            }
         }
-        ++slot;
+        if (model) joined[slot++] = std::move(model);
+    }
+    // Whole models past the records, then the models of the split scene no group took.
+    for (std::size_t i = groupCount; i < joined.size(); ++i) {
+        if (joined[i]) joined[slot++] = std::move(joined[i]);
     }
     joined.resize(slot);
-    for (std::size_t i = static_cast<std::size_t>(covered); i < split.size(); ++i) {
-        if (split[i]) joined.push_back(std::move(split[i]));
+    for (std::unique_ptr<zelkVolume>& model : split) {
+        if (model) joined.push_back(std::move(model));
     }
     scene.swapModels(joined);
     groups = SplitGroups();

@@ -49,6 +49,7 @@ class QPushButton;
 class QResizeEvent;
 class AddIPAddress;
 class AddMyPrinter;
+class EditRestorePoint;
 class IconDialog;
 class MoveDialog;
 class RotationDialog;
@@ -331,9 +332,11 @@ public:
     // The models a slicing run split into parts, joined again when it ends; and whether the
     // last run's models came within about a millimetre of each other.
     SplitGroups m_SplitGroups;
-    // Set while runModelEdit runs an edit; the models that edit removed, kept until it ended.
+    // Set while runModelEdit runs an edit; the models that edit removed, kept until it ended;
+    // and its restore point, which keeps the mesh arrays that a split or merge replaces.
     bool m_InModelEdit = false;
     std::vector<std::unique_ptr<zelkVolume>> m_RemovedByEdit;
+    EditRestorePoint* m_EditRestorePoint = nullptr;
     bool m_VolumeOverlapCheck = false;
     // What the last G-code file read for the preview said of its job.
     GcodeInformation m_GcodeInformation;
@@ -590,9 +593,11 @@ private:
     // The profiles as an import or a reset found them, for putting back after a shortage.
     class ProfilesBefore;
     // Runs an edit of the models (tavinp_model_edit.cpp); when memory runs short in it, puts
-    // the scene back as it was (changed: the indices of the models whose mesh the edit changes
-    // or removes), says so in the message "MainMsg_EditOutOfMemory" and returns false. An edit
-    // that removes models hands them to m_RemovedByEdit, which keeps them until it has ended.
+    // the scene back as it was (changed: the indices of the models whose mesh the edit changes,
+    // for which the restore point makes room before it begins), says so in the message
+    // "MainMsg_EditOutOfMemory" and returns false. An edit that removes models hands them to
+    // m_RemovedByEdit, which keeps them until it has ended; one that replaces or extends a mesh
+    // hands the old arrays or counts to m_EditRestorePoint first.
     // An edit run inside another one is part of that one: it only runs.
     bool runModelEdit(const QList<int>& changed, const std::function<void()>& edit);
     // Removes the listed models (scene indices, any order) as one edit inside runModelEdit.

@@ -18,39 +18,60 @@ namespace {
 // Far outside every occupancy image: a parked copy neither blocks nor is found.
 const qglviewer::Vec kParking(-1000.0, -1000.0, 0.0);
 
+}  // namespace
+
 // The scene as an edit found it, to put back when memory runs short in the middle of the edit:
-// the models in their order with their placements and range flags, whole copies of the models
-// whose mesh the edit changes or destroys, and the selection. Everything it needs to put the
-// scene back is taken when it is made, so that a shortage then only refuses the edit.
+// the models in their order with their placements and range flags, the selection, and what a
+// split or merge replaced in a model's mesh. A replaced mesh is kept by moving its arrays here,
+// never by copying them, so that an edit needs no more memory than it did without this; the
+// engine's layers are not kept, as the next slicing run makes them anew. Everything else it
+// needs to put the scene back is taken when it is made, so that a shortage then only refuses the
+// edit, and putting back allocates nothing.
 class EditRestorePoint {
 public:
-    // changed: the scene indices of the models whose mesh the edit may change or remove.
+    // changed: the scene indices of the models whose mesh the edit may change; a record for
+    // each is made room for now.
     EditRestorePoint(VolumeContainer& scene, const Viewer& view, const QList<int>& changed)
         : scene_(scene),
           models_(scene.models()),
           selected_(view.selectedIndex),
           multiSelection_(view.multiSelection) {
         placements_.reserve(models_.size());
-        copies_.resize(models_.size());
-        for (std::size_t i = 0; i < models_.size(); ++i) {
-            placements_.push_back(Placement::of(models_[i]->placement));
-            if (changed.contains(static_cast<int>(i)))
-                copies_[i] = std::make_unique<zelkVolume>(*models_[i]);
-        }
+        for (const zelkVolume* model : models_)
+            placements_.push_back(Placement::of(model->placement));
         restored_.reserve(models_.size());
+        meshes_.reserve(static_cast<std::size_t>(changed.size()));
     }
 
-    // The models back in their order: a copied one as copied, the others (in the scene or
-    // among removed, the ones the edit took out) with their placements; models the edit added
-    // are destroyed. The support data and the dirty flag are the scene's as they are.
+    // Before the model's mesh is replaced: its arrays move here, leaving it without a mesh.
+    void keepMesh(zelkVolume& model) {
+        KeptMesh& kept = record(model);
+        kept.whole = true;
+        kept.vertices = std::move(model.vertices);
+        kept.faces = std::move(model.faces);
+        kept.parts = std::move(model.parts);
+        kept.worldVertices = std::move(model.worldVertices);
+        model.vertices.clear();
+        model.faces.clear();
+        model.parts.clear();
+        model.worldVertices.clear();
+    }
+
+    // Before more vertices, faces and parts are appended to the model: their counts now.
+    void keepCounts(zelkVolume& model) { record(model); }
+
+    // The models back in their order, each mesh as it was and each model where it stood (the
+    // ones in the scene and the ones the edit took out into removed); models the edit added are
+    // destroyed. The support data and the dirty flag are the scene's as they are.
     void restore(Viewer& view, std::vector<std::unique_ptr<zelkVolume>>& removed) {
+        // Latest first, so that a model changed twice ends as it was before the first change.
+        for (auto kept = meshes_.rbegin(); kept != meshes_.rend(); ++kept) {
+            if (std::find(models_.begin(), models_.end(), kept->model) != models_.end())
+                kept->putBack();
+        }
         std::vector<std::unique_ptr<zelkVolume>> now;
         scene_.swapModels(now);
         for (std::size_t i = 0; i < models_.size(); ++i) {
-            if (copies_[i]) {
-                restored_.push_back(std::move(copies_[i]));
-                continue;
-            }
             for (auto* list : {&now, &removed}) {
                 for (std::unique_ptr<zelkVolume>& model : *list) {
                     if (model.get() != models_[i]) continue;
@@ -62,16 +83,8 @@ public:
         }
         removed.clear();
         scene_.swapModels(restored_);
-        // Relinking a copy rebuilds its centre and bounds: memory it may not get leaves the
-        // copy as it is, to be relinked by the next edit.
+        meshes_.clear();
         try {
-            for (std::size_t i = 0; i < models_.size(); ++i) {
-                zelkVolume* model = scene_.getVolume(static_cast<int>(i));
-                if (model && model != models_[i]) {
-                    model->relink();
-                    placements_[i].putBack(model->placement);
-                }
-            }
             scene_.updateBounds();
             view.selectVolume(selected_);
             view.multiSelection = multiSelection_;
@@ -80,6 +93,52 @@ public:
     }
 
 private:
+    // One model's mesh before a split replaced it (whole) or a merge appended to it (counts).
+    struct KeptMesh {
+        zelkVolume* model = nullptr;
+        bool whole = false;
+        std::vector<MeshVertex> vertices;
+        std::vector<MeshFace> faces;
+        std::vector<MeshPart> parts;
+        std::vector<Point3d> worldVertices;
+        std::size_t vertexCount = 0;
+        std::size_t faceCount = 0;
+        std::size_t partCount = 0;
+        QVector3D localCentre;
+
+        // Moving the arrays back and cutting appended ones short free memory and take none.
+        void putBack() {
+            if (whole) {
+                model->vertices = std::move(vertices);
+                model->faces = std::move(faces);
+                model->parts = std::move(parts);
+                model->worldVertices = std::move(worldVertices);
+            } else {
+                cut(model->vertices, vertexCount);
+                cut(model->faces, faceCount);
+                cut(model->parts, partCount);
+            }
+            // The split dropped the model's layers with its mesh: the next run slices it anew.
+            // The display buffers are marked stale with the placement.
+            model->placement.localCentre = localCentre;
+        }
+        template <typename T>
+        static void cut(std::vector<T>& list, std::size_t count) {
+            if (list.size() > count)
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(count), list.end());
+        }
+    };
+
+    KeptMesh& record(zelkVolume& model) {
+        KeptMesh& kept = meshes_.emplace_back();
+        kept.model = &model;
+        kept.vertexCount = model.vertices.size();
+        kept.faceCount = model.faces.size();
+        kept.partCount = model.parts.size();
+        kept.localCentre = model.placement.localCentre;
+        return kept;
+    }
+
     // Where a model stands, with what the range check and the bounds made of it and the
     // flags that tell the next run what changed.
     struct Placement {
@@ -124,13 +183,11 @@ private:
     VolumeContainer& scene_;
     std::vector<zelkVolume*> models_;
     std::vector<Placement> placements_;
-    std::vector<std::unique_ptr<zelkVolume>> copies_;
+    std::vector<KeptMesh> meshes_;
     std::vector<std::unique_ptr<zelkVolume>> restored_;
     int selected_;
     QList<int> multiSelection_;
 };
-
-}  // namespace
 
 bool tavinP::runModelEdit(const QList<int>& changed, const std::function<void()>& edit) {
     if (m_InModelEdit) {
@@ -140,7 +197,11 @@ bool tavinP::runModelEdit(const QList<int>& changed, const std::function<void()>
     // Cleared however the edit ends.
     struct Inside {
         bool& flag;
-        ~Inside() { flag = false; }
+        EditRestorePoint*& restorePoint;
+        ~Inside() {
+            flag = false;
+            restorePoint = nullptr;
+        }
     };
     std::unique_ptr<EditRestorePoint> before;
     try {
@@ -148,8 +209,9 @@ bool tavinP::runModelEdit(const QList<int>& changed, const std::function<void()>
         m_RemovedByEdit.clear();
         m_RemovedByEdit.reserve(static_cast<std::size_t>(m_Scene.count()));
         {
-            const Inside inside{m_InModelEdit};
+            const Inside inside{m_InModelEdit, m_EditRestorePoint};
             m_InModelEdit = true;
+            m_EditRestorePoint = before.get();
             edit();
         }
         m_RemovedByEdit.clear();
@@ -178,7 +240,9 @@ void tavinP::DeleteSelectedVolume() { DeleteVolume(ui.viewer->selectedIndex); }
 void tavinP::removeModels(QList<int> indices) {
     std::sort(indices.begin(), indices.end(), std::greater<int>());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    // The room for them was made before the edit began: taking them out takes no memory.
+    // The room for them was made before the edit began (or here, before any is taken out, for
+    // an edit that added models first): taking them out takes no memory.
+    m_RemovedByEdit.reserve(m_RemovedByEdit.size() + static_cast<std::size_t>(indices.size()));
     for (int i : indices) {
         if (std::unique_ptr<zelkVolume> model = m_Scene.takeVolume(i))
             m_RemovedByEdit.push_back(std::move(model));
@@ -241,16 +305,21 @@ void tavinP::mergeModels(const QList<int>& selected) {
     for (int i = 1; i < selected.size(); ++i) {
         const zelkVolume* other = m_Scene.getVolume(selected[i]);
         if (!other || other == target || others.contains(selected[i])) continue;
-        // The appended mesh keeps its own coordinates under the first model's placement.
-        target->append(*other);
         others.append(selected[i]);
     }
-    if (!others.isEmpty()) target->relink();
-    std::sort(others.begin(), others.end(), std::greater<int>());
     int merged = first;
-    for (int i : others) {
-        if (i < first) --merged;
-        m_Scene.removeVolume(i);
+    if (!others.isEmpty()) {
+        // The first model's arrays grow in place: what it had before is its counts now. The
+        // others leave the scene whole, kept until the edit has ended.
+        if (m_EditRestorePoint) m_EditRestorePoint->keepCounts(*target);
+        for (int i : std::as_const(others)) {
+            // The appended mesh keeps its own coordinates under the first model's placement.
+            target->append(*m_Scene.getVolume(i));
+            if (i < first) --merged;
+        }
+        target->relink();
+        removeModels(others);
+        m_Scene.discardSupport();
     }
     view->selectVolume(merged);
     view->OnPlatform();
@@ -304,6 +373,9 @@ void tavinP::splitModel() {
     // The selected model takes the first piece's mesh; its own placement stays.
     zelkVolume& first = pieces.front();
     const QVector3D oldCentre = model->placement.localCentre;
+    // The model's own arrays move to the restore point, not copied: a split needs the memory of
+    // the model and its pieces, no more.
+    if (m_EditRestorePoint) m_EditRestorePoint->keepMesh(*model);
     model->vertices = std::move(first.vertices);
     model->faces = std::move(first.faces);
     model->parts = std::move(first.parts);

@@ -7,6 +7,7 @@
 #include <QVector3D>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/volume_container.h"
@@ -289,4 +290,76 @@ TEST(ModelEdit, MergeThenSplitGivesTheObjectsOfASampleFileBackWhole) {
         cases.back().pieceFaces.push_back(model->faces.size());
     }
     expectMergeThenSplitGivesEveryModelBack(cases);
+}
+
+// Records that no longer match the split scene (a model of it gone, one more, records shifted
+// or longer than the scene) join what they can, and never lose a model: every whole model the
+// split set aside is in the scene again, as it was, and so is every model of the split scene
+// that no group took.
+TEST(ModelEdit, JoinKeepsEveryWholeModelWhenTheRecordsDoNotMatch) {
+    struct Row {
+        const char* name;
+        std::function<void(VolumeContainer&, SplitGroups&)> change;  // after the split
+        int count;                                                   // models after the join
+    };
+    const auto box = [](double x0) {
+        zelkVolume model;
+        meshfixtures::fillBox(model, x0, 0, 0, 4, 4, 4, QStringLiteral("added"));
+        return model;
+    };
+    const Row rows[] = {
+        // The second model's last part is gone: its record runs past the scene. Both whole
+        // models, and the second one's first part, which no group took.
+        {"a part gone at the end",
+         [](VolumeContainer& scene, SplitGroups&) { scene.removeVolume(scene.count() - 1); }, 4},
+        // A model behind the split scene that no record names.
+        {"a model added behind",
+         [&box](VolumeContainer& scene, SplitGroups&) { scene.appendVolume(box(90)); }, 4},
+        // The records start one model late: no group matches, every part stays beside the
+        // whole models.
+        {"records shifted",
+         [](VolumeContainer&, SplitGroups& groups) {
+             for (int& first : groups.starts) ++first;
+         },
+         2 + 5},
+        // A record of a model the scene never had, past the others.
+        {"one record more",
+         [](VolumeContainer&, SplitGroups& groups) {
+             groups.starts.push_back(5);
+             groups.sizes.push_back(1);
+         },
+         3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        VolumeContainer scene;
+        scene.appendVolume(twoPartModel());
+        zelkVolume box1;
+        meshfixtures::fillBox(box1, 40, 0, 0, 6, 6, 6, QStringLiteral("single"));
+        scene.appendVolume(box1);
+        scene.appendVolume(twoPartModel());
+        std::vector<const zelkVolume*> whole;
+        std::vector<std::size_t> faces;
+        for (int i = 0; i < scene.count(); ++i) {
+            scene.getVolume(i)->relink();
+            whole.push_back(scene.getVolume(i));
+            faces.push_back(scene.getVolume(i)->faces.size());
+        }
+        SplitGroups groups;
+        testing::internal::CaptureStdout();
+        splitVolumesBeforeSlicing(scene, groups);
+        ASSERT_EQ(scene.count(), 5);
+        row.change(scene, groups);
+        mergeVolumesAfterSlicing(scene, groups);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(scene.count(), row.count);
+        const std::vector<const zelkVolume*> after = std::as_const(scene).models();
+        for (std::size_t m = 0; m < whole.size(); ++m) {
+            const auto found = std::find(after.begin(), after.end(), whole[m]);
+            ASSERT_NE(found, after.end()) << "model " << m << " lost";
+            EXPECT_EQ((*found)->faces.size(), faces[m]) << "model " << m;
+        }
+        EXPECT_TRUE(groups.starts.empty());
+        EXPECT_TRUE(groups.wholeModels.empty());
+    }
 }
