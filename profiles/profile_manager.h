@@ -97,6 +97,17 @@ public:
     static void gatherSharedSettings(const std::vector<SliceProfile>& profiles,
                                      SliceProfileForCommon& common,
                                      const QVector<int>& usedCartridges);
+    // Takes the records of a settings dialog (edited, editedCommon) over as the window's
+    // (profiles, common). A value the user set there, which differs from the window's, is the
+    // user's own whatever it is (SliceProfile::keepSetValuesAsOwn), in the dialog's records as
+    // in the window's; a common value that differs from the window's common one is so in every
+    // cartridge, since the common values are gathered from the cartridges' again. A value as
+    // the window had it keeps its stand-in mark. Cartridge lists of different lengths leave
+    // the window's cartridges as they are.
+    static void takeOverSettings(std::vector<SliceProfile>& edited,
+                                 const SliceProfileForCommon& editedCommon,
+                                 std::vector<SliceProfile>& profiles,
+                                 SliceProfileForCommon& common);
     // The used cartridge whose material ranks highest (the first of equal ranks); cartridge 0
     // when none ranks above 0.
     static int wipeTowerCartridge(const std::vector<SliceProfile>& profiles,

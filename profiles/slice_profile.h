@@ -91,6 +91,12 @@ public:
     bool holdsStandIn(const QString& key) const;
     // The file keys, in written order, of the settings that still hold a stand-in.
     QStringList standInsHeld() const;
+    // Takes the values set in this record since it was `before` (the settings dialogs' values
+    // as OK or Apply takes them over, against the record they were shown from) as the user's
+    // own: the stand-in mark of every setting whose value differs from before's is dropped,
+    // so that the value stays the user's whatever it is set to later, the stand-in's text
+    // included. A setting whose value is as it was keeps its mark.
+    void keepSetValuesAsOwn(const SliceProfile& before);
     // Brings every setting that a profile file stores with limits within the limits of the
     // record `limits` (the program's own: the shipped profile of the material) and takes those
     // limits, whatever limits the file read into this record carried: a shared file cannot

@@ -406,6 +406,16 @@ QStringList SliceProfile::standInsHeld() const {
     return held;
 }
 
+void SliceProfile::keepSetValuesAsOwn(const SliceProfile& before) {
+    for (auto standIn = standIns.begin(); standIn != standIns.end();) {
+        if (settingText(standIn.key()) != before.settingText(standIn.key())) {
+            standIn = standIns.erase(standIn);
+        } else {
+            ++standIn;
+        }
+    }
+}
+
 void SliceProfile::markStandIns(const QStringList& keys) {
     for (const QString& key : keys) {
         if (key != QLatin1String("profile_version")) standIns.insert(key, settingText(key));

@@ -421,10 +421,10 @@ void ProfileSettingMultiDlg::SaveSettingValue() {
     widget->storeCommonUIValue();
     widget_common->storeCartridgeUIValue();
 
-    *mainCommonProfile = commonProfile;
-    if (mainProfileList->size() == profileList.size()) {
-        for (size_t i = 0; i < profileList.size(); ++i) (*mainProfileList)[i] = profileList[i];
-    }
+    // What the user set since the window's records were shown here is the user's own, a value
+    // equal to a stand-in included.
+    ProfileManager::takeOverSettings(profileList, commonProfile, *mainProfileList,
+                                     *mainCommonProfile);
     ProfileManager(mainProfileList, mainCommonProfile, &mainWindow->hostEngineSettings())
         .applyToConfigs();
     mainWindow->refreshAfterProfileChange(enabledApplyButton);
@@ -528,7 +528,12 @@ void ProfileSettingMultiDlg::resetOriginalValue(SliceProfile* sliceProfile,
 void ProfileSettingMultiDlg::resetUIValue(SliceProfile* sliceProfile,
                                           SliceProfileForCommon* sliceProfileCommon) {
     const size_t i = static_cast<size_t>(currentCartridge);
-    if (i < mainProfileList->size()) (*mainProfileList)[i] = *sliceProfile;
+    if (i < mainProfileList->size()) {
+        // The editor wrote the user's values into the working record: those set since the
+        // window's record was shown are the user's own, as on OK.
+        sliceProfile->keepSetValuesAsOwn((*mainProfileList)[i]);
+        (*mainProfileList)[i] = *sliceProfile;
+    }
     const SliceProfile& working = profileList[i];
     widget_common->setAdhesionType(working.platform_adhesion.value);
     widget_common->setSupportPlacement(working.support_placement.value);

@@ -2,9 +2,10 @@
 // is a folder, not a file, lets the window start with the built-in values, names the file and
 // what is in its place, refuses every slicing run and Save G-code without a question, and leaves
 // the other model choosable; so does an empty slicing profile, whose built-in values are not
-// kept as the recent ones (nor the common one) while a cartridge on a whole file is; several
-// damaged files at start come as one notice naming each; OK in the printer settings takes a
-// mended file over, whichever of the model's files it is. A saved model whose machine
+// kept as the recent ones (nor the common one) while a cartridge on a whole file is, unlike a
+// value the user types, even one equal to a built-in value; several damaged files at start
+// come as one notice naming each; OK in the printer settings takes a mended file over,
+// whichever of the model's files it is. A saved model whose machine
 // description is gone takes the first start's way, naming the file: the one model left is taken,
 // or the chooser offers the models that can be used.
 
@@ -558,6 +559,68 @@ TEST_F(DamagedPrinterFilesTest, ACutSlicingProfileLeavesNoBuiltInValueAsTheUsers
     // Every line is written again.
     EXPECT_EQ(second.value(recentProfileFileName(1)).count('\n'),
               SliceProfile().fileText().count('\n'));
+}
+
+// MK320's shipped PLA values cut as above. In the first start the user types the first
+// cartridge's fan speed and the brim's line count away from their built-in values and presses
+// OK, then types the built-in values back and presses OK again: what the user typed is the
+// user's own, whatever it is. The quit keeps both in the recent files; the file mended, the
+// second start tells nothing and keeps them where the shipped file has others (fan 100 %,
+// brim 10), while the second cartridge's fan speed, which the user never touched, takes the
+// shipped value.
+TEST_F(DamagedPrinterFilesTest, AValueTypedBackToTheBuiltInOneStaysTheUsersOwn) {
+    const QString values = shippedFile("MK320", "profile_setting_value_PLA.ini");
+    const QByteArray whole = testsupport::readAll(values);
+    const QList<QByteArray> lines = whole.split('\n');
+    ASSERT_TRUE(testsupport::writeAll(values, lines.mid(0, lines.size() / 2).join('\n') + '\n'));
+
+    openAndWaitForNotice("MK320", QStringLiteral("typed_back_first_start.png"));
+    ASSERT_EQ(notices().size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(window->m_SliceProfiles.size(), 2u);
+    ASSERT_DOUBLE_EQ(window->m_SliceProfiles[0].fan_speed_regular.value, 50);
+    ASSERT_EQ(window->m_CommonProfile.brim_line_count.value, 20);
+    const struct {
+        const char* field;
+        const char* away;
+        const char* back;
+    } typed[] = {
+        {"doubleSpinBox_fan_speed_regular", "80", "50"},
+        {"spinBox_brim_line_count", "15", "20"},
+    };
+    for (const auto& row : typed) {
+        SCOPED_TRACE(row.field);
+        for (const char* text : {row.away, row.back})
+            ASSERT_NO_FATAL_FAILURE(typeIntoCartridgePage(0, row.field, QString::fromLatin1(text)));
+    }
+    ASSERT_DOUBLE_EQ(window->m_SliceProfiles[0].fan_speed_regular.value, 50);
+    ASSERT_EQ(window->m_CommonProfile.brim_line_count.value, 20);
+    window->close();
+    window.reset();
+
+    const QMap<QString, QByteArray> first = recentFiles();
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(valuesOf(first.value(recentProfileFileName(1)), "fan_speed_regular"),
+              QStringList{"50"});
+    EXPECT_EQ(valuesOf(first.value(recentProfileFileName(2)), "fan_speed_regular"), QStringList());
+    EXPECT_EQ(valuesOf(first.value(recentCommonProfileFileName), "brim_line_count"),
+              QStringList{"20"});
+
+    ASSERT_TRUE(testsupport::writeAll(values, whole));
+    messages.clear();
+    open("MK320", "advanced");
+    runStartedZeroTimers();
+    EXPECT_TRUE(notices().isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(window->m_SliceProfiles[0].fan_speed_regular.value, 50);
+    EXPECT_DOUBLE_EQ(window->m_SliceProfiles[1].fan_speed_regular.value, 100);
+    EXPECT_EQ(window->m_CommonProfile.brim_line_count.value, 20);
+    window->close();
+    window.reset();
+
+    const QMap<QString, QByteArray> second = recentFiles();
+    EXPECT_EQ(valuesOf(second.value(recentProfileFileName(1)), "fan_speed_regular"),
+              QStringList{"50"});
+    EXPECT_EQ(valuesOf(second.value(recentCommonProfileFileName), "brim_line_count"),
+              QStringList{"20"});
 }
 
 // A damaged file of the current model, then mended: OK in the printer settings takes nothing over
