@@ -468,15 +468,16 @@ TEST(TakeOverSettings, WhatTheUserSetIsTheirOwnWhateverItsValue) {
         editedCommon.brim_line_count.value = brim;
         ProfileManager::takeOverSettings(edited, editedCommon, window, common);
     }
+    // The keys still held, in alphabetical order.
     const auto held = [](const SliceProfile& profile) {
         QStringList keys = profile.standInsHeld();
         keys.sort();
-        return keys;
+        return keys.join(QLatin1Char(' ')).toStdString();
     };
     EXPECT_EQ(window[0].fan_speed_regular.value, 50);
     EXPECT_EQ(common.brim_line_count.value, 20);
-    EXPECT_EQ(held(window[0]), QStringList{"infill_speed"});
-    EXPECT_EQ(held(window[1]), (QStringList{"fan_speed_regular", "infill_speed"}));
+    EXPECT_EQ(held(window[0]), "infill_speed");
+    EXPECT_EQ(held(window[1]), "fan_speed_regular infill_speed");
     EXPECT_EQ(held(edited[0]), held(window[0]));
     EXPECT_EQ(held(edited[1]), held(window[1]));
 
