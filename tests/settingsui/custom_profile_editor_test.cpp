@@ -1,6 +1,6 @@
 // The custom profile editor on the real widgets: opening a file rewrites its name, Save
-// Profile and Cancel, OK from the advanced dialog with its two signals, and the failures of
-// loading and saving.
+// Profile and Cancel, OK from the advanced dialog with its two signals and what it makes the
+// user's own, and the failures of loading and saving.
 
 #include "settingsui/dialogs/custom_profile_editor.h"
 
@@ -198,6 +198,33 @@ TEST_F(CustomEditorTest, OkFromTheAdvancedDialogReachesTheHostAtOnce) {
     click("pushButton_cancel");
     EXPECT_DOUBLE_EQ(profiles[0].print_temperature.value, 219);
     EXPECT_EQ(profiles[0].profile_name, QStringLiteral("My PLA"));
+}
+
+// A value standing in for a printer file's (SliceProfile::standIns), set in the editor away
+// from it and then back to it, each time with OK: what the user set is the user's own, whatever
+// it is; a value the user never touched keeps its mark.
+TEST_F(CustomEditorTest, AValueSetBackToItsStandInStaysTheUsersOwn) {
+    makeCustom(QStringLiteral("My PLA"));
+    profiles[0].profile_name = QStringLiteral("My PLA");
+    profiles[0].print_temperature.value = 210;
+    profiles[0].markStandIns({"print_temperature", "fan_speed_regular"});
+    openLoaded();
+    for (const char* typed : {"200", "210"}) {
+        SCOPED_TRACE(typed);
+        click("pushButton_edit");
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* e = qobject_cast<CustomProfileEditor*>(top)) editor = e;
+        }
+        ASSERT_FALSE(editor.isNull());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.data()));
+        typeInEditor("doubleSpinBox_print_temperature", QString::fromLatin1(typed));
+        QTest::mouseClick(editorButton("pushButton_ok"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor.isNull(); }));
+    }
+    EXPECT_DOUBLE_EQ(profiles[0].print_temperature.value, 210);
+    const QStringList held = profiles[0].standInsHeld();
+    EXPECT_EQ(held.join(QLatin1Char(' ')).toStdString(), "fan_speed_regular");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace
