@@ -160,7 +160,8 @@ public:
     // a line read without a value where the shipped file has none), held to the program's
     // limits (ProfileManager). They are nobody's settings: the recent profile leaves out every
     // line that still holds one (holdsStandIn), so that the next start takes the shipped
-    // file's value. load forgets them; a copy of the record keeps them.
+    // file's value. load forgets them; a copy of the record keeps them; a value set in the
+    // settings drops its mark (keepSetValuesAsOwn).
     QMap<QString, QString> standIns;
     QString profile_name;
     RangedDouble layer_height;
