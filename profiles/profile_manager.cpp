@@ -513,7 +513,7 @@ QStringList ProfileManager::exportAllPaths(const QString& path, int count) {
 void ProfileManager::takeOverSettings(std::vector<SliceProfile>& edited,
                                       const SliceProfileForCommon& editedCommon,
                                       std::vector<SliceProfile>& profiles,
-                                      SliceProfileForCommon& common) {
+                                      SliceProfileForCommon& common, const UserSetKeys& setByUser) {
     // Both common records laid over blank profiles, so that their values compare by file key.
     SliceProfile commonNow;
     SliceProfile commonBefore;
@@ -523,10 +523,12 @@ void ProfileManager::takeOverSettings(std::vector<SliceProfile>& edited,
     for (size_t i = 0; i < edited.size(); ++i) {
         SliceProfile& profile = edited[i];
         if (sameCount) profile.keepSetValuesAsOwn(profiles[i]);
+        if (i < setByUser.cartridges.size()) profile.keepAsOwn(setByUser.cartridges[i]);
         for (auto standIn = profile.standIns.begin(); standIn != profile.standIns.end();) {
             const QString& key = standIn.key();
             if (SliceProfileForCommon::writesSetting(key) &&
-                commonNow.settingText(key) != commonBefore.settingText(key)) {
+                (setByUser.common.contains(key) ||
+                 commonNow.settingText(key) != commonBefore.settingText(key))) {
                 standIn = profile.standIns.erase(standIn);
             } else {
                 ++standIn;

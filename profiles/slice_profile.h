@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -97,6 +98,12 @@ public:
     // so that the value stays the user's whatever it is set to later, the stand-in's text
     // included. A setting whose value is as it was keeps its mark.
     void keepSetValuesAsOwn(const SliceProfile& before);
+    // Drops the stand-in marks of the settings with these file keys, which the user set by hand
+    // (a value typed equal to its stand-in included): they are the user's own from now on.
+    void keepAsOwn(const QSet<QString>& keys);
+    // The file keys, in written order, of the settings whose texts (settingText) differ from
+    // other's.
+    QStringList keysDifferingFrom(const SliceProfile& other) const;
     // Brings every setting that a profile file stores with limits within the limits of the
     // record `limits` (the program's own: the shipped profile of the material) and takes those
     // limits, whatever limits the file read into this record carried: a shared file cannot

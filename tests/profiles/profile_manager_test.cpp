@@ -490,6 +490,33 @@ TEST(TakeOverSettings, WhatTheUserSetIsTheirOwnWhateverItsValue) {
     EXPECT_EQ(common.brim_line_count.value, 12);
 }
 
+// Keys the user set by hand in a dialog drop their marks at take-over though their values are
+// the window's: a cartridge's own in that cartridge only, a common one in every cartridge; a
+// key the user did not set keeps its mark, and a cartridge index past the list is no fault.
+TEST(TakeOverSettings, KeysSetByHandAreTheUsersOwnAtEqualValues) {
+    std::vector<SliceProfile> window(2);
+    for (SliceProfile& profile : window) {
+        profile.setDefaults();
+        profile.markStandIns({"fan_speed_regular", "infill_speed", "brim_line_count"});
+    }
+    SliceProfileForCommon common;
+    common.takeFrom(window[0]);
+    std::vector<SliceProfile> edited = window;
+    UserSetKeys setByUser;
+    setByUser.cartridges = {{"fan_speed_regular"}, {}, {"infill_speed"}};
+    setByUser.common = {"brim_line_count"};
+    ProfileManager::takeOverSettings(edited, common, window, common, setByUser);
+    const auto held = [](const SliceProfile& profile) {
+        QStringList keys = profile.standInsHeld();
+        keys.sort();
+        return keys.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(held(window[0]), "infill_speed");
+    EXPECT_EQ(held(window[1]), "fan_speed_regular infill_speed");
+    EXPECT_EQ(held(edited[0]), held(window[0]));
+    EXPECT_EQ(held(edited[1]), held(window[1]));
+}
+
 TEST(StaysInFolder, JudgesPathPartsNotDots) {
     const std::pair<const char*, bool> cases[] = {
         {"PLA.ini", true},      {"a..b.ini", true},    {"ab..ini", true},    {"..ini", true},
