@@ -510,6 +510,35 @@ QStringList ProfileManager::exportAllPaths(const QString& path, int count) {
     return paths;
 }
 
+void ProfileManager::takeOverSettings(std::vector<SliceProfile>& edited,
+                                      const SliceProfileForCommon& editedCommon,
+                                      std::vector<SliceProfile>& profiles,
+                                      SliceProfileForCommon& common, const UserSetKeys& setByUser) {
+    // Both common records laid over blank profiles, so that their values compare by file key.
+    SliceProfile commonNow;
+    SliceProfile commonBefore;
+    editedCommon.applyTo(commonNow);
+    common.applyTo(commonBefore);
+    const bool sameCount = edited.size() == profiles.size();
+    for (size_t i = 0; i < edited.size(); ++i) {
+        SliceProfile& profile = edited[i];
+        if (sameCount) profile.keepSetValuesAsOwn(profiles[i]);
+        if (i < setByUser.cartridges.size()) profile.keepAsOwn(setByUser.cartridges[i]);
+        for (auto standIn = profile.standIns.begin(); standIn != profile.standIns.end();) {
+            const QString& key = standIn.key();
+            if (SliceProfileForCommon::writesSetting(key) &&
+                (setByUser.common.contains(key) ||
+                 commonNow.settingText(key) != commonBefore.settingText(key))) {
+                standIn = profile.standIns.erase(standIn);
+            } else {
+                ++standIn;
+            }
+        }
+    }
+    common = editedCommon;
+    if (sameCount) profiles = edited;
+}
+
 void ProfileManager::rebuildCommonProfile(const std::vector<SliceProfile>& profiles,
                                           SliceProfileForCommon& common, int adhesionType,
                                           int adhesionCartridge, int supportPlacement,

@@ -6,6 +6,7 @@
 // settings. It owns nothing: the main window owns the three records and a manager is made on
 // the stack over them for each action. GUI thread only.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -21,6 +22,13 @@
 // part (no separator of either kind, so no absolute path either), not empty, "." or "..".
 // Every reader of such names and the new-custom-profile dialog use this one rule.
 bool staysInFolder(const QString& name);
+
+// The settings the user changed by hand in a settings dialog, by file key: those of each
+// cartridge's own record (by cartridge index) and the common ones, which every cartridge holds.
+struct UserSetKeys {
+    std::vector<QSet<QString>> cartridges;
+    QSet<QString> common;
+};
 
 class ProfileManager {
 public:
@@ -97,6 +105,18 @@ public:
     static void gatherSharedSettings(const std::vector<SliceProfile>& profiles,
                                      SliceProfileForCommon& common,
                                      const QVector<int>& usedCartridges);
+    // Takes the records of a settings dialog (edited, editedCommon) over as the window's
+    // (profiles, common). A value the user set there, which differs from the window's or whose
+    // file key is in setByUser, is the user's own whatever it is (SliceProfile::keepAsOwn), in
+    // the dialog's records as in the window's: a value typed equal to its stand-in included.
+    // A common value that differs from the window's common one, or that setByUser names, is so
+    // in every cartridge, since the common values are gathered from the cartridges' again.
+    // Any other value keeps its stand-in mark. Cartridge lists of different lengths leave the
+    // window's cartridges as they are.
+    static void takeOverSettings(std::vector<SliceProfile>& edited,
+                                 const SliceProfileForCommon& editedCommon,
+                                 std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+                                 const UserSetKeys& setByUser = UserSetKeys());
     // The used cartridge whose material ranks highest (the first of equal ranks); cartridge 0
     // when none ranks above 0.
     static int wipeTowerCartridge(const std::vector<SliceProfile>& profiles,

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -91,6 +92,18 @@ public:
     bool holdsStandIn(const QString& key) const;
     // The file keys, in written order, of the settings that still hold a stand-in.
     QStringList standInsHeld() const;
+    // Takes the values set in this record since it was `before` (the settings dialogs' values
+    // as OK or Apply takes them over, against the record they were shown from) as the user's
+    // own: the stand-in mark of every setting whose value differs from before's is dropped,
+    // so that the value stays the user's whatever it is set to later, the stand-in's text
+    // included. A setting whose value is as it was keeps its mark.
+    void keepSetValuesAsOwn(const SliceProfile& before);
+    // Drops the stand-in marks of the settings with these file keys, which the user set by hand
+    // (a value typed equal to its stand-in included): they are the user's own from now on.
+    void keepAsOwn(const QSet<QString>& keys);
+    // The file keys, in written order, of the settings whose texts (settingText) differ from
+    // other's.
+    QStringList keysDifferingFrom(const SliceProfile& other) const;
     // Brings every setting that a profile file stores with limits within the limits of the
     // record `limits` (the program's own: the shipped profile of the material) and takes those
     // limits, whatever limits the file read into this record carried: a shared file cannot
@@ -154,7 +167,8 @@ public:
     // a line read without a value where the shipped file has none), held to the program's
     // limits (ProfileManager). They are nobody's settings: the recent profile leaves out every
     // line that still holds one (holdsStandIn), so that the next start takes the shipped
-    // file's value. load forgets them; a copy of the record keeps them.
+    // file's value. load forgets them; a copy of the record keeps them; a value set in the
+    // settings drops its mark (keepSetValuesAsOwn).
     QMap<QString, QString> standIns;
     QString profile_name;
     RangedDouble layer_height;

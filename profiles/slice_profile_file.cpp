@@ -406,6 +406,35 @@ QStringList SliceProfile::standInsHeld() const {
     return held;
 }
 
+void SliceProfile::keepSetValuesAsOwn(const SliceProfile& before) {
+    for (auto standIn = standIns.begin(); standIn != standIns.end();) {
+        if (settingText(standIn.key()) != before.settingText(standIn.key())) {
+            standIn = standIns.erase(standIn);
+        } else {
+            ++standIn;
+        }
+    }
+}
+
+void SliceProfile::keepAsOwn(const QSet<QString>& keys) {
+    for (const QString& key : keys) standIns.remove(key);
+}
+
+QStringList SliceProfile::keysDifferingFrom(const SliceProfile& other) const {
+    // One pass over the lines: the settings dialogs compare whole pages on every edit.
+    const auto text = [](const SliceProfile& profile, const FieldRef<SliceProfile>& ref) {
+        if (ref.doubleMember || ref.intMember) return numberText(profile, ref);
+        if (ref.boolMember)
+            return (profile.*ref.boolMember) ? QStringLiteral("1") : QStringLiteral("0");
+        return profile.*ref.textMember;
+    };
+    QStringList keys;
+    for (const WrittenLine<SliceProfile>& line : kWrittenLines) {
+        if (text(*this, line.ref) != text(other, line.ref)) keys << keyOf(line);
+    }
+    return keys;
+}
+
 void SliceProfile::markStandIns(const QStringList& keys) {
     for (const QString& key : keys) {
         if (key != QLatin1String("profile_version")) standIns.insert(key, settingText(key));

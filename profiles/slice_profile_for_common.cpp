@@ -308,6 +308,19 @@ bool SliceProfileForCommon::writesSetting(const QString& key) {
     return false;
 }
 
+QStringList SliceProfileForCommon::keysDifferingFrom(const SliceProfileForCommon& other) const {
+    // Laid over blank profiles, the values compare by file key as the profile writes them.
+    SliceProfile mine;
+    SliceProfile theirs;
+    applyTo(mine);
+    other.applyTo(theirs);
+    QStringList keys;
+    for (const QString& key : mine.keysDifferingFrom(theirs)) {
+        if (writesSetting(key)) keys << key;
+    }
+    return keys;
+}
+
 bool SliceProfileForCommon::load(const QString& path) {
     readWithoutValue.clear();
     const QByteArray pathText = path.toUtf8();

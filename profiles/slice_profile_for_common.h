@@ -31,6 +31,8 @@ public:
     QByteArray fileText(const QStringList& leftOut = QStringList()) const;
     // Whether the file has a line with this file key.
     static bool writesSetting(const QString& key);
+    // The file keys of the settings this record writes whose texts differ from other's.
+    QStringList keysDifferingFrom(const SliceProfileForCommon& other) const;
     // Reads a common profile file over the current values (no defaults are applied first).
     // False only when the file cannot be opened or read.
     bool load(const QString& path);

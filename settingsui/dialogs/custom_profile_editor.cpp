@@ -14,6 +14,7 @@
 #include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "settingsui/pages/profile_setting_widget.h"
 #include "settingsui/pages/profile_setting_widget_common.h"
+#include "settingsui/pages/user_edit_watch.h"
 #include "ui_profile_setting_widget.h"
 #include "widgets/common_dialog.h"
 
@@ -76,6 +77,10 @@ CustomProfileEditor::CustomProfileEditor(QWidget* parent)
     connect(widget_common, &ProfileSettingWidgetCommon::enableApplyButton, this, enableSave);
     connect(widget, &ProfileSettingWidget::pushButton_reset_clicked_sig, widget_common,
             &ProfileSettingWidgetCommon::pushButton_reset_clicked_sig);
+    userEdits = new UserEditWatch(widget, widget_common, this);
+    // Reset shows the stored profile's values: not the user's own settings.
+    connect(widget, &ProfileSettingWidget::pushButton_reset_clicked_sig, this,
+            [this] { userEdits->pagesFilled(0); });
     connect(pushButton_cancel, &QPushButton::clicked, this, &QDialog::close);
 
     widget->ui->pushButton_edit->hide();
@@ -211,6 +216,7 @@ void CustomProfileEditor::fillPages(SliceProfile* p, SliceProfileForCommon* c, S
     pushButton_saveProfile->setEnabled(false);
     pushButton_ok->setEnabled(true);
     widget->ui->comboBox_profileNameList->setEnabled(false);
+    userEdits->pagesFilled(0);
 }
 
 bool CustomProfileEditor::saveProfile() {
@@ -223,6 +229,12 @@ bool CustomProfileEditor::saveProfile() {
         showMessage(tr("msgErrorFailSaveCustomProfile"));
         return false;
     }
+    // What the user typed, chose or clicked here is the user's own, a value equal to a stand-in
+    // included (the editor's one profile is the watch's cartridge 0).
+    const UserSetKeys& setByUser = userEdits->setByUser();
+    if (!setByUser.cartridges.empty()) profile->keepAsOwn(setByUser.cartridges[0]);
+    profile->keepAsOwn(setByUser.common);
+    userEdits->forget();
     emit edit_finished_sig(profile, commonProfile);
     return true;
 }

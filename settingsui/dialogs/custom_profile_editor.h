@@ -21,6 +21,7 @@
 class ProfileSettingWidget;
 class ProfileSettingWidgetCommon;
 class QPushButton;
+class UserEditWatch;
 
 class CustomProfileEditor : public QDialog {
     Q_OBJECT
@@ -74,4 +75,6 @@ private:
     QPushButton* pushButton_ok = nullptr;
     QPushButton* pushButton_cancel = nullptr;
     QPushButton* pushButton_saveProfile = nullptr;
+    // The settings the user changed by hand since the pages were filled or last saved.
+    UserEditWatch* userEdits = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "settingsui/dialogs/custom_profile_editor.h"
 #include "settingsui/pages/profile_setting_widget.h"
 #include "settingsui/pages/profile_setting_widget_common.h"
+#include "settingsui/pages/user_edit_watch.h"
 #include "settingsui/profile_dialog_host.h"
 #include "ui_profile_setting_widget.h"
 #include "widgets/common_dialog.h"
@@ -63,6 +64,7 @@ ProfileSettingMultiDlg::ProfileSettingMultiDlg(QWidget* parent)
     : QDialog(parent), mainWindow(dynamic_cast<ProfileDialogHost*>(parent)) {
     Q_ASSERT(mainWindow);
     buildForm();
+    userEdits = new UserEditWatch(widget, widget_common, this);
     makeFrameless(this);
     setWindowFlag(Qt::SubWindow);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -90,6 +92,9 @@ ProfileSettingMultiDlg::ProfileSettingMultiDlg(QWidget* parent)
             &ProfileSettingMultiDlg::showCustomProfileEditor);
     connect(widget, &ProfileSettingWidget::pushButton_reset_clicked_sig, widget_common,
             &ProfileSettingWidgetCommon::pushButton_reset_clicked_sig);
+    // Reset shows the stored profile's values: not the user's own settings.
+    connect(widget, &ProfileSettingWidget::pushButton_reset_clicked_sig, this,
+            [this] { userEdits->pagesFilled(currentCartridge); });
 
     entries = ProfileListFile().loadProfileList(true, true);
     widget->setProfileNameList(entries);
@@ -139,6 +144,7 @@ ProfileSettingMultiDlg::ProfileSettingMultiDlg(QWidget* parent)
         box->installEventFilter(this);
     enabledApplyButton = false;
     pushButton_apply->setEnabled(false);
+    userEdits->pagesFilled(currentCartridge);
 }
 
 ProfileSettingMultiDlg::~ProfileSettingMultiDlg() = default;
@@ -357,6 +363,7 @@ void ProfileSettingMultiDlg::listWidget_cartridge_list_currentRowChanged(int row
     widget->setCommonOriginalValue(originalCommonProfile);
     updateCartridgeUIvalue(&profileList, row);
     previousCartridge = row;
+    userEdits->pagesFilled(row);
 }
 
 void ProfileSettingMultiDlg::updateCartridgeUIvalue(std::vector<SliceProfile>* profiles,
@@ -402,6 +409,7 @@ void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged(int id
     widget->setCommonUIValue(commonProfile);
     widget->setOriginalValue(originalProfileList[static_cast<size_t>(currentCartridge)]);
     widget->setCommonOriginalValue(originalCommonProfile);
+    userEdits->pagesFilled(currentCartridge);
 }
 
 void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged_forUI(int idx) {
@@ -421,10 +429,12 @@ void ProfileSettingMultiDlg::SaveSettingValue() {
     widget->storeCommonUIValue();
     widget_common->storeCartridgeUIValue();
 
-    *mainCommonProfile = commonProfile;
-    if (mainProfileList->size() == profileList.size()) {
-        for (size_t i = 0; i < profileList.size(); ++i) (*mainProfileList)[i] = profileList[i];
-    }
+    // What the user set since the window's records were shown here is the user's own, a value
+    // equal to a stand-in included: changed from the window's value, or typed, chosen or
+    // clicked on the pages at any time since.
+    ProfileManager::takeOverSettings(profileList, commonProfile, *mainProfileList,
+                                     *mainCommonProfile, userEdits->setByUser());
+    userEdits->forget();
     ProfileManager(mainProfileList, mainCommonProfile, &mainWindow->hostEngineSettings())
         .applyToConfigs();
     mainWindow->refreshAfterProfileChange(enabledApplyButton);
@@ -528,7 +538,12 @@ void ProfileSettingMultiDlg::resetOriginalValue(SliceProfile* sliceProfile,
 void ProfileSettingMultiDlg::resetUIValue(SliceProfile* sliceProfile,
                                           SliceProfileForCommon* sliceProfileCommon) {
     const size_t i = static_cast<size_t>(currentCartridge);
-    if (i < mainProfileList->size()) (*mainProfileList)[i] = *sliceProfile;
+    if (i < mainProfileList->size()) {
+        // The editor wrote the user's values into the working record: those set since the
+        // window's record was shown are the user's own, as on OK.
+        sliceProfile->keepSetValuesAsOwn((*mainProfileList)[i]);
+        (*mainProfileList)[i] = *sliceProfile;
+    }
     const SliceProfile& working = profileList[i];
     widget_common->setAdhesionType(working.platform_adhesion.value);
     widget_common->setSupportPlacement(working.support_placement.value);
@@ -539,6 +554,7 @@ void ProfileSettingMultiDlg::resetUIValue(SliceProfile* sliceProfile,
     widget_common->updateSharedUIValue();
     widget->setUIValue(*sliceProfile);
     widget->setCommonUIValue(*sliceProfileCommon);
+    userEdits->pagesFilled(currentCartridge);
 }
 
 void ProfileSettingMultiDlg::mousePressEvent(QMouseEvent* event) { drag.press(event); }

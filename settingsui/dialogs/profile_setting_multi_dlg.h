@@ -27,6 +27,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class UserEditWatch;
 
 class ProfileSettingMultiDlg : public QDialog {
     Q_OBJECT
@@ -96,6 +97,8 @@ private:
     SliceProfileForCommon originalCommonProfile;
     int selectedProfileIndex = -1;
     FramelessDrag drag;
+    // The settings the user changed by hand on the pages since the last OK or Apply.
+    UserEditWatch* userEdits = nullptr;
     QVector<ProfileListEntry> entries;
     // The first show centres the dialog and starts on cartridge 1; a later one (the window
     // restored after minimising) keeps where the user put it and the cartridge shown.

@@ -311,8 +311,11 @@ QVector<int> ProfileSettingWidgetCommon::getUsedCartridgeList() const {
 // ---- reading back ----
 
 void ProfileSettingWidgetCommon::storeCommonUIValue() {
-    if (!commonProfile) return;
-    SliceProfileForCommon& common = *commonProfile;
+    if (commonProfile) getCommonUIValue(commonProfile);
+}
+
+void ProfileSettingWidgetCommon::getCommonUIValue(SliceProfileForCommon* into) const {
+    SliceProfileForCommon& common = *into;
     ui->comboBox_support->getUIValue(&common.support_placement);
     ui->comboBox_support_cart_index->getUIValue(&common.support_cartridge_index);
     ui->comboBox_support_type->getUIValue(&common.support_pattern);

@@ -48,6 +48,8 @@ public:
 
     // All 35 widgets into the working common record.
     void storeCommonUIValue();
+    // The same into another record.
+    void getCommonUIValue(SliceProfileForCommon* common) const;
     // The support widgets into the support cartridge's working profile and the adhesion
     // widgets into the adhesion cartridge's.
     void storeCartridgeUIValue();

@@ -2,9 +2,10 @@
 // is a folder, not a file, lets the window start with the built-in values, names the file and
 // what is in its place, refuses every slicing run and Save G-code without a question, and leaves
 // the other model choosable; so does an empty slicing profile, whose built-in values are not
-// kept as the recent ones (nor the common one) while a cartridge on a whole file is; several
-// damaged files at start come as one notice naming each; OK in the printer settings takes a
-// mended file over, whichever of the model's files it is. A saved model whose machine
+// kept as the recent ones (nor the common one) while a cartridge on a whole file is, unlike a
+// value the user types, even one equal to a built-in value; several damaged files at start
+// come as one notice naming each; OK in the printer settings takes a mended file over,
+// whichever of the model's files it is. A saved model whose machine
 // description is gone takes the first start's way, naming the file: the one model left is taken,
 // or the chooser offers the models that can be used.
 
@@ -22,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/dialogs/select_model_dialog.h"
 #include "app/mainwindow/tavinp.h"
@@ -136,6 +139,11 @@ protected:
     // Opens the advanced settings, picks the cartridge in its list, types the value into the
     // field of its page and presses OK.
     void typeIntoCartridgePage(int cartridge, const char* field, const QString& typed) {
+        typeIntoCartridgePage(cartridge, field, QStringList{typed});
+    }
+
+    // The same, typing each text in turn over the box's value before OK.
+    void typeIntoCartridgePage(int cartridge, const char* field, const QStringList& typedInTurn) {
         ui().settingIcon->click();
         auto* dialog = shown<ProfileSettingMultiDlg>();
         ASSERT_NE(dialog, nullptr);
@@ -146,7 +154,7 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           list->visualItemRect(list->item(cartridge)).center());
         ASSERT_EQ(list->currentRow(), cartridge);
-        typeAndLeave(dialog, field, typed);
+        for (const QString& typed : typedInTurn) typeAndLeave(dialog, field, typed);
         press(dialog, "pushButton_ok");
         ASSERT_EQ(shown<ProfileSettingMultiDlg>(), nullptr)
             << messages.join(QLatin1Char('|')).toStdString();
@@ -559,6 +567,96 @@ TEST_F(DamagedPrinterFilesTest, ACutSlicingProfileLeavesNoBuiltInValueAsTheUsers
     EXPECT_EQ(second.value(recentProfileFileName(1)).count('\n'),
               SliceProfile().fileText().count('\n'));
 }
+
+// How the user types a built-in value in the advanced settings: each inner list is one
+// session of the dialog, ended with OK, and names the texts typed in turn over the box's value
+// (select all, type, Tab): away from the built-in value, or the built-in value itself.
+enum class Typed { Away, BuiltIn };
+struct TypingSessions {
+    const char* name;
+    std::vector<std::vector<Typed>> sessions;
+};
+
+void PrintTo(const TypingSessions& row, std::ostream* out) { *out << row.name; }
+
+class TypedBuiltInValue : public DamagedPrinterFilesTest,
+                          public ::testing::WithParamInterface<TypingSessions> {};
+
+// MK320's shipped PLA values cut as above. In the first start the user types the first
+// cartridge's fan speed and the brim's line count in the advanced settings, ending at their
+// built-in values (away and back with OK each time, typed over the shown value in one step, or
+// away and back before one OK): what the user typed is the user's own, whatever it is. The quit
+// keeps both in the recent files; the file mended, the second start tells nothing and keeps
+// them where the shipped file has others (fan 100 %, brim 10), while the second cartridge's fan
+// speed, which the user never touched, takes the shipped value.
+TEST_P(TypedBuiltInValue, StaysTheUsersOwn) {
+    const QString values = shippedFile("MK320", "profile_setting_value_PLA.ini");
+    const QByteArray whole = testsupport::readAll(values);
+    const QList<QByteArray> lines = whole.split('\n');
+    ASSERT_TRUE(testsupport::writeAll(values, lines.mid(0, lines.size() / 2).join('\n') + '\n'));
+
+    openAndWaitForNotice("MK320", QStringLiteral("typed_built_in_%1.png").arg(GetParam().name));
+    ASSERT_EQ(notices().size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(window->m_SliceProfiles.size(), 2u);
+    ASSERT_DOUBLE_EQ(window->m_SliceProfiles[0].fan_speed_regular.value, 50);
+    ASSERT_EQ(window->m_CommonProfile.brim_line_count.value, 20);
+    const struct {
+        const char* field;
+        const char* away;
+        const char* back;
+    } typed[] = {
+        {"doubleSpinBox_fan_speed_regular", "80", "50"},
+        {"spinBox_brim_line_count", "15", "20"},
+    };
+    for (const auto& row : typed) {
+        SCOPED_TRACE(row.field);
+        for (const std::vector<Typed>& session : GetParam().sessions) {
+            QStringList texts;
+            for (Typed text : session)
+                texts << QString::fromLatin1(text == Typed::Away ? row.away : row.back);
+            ASSERT_NO_FATAL_FAILURE(typeIntoCartridgePage(0, row.field, texts));
+        }
+    }
+    ASSERT_DOUBLE_EQ(window->m_SliceProfiles[0].fan_speed_regular.value, 50);
+    ASSERT_EQ(window->m_CommonProfile.brim_line_count.value, 20);
+    window->close();
+    window.reset();
+
+    const QMap<QString, QByteArray> first = recentFiles();
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(valuesOf(first.value(recentProfileFileName(1)), "fan_speed_regular"),
+              QStringList{"50"});
+    EXPECT_EQ(valuesOf(first.value(recentProfileFileName(2)), "fan_speed_regular"), QStringList());
+    EXPECT_EQ(valuesOf(first.value(recentCommonProfileFileName), "brim_line_count"),
+              QStringList{"20"});
+
+    ASSERT_TRUE(testsupport::writeAll(values, whole));
+    messages.clear();
+    open("MK320", "advanced");
+    runStartedZeroTimers();
+    EXPECT_TRUE(notices().isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(window->m_SliceProfiles[0].fan_speed_regular.value, 50);
+    EXPECT_DOUBLE_EQ(window->m_SliceProfiles[1].fan_speed_regular.value, 100);
+    EXPECT_EQ(window->m_CommonProfile.brim_line_count.value, 20);
+    window->close();
+    window.reset();
+
+    const QMap<QString, QByteArray> second = recentFiles();
+    EXPECT_EQ(valuesOf(second.value(recentProfileFileName(1)), "fan_speed_regular"),
+              QStringList{"50"});
+    EXPECT_EQ(valuesOf(second.value(recentCommonProfileFileName), "brim_line_count"),
+              QStringList{"20"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TypedBuiltInValue,
+    ::testing::Values(TypingSessions{"AwayThenBackWithOkEachTime",
+                                     {{Typed::Away}, {Typed::BuiltIn}}},
+                      TypingSessions{"OverTheShownValueInOneStep", {{Typed::BuiltIn}}},
+                      TypingSessions{"AwayAndBackBeforeOneOk", {{Typed::Away, Typed::BuiltIn}}}),
+    [](const ::testing::TestParamInfo<TypingSessions>& info) {
+        return std::string(info.param.name);
+    });
 
 // A damaged file of the current model, then mended: OK in the printer settings takes nothing over
 // while the file is damaged, and once it is mended reads the model anew, so that the refusal

@@ -445,6 +445,78 @@ TEST_F(ProfileManagerTest, EveryFullLoadForgetsADamagedProfileItDoesNotRead) {
     }
 }
 
+// The settings dialogs' records taken over twice: a value set away from its stand-in and then
+// back is the user's own, in the dialog's records as in the window's; a value as the window had
+// it keeps its mark; a common value set back drops its mark in every cartridge. A dialog's list
+// of another length takes over the common record alone.
+TEST(TakeOverSettings, WhatTheUserSetIsTheirOwnWhateverItsValue) {
+    std::vector<SliceProfile> window(2);
+    for (SliceProfile& profile : window) {
+        profile.setDefaults();
+        profile.fan_speed_regular.value = 50;
+        profile.infill_speed.value = 40;
+        profile.brim_line_count.value = 20;
+        profile.markStandIns({"fan_speed_regular", "infill_speed", "brim_line_count"});
+    }
+    SliceProfileForCommon common;
+    common.takeFrom(window[0]);
+    std::vector<SliceProfile> edited = window;
+    SliceProfileForCommon editedCommon = common;
+    for (const auto& [fan, brim] :
+         {std::pair<double, int>{80, 15}, std::pair<double, int>{50, 20}}) {
+        edited[0].fan_speed_regular.value = fan;
+        editedCommon.brim_line_count.value = brim;
+        ProfileManager::takeOverSettings(edited, editedCommon, window, common);
+    }
+    // The keys still held, in alphabetical order.
+    const auto held = [](const SliceProfile& profile) {
+        QStringList keys = profile.standInsHeld();
+        keys.sort();
+        return keys.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(window[0].fan_speed_regular.value, 50);
+    EXPECT_EQ(common.brim_line_count.value, 20);
+    EXPECT_EQ(held(window[0]), "infill_speed");
+    EXPECT_EQ(held(window[1]), "fan_speed_regular infill_speed");
+    EXPECT_EQ(held(edited[0]), held(window[0]));
+    EXPECT_EQ(held(edited[1]), held(window[1]));
+
+    std::vector<SliceProfile> one{window[0]};
+    one[0].fan_speed_regular.value = 70;
+    editedCommon.brim_line_count.value = 12;
+    ProfileManager::takeOverSettings(one, editedCommon, window, common);
+    EXPECT_EQ(window.size(), 2u);
+    EXPECT_EQ(window[0].fan_speed_regular.value, 50);
+    EXPECT_EQ(common.brim_line_count.value, 12);
+}
+
+// Keys the user set by hand in a dialog drop their marks at take-over though their values are
+// the window's: a cartridge's own in that cartridge only, a common one in every cartridge; a
+// key the user did not set keeps its mark, and a cartridge index past the list is no fault.
+TEST(TakeOverSettings, KeysSetByHandAreTheUsersOwnAtEqualValues) {
+    std::vector<SliceProfile> window(2);
+    for (SliceProfile& profile : window) {
+        profile.setDefaults();
+        profile.markStandIns({"fan_speed_regular", "infill_speed", "brim_line_count"});
+    }
+    SliceProfileForCommon common;
+    common.takeFrom(window[0]);
+    std::vector<SliceProfile> edited = window;
+    UserSetKeys setByUser;
+    setByUser.cartridges = {{"fan_speed_regular"}, {}, {"infill_speed"}};
+    setByUser.common = {"brim_line_count"};
+    ProfileManager::takeOverSettings(edited, common, window, common, setByUser);
+    const auto held = [](const SliceProfile& profile) {
+        QStringList keys = profile.standInsHeld();
+        keys.sort();
+        return keys.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(held(window[0]), "infill_speed");
+    EXPECT_EQ(held(window[1]), "fan_speed_regular infill_speed");
+    EXPECT_EQ(held(edited[0]), held(window[0]));
+    EXPECT_EQ(held(edited[1]), held(window[1]));
+}
+
 TEST(StaysInFolder, JudgesPathPartsNotDots) {
     const std::pair<const char*, bool> cases[] = {
         {"PLA.ini", true},      {"a..b.ini", true},    {"ab..ini", true},    {"..ini", true},

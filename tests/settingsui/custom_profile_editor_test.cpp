@@ -1,6 +1,6 @@
 // The custom profile editor on the real widgets: opening a file rewrites its name, Save
-// Profile and Cancel, OK from the advanced dialog with its two signals, and the failures of
-// loading and saving.
+// Profile and Cancel, OK from the advanced dialog with its two signals and what it makes the
+// user's own, and the failures of loading and saving.
 
 #include "settingsui/dialogs/custom_profile_editor.h"
 
@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QScreen>
 #include <QSignalSpy>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "tests/settingsui/profile_dialog_fixture.h"
 
@@ -199,5 +202,54 @@ TEST_F(CustomEditorTest, OkFromTheAdvancedDialogReachesTheHostAtOnce) {
     EXPECT_DOUBLE_EQ(profiles[0].print_temperature.value, 219);
     EXPECT_EQ(profiles[0].profile_name, QStringLiteral("My PLA"));
 }
+
+// How the user types the print temperature in the editor: each inner list is one session of
+// the editor, ended with OK, and holds the texts typed in turn over the box's value.
+struct EditorSessions {
+    const char* name;
+    std::vector<std::vector<const char*>> sessions;
+};
+
+void PrintTo(const EditorSessions& row, std::ostream* out) { *out << row.name; }
+
+class CustomEditorTyping : public CustomEditorTest,
+                           public ::testing::WithParamInterface<EditorSessions> {};
+
+// A value standing in for a printer file's (SliceProfile::standIns), typed in the editor and
+// ending at it (away and back with OK each time, over the shown value in one step, or away and
+// back before one OK): what the user typed is the user's own, whatever it is; a value the user
+// never touched keeps its mark.
+TEST_P(CustomEditorTyping, AValueTypedEqualToItsStandInStaysTheUsersOwn) {
+    makeCustom(QStringLiteral("My PLA"));
+    profiles[0].profile_name = QStringLiteral("My PLA");
+    profiles[0].print_temperature.value = 210;
+    profiles[0].markStandIns({"print_temperature", "fan_speed_regular"});
+    openLoaded();
+    for (const std::vector<const char*>& session : GetParam().sessions) {
+        click("pushButton_edit");
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* e = qobject_cast<CustomProfileEditor*>(top)) editor = e;
+        }
+        ASSERT_FALSE(editor.isNull());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.data()));
+        for (const char* typed : session)
+            typeInEditor("doubleSpinBox_print_temperature", QString::fromLatin1(typed));
+        QTest::mouseClick(editorButton("pushButton_ok"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor.isNull(); }));
+    }
+    EXPECT_DOUBLE_EQ(profiles[0].print_temperature.value, 210);
+    const QStringList held = profiles[0].standInsHeld();
+    EXPECT_EQ(held.join(QLatin1Char(' ')).toStdString(), "fan_speed_regular");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CustomEditorTyping,
+    ::testing::Values(EditorSessions{"AwayThenBackWithOkEachTime", {{"200"}, {"210"}}},
+                      EditorSessions{"OverTheShownValueInOneStep", {{"210"}}},
+                      EditorSessions{"AwayAndBackBeforeOneOk", {{"200", "210"}}}),
+    [](const ::testing::TestParamInfo<EditorSessions>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace

@@ -190,16 +190,21 @@ protected:
     void typeInto(const char* name, const QString& text) {
         auto* box = w<QAbstractSpinBox>(name);
         ASSERT_NE(box, nullptr);
+        focusOnItsTab(box);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    // Shows the tab that holds the widget and gives it the focus.
+    void focusOnItsTab(QWidget* widget) {
         const QList<QTabWidget*> tabWidgets = dialog->findChildren<QTabWidget*>();
-        for (QWidget* page = box->parentWidget(); page; page = page->parentWidget()) {
+        for (QWidget* page = widget->parentWidget(); page; page = page->parentWidget()) {
             for (QTabWidget* tabs : tabWidgets) {
                 if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
             }
         }
         dialog->activateWindow();
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
+        widget->setFocus();
     }
 
     void click(const char* name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }

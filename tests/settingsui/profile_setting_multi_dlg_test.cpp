@@ -1,6 +1,7 @@
 // The advanced profile dialog on the real widgets: the cartridge rows, edits kept per
 // cartridge, Apply, OK and Cancel against the host's records and the profile files, the
-// wipe-tower block, stored profiles picked by name, and a picture of the dialog.
+// wipe-tower block, what the user set by hand at OK, stored profiles picked by name, and a
+// picture of the dialog.
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,59 @@ TEST_F(ProfileDialogTest, EditsStayPerCartridgeUntilApply) {
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull());
+}
+
+// Settings standing in for a printer file's (SliceProfile::standIns) in both cartridges. On the
+// first cartridge's page the user types the fan speed and the layer height (a shared setting)
+// over their shown values, turns a check box off and on again by keys and chooses another fill
+// pattern and back; on the common page the user types the brim's line count over its value;
+// then cartridge 2 is shown and cartridge 1 again, and OK. Every value is as it was, yet what
+// the user set by hand is the user's own: in cartridge 1, and the shared and common ones in
+// both cartridges. What was only shown keeps its mark: the infill speed and the print
+// temperature of both, and cartridge 2's own settings.
+TEST_F(ProfileDialogTest, WhatTheUserSetsByHandIsTheirOwnWhateverItsValue) {
+    loadModel(QStringLiteral("MK320"));
+    ASSERT_EQ(profiles.size(), 2u);
+    for (SliceProfile& profile : profiles) {
+        profile.markStandIns({"fan_speed_regular", "layer_height", "solid_top", "infill_pattern",
+                              "brim_line_count", "infill_speed", "print_temperature"});
+    }
+    const std::vector<SliceProfile> before = profiles;
+    openLoaded();
+
+    typeAndLeave("doubleSpinBox_fan_speed_regular",
+                 QString::number(before[0].fan_speed_regular.value));
+    typeAndLeave("doubleSpinBox_layer_height", QString::number(before[0].layer_height.value));
+    auto* solidTop = w<QCheckBox>("checkBox_solid_top");
+    ASSERT_TRUE(solidTop->isEnabled());
+    focusOnItsTab(solidTop);
+    QTest::keyClick(solidTop, Qt::Key_Space);
+    QTest::keyClick(solidTop, Qt::Key_Space);
+    auto* pattern = w<QComboBox>("comboBox_fill_pattern");
+    ASSERT_GT(pattern->count(), 1);
+    const bool last = pattern->currentIndex() == pattern->count() - 1;
+    focusOnItsTab(pattern);
+    QTest::keyClick(pattern, last ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_NE(pattern->currentIndex(), before[0].infill_pattern.value);
+    QTest::keyClick(pattern, last ? Qt::Key_Down : Qt::Key_Up);
+    typeAndLeave("spinBox_brim_line_count", QString::number(before[0].brim_line_count.value));
+    chooseRow(1);
+    chooseRow(0);
+    click("pushButton_ok");
+
+    const auto held = [](const SliceProfile& profile) {
+        QStringList keys = profile.standInsHeld();
+        keys.sort();
+        return keys.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(held(profiles[0]), "infill_speed print_temperature");
+    EXPECT_EQ(held(profiles[1]),
+              "fan_speed_regular infill_pattern infill_speed print_temperature solid_top");
+    for (size_t i = 0; i < profiles.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(profiles[i].keysDifferingFrom(before[i]), QStringList());
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(ProfileDialogTest, OkWithoutChangesStillWritesBackWithFalse) {
