@@ -166,17 +166,7 @@ bool PrintDirectionOptimizer::modelInScene() const {
 
 void PrintDirectionOptimizer::restoreModel() {
     if (!saved || !saved->holdsModel || !modelInScene()) return;
-    VboVolume& placement = model->placement;
-    placement.frame.setPosition(saved->position);
-    placement.rememberedOrientation = saved->orientation;
-    placement.restoreOrientation();
-    placement.refreshSize();
-    // The flag of the last measured candidate must not stay and block slicing.
-    view->checkVolumeInRange(&placement);
-    placement.moved = saved->moved;
-    placement.rotated = saved->rotated;
-    placement.scaled = saved->scaled;
-    model->changed = saved->changed;
+    restorePlacement();
     for (std::size_t k = 0; k < model->vertices.size() && k < saved->micrometres.size(); ++k) {
         model->vertices[k].ipos = saved->micrometres[k];
     }
@@ -306,6 +296,7 @@ void PrintDirectionOptimizer::restorePlacement() {
     placement.rememberedOrientation = saved->orientation;
     placement.restoreOrientation();
     placement.refreshSize();
+    // The flag of the last measured candidate must not stay and block slicing.
     view->checkVolumeInRange(&placement);
     placement.moved = saved->moved;
     placement.rotated = saved->rotated;
