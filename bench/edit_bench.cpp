@@ -29,11 +29,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -160,20 +158,6 @@ bool resetPeakMemory() {
     return static_cast<bool>(clear);
 }
 
-// Waits for the view's next frame to reach the display; false after 60 s without one.
-bool waitForFrame(Viewer* view) {
-    QEventLoop loop;
-    bool swapped = false;
-    QObject::connect(view, &QOpenGLWidget::frameSwapped, &loop, [&]() {
-        swapped = true;
-        loop.quit();
-    });
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    view->update();
-    loop.exec();
-    return swapped;
-}
-
 // The window's split or merge, timed with its peak memory: see the head of this file.
 int windowEdit(int argc, char** argv) {
     const bool split = std::strcmp(argv[1], "split") == 0;
@@ -214,7 +198,7 @@ int windowEdit(int argc, char** argv) {
         if (window.startEnded()) return 1;
         window.show();
         Viewer* view = window.ui.viewer;
-        if (!QTest::qWaitForWindowExposed(&window) || !waitForFrame(view)) return 1;
+        if (!QTest::qWaitForWindowExposed(&window) || !benchsupport::waitForFrame(view)) return 1;
 
         std::unique_ptr<zelkVolume> original;
         {
@@ -243,7 +227,7 @@ int windowEdit(int argc, char** argv) {
             view->selectVolume(0);
             if (!split) view->multiSelection = {0, 1};
             // The scene as the user sees it before the command: placed and drawn.
-            if (!waitForFrame(view)) status = 1;
+            if (!benchsupport::waitForFrame(view)) status = 1;
             malloc_trim(0);
             if (!resetPeakMemory()) status = 1;
             const double start = statusMegabytes("VmRSS");

@@ -1,13 +1,17 @@
 #pragma once
 
 // What the window benchmarks share: a monotonic clock, a private home for the program's
-// settings and folders, quiet standard output and the median of repeated runs.
+// settings and folders, quiet standard output, the median of repeated runs and the wait for a
+// view's next frame.
 
 #include <unistd.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QOpenGLWidget>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -76,6 +80,20 @@ inline double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Waits for the view's next frame to reach the display; false after 60 s without one.
+inline bool waitForFrame(QOpenGLWidget* view) {
+    QEventLoop loop;
+    bool swapped = false;
+    QObject::connect(view, &QOpenGLWidget::frameSwapped, &loop, [&]() {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    view->update();
+    loop.exec();
+    return swapped;
 }
 
 }  // namespace benchsupport

@@ -13,19 +13,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/mainwindow/tavinp.h"
 #include "app/program_entry.h"
+#include "bench/window_bench_support.h"
 #include "platform/openmp_wait.h"
 
 namespace {
@@ -38,20 +37,6 @@ QString unpacked(const QString& path, const QString& folder) {
     gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), path});
     if (!gzip.waitForFinished(300000) || gzip.exitCode() != 0) return QString();
     return target;
-}
-
-// Waits for the view's next frame to reach the display; false after 60 s without one.
-bool waitForFrame(Viewer* view) {
-    QEventLoop loop;
-    bool swapped = false;
-    QObject::connect(view, &QOpenGLWidget::frameSwapped, &loop, [&]() {
-        swapped = true;
-        loop.quit();
-    });
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    view->update();
-    loop.exec();
-    return swapped;
 }
 
 }  // namespace
@@ -95,7 +80,7 @@ int main(int argc, char** argv) {
     if (window.startEnded()) return 1;
     window.show();
     Viewer* view = window.ui.viewer;
-    if (!QTest::qWaitForWindowExposed(&window) || !waitForFrame(view)) return 1;
+    if (!QTest::qWaitForWindowExposed(&window) || !benchsupport::waitForFrame(view)) return 1;
 
     for (const QString& file : files) {
         const QString path =
@@ -107,19 +92,19 @@ int main(int argc, char** argv) {
         for (int run = 0; run < repeats; ++run) {
             window.m_Scene.clear();
             view->selectVolume(-1);
-            if (!waitForFrame(view)) return 1;
+            if (!benchsupport::waitForFrame(view)) return 1;
             QElapsedTimer clock;
             clock.start();
             window.LoadModelFile(path);
             const double loaded = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-            if (window.m_Scene.count() != 1 || !waitForFrame(view)) {
+            if (window.m_Scene.count() != 1 || !benchsupport::waitForFrame(view)) {
                 std::fprintf(stderr, "%s was not loaded and drawn\n", qPrintable(file));
                 return 1;
             }
             const double drawn = static_cast<double>(clock.nsecsElapsed()) / 1e9;
             // A frame of the same scene again: the drawing alone, without loading or upload.
             clock.restart();
-            if (!waitForFrame(view)) return 1;
+            if (!benchsupport::waitForFrame(view)) return 1;
             const double redrawn = static_cast<double>(clock.nsecsElapsed()) / 1e9;
             std::printf("%s: LoadModelFile %.3f s, drawn %.3f s (next frame %.3f s)\n",
                         qPrintable(QFileInfo(file).fileName()), loaded, drawn, redrawn);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/shortage_point.h"
 #include "base/utilities.h"
 #include "profiles/app_globals.h"
 #include "profiles/machine_profile.h"
@@ -357,6 +358,7 @@ bool ProfileManager::resetProfiles() {
     const QVector<ProfileListEntry> entries = loadProfileList(true, false);
     const int count = std::min(cartridgeCount(), static_cast<int>(profiles->size()));
     for (int i = 0; i < count; ++i) {
+        shortagepoint::reached("profile reset cartridge");
         SliceProfile& profile = (*profiles)[static_cast<size_t>(i)];
         const QString name = profile.profile_name;
         const QString material = profile.filament_material;
@@ -464,6 +466,7 @@ bool ProfileManager::importProfile(const QString& path, int index, AdjustedSetti
         target.filament_material != QLatin1String("PLA"))
         return false;
     target = loaded;
+    shortagepoint::reached("profile import taken");
     readAdjustments += changed;
     if (adjusted) *adjusted = changed;
 

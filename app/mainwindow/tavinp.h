@@ -588,6 +588,11 @@ private:
     void saveGcodeCommand(bool& sliced);
     // Save model's steps after the checks (tavinp_files.cpp); may throw std::bad_alloc.
     void saveModelCommand();
+    // The end of a command that ran short of memory in its own steps, once it has put back
+    // what it changed: "out of memory in <command>!" on standard output, "<command> ended : out
+    // of memory" in the log (either lost when even that memory is missing) and the message
+    // "MainMsg_CommandOutOfMemory" (tavinp_host.cpp).
+    void tellCommandOutOfMemory(const char* command);
     // Profile > Export's steps (tavinp_profiles.cpp); may throw std::bad_alloc.
     void exportProfileCommand(int profileSelectedIndex);
     // The profiles as an import or a reset found them, for putting back after a shortage.

@@ -7,7 +7,6 @@
 #include <new>
 
 #include "app/mainwindow/tavinp.h"
-#include "base/daily_log.h"
 #include "base/shortage_end.h"
 #include "base/shortage_point.h"
 #include "engine/volume_container.h"
@@ -73,15 +72,8 @@ void tavinP::openColoredLayerDialog() {
         if (!dialog->initLayerInfo()) return;
     } catch (const std::bad_alloc&) {
         dialog.reset();
-        std::fputs("out of memory in the colour-by-layer table!\n", stdout);
-        std::fflush(stdout);
-        try {
-            writeLog(QStringLiteral("colour-by-layer table ended : out of memory"));
-        } catch (const std::bad_alloc&) {
-        }
         ui.viewer->update();
-        commonDialog box(this, tr("MainMsg_CommandOutOfMemory"), 2, true, false, false, false,
-                         false, false);
+        tellCommandOutOfMemory("the colour-by-layer table");
         return;
     }
     m_ColoredLayerDlg = dialog.get();

@@ -347,15 +347,7 @@ void tavinP::SaveModelFile() {
     } catch (const std::bad_alloc&) {
         // The file being written has gone with its owner: nothing is reported as saved, and the
         // scene is only read by a save.
-        m_IsSavingModel = false;
-        std::fputs("out of memory in saving models!\n", stdout);
-        std::fflush(stdout);
-        try {
-            writeLog(QStringLiteral("Save_Model ended : out of memory"));
-        } catch (const std::bad_alloc&) {
-        }
-        commonDialog box(this, tr("MainMsg_CommandOutOfMemory"), 2, true, false, false, false,
-                         false, false);
+        tellCommandOutOfMemory("Save_Model");
     }
 }
 

@@ -83,15 +83,8 @@ void tavinP::SaveGCode() {
         // Only this command's own steps get here (the dialogs end the program on a shortage of
         // their own): the copy's temporary file has gone with its owner, nothing was saved, and
         // the target is as it was.
-        std::fputs("out of memory in saving G-code!\n", stdout);
-        std::fflush(stdout);
-        try {
-            writeLog(QStringLiteral("SaveGCode ended : out of memory"));
-        } catch (const std::bad_alloc&) {
-        }
         if (sliced) setNormalViewUI();
-        commonDialog box(this, tr("MainMsg_CommandOutOfMemory"), 2, true, false, false, false,
-                         false, false);
+        tellCommandOutOfMemory("SaveGCode");
     }
 }
 

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFont>
 #include <QProgressDialog>
+#include <cstdio>
+#include <new>
 
 #include "app/mainwindow/tavinp.h"
+#include "base/daily_log.h"
 #include "base/shortage_end.h"
 #include "base/utilities.h"
 #include "widgets/common_dialog.h"
@@ -61,6 +64,17 @@ void tavinP::showMessage(const char* key, const QStringList& arguments) {
     QString text = engineText(key);
     for (const QString& argument : arguments) text = text.arg(argument);
     commonDialog box(this, text, 2, true, false, false, false, false, false);
+}
+
+void tavinP::tellCommandOutOfMemory(const char* command) {
+    std::printf("out of memory in %s!\n", command);
+    std::fflush(stdout);
+    try {
+        writeLog(QLatin1String(command) + QStringLiteral(" ended : out of memory"));
+    } catch (const std::bad_alloc&) {
+    }
+    commonDialog box(this, tr("MainMsg_CommandOutOfMemory"), 2, true, false, false, false, false,
+                     false);
 }
 
 int tavinP::supportCartridgeIndex() const { return m_CommonProfile.support_cartridge_index.value; }

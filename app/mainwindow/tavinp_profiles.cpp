@@ -5,13 +5,11 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstdio>
 #include <new>
 #include <utility>
 #include <vector>
 
 #include "app/mainwindow/tavinp.h"
-#include "base/daily_log.h"
 #include "profiles/profile_manager.h"
 #include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "settingsui/dialogs/custom_profile_list.h"
@@ -38,29 +36,19 @@ bool askYesNo(QWidget* parent, const QString& text) {
     return box.yesClicked;
 }
 
-// The end of a profile command that ran short of memory in its own steps: logged, and the
-// command's message.
-void tellProfileCommandOutOfMemory(QWidget* parent, const char* command) {
-    std::printf("out of memory in %s!\n", command);
-    std::fflush(stdout);
-    try {
-        writeLog(QLatin1String(command) + QStringLiteral(" ended : out of memory"));
-    } catch (const std::bad_alloc&) {
-    }
-    showAlert(parent, tavinP::tr("MainMsg_CommandOutOfMemory"));
-}
-
 }  // namespace
 
 // The profiles as they stood before an import or a reset that may run short of memory
-// half-way: put back by moving, which asks for no memory. Taking them is a copy, made before
-// anything changes (the profiles are a few hundred settings).
+// half-way, with the list of damaged printer-folder files that reading profiles keeps: put back
+// by moving, which asks for no memory. Taking them is a copy, made before anything changes (the
+// profiles are a few hundred settings).
 class tavinP::ProfilesBefore {
 public:
     void take(tavinP& window) {
         profiles_ = window.m_SliceProfiles;
         common_ = window.m_CommonProfile;
         engine_ = window.m_ConfigSettings;
+        damaged_ = currentMachineProfile.damagedProfileFiles;
         taken_ = true;
     }
     // The command has changed the profiles for good.
@@ -70,6 +58,7 @@ public:
         window.m_SliceProfiles.swap(profiles_);
         std::swap(window.m_CommonProfile, common_);
         window.m_ConfigSettings.swap(engine_);
+        currentMachineProfile.damagedProfileFiles.swap(damaged_);
         taken_ = false;
     }
 
@@ -77,6 +66,7 @@ private:
     std::vector<SliceProfile> profiles_;
     SliceProfileForCommon common_;
     std::vector<ConfigSettings> engine_;
+    QStringList damaged_;
     bool taken_ = false;
 };
 
@@ -127,7 +117,7 @@ void tavinP::ExportProfile(int profileSelectedIndex) {
         exportProfileCommand(profileSelectedIndex);
     } catch (const std::bad_alloc&) {
         // The file being written has gone with its owner; the profiles are only read.
-        tellProfileCommandOutOfMemory(this, "Export profile");
+        tellCommandOutOfMemory("Export profile");
     }
 }
 
@@ -184,7 +174,7 @@ void tavinP::ImportProfile(int profileSelectedIndex) {
         // Short before the import was whole: the profiles are put back as they were. Short
         // after it, the imported profiles stand and the next run builds from them.
         before.putBack(*this);
-        tellProfileCommandOutOfMemory(this, "Import profile");
+        tellCommandOutOfMemory("Import profile");
     }
 }
 
@@ -206,7 +196,7 @@ void tavinP::ResetProfile() {
         }
     } catch (const std::bad_alloc&) {
         before.putBack(*this);
-        tellProfileCommandOutOfMemory(this, "Reset profile");
+        tellCommandOutOfMemory("Reset profile");
     }
 }
 

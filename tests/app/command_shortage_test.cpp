@@ -133,19 +133,20 @@ protected:
         shortagepoint::disarmForTesting();
         return !left;
     }
-    // As runShort, for the saving commands: a question is answered Yes (and not recorded),
-    // every other box OK.
-    bool runSaying(const char* point, const std::function<void()>& command) {
+    // As runShort, for the saving and profile commands: their questions are answered Yes (and
+    // not recorded), every other box OK.
+    bool runSaying(const char* point, int pass, const std::function<void()>& command) {
         messages.clear();
         commonDialog::ScopedModalHook hook([this](commonDialog& box) {
-            if (box.messageText() == window->tr("MainMsgW")) {
+            if (box.messageText() == window->tr("MainMsgW") ||
+                box.messageText() == window->tr("MainMsgM")) {
                 box.clickYes();
                 return;
             }
             messages << box.messageText();
             box.clickOk();
         });
-        shortagepoint::armForTesting(point, 1);
+        shortagepoint::armForTesting(point, pass);
         bool left = false;
         ::testing::internal::CaptureStdout();
         try {
@@ -478,7 +479,7 @@ TEST_F(CommandShortage, SavingShortageIsTheCommandsMessageAndNothingIsSaved) {
         // Twice short: the second shortage is told as the first.
         for (int time = 1; time <= 2; ++time) {
             SCOPED_TRACE(time);
-            EXPECT_TRUE(runSaying(row.point, [&] { row.command(*window); }))
+            EXPECT_TRUE(runSaying(row.point, 1, [&] { row.command(*window); }))
                 << "the shortage left the command";
             EXPECT_TRUE(shortagepoint::struckForTesting());
             EXPECT_EQ(messages, QStringList{window->tr("MainMsg_CommandOutOfMemory")}) << printed;
@@ -490,10 +491,63 @@ TEST_F(CommandShortage, SavingShortageIsTheCommandsMessageAndNothingIsSaved) {
         }
         EXPECT_TRUE(window->ui.menuBar->isEnabled());
         // The program goes on: the same command saves.
-        EXPECT_TRUE(runSaying("none", [&] { row.command(*window); }));
+        EXPECT_TRUE(runSaying("none", 1, [&] { row.command(*window); }));
         EXPECT_EQ(messages, QStringList{window->tr(row.savedKey)}) << printed;
         EXPECT_TRUE(QFileInfo(target).isFile());
         EXPECT_GT(QFileInfo(target).size(), 0);
+    }
+}
+
+// Profile > Import and Reset run short once they have begun changing the profiles (the imported
+// file taken into its cartridge; the first cartridge reset): every cartridge, the common values
+// and the list of damaged files are put back as they were, the command says so, and then it
+// works.
+TEST_F(CommandShortage, ProfileImportOrResetShortagePutsTheProfilesBack) {
+    const QString imported = QDir(folders.root()).filePath(QStringLiteral("imported.ini"));
+    SliceProfile exported = window->m_SliceProfiles[0];
+    exported.fan_speed_regular.value = 77;
+    ASSERT_TRUE(exported.save(imported));
+    FileDialogs::ScopedHook dialogs(
+        [&imported](const FileDialogRequest&) { return FileDialogAnswer({imported}); });
+    const auto profiles = [this] {
+        QList<QByteArray> texts;
+        for (const SliceProfile& profile : window->m_SliceProfiles) texts << profile.fileText();
+        texts << window->m_CommonProfile.fileText();
+        for (const QString& file : currentMachineProfile.damagedProfileFiles)
+            texts << file.toUtf8();
+        return texts;
+    };
+    struct Row {
+        const char* name;
+        const char* point;
+        int pass;
+        std::function<void(tavinP&)> command;
+        const char* doneKey;
+        std::function<bool(tavinP&)> done;
+    };
+    const Row rows[] = {
+        {"Import", "profile import taken", 1, [](tavinP& w) { w.ImportProfile(0); }, "MainMsgN",
+         [](tavinP& w) { return w.m_SliceProfiles[0].fan_speed_regular.value == 77; }},
+        {"Reset", "profile reset cartridge", 2, [](tavinP& w) { w.ResetProfile(); }, "MainMsgC",
+         [](tavinP& w) {
+             return w.m_SliceProfiles[0].fan_speed_regular.value != 33 &&
+                    w.m_SliceProfiles[1].fan_speed_regular.value != 33;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Values that neither the file nor the shipped profiles hold.
+        window->m_SliceProfiles[0].fan_speed_regular.value = 33;
+        window->m_SliceProfiles[1].fan_speed_regular.value = 33;
+        const QList<QByteArray> before = profiles();
+        EXPECT_TRUE(runSaying(row.point, row.pass, [&] { row.command(*window); }))
+            << "the shortage left the command";
+        EXPECT_TRUE(shortagepoint::struckForTesting());
+        EXPECT_EQ(messages, QStringList{window->tr("MainMsg_CommandOutOfMemory")}) << printed;
+        EXPECT_TRUE(profiles() == before);
+        EXPECT_TRUE(runSaying("none", 1, [&] { row.command(*window); }));
+        EXPECT_EQ(messages.value(messages.size() - 1), window->tr(row.doneKey)) << printed;
+        EXPECT_TRUE(row.done(*window));
     }
 }
 
