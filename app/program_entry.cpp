@@ -28,6 +28,7 @@ void prepareApplication() {
     platform::forceCNumericLocale();
     initWidgetResources();
     installWidgetStyle();
+    resolveStandardIcons();
 }
 
 QString openGLVersionText() {

@@ -24,7 +24,8 @@ int programEntry(int argc, char** argv);
 void quitOnSignal(tavinP* window, int signalNumber);
 
 // What follows the application object's creation: the settings store's names, the "C"
-// numeric conventions, the interface images and the program's style.
+// numeric conventions, the interface images, the program's style and its standard icons
+// (looked up once, while memory is plentiful).
 void prepareApplication();
 
 // Shows the window, then warns when the OpenGL of the 3D view is version 1.

@@ -37,3 +37,11 @@ void installWidgetStyle() {
     QApplication::setStyle(
         new WidgetStyle(QStyleFactory::create(QApplication::style()->objectName())));
 }
+
+void resolveStandardIcons() {
+    QStyle* style = QApplication::style();
+    // isNull() makes the icon engine look the name up; the icon itself stays in Qt's cache.
+    for (int pixmap = QStyle::SP_TitleBarMenuButton; pixmap <= QStyle::SP_RestoreDefaultsButton;
+         ++pixmap)
+        (void)style->standardIcon(static_cast<QStyle::StandardPixmap>(pixmap)).isNull();
+}

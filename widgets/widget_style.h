@@ -21,3 +21,10 @@ public:
 // Makes the application's style a WidgetStyle over the style it has (the platform's, or the one
 // chosen with -style). Call after the application object exists; later calls do nothing.
 void installWidgetStyle();
+
+// Looks up, once, every standard icon of the application's style in the desktop's icon theme,
+// so that a dialog opened later takes its icons from the toolkit's icon cache. Qt reads the
+// theme's index and directories on first use and writes through a null pointer where memory
+// runs short meanwhile: a file dialog opened first when memory is short would end the program
+// by a signal. Call after installWidgetStyle(); a change of icon theme makes Qt look again.
+void resolveStandardIcons();
