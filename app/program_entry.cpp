@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSurfaceFormat>
+#include <QTimer>
 
 #include "app/mainwindow/tavinp.h"
 #include "app/quit_signals.h"
@@ -28,7 +29,6 @@ void prepareApplication() {
     platform::forceCNumericLocale();
     initWidgetResources();
     installWidgetStyle();
-    resolveStandardIcons();
 }
 
 QString openGLVersionText() {
@@ -63,7 +63,33 @@ void loadCommandLineModel(tavinP& window, const QStringList& arguments) {
     if (arguments.size() >= 2) window.loadModelFiles(arguments.mid(1));
 }
 
+namespace {
+
+// Once the window has painted its first frame, looks up the style's standard icons for the
+// dialogs to come (see resolveStandardIcons), so that the lookup does not delay that frame.
+class StandardIconsAfterFirstPaint : public QObject {
+public:
+    explicit StandardIconsAfterFirstPaint(QObject* parent) : QObject(parent) {
+        setObjectName(QStringLiteral("standardIconLookUp"));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                resolveStandardIcons();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void showMainWindow(tavinP& window) {
+    window.installEventFilter(new StandardIconsAfterFirstPaint(&window));
     window.show();
     if (isOldOpenGLVersion(openGLVersionText())) showOldOpenGLWarning(&window);
 }

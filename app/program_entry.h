@@ -24,11 +24,11 @@ int programEntry(int argc, char** argv);
 void quitOnSignal(tavinP* window, int signalNumber);
 
 // What follows the application object's creation: the settings store's names, the "C"
-// numeric conventions, the interface images, the program's style and its standard icons
-// (looked up once, while memory is plentiful).
+// numeric conventions, the interface images and the program's style.
 void prepareApplication();
 
-// Shows the window, then warns when the OpenGL of the 3D view is version 1.
+// Shows the window, then warns when the OpenGL of the 3D view is version 1. Once the window has
+// painted its first frame, the style's standard icons are looked up (resolveStandardIcons).
 void showMainWindow(tavinP& window);
 
 // The GL_VERSION text of a short-lived context of the 3D view's surface format; empty when no

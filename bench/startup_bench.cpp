@@ -72,8 +72,11 @@ int runChild(int argc, char** argv) {
     if (window.startEnded()) return 1;
     const qint64 windowAt = monotonicNs();
     FirstFrame frame;
-    window.installEventFilter(&frame);
     showMainWindow(window);
+    // Installed after the window's own filters, so it sees the first paint before them and its
+    // time is taken before the work they put after that frame. Showing paints nothing until
+    // the event loop runs.
+    window.installEventFilter(&frame);
     QTimer::singleShot(30000, &app, &QApplication::quit);
     app.exec();
     if (!frame.at) return 1;

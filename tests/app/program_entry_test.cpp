@@ -1,4 +1,5 @@
-// The entry's OpenGL version check and warning box, and its answer to a quit signal.
+// The entry's OpenGL version check and warning box, the look-up of the standard icons after the
+// window's first frame, and its answer to a quit signal.
 
 #include "app/program_entry.h"
 
@@ -11,10 +12,14 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStyle>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
+#include "app/mainwindow/tavinp.h"
 #include "tests/app/app_test_support.h"
+#include "tests/common/icon_theme_folder.h"
 #include "tests/common/test_support.h"
 
 namespace {
@@ -67,6 +72,27 @@ TEST(ProgramEntryTest, WarningNamesTheProgramAndHasOneOkButton) {
     EXPECT_TRUE(text.contains("VELTA Vudodad")) << text.toStdString();
     EXPECT_FALSE(text.contains("%1"));
     EXPECT_EQ(buttons, 1);
+}
+
+// Once the window has drawn its first frame, the standard icons are looked up: a dialog opened
+// later, when memory may be short, takes them from Qt's cache instead of the theme's files.
+TEST(ProgramEntryTest, TheStandardIconsAreLookedUpOnceTheWindowHasDrawn) {
+    apptest::AppFolders folders;
+    ASSERT_TRUE(folders.isValid());
+    ASSERT_TRUE(folders.addModel("MK320"));
+    tavinP::writeSetting("model", "MK320");
+    testsupport::IconThemeFolder theme({QStringLiteral("document-save"), QStringLiteral("folder")});
+    ASSERT_TRUE(theme.isValid());
+    tavinP window;
+    ASSERT_FALSE(window.startEnded());
+    showMainWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The look-up's helper goes once it has run.
+    QTRY_VERIFY(!window.findChild<QObject*>(QStringLiteral("standardIconLookUp")));
+    ASSERT_TRUE(theme.removeFiles());
+    EXPECT_EQ(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton).name(),
+              "document-save");
+    EXPECT_EQ(QApplication::style()->standardIcon(QStyle::SP_DirIcon).name(), "folder");
 }
 
 // A quit signal that comes while a modal loop runs over work behind a progress box: the work

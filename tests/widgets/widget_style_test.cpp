@@ -13,13 +13,13 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QIcon>
-#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <QVBoxLayout>
 
+#include "tests/common/icon_theme_folder.h"
 #include "tests/common/style_options.h"
 #include "tests/common/window_settle.h"
 
@@ -152,33 +152,6 @@ TEST(WidgetStyle, TheTitleRoomGrowsAwayFromTheAlignedSide) {
 // memory runs short meanwhile.)
 TEST(WidgetStyle, ResolvedStandardIconsComeFromTheCacheNotTheThemeFiles) {
     installWidgetStyle();
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    const QString themeName = QIcon::themeName();
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString theme = folder.path() + QStringLiteral("/velta-test-icons");
-    ASSERT_TRUE(QDir().mkpath(theme + QStringLiteral("/16x16/actions")));
-    {
-        QFile index(theme + QStringLiteral("/index.theme"));
-        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
-        index.write("[Icon Theme]\nName=velta-test-icons\nDirectories=16x16/actions\n\n"
-                    "[16x16/actions]\nSize=16\nType=Fixed\n");
-    }
-    QImage square(16, 16, QImage::Format_ARGB32);
-    square.fill(Qt::red);
-    for (const char* name : {"document-save", "dialog-cancel", "folder", "text-x-generic"})
-        ASSERT_TRUE(square.save(theme + QStringLiteral("/16x16/actions/") +
-                                QLatin1String(name) + QStringLiteral(".png")));
-    QIcon::setThemeSearchPaths({folder.path()});
-    QIcon::setThemeName(QStringLiteral("velta-test-icons"));
-
-    resolveStandardIcons();
-    ASSERT_TRUE(QDir(theme).removeRecursively());
-
-    QFileDialog dialog(nullptr, QStringLiteral("Save"), folder.path());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    QStyle* style = dialog.style();
     const struct {
         QStyle::StandardPixmap pixmap;
         const char* name;
@@ -186,13 +159,22 @@ TEST(WidgetStyle, ResolvedStandardIconsComeFromTheCacheNotTheThemeFiles) {
                 {QStyle::SP_DialogCancelButton, "dialog-cancel"},
                 {QStyle::SP_DirIcon, "folder"},
                 {QStyle::SP_FileIcon, "text-x-generic"}};
+    QStringList names;
+    for (const auto& row : rows) names << QLatin1String(row.name);
+    testsupport::IconThemeFolder theme(names);
+    ASSERT_TRUE(theme.isValid());
+
+    resolveStandardIcons();
+    ASSERT_TRUE(theme.removeFiles());
+
+    QFileDialog dialog(nullptr, QStringLiteral("Save"), QDir::tempPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
     for (const auto& row : rows) {
-        const QIcon icon = style->standardIcon(row.pixmap, nullptr, &dialog);
+        const QIcon icon = dialog.style()->standardIcon(row.pixmap, nullptr, &dialog);
         EXPECT_EQ(icon.name(), QLatin1String(row.name)) << row.name;
         EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16))) << row.name;
     }
-    QIcon::setThemeSearchPaths(searchPaths);
-    QIcon::setThemeName(themeName);
 }
 
 }  // namespace
