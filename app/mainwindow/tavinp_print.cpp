@@ -4,11 +4,21 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <new>
 
 #include "app/mainwindow/tavinp.h"
 #include "printers/print_start.h"
 
-void tavinP::startPrint() { printstart::startPrint(*this); }
+void tavinP::startPrint() {
+    try {
+        printstart::startPrint(*this);
+    } catch (const std::bad_alloc&) {
+        // Only the command's own steps get here (its dialogs end the program on a shortage of
+        // their own). The job and its box are made whole before the job becomes the window's
+        // running one: none is left waiting, and the next Print starts.
+        tellCommandOutOfMemory("Print");
+    }
+}
 
 void tavinP::viewBrowser() { printstart::viewBrowser(*this); }
 

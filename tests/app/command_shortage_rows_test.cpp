@@ -18,6 +18,7 @@
 #include "app/mainwindow/tavinp.h"
 #include "base/shortage_point.h"
 #include "tests/app/app_test_support.h"
+#include "tests/app/shortage_window_fixture.h"
 #include "tests/common/test_support.h"
 #include "tests/common/window_settle.h"
 #include "widgets/common_dialog.h"
@@ -36,51 +37,14 @@ struct ChangeFlags {
     }
 };
 
-class CommandShortageRows : public ::testing::Test {
+class CommandShortageRows : public apptest::ShortageWindow {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folders.isValid());
-        ASSERT_TRUE(folders.addModel("MK320"));
-        tavinP::writeSetting("model", "MK320");
-        window = std::make_unique<tavinP>();
-        ASSERT_FALSE(window->startEnded());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(testsupport::settleAndPaint(window.get()));
-        view = window->ui.viewer;
-        window->m_SliceProfiles[0].filament_material = "PLA";
-        window->m_SliceProfiles[1].filament_material = "PLA";
-    }
-    void TearDown() override { shortagepoint::disarmForTesting(); }
-
-    // Runs a command while memory runs short: at the named point, or (point null) where the
-    // message box whose text is shortAt is shown. Every other box is answered OK and recorded.
-    // False when the shortage left the command.
+    // Runs a command while memory runs short at the named point; every box is answered OK and
+    // recorded. False when the shortage left the command.
     bool runShort(const char* point, int pass, const std::function<void()>& command) {
-        messages.clear();
-        commonDialog::ScopedModalHook hook([&](commonDialog& box) {
-            messages << box.messageText();
-            box.clickOk();
-        });
-        shortagepoint::armForTesting(point, pass);
-        bool left = false;
-        ::testing::internal::CaptureStdout();
-        try {
-            command();
-        } catch (const std::bad_alloc&) {
-            left = true;
-        }
-        printed = ::testing::internal::GetCapturedStdout();
-        shortagepoint::disarmForTesting();
-        EXPECT_TRUE(shortagepoint::struckForTesting()) << "memory never ran short";
-        return !left;
-    }
-    bool slice() {
-        commonDialog::ScopedModalHook hook([](commonDialog& box) { box.clickOk(); });
-        ::testing::internal::CaptureStdout();
-        const bool ok = window->Slice();
-        printed = ::testing::internal::GetCapturedStdout();
-        return ok;
+        const bool stayed = runAtPoint(point, pass, command);
+        EXPECT_TRUE(struck) << "memory never ran short";
+        return stayed;
     }
     void load(const QString& path) {
         commonDialog::ScopedModalHook hook([](commonDialog& box) { box.clickOk(); });
@@ -98,12 +62,6 @@ protected:
         }
         return f;
     }
-
-    apptest::AppFolders folders;
-    std::unique_ptr<tavinP> window;
-    Viewer* view = nullptr;
-    QStringList messages;
-    std::string printed;
 };
 
 // The first line where two files differ, for a failure message.

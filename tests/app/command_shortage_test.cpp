@@ -28,6 +28,7 @@
 #include "base/shortage_point.h"
 #include "scene/colored_layer_dialog.h"
 #include "tests/app/app_test_support.h"
+#include "tests/app/shortage_window_fixture.h"
 #include "tests/common/window_settle.h"
 #include "tests/model/mesh_fixtures.h"
 #include "widgets/common_dialog.h"
@@ -55,31 +56,8 @@ struct SceneState {
     }
 };
 
-class CommandShortage : public ::testing::Test {
+class CommandShortage : public apptest::ShortageWindow {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folders.isValid());
-        ASSERT_TRUE(folders.addModel("MK320"));
-        tavinP::writeSetting("model", "MK320");
-        window = std::make_unique<tavinP>();
-        ASSERT_FALSE(window->startEnded());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(testsupport::settleAndPaint(window.get()));
-        view = window->ui.viewer;
-        window->m_SliceProfiles[0].filament_material = "PLA";
-        window->m_SliceProfiles[1].filament_material = "PLA";
-    }
-    void TearDown() override { shortagepoint::disarmForTesting(); }
-
-    // A model placed as a loaded one.
-    void addModel(zelkVolume& model) {
-        window->m_Scene.appendVolume(model);
-        window->m_Scene.getVolume(window->m_Scene.count() - 1)->relink();
-        ::testing::internal::CaptureStdout();
-        view->placeNewVolume(window->m_Scene.count() - 1);
-        ::testing::internal::GetCapturedStdout();
-    }
     // Two boxes as one model of two parts (one per cartridge), and a box beside it.
     void addScene() {
         zelkVolume twoParts;
@@ -116,61 +94,13 @@ protected:
     // Runs a command with the point armed; every message box is answered OK and recorded.
     // False when the shortage left the command.
     bool runShort(const char* point, int pass, const std::function<void()>& command) {
-        messages.clear();
-        commonDialog::ScopedModalHook hook([this](commonDialog& box) {
-            messages << box.messageText();
-            box.clickOk();
-        });
-        shortagepoint::armForTesting(point, pass);
-        bool left = false;
-        ::testing::internal::CaptureStdout();
-        try {
-            command();
-        } catch (const std::bad_alloc&) {
-            left = true;
-        }
-        printed = ::testing::internal::GetCapturedStdout();
-        shortagepoint::disarmForTesting();
-        return !left;
+        return runAtPoint(point, pass, command);
     }
     // As runShort, for the saving and profile commands: their questions are answered Yes (and
     // not recorded), every other box OK.
     bool runSaying(const char* point, int pass, const std::function<void()>& command) {
-        messages.clear();
-        commonDialog::ScopedModalHook hook([this](commonDialog& box) {
-            if (box.messageText() == window->tr("MainMsgW") ||
-                box.messageText() == window->tr("MainMsgM")) {
-                box.clickYes();
-                return;
-            }
-            messages << box.messageText();
-            box.clickOk();
-        });
-        shortagepoint::armForTesting(point, pass);
-        bool left = false;
-        ::testing::internal::CaptureStdout();
-        try {
-            command();
-        } catch (const std::bad_alloc&) {
-            left = true;
-        }
-        printed = ::testing::internal::GetCapturedStdout();
-        shortagepoint::disarmForTesting();
-        return !left;
+        return runAtPoint(point, pass, command, true);
     }
-    bool slice() {
-        commonDialog::ScopedModalHook hook([](commonDialog& box) { box.clickOk(); });
-        ::testing::internal::CaptureStdout();
-        const bool ok = window->Slice();
-        printed = ::testing::internal::GetCapturedStdout();
-        return ok;
-    }
-
-    apptest::AppFolders folders;
-    std::unique_ptr<tavinP> window;
-    Viewer* view = nullptr;
-    QStringList messages;
-    std::string printed;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/mainwindow/tavinp.h"
 #include "base/shortage_point.h"
 #include "tests/app/app_test_support.h"
+#include "tests/app/shortage_window_fixture.h"
 #include "tests/common/allocation_shortage.h"
 #include "tests/common/window_settle.h"
 #include "tests/model/mesh_fixtures.h"
@@ -92,33 +93,8 @@ zelkVolume boxField(int count, double x0, const QString& name) {
 
 constexpr int kBoxes = 300;  // per model: 2400 vertices
 
-class ModelEditShortage : public ::testing::Test {
+class ModelEditShortage : public apptest::ShortageWindow {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folders.isValid());
-        ASSERT_TRUE(folders.addModel("MK320"));
-        tavinP::writeSetting("model", "MK320");
-        window = std::make_unique<tavinP>();
-        ASSERT_FALSE(window->startEnded());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(testsupport::settleAndPaint(window.get()));
-        view = window->ui.viewer;
-        window->m_SliceProfiles[0].filament_material = "PLA";
-        window->m_SliceProfiles[1].filament_material = "PLA";
-    }
-    void TearDown() override {
-        shortagepoint::disarmForTesting();
-        allocationshortage::clear();
-    }
-
-    void addModel(zelkVolume model) {
-        window->m_Scene.appendVolume(std::move(model));
-        window->m_Scene.getVolume(window->m_Scene.count() - 1)->relink();
-        ::testing::internal::CaptureStdout();
-        view->placeNewVolume(window->m_Scene.count() - 1);
-        ::testing::internal::GetCapturedStdout();
-    }
     // Two fields of boxes with a model of two boxes between them, one part per cartridge,
     // turned and scaled.
     void addScene() {
@@ -145,39 +121,8 @@ protected:
     // Runs the edit with the shortage armed, every message box answered OK and recorded; false
     // when the shortage left the command.
     bool runShort(const std::function<void()>& arm, const std::function<void()>& edit) {
-        messages.clear();
-        commonDialog::ScopedModalHook hook([this](commonDialog& box) {
-            messages << box.messageText();
-            box.clickOk();
-        });
-        bool left = false;
-        ::testing::internal::CaptureStdout();
-        arm();
-        try {
-            edit();
-        } catch (const std::bad_alloc&) {
-            left = true;
-        }
-        struck = shortagepoint::struckForTesting() || allocationshortage::struck();
-        shortagepoint::disarmForTesting();
-        allocationshortage::clear();
-        printed = ::testing::internal::GetCapturedStdout();
-        return !left;
+        return runArmed(arm, edit);
     }
-    bool slice() {
-        commonDialog::ScopedModalHook hook([](commonDialog& box) { box.clickOk(); });
-        ::testing::internal::CaptureStdout();
-        const bool ok = window->Slice();
-        printed = ::testing::internal::GetCapturedStdout();
-        return ok;
-    }
-
-    apptest::AppFolders folders;
-    std::unique_ptr<tavinP> window;
-    Viewer* view = nullptr;
-    QStringList messages;
-    std::string printed;
-    bool struck = false;
 };
 
 // Arms the first allocation of at least the given number of vertices' bytes on this thread.

@@ -102,6 +102,18 @@ protected:
         setInterfaceAddressSource({});
     }
 
+    // Until watch stops, the print confirmation is answered Yes with the password 1234.
+    static void confirmWithPassword(QTimer& watch) {
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [] {
+            auto* confirm = qobject_cast<printConfirm*>(QApplication::activeModalWidget());
+            if (!confirm) return;
+            confirm->findChild<QLineEdit*>("pw")->setText("1234");
+            confirm->findChild<QPushButton*>("buttonYes")->click();
+        });
+        watch.start();
+    }
+
     static SnmpdAgent* agent;
     static QString startError;
     apptest::AppFolders folders;
@@ -174,8 +186,8 @@ TEST_F(PrintCommandTest, ACubeIsSlicedAndSentWithThePasswordLine) {
 }
 
 // Memory running short while the job is being made (its box, its wiring) leaves no job: the
-// shortage goes on to the program's message, and the next Print is not refused as running
-// but sends the file.
+// command ends with its message, and the next Print is not refused as running but sends the
+// file.
 TEST_F(PrintCommandTest, AShortageWhileTheJobIsMadeLeavesNoJobRunning) {
     window->LoadModelFile(cube);
     ASSERT_EQ(window->m_Scene.count(), 1);
@@ -185,26 +197,20 @@ TEST_F(PrintCommandTest, AShortageWhileTheJobIsMadeLeavesNoJobRunning) {
         box.clickOk();
     });
     QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* confirm = qobject_cast<printConfirm*>(QApplication::activeModalWidget());
-        if (!confirm) return;
-        confirm->findChild<QLineEdit*>("pw")->setText("1234");
-        confirm->findChild<QPushButton*>("buttonYes")->click();
-    });
-    watch.start();
+    confirmWithPassword(watch);
     const int boxesBefore = window->findChildren<commonDialog*>().size();
 
     shortagepoint::armForTesting("print job");
-    bool told = false;
+    bool left = false;
     try {
         window->startPrint();
     } catch (const std::bad_alloc&) {
-        told = true;  // the application's last net tells it
+        left = true;
     }
     shortagepoint::disarmForTesting();
     EXPECT_TRUE(shortagepoint::struckForTesting());
-    EXPECT_TRUE(told);
+    EXPECT_FALSE(left) << "the shortage left the command";
+    EXPECT_EQ(boxes.count(mainText("MainMsg_CommandOutOfMemory")), 1) << boxes.join('|').toStdString();
     EXPECT_TRUE(window->m_PrintJob.isNull());
     EXPECT_TRUE(window->findChildren<printControl*>().isEmpty());
     EXPECT_EQ(window->findChildren<commonDialog*>().size(), boxesBefore);
@@ -234,14 +240,7 @@ TEST_F(PrintCommandTest, AShortageInTheSliceAJobWaitsForEndsTheJob) {
         box.clickOk();
     });
     QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* confirm = qobject_cast<printConfirm*>(QApplication::activeModalWidget());
-        if (!confirm) return;
-        confirm->findChild<QLineEdit*>("pw")->setText("1234");
-        confirm->findChild<QPushButton*>("buttonYes")->click();
-    });
-    watch.start();
+    confirmWithPassword(watch);
 
     shortagepoint::armForTesting("world coordinates");
     window->startPrint();
