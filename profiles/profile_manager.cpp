@@ -517,29 +517,15 @@ void ProfileManager::takeOverSettings(std::vector<SliceProfile>& edited,
                                       const SliceProfileForCommon& editedCommon,
                                       std::vector<SliceProfile>& profiles,
                                       SliceProfileForCommon& common, const UserSetKeys& setByUser) {
-    // Both common records laid over blank profiles, so that their values compare by file key.
-    SliceProfile commonNow;
-    SliceProfile commonBefore;
-    editedCommon.applyTo(commonNow);
-    common.applyTo(commonBefore);
-    const bool sameCount = edited.size() == profiles.size();
     for (size_t i = 0; i < edited.size(); ++i) {
         SliceProfile& profile = edited[i];
-        if (sameCount) profile.keepSetValuesAsOwn(profiles[i]);
         if (i < setByUser.cartridges.size()) profile.keepAsOwn(setByUser.cartridges[i]);
-        for (auto standIn = profile.standIns.begin(); standIn != profile.standIns.end();) {
-            const QString& key = standIn.key();
-            if (SliceProfileForCommon::writesSetting(key) &&
-                (setByUser.common.contains(key) ||
-                 commonNow.settingText(key) != commonBefore.settingText(key))) {
-                standIn = profile.standIns.erase(standIn);
-            } else {
-                ++standIn;
-            }
-        }
+        // The common values are gathered from every cartridge again: one the user set is the
+        // user's in each.
+        profile.keepAsOwn(setByUser.common);
     }
     common = editedCommon;
-    if (sameCount) profiles = edited;
+    if (edited.size() == profiles.size()) profiles = edited;
 }
 
 void ProfileManager::rebuildCommonProfile(const std::vector<SliceProfile>& profiles,

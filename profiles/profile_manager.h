@@ -106,13 +106,13 @@ public:
                                      SliceProfileForCommon& common,
                                      const QVector<int>& usedCartridges);
     // Takes the records of a settings dialog (edited, editedCommon) over as the window's
-    // (profiles, common). A value the user set there, which differs from the window's or whose
-    // file key is in setByUser, is the user's own whatever it is (SliceProfile::keepAsOwn), in
-    // the dialog's records as in the window's: a value typed equal to its stand-in included.
-    // A common value that differs from the window's common one, or that setByUser names, is so
-    // in every cartridge, since the common values are gathered from the cartridges' again.
-    // Any other value keeps its stand-in mark. Cartridge lists of different lengths leave the
-    // window's cartridges as they are.
+    // (profiles, common). A value the user set there by hand, whose file key is in setByUser,
+    // is the user's own whatever it is (SliceProfile::keepAsOwn), in the dialog's records as in
+    // the window's: a value typed equal to its stand-in included; a common key so in every
+    // cartridge, since the common values are gathered from the cartridges' again. Every other
+    // value keeps its stand-in mark, however it differs from the window's before (a profile
+    // picked by name, Reset). Cartridge lists of different lengths leave the window's
+    // cartridges as they are.
     static void takeOverSettings(std::vector<SliceProfile>& edited,
                                  const SliceProfileForCommon& editedCommon,
                                  std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,

@@ -92,12 +92,6 @@ public:
     bool holdsStandIn(const QString& key) const;
     // The file keys, in written order, of the settings that still hold a stand-in.
     QStringList standInsHeld() const;
-    // Takes the values set in this record since it was `before` (the settings dialogs' values
-    // as OK or Apply takes them over, against the record they were shown from) as the user's
-    // own: the stand-in mark of every setting whose value differs from before's is dropped,
-    // so that the value stays the user's whatever it is set to later, the stand-in's text
-    // included. A setting whose value is as it was keeps its mark.
-    void keepSetValuesAsOwn(const SliceProfile& before);
     // Drops the stand-in marks of the settings with these file keys, which the user set by hand
     // (a value typed equal to its stand-in included): they are the user's own from now on.
     void keepAsOwn(const QSet<QString>& keys);
@@ -168,7 +162,7 @@ public:
     // limits (ProfileManager). They are nobody's settings: the recent profile leaves out every
     // line that still holds one (holdsStandIn), so that the next start takes the shipped
     // file's value. load forgets them; a copy of the record keeps them; a value set in the
-    // settings drops its mark (keepSetValuesAsOwn).
+    // settings by hand drops its mark (keepAsOwn).
     QMap<QString, QString> standIns;
     QString profile_name;
     RangedDouble layer_height;

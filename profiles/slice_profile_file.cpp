@@ -406,16 +406,6 @@ QStringList SliceProfile::standInsHeld() const {
     return held;
 }
 
-void SliceProfile::keepSetValuesAsOwn(const SliceProfile& before) {
-    for (auto standIn = standIns.begin(); standIn != standIns.end();) {
-        if (settingText(standIn.key()) != before.settingText(standIn.key())) {
-            standIn = standIns.erase(standIn);
-        } else {
-            ++standIn;
-        }
-    }
-}
-
 void SliceProfile::keepAsOwn(const QSet<QString>& keys) {
     for (const QString& key : keys) standIns.remove(key);
 }

@@ -80,7 +80,7 @@ CustomProfileEditor::CustomProfileEditor(QWidget* parent)
     userEdits = new UserEditWatch(widget, widget_common, this);
     // Reset shows the stored profile's values: not the user's own settings.
     connect(widget, &ProfileSettingWidget::pushButton_reset_clicked_sig, this,
-            [this] { userEdits->pagesFilled(0); });
+            [this] { userEdits->pagesFilled(0, UserEditWatch::Fill::Reset); });
     connect(pushButton_cancel, &QPushButton::clicked, this, &QDialog::close);
 
     widget->ui->pushButton_edit->hide();
@@ -216,7 +216,7 @@ void CustomProfileEditor::fillPages(SliceProfile* p, SliceProfileForCommon* c, S
     pushButton_saveProfile->setEnabled(false);
     pushButton_ok->setEnabled(true);
     widget->ui->comboBox_profileNameList->setEnabled(false);
-    userEdits->pagesFilled(0);
+    userEdits->pagesFilled(0, UserEditWatch::Fill::Picked);
 }
 
 bool CustomProfileEditor::saveProfile() {

@@ -94,7 +94,7 @@ ProfileSettingMultiDlg::ProfileSettingMultiDlg(QWidget* parent)
             &ProfileSettingWidgetCommon::pushButton_reset_clicked_sig);
     // Reset shows the stored profile's values: not the user's own settings.
     connect(widget, &ProfileSettingWidget::pushButton_reset_clicked_sig, this,
-            [this] { userEdits->pagesFilled(currentCartridge); });
+            [this] { userEdits->pagesFilled(currentCartridge, UserEditWatch::Fill::Reset); });
 
     entries = ProfileListFile().loadProfileList(true, true);
     widget->setProfileNameList(entries);
@@ -409,7 +409,7 @@ void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged(int id
     widget->setCommonUIValue(commonProfile);
     widget->setOriginalValue(originalProfileList[static_cast<size_t>(currentCartridge)]);
     widget->setCommonOriginalValue(originalCommonProfile);
-    userEdits->pagesFilled(currentCartridge);
+    userEdits->pagesFilled(currentCartridge, UserEditWatch::Fill::Picked);
 }
 
 void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged_forUI(int idx) {
@@ -429,9 +429,9 @@ void ProfileSettingMultiDlg::SaveSettingValue() {
     widget->storeCommonUIValue();
     widget_common->storeCartridgeUIValue();
 
-    // What the user set since the window's records were shown here is the user's own, a value
-    // equal to a stand-in included: changed from the window's value, or typed, chosen or
-    // clicked on the pages at any time since.
+    // What the user typed, stepped, chose or clicked on the pages is the user's own, a value
+    // equal to a stand-in included; what the program put there (a profile picked by name,
+    // Reset) keeps its marks, whatever the window's records held before.
     ProfileManager::takeOverSettings(profileList, commonProfile, *mainProfileList,
                                      *mainCommonProfile, userEdits->setByUser());
     userEdits->forget();
@@ -538,12 +538,9 @@ void ProfileSettingMultiDlg::resetOriginalValue(SliceProfile* sliceProfile,
 void ProfileSettingMultiDlg::resetUIValue(SliceProfile* sliceProfile,
                                           SliceProfileForCommon* sliceProfileCommon) {
     const size_t i = static_cast<size_t>(currentCartridge);
-    if (i < mainProfileList->size()) {
-        // The editor wrote the user's values into the working record: those set since the
-        // window's record was shown are the user's own, as on OK.
-        sliceProfile->keepSetValuesAsOwn((*mainProfileList)[i]);
-        (*mainProfileList)[i] = *sliceProfile;
-    }
+    // The editor wrote its values into the working record and took what the user set there as
+    // the user's own.
+    if (i < mainProfileList->size()) (*mainProfileList)[i] = *sliceProfile;
     const SliceProfile& working = profileList[i];
     widget_common->setAdhesionType(working.platform_adhesion.value);
     widget_common->setSupportPlacement(working.support_placement.value);
@@ -554,7 +551,7 @@ void ProfileSettingMultiDlg::resetUIValue(SliceProfile* sliceProfile,
     widget_common->updateSharedUIValue();
     widget->setUIValue(*sliceProfile);
     widget->setCommonUIValue(*sliceProfileCommon);
-    userEdits->pagesFilled(currentCartridge);
+    userEdits->pagesFilled(currentCartridge, UserEditWatch::Fill::Refilled);
 }
 
 void ProfileSettingMultiDlg::mousePressEvent(QMouseEvent* event) { drag.press(event); }

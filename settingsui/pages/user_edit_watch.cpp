@@ -11,6 +11,8 @@
 #include "settingsui/pages/profile_setting_widget.h"
 #include "settingsui/pages/profile_setting_widget_common.h"
 #include "settingsui/widgets/custom_combo_box.h"
+#include "settingsui/widgets/custom_double_spin_box.h"
+#include "settingsui/widgets/custom_spin_box.h"
 
 namespace {
 
@@ -25,7 +27,9 @@ QList<QWidget*> settingWidgets(QWidget* page) {
 }
 
 // Calls edited with the widget after every change the user makes by hand in one of the page's
-// setting widgets, once the widget holds what the user did.
+// setting widgets, once the widget holds what the user did: a check box clicked or toggled by
+// Space, a combo item chosen by mouse, keys or wheel (all of them send activated), a number
+// typed or stepped. The spin boxes of the pages ignore the wheel.
 template <typename Edited>
 void connectUserEdits(QWidget* page, QObject* receiver, Edited edited) {
     for (QWidget* widget : settingWidgets(page)) {
@@ -35,6 +39,15 @@ void connectUserEdits(QWidget* page, QObject* receiver, Edited edited) {
             QObject::connect(combo, qOverload<int>(&QComboBox::activated), receiver,
                              [combo, edited] { edited(combo); });
         } else if (auto* line = widget->findChild<QLineEdit*>()) {
+            // A step (arrow buttons, keys, the context menu) is over once the box holds its
+            // value and the page has followed it.
+            if (auto* box = qobject_cast<CustomDoubleSpinBox*>(widget)) {
+                QObject::connect(box, &CustomDoubleSpinBox::steppedByHand, receiver,
+                                 [box, edited] { edited(box); });
+            } else if (auto* box = qobject_cast<CustomSpinBox*>(widget)) {
+                QObject::connect(box, &CustomSpinBox::steppedByHand, receiver,
+                                 [box, edited] { edited(box); });
+            }
             // textEdited comes before textChanged, on which the box takes the typed value (its
             // own connection, made first); the change is read after that.
             auto typed = std::make_shared<bool>(false);
@@ -98,6 +111,10 @@ void add(QSet<QString>& set, const QStringList& keys) {
     for (const QString& key : keys) set.insert(key);
 }
 
+void remove(QSet<QString>& set, const QStringList& keys) {
+    for (const QString& key : keys) set.remove(key);
+}
+
 }  // namespace
 
 UserEditWatch::UserEditWatch(ProfileSettingWidget* page, ProfileSettingWidgetCommon* commonPage,
@@ -140,10 +157,32 @@ void UserEditWatch::findKeys() {
     }
 }
 
-void UserEditWatch::pagesFilled(int shownCartridge) {
+void UserEditWatch::pagesFilled(int shownCartridge, Fill fill) {
+    SliceProfile profile;
+    SliceProfileForCommon shared;
+    SliceProfileForCommon common;
+    readCartridgePage(profile, shared);
+    readCommonPage(common);
+    // A refill shows the same cartridge with values the program put there: what it changed,
+    // or the whole record it replaced, is no longer what the user set.
+    if (fill != Fill::Shown && shownCartridge == cartridge) {
+        QSet<QString>& own = cartridgeKeys();
+        if (fill == Fill::Refilled) {
+            remove(own, profile.keysDifferingFrom(shownProfile));
+        } else {
+            own.clear();
+        }
+        if (fill == Fill::Reset) {
+            keys.common.clear();
+        } else {
+            remove(keys.common, shared.keysDifferingFrom(shownShared));
+            remove(keys.common, common.keysDifferingFrom(shownCommon));
+        }
+    }
     cartridge = shownCartridge;
-    readCartridgePage(shownProfile, shownShared);
-    readCommonPage(shownCommon);
+    shownProfile = profile;
+    shownShared = shared;
+    shownCommon = common;
     if (keysOf.isEmpty()) findKeys();
 }
 

@@ -85,3 +85,9 @@ bool CustomDoubleSpinBox::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDoubleSpinBox::eventFilter(watched, event);
 }
+
+void CustomDoubleSpinBox::stepBy(int steps) {
+    const auto before = value();
+    QDoubleSpinBox::stepBy(steps);
+    if (value() != before) emit steppedByHand();
+}

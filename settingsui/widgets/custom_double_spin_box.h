@@ -28,6 +28,13 @@ public:
     void restoreOriginalValue();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The steps the user takes: the arrow buttons, Up/Down, PageUp/PageDown and the context
+    // menu's Step Up/Down all come here.
+    void stepBy(int steps) override;
+
+signals:
+    // The user stepped the value to another one (never sent for a value the program sets).
+    void steppedByHand();
 
 public slots:
     void checkValueChanged(double value);

@@ -53,3 +53,9 @@ bool CustomSpinBox::eventFilter(QObject* watched, QEvent* event) {
     }
     return QSpinBox::eventFilter(watched, event);
 }
+
+void CustomSpinBox::stepBy(int steps) {
+    const auto before = value();
+    QSpinBox::stepBy(steps);
+    if (value() != before) emit steppedByHand();
+}

@@ -144,6 +144,20 @@ protected:
 
     // The same, typing each text in turn over the box's value before OK.
     void typeIntoCartridgePage(int cartridge, const char* field, const QStringList& typedInTurn) {
+        std::vector<HandEdit> edits;
+        for (const QString& typed : typedInTurn) edits.push_back({typed, {}});
+        editInCartridgePage(cartridge, field, edits);
+    }
+
+    // One edit of a number box by hand: a text typed over its value, or else keys pressed in it.
+    struct HandEdit {
+        QString typed;
+        std::vector<Qt::Key> keys;
+    };
+
+    // Opens the advanced settings, picks the cartridge in its list, makes each edit in turn in
+    // the field of its page, leaving the box after each, and presses OK.
+    void editInCartridgePage(int cartridge, const char* field, const std::vector<HandEdit>& edits) {
         ui().settingIcon->click();
         auto* dialog = shown<ProfileSettingMultiDlg>();
         ASSERT_NE(dialog, nullptr);
@@ -154,7 +168,13 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           list->visualItemRect(list->item(cartridge)).center());
         ASSERT_EQ(list->currentRow(), cartridge);
-        for (const QString& typed : typedInTurn) typeAndLeave(dialog, field, typed);
+        for (const HandEdit& edit : edits) {
+            if (edit.keys.empty()) {
+                typeAndLeave(dialog, field, edit.typed);
+            } else {
+                ASSERT_NO_FATAL_FAILURE(pressAndLeave(dialog, field, edit.keys));
+            }
+        }
         press(dialog, "pushButton_ok");
         ASSERT_EQ(shown<ProfileSettingMultiDlg>(), nullptr)
             << messages.join(QLatin1Char('|')).toStdString();
@@ -568,34 +588,37 @@ TEST_F(DamagedPrinterFilesTest, ACutSlicingProfileLeavesNoBuiltInValueAsTheUsers
               SliceProfile().fileText().count('\n'));
 }
 
-// How the user types a built-in value in the advanced settings: each inner list is one
-// session of the dialog, ended with OK, and names the texts typed in turn over the box's value
-// (select all, type, Tab): away from the built-in value, or the built-in value itself.
-enum class Typed { Away, BuiltIn };
-struct TypingSessions {
+// How the user sets a built-in value by hand in the advanced settings: each inner list is one
+// session of the dialog, ended with OK, and names the edits made in turn in the box: a text
+// typed over its value (select all, type, Tab), away from the built-in value or the built-in
+// value itself, or the value stepped away and back by keys.
+enum class Hand { TypedAway, TypedBuiltIn, UpThenDown, PageDownThenPageUp };
+struct HandSessions {
     const char* name;
-    std::vector<std::vector<Typed>> sessions;
+    std::vector<std::vector<Hand>> sessions;
 };
 
-void PrintTo(const TypingSessions& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const HandSessions& row, std::ostream* out) { *out << row.name; }
 
-class TypedBuiltInValue : public DamagedPrinterFilesTest,
-                          public ::testing::WithParamInterface<TypingSessions> {};
+class BuiltInValueSetByHand : public DamagedPrinterFilesTest,
+                              public ::testing::WithParamInterface<HandSessions> {};
 
-// MK320's shipped PLA values cut as above. In the first start the user types the first
+// MK320's shipped PLA values cut as above. In the first start the user sets the first
 // cartridge's fan speed and the brim's line count in the advanced settings, ending at their
-// built-in values (away and back with OK each time, typed over the shown value in one step, or
-// away and back before one OK): what the user typed is the user's own, whatever it is. The quit
-// keeps both in the recent files; the file mended, the second start tells nothing and keeps
-// them where the shipped file has others (fan 100 %, brim 10), while the second cartridge's fan
-// speed, which the user never touched, takes the shipped value.
-TEST_P(TypedBuiltInValue, StaysTheUsersOwn) {
+// built-in values (typed away and back with OK each time, typed over the shown value in one
+// step, typed away and back before one OK, stepped up and down, or a page down and up): what
+// the user set is the user's own, whatever it is. The quit keeps both in the recent files; the
+// file mended, the second start tells nothing and keeps them where the shipped file has others
+// (fan 100 %, brim 10), while the second cartridge's fan speed, which the user never touched,
+// takes the shipped value.
+TEST_P(BuiltInValueSetByHand, StaysTheUsersOwn) {
     const QString values = shippedFile("MK320", "profile_setting_value_PLA.ini");
     const QByteArray whole = testsupport::readAll(values);
     const QList<QByteArray> lines = whole.split('\n');
     ASSERT_TRUE(testsupport::writeAll(values, lines.mid(0, lines.size() / 2).join('\n') + '\n'));
 
-    openAndWaitForNotice("MK320", QStringLiteral("typed_built_in_%1.png").arg(GetParam().name));
+    openAndWaitForNotice("MK320",
+                         QStringLiteral("built_in_set_by_hand_%1.png").arg(GetParam().name));
     ASSERT_EQ(notices().size(), 1) << messages.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(window->m_SliceProfiles.size(), 2u);
     ASSERT_DOUBLE_EQ(window->m_SliceProfiles[0].fan_speed_regular.value, 50);
@@ -610,11 +633,25 @@ TEST_P(TypedBuiltInValue, StaysTheUsersOwn) {
     };
     for (const auto& row : typed) {
         SCOPED_TRACE(row.field);
-        for (const std::vector<Typed>& session : GetParam().sessions) {
-            QStringList texts;
-            for (Typed text : session)
-                texts << QString::fromLatin1(text == Typed::Away ? row.away : row.back);
-            ASSERT_NO_FATAL_FAILURE(typeIntoCartridgePage(0, row.field, texts));
+        for (const std::vector<Hand>& session : GetParam().sessions) {
+            std::vector<HandEdit> edits;
+            for (const Hand hand : session) {
+                switch (hand) {
+                    case Hand::TypedAway:
+                        edits.push_back({QString::fromLatin1(row.away), {}});
+                        break;
+                    case Hand::TypedBuiltIn:
+                        edits.push_back({QString::fromLatin1(row.back), {}});
+                        break;
+                    case Hand::UpThenDown:
+                        edits.push_back({QString(), {Qt::Key_Up, Qt::Key_Down}});
+                        break;
+                    case Hand::PageDownThenPageUp:
+                        edits.push_back({QString(), {Qt::Key_PageDown, Qt::Key_PageUp}});
+                        break;
+                }
+            }
+            ASSERT_NO_FATAL_FAILURE(editInCartridgePage(0, row.field, edits));
         }
     }
     ASSERT_DOUBLE_EQ(window->m_SliceProfiles[0].fan_speed_regular.value, 50);
@@ -649,12 +686,14 @@ TEST_P(TypedBuiltInValue, StaysTheUsersOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, TypedBuiltInValue,
-    ::testing::Values(TypingSessions{"AwayThenBackWithOkEachTime",
-                                     {{Typed::Away}, {Typed::BuiltIn}}},
-                      TypingSessions{"OverTheShownValueInOneStep", {{Typed::BuiltIn}}},
-                      TypingSessions{"AwayAndBackBeforeOneOk", {{Typed::Away, Typed::BuiltIn}}}),
-    [](const ::testing::TestParamInfo<TypingSessions>& info) {
+    Rows, BuiltInValueSetByHand,
+    ::testing::Values(
+        HandSessions{"AwayThenBackWithOkEachTime", {{Hand::TypedAway}, {Hand::TypedBuiltIn}}},
+        HandSessions{"OverTheShownValueInOneStep", {{Hand::TypedBuiltIn}}},
+        HandSessions{"AwayAndBackBeforeOneOk", {{Hand::TypedAway, Hand::TypedBuiltIn}}},
+        HandSessions{"UpThenDown", {{Hand::UpThenDown}}},
+        HandSessions{"PageDownThenPageUp", {{Hand::PageDownThenPageUp}}}),
+    [](const ::testing::TestParamInfo<HandSessions>& info) {
         return std::string(info.param.name);
     });
 

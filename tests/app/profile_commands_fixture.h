@@ -145,8 +145,29 @@ protected:
 
     // Types into a spin box of a settings dialog (showing its tab) and leaves it with Tab.
     static void typeAndLeave(QWidget* dialog, const char* name, const QString& text) {
-        auto* box = dialog->findChild<QAbstractSpinBox*>(QString::fromLatin1(name));
+        QAbstractSpinBox* box = focusOnBox(dialog, name);
         ASSERT_NE(box, nullptr) << name;
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    // Presses the keys in the box (each must change what it shows), then leaves it with Tab.
+    static void pressAndLeave(QWidget* dialog, const char* name, const std::vector<Qt::Key>& keys) {
+        QAbstractSpinBox* box = focusOnBox(dialog, name);
+        ASSERT_NE(box, nullptr) << name;
+        for (const Qt::Key key : keys) {
+            const QString before = box->text();
+            QTest::keyClick(box, key);
+            ASSERT_NE(box->text(), before) << name << " " << key;
+        }
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    // Shows the tab that holds the box and gives it the focus.
+    static QAbstractSpinBox* focusOnBox(QWidget* dialog, const char* name) {
+        auto* box = dialog->findChild<QAbstractSpinBox*>(QString::fromLatin1(name));
+        if (!box) return nullptr;
         for (QWidget* page = box->parentWidget(); page; page = page->parentWidget()) {
             for (QTabWidget* tabs : dialog->findChildren<QTabWidget*>()) {
                 if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
@@ -154,9 +175,7 @@ protected:
         }
         dialog->activateWindow();
         box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
+        return box;
     }
 
     static void press(QWidget* dialog, const char* name) {

@@ -445,29 +445,27 @@ TEST_F(ProfileManagerTest, EveryFullLoadForgetsADamagedProfileItDoesNotRead) {
     }
 }
 
-// The settings dialogs' records taken over twice: a value set away from its stand-in and then
-// back is the user's own, in the dialog's records as in the window's; a value as the window had
-// it keeps its mark; a common value set back drops its mark in every cartridge. A dialog's list
-// of another length takes over the common record alone.
-TEST(TakeOverSettings, WhatTheUserSetIsTheirOwnWhateverItsValue) {
+// A dialog's records whose values the program put there (a profile picked by name: other values,
+// each standing in for its own file's) are taken over with every mark, however they differ from
+// the window's before, and a common value that differs drops no mark either: only what the user
+// set by hand is the user's. A dialog's list of another length takes over the common record alone.
+TEST(TakeOverSettings, ValuesThePickPutThereKeepTheirMarks) {
     std::vector<SliceProfile> window(2);
     for (SliceProfile& profile : window) {
         profile.setDefaults();
-        profile.fan_speed_regular.value = 50;
-        profile.infill_speed.value = 40;
-        profile.brim_line_count.value = 20;
-        profile.markStandIns({"fan_speed_regular", "infill_speed", "brim_line_count"});
+        profile.fan_speed_regular.value = 100;
+        profile.brim_line_count.value = 10;
+        profile.markStandIns({"infill_speed"});
     }
     SliceProfileForCommon common;
     common.takeFrom(window[0]);
     std::vector<SliceProfile> edited = window;
-    SliceProfileForCommon editedCommon = common;
-    for (const auto& [fan, brim] :
-         {std::pair<double, int>{80, 15}, std::pair<double, int>{50, 20}}) {
-        edited[0].fan_speed_regular.value = fan;
-        editedCommon.brim_line_count.value = brim;
-        ProfileManager::takeOverSettings(edited, editedCommon, window, common);
-    }
+    edited[0].fan_speed_regular.value = 50;
+    edited[0].brim_line_count.value = 20;
+    edited[0].markStandIns({"fan_speed_regular", "brim_line_count", "print_temperature"});
+    SliceProfileForCommon editedCommon;
+    editedCommon.takeFrom(edited[0]);
+    ProfileManager::takeOverSettings(edited, editedCommon, window, common);
     // The keys still held, in alphabetical order.
     const auto held = [](const SliceProfile& profile) {
         QStringList keys = profile.standInsHeld();
@@ -476,10 +474,9 @@ TEST(TakeOverSettings, WhatTheUserSetIsTheirOwnWhateverItsValue) {
     };
     EXPECT_EQ(window[0].fan_speed_regular.value, 50);
     EXPECT_EQ(common.brim_line_count.value, 20);
-    EXPECT_EQ(held(window[0]), "infill_speed");
-    EXPECT_EQ(held(window[1]), "fan_speed_regular infill_speed");
+    EXPECT_EQ(held(window[0]), "brim_line_count fan_speed_regular infill_speed print_temperature");
+    EXPECT_EQ(held(window[1]), "infill_speed");
     EXPECT_EQ(held(edited[0]), held(window[0]));
-    EXPECT_EQ(held(edited[1]), held(window[1]));
 
     std::vector<SliceProfile> one{window[0]};
     one[0].fan_speed_regular.value = 70;

@@ -19,7 +19,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -193,6 +195,31 @@ protected:
         focusOnItsTab(box);
         box->selectAll();
         QTest::keyClicks(box, text);
+    }
+
+    // Shows the tab that holds the box, presses the keys in it (each changes what it shows, all
+    // together nothing) and leaves it with Tab.
+    void pressIn(const char* name, std::initializer_list<Qt::Key> keys) {
+        auto* box = w<QAbstractSpinBox>(name);
+        ASSERT_NE(box, nullptr);
+        focusOnItsTab(box);
+        const QString start = box->text();
+        for (const Qt::Key key : keys) {
+            const QString before = box->text();
+            QTest::keyClick(box, key);
+            EXPECT_NE(box->text(), before) << name << " " << key;
+        }
+        EXPECT_EQ(box->text(), start) << name;
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    // Turns the mouse wheel over the middle of the widget by the angle (in eighths of a degree,
+    // 120 a notch; positive away from the user).
+    static void wheel(QWidget* widget, int angle) {
+        const QPoint middle = widget->rect().center();
+        QWheelEvent event(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &event);
     }
 
     // Shows the tab that holds the widget and gives it the focus.

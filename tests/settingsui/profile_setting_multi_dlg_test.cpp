@@ -13,6 +13,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
+#include <QWheelEvent>
+#include <algorithm>
 #include <map>
 
 #include "profiles/profile_manager.h"
@@ -31,6 +35,13 @@ std::map<QString, QByteArray> filesBelow(const QString& folder) {
         files[path] = testsupport::readAll(path);
     }
     return files;
+}
+
+// The keys whose stand-ins the profile still holds, in alphabetical order.
+std::string held(const SliceProfile& profile) {
+    QStringList keys = profile.standInsHeld();
+    keys.sort();
+    return keys.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(ProfileDialogTest, RowsLabelAndFrameColourOfTheChosenCartridge) {
@@ -148,11 +159,6 @@ TEST_F(ProfileDialogTest, WhatTheUserSetsByHandIsTheirOwnWhateverItsValue) {
     chooseRow(0);
     click("pushButton_ok");
 
-    const auto held = [](const SliceProfile& profile) {
-        QStringList keys = profile.standInsHeld();
-        keys.sort();
-        return keys.join(QLatin1Char(' ')).toStdString();
-    };
     EXPECT_EQ(held(profiles[0]), "infill_speed print_temperature");
     EXPECT_EQ(held(profiles[1]),
               "fan_speed_regular infill_pattern infill_speed print_temperature solid_top");
@@ -161,6 +167,99 @@ TEST_F(ProfileDialogTest, WhatTheUserSetsByHandIsTheirOwnWhateverItsValue) {
         EXPECT_EQ(profiles[i].keysDifferingFrom(before[i]), QStringList());
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Every other way the user changes a value by hand counts too, back at its stand-in: the fan
+// speed stepped PageDown then PageUp, the layer height Up then Down, the brim's line count by the
+// box's arrow buttons up then down, and the fill pattern by the wheel down then up. The wheel
+// over a number box scrolls the page and changes nothing: the skirt's line count keeps its mark.
+TEST_F(ProfileDialogTest, WhatTheUserStepsOrWheelsBackIsTheirOwn) {
+    loadModel(QStringLiteral("MK320"));
+    ASSERT_EQ(profiles.size(), 2u);
+    for (SliceProfile& profile : profiles) {
+        profile.fan_speed_regular.value = 50;
+        profile.markStandIns({"fan_speed_regular", "layer_height", "brim_line_count",
+                              "infill_pattern", "skirt_line_count", "print_temperature"});
+    }
+    const std::vector<SliceProfile> before = profiles;
+    openLoaded();
+
+    pressIn("doubleSpinBox_fan_speed_regular", {Qt::Key_PageDown, Qt::Key_PageUp});
+    pressIn("doubleSpinBox_layer_height", {Qt::Key_Up, Qt::Key_Down});
+    auto* brim = w<QSpinBox>("spinBox_brim_line_count");
+    focusOnItsTab(brim);
+    ASSERT_TRUE(testsupport::settleLayout(dialog));
+    QStyleOptionSpinBox option;
+    option.initFrom(brim);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    for (const QStyle::SubControl arrow : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+        const QRect place = brim->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, brim);
+        ASSERT_TRUE(place.isValid());
+        const int value = brim->value();
+        QTest::mouseClick(brim, Qt::LeftButton, {}, place.center());
+        EXPECT_NE(brim->value(), value) << arrow;
+    }
+    auto* pattern = w<QComboBox>("comboBox_fill_pattern");
+    focusOnItsTab(pattern);
+    const bool last = pattern->currentIndex() == pattern->count() - 1;
+    wheel(pattern, last ? 120 : -120);
+    ASSERT_NE(pattern->currentIndex(), before[0].infill_pattern.value);
+    wheel(pattern, last ? -120 : 120);
+    auto* skirt = w<QSpinBox>("spinBox_skirt_line_count");
+    focusOnItsTab(skirt);
+    ASSERT_TRUE(skirt->isEnabled());
+    wheel(skirt, -120);
+    click("pushButton_ok");
+
+    EXPECT_EQ(held(profiles[0]), "print_temperature skirt_line_count");
+    // The layer height and the brim are shared: the user's own in both cartridges.
+    EXPECT_EQ(held(profiles[1]),
+              "fan_speed_regular infill_pattern print_temperature skirt_line_count");
+    for (size_t i = 0; i < profiles.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(profiles[i].keysDifferingFrom(before[i]), QStringList());
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+// MK320 on PLA, the shipped ABS file cut of its print temperature and fan speed lines, "ABS
+// Standard" picked by name for the first cartridge: the built-in values stand in for both
+// (210 and 50; PLA's fan speed is 100, its temperature 210 too). OK with nothing else keeps both
+// marks, whatever the window held before; the fan speed typed equal to its stand-in after the
+// pick is the user's own.
+TEST_F(ProfileDialogTest, AProfilePickedByNameKeepsItsStandInMarks) {
+    const QString abs = modelFile(QStringLiteral("MK320"), "profile_setting_value_ABS.ini");
+    QList<QByteArray> lines = testsupport::readAll(abs).split('\n');
+    const auto cut = std::remove_if(lines.begin(), lines.end(), [](const QByteArray& line) {
+        return line.startsWith("print_temperature") || line.startsWith("fan_speed_regular");
+    });
+    ASSERT_EQ(lines.end() - cut, 2);
+    lines.erase(cut, lines.end());
+    ASSERT_TRUE(testsupport::writeAll(abs, lines.join('\n')));
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed after the pick" : "nothing else");
+        loadModel(QStringLiteral("MK320"));
+        ASSERT_EQ(profiles[0].filament_material, QStringLiteral("PLA"));
+        ASSERT_DOUBLE_EQ(profiles[0].fan_speed_regular.value, 100);
+        ASSERT_TRUE(profiles[0].standInsHeld().isEmpty());
+        openLoaded();
+
+        w<QComboBox>("comboBox_profileNameList")->setCurrentText(QStringLiteral("ABS Standard"));
+        ASSERT_EQ(w<QComboBox>("comboBox_Material")->currentText(), QStringLiteral("ABS"));
+        ASSERT_DOUBLE_EQ(w<QDoubleSpinBox>("doubleSpinBox_fan_speed_regular")->value(), 50);
+        if (typed) typeAndLeave("doubleSpinBox_fan_speed_regular", QStringLiteral("50"));
+        click("pushButton_ok");
+        ASSERT_TRUE(dialog.isNull() || !dialog->isVisible());
+
+        EXPECT_EQ(profiles[0].filament_material, QStringLiteral("ABS"));
+        EXPECT_DOUBLE_EQ(profiles[0].fan_speed_regular.value, 50);
+        EXPECT_DOUBLE_EQ(profiles[0].print_temperature.value, 210);
+        EXPECT_EQ(held(profiles[0]),
+                  typed ? "print_temperature" : "fan_speed_regular print_temperature");
+        EXPECT_TRUE(profiles[1].standInsHeld().isEmpty());
+        if (dialog) delete dialog.data();
+    }
 }
 
 TEST_F(ProfileDialogTest, OkWithoutChangesStillWritesBackWithFalse) {
