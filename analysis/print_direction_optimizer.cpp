@@ -6,11 +6,13 @@
 #include <QProgressDialog>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <new>
 
 #include "analysis/analysis_host.h"
 #include "analysis/support_estimate.h"
 #include "base/parallel_guard.h"
+#include "base/shortage_end.h"
 #include "base/shortage_point.h"
 #include "engine/config_settings.h"
 #include "engine/volume_container.h"
@@ -210,14 +212,21 @@ bool PrintDirectionOptimizer::run(AnalysisHost* host, int index, double supportA
 
     QElapsedTimer timer;
     timer.start();
-    QProgressDialog progress(tr("Optimized Print Direction Calculating.."), tr("Cancel"), 0,
-                             kCandidates + 1, host->analysisParent());
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(1);
-    progress.setWindowTitle(platform::getProductName());
-    progress.setFont(QFont(QStringLiteral("arial"), 10));
-    progress.setWindowFlags(progress.windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    progress.setValue(0);
+    // The box, the thumbnails and the view are the toolkit's; the measurements are ours.
+    const std::unique_ptr<QProgressDialog> box = shortageend::throughToolkit([host] {
+        auto made = std::make_unique<QProgressDialog>(tr("Optimized Print Direction Calculating.."),
+                                                      tr("Cancel"), 0, kCandidates + 1,
+                                                      host->analysisParent());
+        made->setWindowModality(Qt::ApplicationModal);
+        made->setMinimumDuration(1);
+        made->setWindowTitle(platform::getProductName());
+        made->setFont(QFont(QStringLiteral("arial"), 10));
+        made->setWindowFlags(made->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+        made->setValue(0);
+        return made;
+    });
+    QProgressDialog& progress = *box;
+    const auto closeBox = [&progress] { shortageend::throughToolkit([&] { progress.close(); }); };
 
     // The box's Cancel is read between the steps; the events are taken first so that a click
     // during a step is seen.
@@ -228,7 +237,7 @@ bool PrintDirectionOptimizer::run(AnalysisHost* host, int index, double supportA
     const auto stop = [&] {
         printLine("canceled!");
         restoreModel();
-        progress.close();
+        closeBox();
         return false;
     };
 
@@ -255,18 +264,19 @@ bool PrintDirectionOptimizer::run(AnalysisHost* host, int index, double supportA
             supportCost[slot] = support;
             overhangCost[slot] = overhang;
             thinCost[slot] = thin;
-            images[slot] = view->renderSelectedVolumeImage(thumbnailSize);
-            progress.setValue(i + 1);
+            images[slot] = shortageend::throughToolkit(
+                [&] { return view->renderSelectedVolumeImage(thumbnailSize); });
+            shortageend::throughToolkit([&] { progress.setValue(i + 1); });
         }
     } catch (const std::bad_alloc&) {
         restoreModel();
-        progress.close();
+        closeBox();
         throw;
     }
     std::printf("PRINT OPTIMUM DURATION: %lf\n", static_cast<double>(timer.elapsed()) / 1000.0);
     std::fflush(stdout);
     restoreModel();
-    progress.close();
+    closeBox();
     return true;
 }
 

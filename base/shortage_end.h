@@ -6,12 +6,21 @@
 // built without exception tables: a std::bad_alloc thrown inside them, or thrown by one of our
 // slots or overrides that they called, unwinds through their frames without cleaning anything
 // up (locks, the sender switch, a nested event loop's registration). Nothing can be shown or
-// run safely on that state afterwards. A command catches a shortage in its own code, before it
-// reaches those frames; one that got into them ends the program here, at once: one line on
-// standard error and in the daily log, written without allocating, and the exit status
-// kShortageExitStatus. No window, no event loop, no destructor runs after it. The print job's
-// connection still ends with a reset (it lingers with a zero timeout until the printer has the
-// last byte), and the next start removes this run's temporary files.
+// run safely on that state afterwards.
+//
+// The rule every handler of a shortage follows: a command goes on after a std::bad_alloc only
+// where nothing but the program's own code (and QtCore) lay between the throw and the handler.
+// So a command's try holds its own steps only; each toolkit step in it (making, filling,
+// showing or closing a widget or a box, a view's repaint, a signal that the toolkit delivers
+// to a slot) runs through throughToolkit or stands outside the try, and a handler's own
+// putting back and telling do the same. The message box (commonDialog), the file dialogs and
+// the application's event delivery end the program by themselves.
+//
+// Such a shortage ends the program here, at once: one line on standard error and in the daily
+// log, written without allocating, and the exit status kShortageExitStatus. No window, no event
+// loop, no destructor runs after it. The print job's connection still ends with a reset (it
+// lingers with a zero timeout until the printer has the last byte), and the next start removes
+// this run's temporary files.
 
 #include <new>
 #include <utility>

@@ -1,6 +1,7 @@
 // Loads a model file through ModelIO::LoadModel and prints the load time and the peak memory.
 //
 //   load-bench FILE [REPEATS]
+//   load-bench --help
 //
 // Each repeat loads the file into a fresh model list; the time of every run is printed, the
 // peak resident set size (getrusage) once at the end.
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "model/mesh_repair.h"
@@ -64,9 +66,14 @@ int main(int argc, char** argv) {
     platform::ensurePassiveOpenMpWait(argv);
     QCoreApplication app(argc, argv);
     platform::forceCNumericLocale();
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FILE [REPEATS]\n", argv[0]);
-        return 2;
+    // Asked for, the usage goes to standard output and the bench ends well; a call without a
+    // file is a mistake.
+    const bool help =
+        argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+    if (help || argc < 2) {
+        std::fprintf(help ? stdout : stderr, "usage: %s FILE [REPEATS]\n       %s --help\n",
+                     argv[0], argv[0]);
+        return help ? 0 : 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;

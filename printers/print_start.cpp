@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/daily_log.h"
+#include "base/shortage_end.h"
 #include "base/shortage_point.h"
 #include "base/utilities.h"
 #include "printers/network_checks.h"
@@ -40,7 +41,8 @@ void alert(QWidget* parent, const QString& message) {
 // A message carrying a printer's own text (a name, a material): shown as that text, never as
 // markup or a link.
 void alertPlain(QWidget* parent, const QString& message) {
-    alert(parent, Qt::convertFromPlainText(message, Qt::WhiteSpaceNormal));
+    shortageend::throughToolkit(
+        [&] { alert(parent, Qt::convertFromPlainText(message, Qt::WhiteSpaceNormal)); });
 }
 
 // A question whose Yes risks a failed print: No is the default, so that Enter does not print
@@ -358,7 +360,7 @@ void startPrint(PrintStartHost& host) {
         alert(window, QCoreApplication::translate("tavinP", "MainMsg_PrintRunning"));
         return;
     }
-    host.closeTransformDialog();
+    shortageend::throughToolkit([&host] { host.closeTransformDialog(); });
     const QStringList notes{QCoreApplication::translate("tavinP", "MainMsgP")};
     if (!checkJob(host, window)) return;
 
@@ -367,7 +369,7 @@ void startPrint(PrintStartHost& host) {
     if (printer.connectionType != QLatin1String("Network") &&
         printer.connectionType != QLatin1String("USB")) {
         alert(window, QCoreApplication::translate("tavinP", "MainMsgG"));
-        host.openPrinterList();
+        shortageend::throughToolkit([&host] { host.openPrinterList(); });
         return;
     }
     if (!checkPrinter(host, window, facts)) return;
@@ -376,7 +378,7 @@ void startPrint(PrintStartHost& host) {
     if (!checkCartridges(host, window, used)) return;
 
     QString passwordHash;
-    {
+    const bool accepted = shortageend::throughToolkit([&] {
         printConfirm confirm(window);
         // A USB printer has no page: its address is a serial number.
         if (printer.connectionType == QLatin1String("Network")) {
@@ -386,9 +388,10 @@ void startPrint(PrintStartHost& host) {
         confirm.setInformation(notes, printer.connectionType, facts.securityPrint, facts.digest,
                                currentMachineProfile.has_web_camera);
         confirm.exec();
-        if (!confirm.accepted()) return;
-        if (facts.securityPrint) passwordHash = confirm.getPasswordHash();
-    }
+        if (confirm.accepted() && facts.securityPrint) passwordHash = confirm.getPasswordHash();
+        return confirm.accepted();
+    });
+    if (!accepted) return;
     startJob(host, window, used, passwordHash);
 }
 
@@ -432,7 +435,7 @@ void sliceForPrint(PrintStartHost& host, const QPointer<printControl>& job) {
         // The job may have ended while the window sliced (cancelled, or the window closing).
         if (job) job->answerSlice(ok, host.filamentEstimate());
     } catch (const std::bad_alloc&) {
-        // The job waits for the answer: it ends instead, and the shortage goes on to be told.
+        // The job waits for the answer: it ends instead, and the window tells the shortage.
         if (job) job->threadCancel();
         throw;
     }
@@ -442,17 +445,14 @@ void askForJob(QWidget* parent, const QPointer<printControl>& job, const QString
                bool ok, bool cancel, bool yes, bool no, bool delay) {
     // The job asks only whether to print despite a risk (too little filament): Yes is never
     // the default.
-    try {
+    const bool yesClicked = shortageend::throughToolkit([&] {
         commonDialog box(parent);
         box.setDialogContents(message, type, ok, cancel, yes, no, delay, false);
         box.setNoDefault();
         box.exec();
-        if (job) job->answerQuestion(box.yesClicked);
-    } catch (const std::bad_alloc&) {
-        // Unanswered, the job would wait for the question: it ends instead.
-        if (job) job->threadCancel();
-        throw;
-    }
+        return box.yesClicked;
+    });
+    if (job) job->answerQuestion(yesClicked);
 }
 
 void showForJob(QWidget* parent, const QString& message, int type, bool ok, bool cancel, bool yes,

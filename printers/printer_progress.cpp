@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 
+#include "base/shortage_end.h"
 #include "printers/printer_wait.h"
 #include "widgets/common_dialog.h"
 
@@ -30,7 +31,7 @@ bool run(QWidget* parent, const std::function<void()>& work) {
     // Cancel) keeps the window from a second command while it still draws.
     if (!worker->isFinished()) loop.exec();
     worker->wait();
-    box.close();
+    shortageend::throughToolkit([&box] { box.close(); });
     return !cancelled.load();
 }
 

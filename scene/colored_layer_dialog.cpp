@@ -153,6 +153,12 @@ int ColoredLayerDialog::layerOfRow(int row) const {
 void ColoredLayerDialog::repaintView() { host_->panelView()->update(); }
 
 bool ColoredLayerDialog::initLayerInfo() {
+    if (!prepareLayers()) return false;
+    showLayers();
+    return true;
+}
+
+bool ColoredLayerDialog::prepareLayers() {
     Viewer* view = host_->panelView();
     VolumeContainer* models = view->scene();
     if (!models || models->count() == 0) return false;
@@ -166,18 +172,24 @@ bool ColoredLayerDialog::initLayerInfo() {
     if (topLayer_ < 1) return false;
 
     const int middle = topLayer_ / 2;
+    SupportEditLayer& editLayer = processor->supportEditLayer;
+    editLayer.buildAtHeight(&models->supportGrid, thickness * middle);
+    view->editSupportDisplay.build(models->supportGrid, editLayer, thickness * middle / 1000.0);
+    // The layer plane of the colour-by-layer view, also when the slider stood at middle.
+    view->buildLayer(middle);
+    keepShownRows();
+    return true;
+}
+
+void ColoredLayerDialog::showLayers() {
+    const int middle = topLayer_ / 2;
     verticalSlider_layer_height->setRange(0, topLayer_);
     spinBox_current_layer->setRange(0, topLayer_);
     verticalSlider_layer_height->setValue(middle);
     spinBox_equalize_num->setRange(2, std::max(2, topLayer_ / 2));
     spinBox_equalize_num->setValue(2);
     label_max_layer->setText(QString::number(topLayer_));
-
-    SupportEditLayer& editLayer = processor->supportEditLayer;
-    editLayer.buildAtHeight(&models->supportGrid, thickness * middle);
-    view->editSupportDisplay.build(models->supportGrid, editLayer, thickness * middle / 1000.0);
-    // The layer plane of the colour-by-layer view, also when the slider stood at middle.
-    view->SetLayer(middle);
+    host_->panelView()->update();
 
     QPushButton* button = host_->selectCartridgeButton();
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
@@ -185,17 +197,20 @@ bool ColoredLayerDialog::initLayerInfo() {
     resize(width(), host_->panelParent()->height() - 70);
 
     fillTableFromList();
-    return true;
 }
 
-void ColoredLayerDialog::fillTableFromList() {
+int ColoredLayerDialog::shownLayer(const CartridgeBand& entry) const {
+    return entry.first < 0 ? 0 : std::min(entry.first, topLayer_);
+}
+
+void ColoredLayerDialog::keepShownRows() {
     std::vector<CartridgeBand>& list = plan();
     const int count = cartridgeCount();
     std::vector<CartridgeBand> kept;
     std::vector<int> shown;
     for (std::size_t i = 0; i < list.size(); ++i) {
         CartridgeBand entry = list[i];
-        const int f = entry.first < 0 ? 0 : std::min(entry.first, topLayer_);
+        const int f = shownLayer(entry);
         const bool sentinel = i == 0 || i + 1 == list.size();
         if (!sentinel &&
             (f <= 0 || f >= topLayer_ || std::find(shown.begin(), shown.end(), f) != shown.end())) {
@@ -209,9 +224,13 @@ void ColoredLayerDialog::fillTableFromList() {
         kept.push_back(entry);
         shown.push_back(f);
     }
-    list = kept;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        addLayer(shown[i], std::max(0, kept[i].second), false);
+    list.swap(kept);
+}
+
+void ColoredLayerDialog::fillTableFromList() {
+    for (std::size_t i = 0; i < plan().size(); ++i) {
+        const CartridgeBand entry = plan()[i];
+        addLayer(shownLayer(entry), std::max(0, entry.second), false);
     }
 }
 

@@ -7,8 +7,9 @@
 // the same order, the first shown as layer 0 ("Start") and the last as the top layer ("End"),
 // while the plan keeps -10 and 10000 for them. The slider moves the view's layer plane.
 //
-// The window creates it, runs initLayerInfo and shows it only when that succeeds; it deletes
-// itself when closed. GUI thread only; initLayerInfo runs the engine's support stage at once.
+// The window creates it, runs prepareLayers (the program's own work) and then showLayers (the
+// widgets' part) and shows it only when the first succeeds; it deletes itself when closed. GUI
+// thread only; prepareLayers runs the engine's support stage at once.
 
 #include <QDialog>
 #include <QIcon>
@@ -36,12 +37,18 @@ public:
     // Puts the closed-panel icon back on the window's button.
     ~ColoredLayerDialog() override;
 
-    // Runs the engine up to the support grid, sets the sliders to the models' layers, places
-    // the panel and fills the table from the plan; false, with nothing to show, when there is
-    // no model, the engine fails or the models are lower than one layer.
+    // prepareLayers, then showLayers when it succeeded.
     bool initLayerInfo();
-    // The plan's rows into the table, clamped to the top layer; rows that clamping puts onto
-    // another row's layer leave the plan too, so that table row i is plan entry i.
+    // Runs the engine up to the support grid, takes the models' top layer, builds the support
+    // layer and the view's layer plane at the middle layer and brings the plan within the
+    // layers: entries that clamping to the top layer puts onto another entry's layer leave it,
+    // so that table row i will be plan entry i. Touches no widget. False, with nothing to show,
+    // when there is no model, the engine fails or the models are lower than one layer.
+    bool prepareLayers();
+    // After prepareLayers: sets the sliders to the models' layers, places the panel and fills
+    // the table from the plan.
+    void showLayers();
+    // The plan's entries as table rows, each at its layer clamped to the top layer.
     void fillTableFromList();
     // The rows with the header are taller than the table's viewport.
     bool isTableOverflowing() const;
@@ -84,6 +91,10 @@ private:
     std::vector<CartridgeBand>& plan();
     int cartridgeCount() const;
     int layerOfRow(int row) const;
+    // The layer that a plan entry's row shows: Start's -10 as 0, End's 10000 as the top layer.
+    int shownLayer(const CartridgeBand& entry) const;
+    // The plan cut to the entries that the table shows (prepareLayers).
+    void keepShownRows();
     // Removes a row other than Start and End with its plan entry; the later rows' combo boxes
     // move up by one.
     void removeRow(int row);

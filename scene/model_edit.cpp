@@ -6,6 +6,7 @@
 #include <memory>
 #include <numeric>
 
+#include "base/shortage_point.h"
 #include "engine/volume_container.h"
 #include "slicer/slicing_run.h"
 
@@ -163,15 +164,19 @@ void splitVolumesBeforeSlicing(VolumeContainer& scene, SplitGroups& groups) {
 
 void mergeVolumesAfterSlicing(VolumeContainer& scene, SplitGroups& groups) {
     const Clock::time_point start = Clock::now();
-    std::vector<std::unique_ptr<zelkVolume>> split;
-    scene.swapModels(split);
     // The joined list is built in the list of whole models, whose room the split made: slot g
     // holds group g's whole model until the groups before it have taken their slots, which never
-    // lie behind g, so that no whole model is overwritten.
+    // lie behind g, so that no whole model is overwritten. Any room still missing is asked for
+    // while the scene and the list are whole (a reserve that fails changes neither); from the
+    // swap on nothing asks for memory.
     const std::size_t groupCount = std::min(groups.starts.size(), groups.sizes.size());
+    shortagepoint::reached("slice join");
+    groups.wholeModels.reserve(std::max(groups.wholeModels.size(), groupCount) +
+                               static_cast<std::size_t>(scene.count()));
+    if (groups.wholeModels.size() < groupCount) groups.wholeModels.resize(groupCount);
+    std::vector<std::unique_ptr<zelkVolume>> split;
+    scene.swapModels(split);
     std::vector<std::unique_ptr<zelkVolume>> joined = std::move(groups.wholeModels);
-    if (joined.size() < groupCount) joined.resize(groupCount);
-    joined.reserve(joined.size() + split.size());
     std::size_t slot = 0;
     int next = 0;
     for (std::size_t g = 0; g < groupCount; ++g) {

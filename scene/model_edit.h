@@ -39,8 +39,10 @@ struct SplitGroups {
 // the scene is as it was and groups is empty.
 void splitVolumesBeforeSlicing(VolumeContainer& scene, SplitGroups& groups);
 // Joins every recorded group again, in scene order: a group of two or more models gives its
-// whole model back as it was before the split, which takes the first part's changed flag. Takes
-// no memory that the split did not set aside, so it cannot run short; groups is empty after it.
+// whole model back as it was before the split, which takes the first part's changed flag. The
+// split set aside the memory it needs; any still missing (groups changed since) is asked for
+// before the scene changes, so that a shortage (std::bad_alloc) leaves the scene and groups as
+// they were. groups is empty after it.
 void mergeVolumesAfterSlicing(VolumeContainer& scene, SplitGroups& groups);
 
 // The smallest / largest x and y of the footprint hulls of every model whose outOfRange flag

@@ -142,6 +142,11 @@ void Viewer::drawSelectedMesh(int objectIdx, int meshIdx) {
 }
 
 void Viewer::SetLayer(int n) {
+    buildLayer(n);
+    update();
+}
+
+void Viewer::buildLayer(int n) {
     currentLayer = n;
     const Mode mode = viewMode();
     ZELKfffProcessor* processor = mainWindow ? mainWindow->processor() : nullptr;
@@ -157,7 +162,6 @@ void Viewer::SetLayer(int n) {
             layerPlaneDisplay.buildPlane(grid, z / 1000.0);
         }
     }
-    update();
 }
 
 // Camera.

@@ -261,7 +261,11 @@ public slots:
     void LeftView();
     void FrontView();
     void ResetCamera();
+    // buildLayer, then a repaint.
     void SetLayer(int n);
+    // The layer number n and, in the support edit and colour-by-layer views, the support layer
+    // and the plane at it: the program's own data, no widget touched.
+    void buildLayer(int n);
     void drawSelectedMesh(int objectIdx, int meshIdx);
     void setEnabled_contextMenu_CenterOnPlatform(bool enabled);
     void setEnabled_contextMenu_MultiplyObject(bool enabled);

@@ -68,8 +68,8 @@ QPushButton* makeButton(const QString& name, const QString& text, int minWidth,
 
 }  // namespace
 
-// The box is the toolkit's widgets: a shortage while it is built or run has passed through
-// the toolkit's frames and ends the program (shortageend), whoever asked for the box.
+// The box is the toolkit's widgets: a shortage while it is built, filled or run has passed
+// through the toolkit's frames and ends the program (shortageend), whoever asked for the box.
 commonDialog::commonDialog(QWidget* parent) try : QDialog(parent) {
     buildForm();
     busyIndicator = new ProgressIndicator(delay);
@@ -264,11 +264,15 @@ commonDialog::ScopedModalHook::ScopedModalHook(ModalHook hook) : previous(curren
 
 commonDialog::ScopedModalHook::~ScopedModalHook() { currentModalHook() = std::move(previous); }
 
-void commonDialog::setProgressValue(int value) { progressBar->setValue(value); }
+void commonDialog::setProgressValue(int value) try {
+    progressBar->setValue(value);
+} catch (const std::bad_alloc&) {
+    shortageend::endProgram();
+}
 
 void commonDialog::setDialogContents(const QString& message, int type, bool okVisible,
                                      bool cancelVisible, bool yesVisible, bool noVisible,
-                                     bool delayVisible, bool continueVisible) {
+                                     bool delayVisible, bool continueVisible) try {
     writeLog(QStringLiteral("Message Box : ") + message);
 
     progressBar->hide();
@@ -332,6 +336,8 @@ void commonDialog::setDialogContents(const QString& message, int type, bool okVi
     adjustSize();
     fitHeightToMessage();
     if (!isVisible()) show();
+} catch (const std::bad_alloc&) {
+    shortageend::endProgram();
 }
 
 void commonDialog::makeDefault(QPushButton* button) {
@@ -339,16 +345,20 @@ void commonDialog::makeDefault(QPushButton* button) {
     button->setFocus();
 }
 
-void commonDialog::setNoDefault() {
+void commonDialog::setNoDefault() try {
     noIsDefault = true;
     makeDefault(buttonNo);
+} catch (const std::bad_alloc&) {
+    shortageend::endProgram();
 }
 
-void commonDialog::setCheckbox(bool checkboxVisible, const QString& message, bool check) {
+void commonDialog::setCheckbox(bool checkboxVisible, const QString& message, bool check) try {
     checkBox->setVisible(checkboxVisible);
     checkBox->setText(message);
     checkBox->setChecked(check);
     if (checkboxVisible) checkboxChecked = check;
+} catch (const std::bad_alloc&) {
+    shortageend::endProgram();
 }
 
 void commonDialog::logClick(const QString& what) {

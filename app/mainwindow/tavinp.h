@@ -106,6 +106,9 @@ public:
     // on the selected model; in the layer view a new slice when reslice is set and the last
     // run's warnings again; in the support edit view the supports prepared again.
     void refreshAfterProfileChange(bool reslice) override;
+    // refreshAfterProfileChange after an import or a reset whose profiles stand: a shortage in
+    // it is the command's message; false then.
+    bool refreshAfterChangedProfiles(const char* command);
     // "Easy Mode (<quality>)" or "Advanced Mode", translated.
     QString getCurrentMode() const;
 
@@ -583,9 +586,10 @@ private:
     // std::bad_alloc, with split telling whether the models are split into their parts and
     // ran whether the run made the finished file.
     bool sliceSteps(bool& split, bool& ran);
-    // Save G-code's steps (tavinp_gcode.cpp); may throw std::bad_alloc, with sliced telling
-    // whether it switched the layer view to a run of its own.
-    void saveGcodeCommand(bool& sliced);
+    // Save G-code's steps (tavinp_gcode.cpp) up to the file in place, true then (the caller
+    // says so); may throw std::bad_alloc, with sliced telling whether it switched the layer
+    // view to a run of its own.
+    bool saveGcodeCommand(bool& sliced);
     // Save model's steps after the checks (tavinp_files.cpp); may throw std::bad_alloc.
     void saveModelCommand();
     // The end of a command that ran short of memory in its own steps, once it has put back

@@ -71,10 +71,8 @@ void tavinP::ShowAnalysisDialog() {
     // being built or shown gives them back, with no panel and no analysis.
     std::unique_ptr<VolumeAnalysisDialog> dialog;
     try {
-        setActiveMainControls(false);
+        shortageend::throughToolkit([this] { setActiveMainControls(false); });
         shortagepoint::reached("analysis panel");
-        // The panel's widgets are the toolkit's: a shortage while they are made or shown ends
-        // the program (shortageend).
         dialog = shortageend::throughToolkit(
             [this] { return std::make_unique<VolumeAnalysisDialog>(this, this); });
         m_AnalysisDialog = dialog.get();
@@ -86,9 +84,11 @@ void tavinP::ShowAnalysisDialog() {
         dialog.reset();
         m_IsAnalysisShown = false;
         m_VolumeAnalyzer.clear();
-        try {
+        shortageend::throughToolkit([this] {
             setActiveMainControls(true);
             ui.viewer->update();
+        });
+        try {
             writeLog(QStringLiteral("analysis ended : out of memory"));
             alert(this, tr("MainMsg_AnalysisOutOfMemory"));
         } catch (const std::bad_alloc&) {

@@ -62,22 +62,26 @@ void tavinP::closeCartridgePanels() {
 
 void tavinP::openColoredLayerDialog() {
     // Kept only once it is filled and shown: memory running short in the support grid's run
-    // (the world coordinates, the engine's slicing) or in the table leaves no half-made panel,
-    // and the command ends with its message. Making the panel's widgets is the toolkit's own
-    // work (a shortage there ends the program).
+    // (the world coordinates, the engine's slicing) or in the rows of the plan leaves no
+    // panel, and the command ends with its message. The panel's widgets are the toolkit's.
     std::unique_ptr<ColoredLayerDialog> dialog = shortageend::throughToolkit(
         [this] { return std::make_unique<ColoredLayerDialog>(this, this); });
     try {
         shortagepoint::reached("colour table");
-        if (!dialog->initLayerInfo()) return;
+        if (!dialog->prepareLayers()) return;
     } catch (const std::bad_alloc&) {
-        dialog.reset();
-        ui.viewer->update();
+        shortageend::throughToolkit([&] {
+            dialog.reset();
+            ui.viewer->update();
+        });
         tellCommandOutOfMemory("the colour-by-layer table");
         return;
     }
     m_ColoredLayerDlg = dialog.get();
-    dialog->show();
+    shortageend::throughToolkit([&] {
+        dialog->showLayers();
+        dialog->show();
+    });
     dialog.release();
 }
 

@@ -132,8 +132,10 @@ void tavinP::showRefusedModelFiles(const QStringList& refused) {
                                                  : tr("MainMsg_ModelFiles_NotLoaded");
         // File names are shown as they are, never taken as markup.
         const QString text = head + QStringLiteral("\n\n") + refused.join(QStringLiteral("\n\n"));
-        commonDialog box(this, Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), 2, true, false,
-                         false, false, false, false);
+        shortageend::throughToolkit([&] {
+            commonDialog box(this, Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), 2, true,
+                             false, false, false, false, false);
+        });
     } catch (const std::bad_alloc&) {
         // Each file left out was named on standard output as it was refused.
         std::fputs("not enough memory to name the model files not loaded\n", stdout);
@@ -192,13 +194,13 @@ bool tavinP::loadModelFile(const QString& path, QStringList& refused) {
         m_Scene.dirty = dirtyBefore;
         try {
             ui.viewer->selectVolume(selectedBefore);
-            ui.viewer->update();
             refused << QDir::toNativeSeparators(path) + QStringLiteral("\n") +
                            tr("MainMsg_ModelFile_Memory");
             writeLog(QStringLiteral("LoadModelFile refused : ") + path);
         } catch (const std::bad_alloc&) {
             // The line above named the file.
         }
+        shortageend::throughToolkit([this] { ui.viewer->update(); });
         return false;
     }
 }
@@ -268,7 +270,7 @@ bool tavinP::readAndPlaceModelFile(const QString& path, QStringList& refused, bo
     std::fflush(stdout);
     placing = false;
 
-    setNormalViewUI();
+    shortageend::throughToolkit([this] { setNormalViewUI(); });
     m_HideSlicingNotice = false;
     return true;
 }

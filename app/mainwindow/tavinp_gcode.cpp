@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
@@ -44,8 +45,10 @@ bool isReadableFile(const QString& path) {
 
 // A message naming a file: the name is the user's text, shown as it is, never as markup.
 void showPlainMessage(QWidget* parent, const QString& text) {
-    commonDialog box(parent, Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), 2, true, false,
-                     false, false, false, false);
+    shortageend::throughToolkit([&] {
+        commonDialog box(parent, Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), 2, true,
+                         false, false, false, false, false);
+    });
 }
 
 QString refusalText(GcodeFileCheck::Verdict verdict, const QString& path,
@@ -77,34 +80,37 @@ void tavinP::SaveGCode() {
     // Set once the layer view shows a run made for this save: a save that fails afterwards
     // leaves it as the failure found it.
     bool sliced = false;
+    bool saved = false;
     try {
-        saveGcodeCommand(sliced);
+        saved = saveGcodeCommand(sliced);
     } catch (const std::bad_alloc&) {
-        // Only this command's own steps get here (the dialogs end the program on a shortage of
-        // their own): the copy's temporary file has gone with its owner, nothing was saved, and
-        // the target is as it was.
-        if (sliced) setNormalViewUI();
+        // The copy's temporary file has gone with its owner, nothing was saved, and the target
+        // is as it was.
+        if (sliced) shortageend::throughToolkit([this] { setNormalViewUI(); });
         tellCommandOutOfMemory("SaveGCode");
+        return;
     }
+    // Outside the handler: a file in place is never reported as a stopped command.
+    if (saved) commonDialog box(this, tr("MainMsgA"), 1, true, false, false, false, false, false);
 }
 
-void tavinP::saveGcodeCommand(bool& sliced) {
+bool tavinP::saveGcodeCommand(bool& sliced) {
     // No run slices while a printer-folder file is damaged: the user hears why before being
     // asked anything, as a slicing run would tell.
     const QString damaged = damagedPrinterFile(currentMachineProfile);
     if (!damaged.isEmpty()) {
         showMessage("MainMsg_SlicingPrinterFileDamaged", {QDir::toNativeSeparators(damaged)});
-        return;
+        return false;
     }
     for (const zelkVolume* model : static_cast<const VolumeContainer&>(m_Scene).models()) {
         if (model->placement.outOfRange) {
             commonDialog box(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
-            return;
+            return false;
         }
     }
 
     // The finished file is read from the temporary folder even when nothing is sliced again.
-    if (!temporaryFolderUsable()) return;
+    if (!temporaryFolderUsable()) return false;
 
     QString question;
     if (!readSetting(QStringLiteral("emailAddress")).isEmpty() &&
@@ -114,14 +120,14 @@ void tavinP::saveGcodeCommand(bool& sliced) {
     question += tr("MainMsgW");
     {
         commonDialog ask(this, question, 4, false, false, true, true, false, false);
-        if (!ask.yesClicked) return;
+        if (!ask.yesClicked) return false;
     }
 
     m_SavedGcodePath = FileDialogs::getSaveFileName(
         this, tr("Save G-code"),
         defaultSaveName(m_Scene.getLastMeshName(), QStringLiteral(".gcode")),
         QString::fromLatin1(kSaveFilter));
-    if (m_SavedGcodePath.isEmpty()) return;
+    if (m_SavedGcodePath.isEmpty()) return false;
     writeLog(QStringLiteral("SaveGCode : ") + m_SavedGcodePath);
 
     // The layer view's file is copied as it is only while it was made from the models and
@@ -131,17 +137,15 @@ void tavinP::saveGcodeCommand(bool& sliced) {
     if (ui.viewer->toolpathPreview.layerCount() == 0 || !ui.layerViewer->isChecked() ||
         m_ShowsLoadedGcode || !finishedGcodeCurrent()) {
         // The run shows its own messages.
-        if (!Slice()) return;
+        if (!Slice()) return false;
         sliced = true;
-        setViewerUI(ui.layerViewer);
+        shortageend::throughToolkit([this] { setViewerUI(ui.layerViewer); });
     }
 
     bool cancelled = false;
-    if (copy_file(m_Processor.finalTempPath, m_SavedGcodePath, &cancelled)) {
-        commonDialog box(this, tr("MainMsgA"), 1, true, false, false, false, false, false);
-        return;
-    }
-    if (sliced) setNormalViewUI();
+    // Nothing follows the commit inside the command: the caller says the file is saved.
+    if (copy_file(m_Processor.finalTempPath, m_SavedGcodePath, &cancelled)) return true;
+    if (sliced) shortageend::throughToolkit([this] { setNormalViewUI(); });
     if (!cancelled) {
         // A folder, a socket or a disk device of that name is left alone; the user learns why.
         const QString text = isRefusedSaveTarget(m_SavedGcodePath)
@@ -149,6 +153,7 @@ void tavinP::saveGcodeCommand(bool& sliced) {
                                  : tr("MainMsg_SaveGcode_Fail");
         commonDialog box(this, text, 2, true, false, false, false, false, false);
     }
+    return false;
 }
 
 bool tavinP::copy_file(const QString& source, const QString& target, bool* cancelled) {
@@ -166,6 +171,9 @@ bool tavinP::copy_file(const QString& source, const QString& target, bool* cance
         made->setValue(0);
         return made;
     });
+    // However the copy ends; the box is gone before the commit when the copy is whole.
+    const auto closeBox = [&box] { shortageend::throughToolkit([&box] { box.reset(); }); };
+    const auto closeAtEnd = qScopeGuard(closeBox);
     std::printf("copy_file!\n");
     std::fflush(stdout);
 
@@ -209,6 +217,10 @@ bool tavinP::copy_file(const QString& source, const QString& target, bool* cance
         }
         if (got == 0) break;
     }
+    // Nothing that may run short comes after the commit: the box goes and the source closes
+    // first.
+    in.close();
+    closeBox();
     return out.commit();
 }
 
@@ -256,43 +268,41 @@ void tavinP::openGcodeForPreview(const QString& path) {
         m_GcodeModelName = m_GcodeInformation.printerModel;
         // The file's layers go with the empty plate: a model that comes onto it ends the preview.
         ui.viewer->previewShowsScene();
-
-        setViewerUI(ui.layerViewer);
-        const int layers = ui.viewer->toolpathPreview.layerCount();
-        ui.layerSlider->setMinimum(1);
-        ui.layerSlider->setMaximum(layers);
-        ui.layerSlider->setValue(layers);
-        ui.MaxLayerNo->setText(QString::number(layers));
-        ui.CurLayerNo->setText(QString::number(layers));
         ui.viewer->setPreviewOffset();
-
-        // The profiles belong to the scene, not to the file: they cannot be opened meanwhile.
-        ui.settingIcon->disconnect();
-        ui.settingIcon->setEnabled(false);
+        const int layers = ui.viewer->toolpathPreview.layerCount();
         m_IsGcodeLoaded = true;
-        for (QMenu* menu : {ui.menuMode, ui.menuSetting, ui.menuAnalysis}) menu->setEnabled(false);
-        for (QAction* action : {ui.actionNormal_Viewer, ui.actionEdit_Support, ui.actionSave_GCode})
-            action->setEnabled(false);
-        if (m_IsReplicationGcode) {
-            ui.actionReplication_Print->setEnabled(true);
-        } else {
-            setReplicationPrint(false);
-            ui.actionReplication_Print->setEnabled(false);
-        }
-        ui.normalViewer->setEnabled(false);
-        ui.editViewer->setEnabled(false);
-        ui.viewer->SetLayer(layers);
-        ui.viewer->update();
-
-        ui.printString->clear();
+        shortageend::throughToolkit([this, layers] {
+            setViewerUI(ui.layerViewer);
+            ui.layerSlider->setMinimum(1);
+            ui.layerSlider->setMaximum(layers);
+            ui.layerSlider->setValue(layers);
+            ui.MaxLayerNo->setText(QString::number(layers));
+            ui.CurLayerNo->setText(QString::number(layers));
+            // The profiles belong to the scene, not to the file: they cannot be opened
+            // meanwhile.
+            ui.settingIcon->disconnect();
+            ui.settingIcon->setEnabled(false);
+            for (QMenu* menu : {ui.menuMode, ui.menuSetting, ui.menuAnalysis})
+                menu->setEnabled(false);
+            for (QAction* action :
+                 {ui.actionNormal_Viewer, ui.actionEdit_Support, ui.actionSave_GCode})
+                action->setEnabled(false);
+            if (m_IsReplicationGcode) {
+                ui.actionReplication_Print->setEnabled(true);
+            } else {
+                setReplicationPrint(false);
+                ui.actionReplication_Print->setEnabled(false);
+            }
+            ui.normalViewer->setEnabled(false);
+            ui.editViewer->setEnabled(false);
+            ui.viewer->SetLayer(layers);
+            ui.printString->clear();
+        });
         shortagepoint::reached("preview shown");
-        showPrintInfo(m_GcodeInformation.filament, m_GcodeInformation.mass);
         // The print command sends the file with these lengths.
         m_Processor.cartridgeTotals = m_GcodeInformation.filament;
-        if (m_GcodeInformation.incomplete) {
-            showPlainMessage(this,
-                             tr("MainMsg_OpenGcode_Incomplete").arg(QFileInfo(path).fileName()));
-        }
+        shortageend::throughToolkit(
+            [this] { showPrintInfo(m_GcodeInformation.filament, m_GcodeInformation.mass); });
     } catch (const std::bad_alloc&) {
         std::printf("out of memory in opening a G-code file!\n");
         std::fflush(stdout);
@@ -301,16 +311,21 @@ void tavinP::openGcodeForPreview(const QString& path) {
         m_ShowsLoadedGcode = false;
         m_LoadedGcodePath.clear();
         m_GcodeInformation = GcodeInformation();
-        try {
+        shortageend::throughToolkit([this, replicationBefore] {
             leaveGcodePreview();
             setReplicationPrint(replicationBefore);
             setNormalViewUI();
+        });
+        try {
             writeLog(QStringLiteral("LoadGCode ended : out of memory"));
             commonDialog box(this, tr("MainMsg_CommandOutOfMemory"), 2, true, false, false, false,
                              false, false);
         } catch (const std::bad_alloc&) {
         }
+        return;
     }
+    if (m_GcodeInformation.incomplete)
+        showPlainMessage(this, tr("MainMsg_OpenGcode_Incomplete").arg(QFileInfo(path).fileName()));
 }
 
 void tavinP::leaveGcodePreview() {

@@ -10,6 +10,7 @@
 
 #include "app/mainwindow/tavinp.h"
 #include "base/daily_log.h"
+#include "base/shortage_end.h"
 #include "scene/model_edit.h"
 #include "widgets/common_dialog.h"
 
@@ -226,9 +227,9 @@ bool tavinP::runModelEdit(const QList<int>& changed, const std::function<void()>
             writeLog(QStringLiteral("model edit ended : out of memory"));
             commonDialog box(this, tr("MainMsg_EditOutOfMemory"), 2, true, false, false, false,
                              false, false);
-            ui.viewer->update();
         } catch (const std::bad_alloc&) {
         }
+        shortageend::throughToolkit([this] { ui.viewer->update(); });
         return false;
     }
 }

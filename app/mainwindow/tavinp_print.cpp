@@ -51,7 +51,12 @@ std::vector<int> tavinP::usedCartridgeList() const {
 QString tavinP::shownPrinterName() const { return ui.printerName->textCursor().block().text(); }
 
 void tavinP::SliceForPrint(const QPointer<printControl>& job) {
-    printstart::sliceForPrint(*this, job);
+    try {
+        printstart::sliceForPrint(*this, job);
+    } catch (const std::bad_alloc&) {
+        // The job has ended without its answer: nothing is sent.
+        tellCommandOutOfMemory("Print");
+    }
 }
 
 void tavinP::setDialogContents(const QString& p_message, int p_type, bool p_OkVisible,

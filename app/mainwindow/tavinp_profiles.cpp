@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/mainwindow/tavinp.h"
+#include "base/shortage_end.h"
 #include "profiles/profile_manager.h"
 #include "settingsui/dialogs/adjusted_settings_notice.h"
 #include "settingsui/dialogs/custom_profile_list.h"
@@ -156,47 +157,69 @@ void tavinP::ImportProfile(int profileSelectedIndex) {
                                                       tr("Profile Information File (*.ini)"));
     if (path.isEmpty()) return;
     ProfilesBefore before;
+    AdjustedSettings adjusted;
+    bool imported = false;
     try {
         before.take(*this);
-        AdjustedSettings adjusted;
-        if (!ProfileManager(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings)
-                 .importProfile(path, profileSelectedIndex, &adjusted)) {
-            showAlert(this, tr("MainMsg_Warning_NotSupportedProfile"));
-            return;
-        }
+        imported = ProfileManager(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings)
+                       .importProfile(path, profileSelectedIndex, &adjusted);
+        // The engine settings follow the imported profiles before these are kept.
+        if (imported) refreshEngineSettings();
         before.drop();
-        // Values outside the program's limits were brought within them: the user learns which,
-        // from what to what, at every import (it is the user's own choice of file each time).
-        AdjustedSettingsNotice::show(this, tr("MainMsg_Warning_ProfileValuesAdjusted"), adjusted);
-        refreshAfterProfileChange(true);
-        showResult(this, tr("MainMsgN"));
     } catch (const std::bad_alloc&) {
-        // Short before the import was whole: the profiles are put back as they were. Short
-        // after it, the imported profiles stand and the next run builds from them.
         before.putBack(*this);
         tellCommandOutOfMemory("Import profile");
+        return;
     }
+    if (!imported) {
+        showAlert(this, tr("MainMsg_Warning_NotSupportedProfile"));
+        return;
+    }
+    // Values outside the program's limits were brought within them: the user learns which,
+    // from what to what, at every import (it is the user's own choice of file each time).
+    shortageend::throughToolkit([&] {
+        AdjustedSettingsNotice::show(this, tr("MainMsg_Warning_ProfileValuesAdjusted"), adjusted);
+    });
+    if (!refreshAfterChangedProfiles("Import profile")) return;
+    showResult(this, tr("MainMsgN"));
 }
 
 void tavinP::ResetProfile() {
     if (!askYesNo(this, tr("MainMsgM"))) return;
     ProfilesBefore before;
+    AdjustedSettings adjusted;
+    bool reset = false;
     try {
         before.take(*this);
         ProfileManager profiles(&m_SliceProfiles, &m_CommonProfile, &m_ConfigSettings);
-        const bool reset = profiles.resetProfiles();
+        // A reset that stopped part-way may have changed some cartridges already: they stand.
+        reset = profiles.resetProfiles();
+        refreshEngineSettings();
+        adjusted = profiles.adjustments();
         before.drop();
-        AdjustedSettingsNotice::tell(this, profiles.adjustments());
-        // A reset that stopped part-way may have changed some cartridges already.
-        refreshAfterProfileChange(true);
-        if (reset) {
-            showResult(this, tr("MainMsgC"));
-        } else {
-            showAlert(this, tr("MainMsg_Warning_ResetProfileFailed"));
-        }
     } catch (const std::bad_alloc&) {
         before.putBack(*this);
         tellCommandOutOfMemory("Reset profile");
+        return;
+    }
+    shortageend::throughToolkit([&] { AdjustedSettingsNotice::tell(this, adjusted); });
+    if (!refreshAfterChangedProfiles("Reset profile")) return;
+    if (reset) {
+        showResult(this, tr("MainMsgC"));
+    } else {
+        showAlert(this, tr("MainMsg_Warning_ResetProfileFailed"));
+    }
+}
+
+bool tavinP::refreshAfterChangedProfiles(const char* command) {
+    try {
+        refreshAfterProfileChange(true);
+        return true;
+    } catch (const std::bad_alloc&) {
+        // The new profiles stand, with the engine settings made from them: the next run or
+        // view builds from them.
+        tellCommandOutOfMemory(command);
+        return false;
     }
 }
 
@@ -204,12 +227,12 @@ void tavinP::refreshAfterProfileChange(bool reslice) {
     // The range checks below read the margins from the engine settings: they follow the
     // profiles now in force (support, raft, skirt and the tower may have been turned on).
     refreshEngineSettings();
-    ui.printingMode->setText(getCurrentMode());
+    shortageend::throughToolkit([this] { ui.printingMode->setText(getCurrentMode()); });
     Viewer* view = ui.viewer;
     if (ui.normalViewer->isChecked() && !ui.btn_coloredLayer->isOn()) {
         if (m_Scene.count() > 0 && view->getSelectedVolume()) {
             view->checkVolumeInRange(view->getSelectedVolume());
-            view->update();
+            shortageend::throughToolkit([view] { view->update(); });
         }
         return;
     }
@@ -239,15 +262,17 @@ bool tavinP::EditSupport() {
     // A layer height of 0 (a broken profile) gives no layers to edit.
     if (thickness <= 0) return false;
     const int layers = std::max(0, m_Scene.maxCorner.z / thickness);
-    ui.editSlider->setMinimum(0);
-    ui.editSlider->setMaximum(layers);
-    ui.editSlider->setValue(layers / 2);
     const int z = static_cast<int>(static_cast<long long>(thickness) * layers / 2);  // µm
     SupportGrid& grid = m_Scene.supportGrid;
     m_Processor.supportEditLayer.buildAtHeight(&grid, z);
     ui.viewer->editSupportDisplay.build(grid, m_Processor.supportEditLayer, z / 1000.0);
     ui.viewer->setPreviewOffset();
-    ui.viewer->update();
+    shortageend::throughToolkit([this, layers] {
+        ui.editSlider->setMinimum(0);
+        ui.editSlider->setMaximum(layers);
+        ui.editSlider->setValue(layers / 2);
+        ui.viewer->update();
+    });
     return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/mainwindow/tavinp.h"
 #include "base/daily_log.h"
+#include "base/shortage_end.h"
 #include "base/thread_start.h"
 #include "base/utilities.h"
 #include "platform/private_folder.h"
@@ -55,6 +56,7 @@ bool tavinP::Slice() {
 void tavinP::sliceRanShort(bool split, bool ran) {
     std::printf("out of memory in the slice command!\n");
     std::fflush(stdout);
+    // The own steps of the telling are tried, each on its own; the view's are the toolkit's.
     auto attempt = [](auto&& step) {
         try {
             step();
@@ -70,17 +72,17 @@ void tavinP::sliceRanShort(bool split, bool ran) {
         ui.viewer->toolpathPreview.clear();
     }
     m_FinishedGcodeInputs.clear();
-    attempt([this] { closeProgress(); });
+    closeProgress();
     attempt([] { writeLog(QStringLiteral("slicing ended : out of memory")); });
     attempt([this] { showMessage("MainMsg_SlicingOutOfMemory"); });
-    attempt([this] { ui.viewer->update(); });
+    shortageend::throughToolkit([this] { ui.viewer->update(); });
 }
 
 bool tavinP::sliceSteps(bool& split, bool& ran) {
     auto refuse = [this]() {
         m_IsSlicing = false;
         // The view draws the model names again.
-        ui.viewer->update();
+        shortageend::throughToolkit([this] { ui.viewer->update(); });
         return false;
     };
     if (m_Scene.count() == 0) return refuse();
@@ -92,7 +94,8 @@ bool tavinP::sliceSteps(bool& split, bool& ran) {
         commonDialog box(this, text, 2, true, false, false, false, false, false);
         refuse();
         // The layers shown were made for the materials that no longer print together.
-        if (ui.layerViewer->isChecked()) setNormalViewerMode();
+        if (ui.layerViewer->isChecked())
+            shortageend::throughToolkit([this] { setNormalViewerMode(); });
         return false;
     }
     // The parallel loops from here on (world coordinates, the overlap check, the thumbnail and
@@ -120,15 +123,13 @@ bool tavinP::sliceSteps(bool& split, bool& ran) {
     const bool outOfBed = anyModelOutOfBed();
     if (outOfBed || ui.viewer->wipeTowerOffBed()) {
         const QString text = outOfBed ? tr("MainMsgB") : tr("MainMsg_SlicingWipeTowerOffPlate");
-        {
-            commonDialog box(this, text, 2, true, false, false, false, false, false);
-        }
+        { commonDialog box(this, text, 2, true, false, false, false, false, false); }
         refuse();
         // Joined before the normal view re-checks the selected model: checked alone, one part
         // could clear the flag that another part of the same model set.
         split = false;
         mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
-        setNormalViewerMode();
+        shortageend::throughToolkit([this] { setNormalViewerMode(); });
         return false;
     }
 
@@ -156,7 +157,7 @@ bool tavinP::sliceSteps(bool& split, bool& ran) {
     }
     ran = true;
     std::printf("processing time : %lf sec\n", thumbnailSeconds + secondsThroughEngine(result));
-    updateAfterSlicing();
+    shortageend::throughToolkit([this] { updateAfterSlicing(); });
     split = false;
     mergeVolumesAfterSlicing(m_Scene, m_SplitGroups);
     // Taken once the models are joined again, as the commands will compare them.

@@ -26,6 +26,7 @@
 #include "analysis/volume_analysis_dialog.h"
 #include "app/mainwindow/tavinp.h"
 #include "base/shortage_point.h"
+#include "profiles/profile_converter.h"
 #include "scene/colored_layer_dialog.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/shortage_window_fixture.h"
@@ -481,20 +482,68 @@ TEST_F(CommandShortage, ProfileImportOrResetShortagePutsTheProfilesBack) {
     }
 }
 
-// The colour-by-layer table runs short while it prepares its layers: no panel is left, half
-// made or whole, the command says so, and the table then opens.
+// The colour-by-layer table runs short in its own work before any widget is filled (at its
+// start, or in the support grid's run): no panel is left, half made or whole, the plan is as it
+// was, the command says so, and the table then opens.
 TEST_F(CommandShortage, ColourTableShortageLeavesNoPanel) {
+    struct Row {
+        const char* point;
+        int pass;
+    };
+    const Row rows[] = {{"colour table", 1}, {"world coordinates", 1}};
     addScene();
-    // The switch opens the table.
-    EXPECT_TRUE(runShort("colour table", 1, [&] { window->ui.btn_coloredLayer->toggleSwitch(); }))
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.point);
+        const std::vector<CartridgeBand> plan = window->m_ColoredLayerList;
+        // The switch opens the table.
+        EXPECT_TRUE(runShort(row.point, row.pass, [&] {
+            window->ui.btn_coloredLayer->toggleSwitch();
+        })) << "the shortage left the command";
+        ASSERT_TRUE(window->ui.btn_coloredLayer->isOn());
+        EXPECT_TRUE(struck);
+        EXPECT_EQ(messages, QStringList{window->tr("MainMsg_CommandOutOfMemory")}) << printed;
+        EXPECT_TRUE(window->findChildren<ColoredLayerDialog*>().isEmpty());
+        EXPECT_FALSE(window->m_ColoredLayerDlg);
+        EXPECT_EQ(window->m_ColoredLayerList, plan);
+        EXPECT_TRUE(runShort("none", 1, [&] { window->showSelectCartridgeDlg(); }));
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        EXPECT_EQ(window->findChildren<ColoredLayerDialog*>().size(), 1);
+        EXPECT_TRUE(window->m_ColoredLayerDlg);
+        // Closed again, with the switch off, for the next row.
+        window->showSelectCartridgeDlg();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window->ui.btn_coloredLayer->toggleSwitch();
+        ASSERT_FALSE(window->ui.btn_coloredLayer->isOn());
+        ASSERT_TRUE(window->findChildren<ColoredLayerDialog*>().isEmpty());
+    }
+}
+
+// An import whose profiles stand runs short while the window follows them (the range check of
+// the selected model): the imported profiles stay, with the engine settings made from them,
+// and the command says it stopped instead of saying the profile was imported.
+TEST_F(CommandShortage, ProfileImportShortageAfterTheImportKeepsIt) {
+    addScene();
+    const QString imported = QDir(folders.root()).filePath(QStringLiteral("imported.ini"));
+    SliceProfile exported = window->m_SliceProfiles[0];
+    exported.layer_height.value = 0.3;
+    exported.fan_speed_regular.value = 77;
+    ASSERT_TRUE(exported.save(imported));
+    FileDialogs::ScopedHook dialogs(
+        [&imported](const FileDialogRequest&) { return FileDialogAnswer({imported}); });
+    window->m_SliceProfiles[0].fan_speed_regular.value = 33;
+    EXPECT_TRUE(runSaying("range check", 1, [&] { window->ImportProfile(0); }))
         << "the shortage left the command";
-    ASSERT_TRUE(window->ui.btn_coloredLayer->isOn());
-    EXPECT_TRUE(shortagepoint::struckForTesting());
-    EXPECT_EQ(messages, QStringList{window->tr("MainMsg_CommandOutOfMemory")}) << printed;
-    EXPECT_TRUE(window->findChildren<ColoredLayerDialog*>().isEmpty());
-    EXPECT_FALSE(window->m_ColoredLayerDlg);
-    EXPECT_TRUE(runShort("none", 1, [&] { window->showSelectCartridgeDlg(); }));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    EXPECT_EQ(window->findChildren<ColoredLayerDialog*>().size(), 1);
-    EXPECT_TRUE(window->m_ColoredLayerDlg);
+    EXPECT_TRUE(struck);
+    EXPECT_EQ(messages.value(messages.size() - 1), window->tr("MainMsg_CommandOutOfMemory"))
+        << printed;
+    EXPECT_FALSE(messages.contains(window->tr("MainMsgN")));
+    EXPECT_EQ(window->m_SliceProfiles[0].fan_speed_regular.value, 77);
+    std::vector<ConfigSettings> expected(window->m_SliceProfiles.size());
+    const ProfileConverter converter;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        converter.buildConfigSettings(window->m_SliceProfiles[i], window->m_CommonProfile,
+                                      expected[i]);
+    ASSERT_EQ(window->m_ConfigSettings.size(), expected.size());
+    EXPECT_EQ(window->m_ConfigSettings[0].layerThickness, expected[0].layerThickness);
+    EXPECT_EQ(window->m_ConfigSettings[0].fanSpeedRegular, expected[0].fanSpeedRegular);
 }

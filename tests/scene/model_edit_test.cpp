@@ -9,7 +9,9 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <new>
 
+#include "base/shortage_point.h"
 #include "engine/volume_container.h"
 #include "model/model_io.h"
 #include "tests/common/test_support.h"
@@ -362,4 +364,40 @@ TEST(ModelEdit, JoinKeepsEveryWholeModelWhenTheRecordsDoNotMatch) {
         EXPECT_TRUE(groups.starts.empty());
         EXPECT_TRUE(groups.wholeModels.empty());
     }
+}
+
+// The join asks for the room of its list while the scene is still whole: memory running short
+// there leaves the split scene and the records as they were, and a join afterwards gives the
+// whole models back.
+TEST(ModelEdit, AShortageBeforeTheJoinLeavesTheSceneWhole) {
+    VolumeContainer scene;
+    scene.appendVolume(twoPartModel());
+    zelkVolume box;
+    meshfixtures::fillBox(box, 40, 0, 0, 6, 6, 6, QStringLiteral("single"));
+    scene.appendVolume(box);
+    std::vector<const zelkVolume*> whole;
+    for (int i = 0; i < scene.count(); ++i) {
+        scene.getVolume(i)->relink();
+        whole.push_back(scene.getVolume(i));
+    }
+    SplitGroups groups;
+    testing::internal::CaptureStdout();
+    splitVolumesBeforeSlicing(scene, groups);
+    const std::vector<const zelkVolume*> split = std::as_const(scene).models();
+    ASSERT_EQ(split.size(), 3u);
+    const SplitGroups records{groups.starts, groups.sizes, {}};
+    // Room that the join must ask for again.
+    groups.wholeModels.shrink_to_fit();
+    shortagepoint::armForTesting("slice join");
+    EXPECT_THROW(mergeVolumesAfterSlicing(scene, groups), std::bad_alloc);
+    shortagepoint::disarmForTesting();
+    EXPECT_EQ(std::as_const(scene).models(), split);
+    EXPECT_EQ(groups.starts, records.starts);
+    EXPECT_EQ(groups.sizes, records.sizes);
+    ASSERT_EQ(groups.wholeModels.size(), 2u);
+    EXPECT_EQ(groups.wholeModels[0].get(), whole[0]);
+
+    mergeVolumesAfterSlicing(scene, groups);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::as_const(scene).models(), whole);
 }
