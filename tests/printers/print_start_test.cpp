@@ -19,6 +19,7 @@
 #include <QTranslator>
 #include <memory>
 #include <mutex>
+#include <new>
 
 #include "printers/network_checks.h"
 #include "printers/print_confirm.h"
@@ -73,14 +74,20 @@ public:
     std::vector<double> filamentEstimate() const override { return filament; }
     bool sliceScene() override {
         calls << "slice";
+        if (sliceRunsShort) throw std::bad_alloc();
         return sliceResult;
     }
     QString shownPrinterName() const override { return printers.printer.printerName; }
     void closeTransformDialog() override { calls << "closeTransform"; }
     void openPrinterList() override { calls << "printerList"; }
     QPointer<printControl>& printJob() override { return job; }
+    // As the window does: a shortage out of the slice is told, and goes no further.
     void SliceForPrint(const QPointer<printControl>& asking) override {
-        printstart::sliceForPrint(*this, asking);
+        try {
+            printstart::sliceForPrint(*this, asking);
+        } catch (const std::bad_alloc&) {
+            ++shortagesTold;
+        }
     }
     void setDialogContents(const QString& message, int type, bool ok, bool cancel, bool yes,
                            bool no, bool delay) override {
@@ -106,6 +113,8 @@ public:
     QString finishedPath;
     std::vector<double> filament{0, 0};
     bool sliceResult = true;
+    bool sliceRunsShort = false;  // the slice throws std::bad_alloc
+    int shortagesTold = 0;
     QPointer<printControl> job;
     QStringList calls;
 };
@@ -544,6 +553,28 @@ TEST_F(PrintStartTest, AnswersReachOnlyTheJobThatAsked) {
     host.setDialogExec(guarded, "PrintMsgC", 4, false, false, true, true, false);
     EXPECT_FALSE(current.answerReady.load());
     EXPECT_EQ(host.calls, (QStringList{"slice", "slice"}));
+}
+
+// Memory runs short in the slice the job asked the window for, thrown out of the slice itself
+// (not answered false by the Slice command's own handler): the job ends at once without its
+// answer and sends nothing, and no job is left waiting; the next Print sends the file.
+TEST_F(PrintStartTest, ASliceThatRunsShortEndsTheJob) {
+    host.layerView = false;
+    host.sliceRunsShort = true;
+    EXPECT_EQ(print(true).events, QStringList{"confirm"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.job.isNull(); }, 10000))
+        << "the job still waits for its slice";
+    EXPECT_EQ(host.calls, (QStringList{"closeTransform", "slice"}));
+    EXPECT_EQ(host.shortagesTold, 1);
+    EXPECT_EQ(listener.received(), QByteArray());
+    for (commonDialog* box : host.printers.window.findChildren<commonDialog*>()) delete box;
+
+    host.sliceRunsShort = false;
+    host.calls.clear();
+    EXPECT_EQ(print(true).events, QStringList{"confirm"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.job.isNull(); }, 30000));
+    EXPECT_EQ(host.calls, (QStringList{"closeTransform", "slice", "layerView"}));
+    EXPECT_EQ(listener.received(), QByteArray("G1 X1\r\nG1 Y2\r\n"));
 }
 
 TEST_F(PrintStartTest, WebMonitoringOpensOnlyTheNetworkPrintersHomePage) {

@@ -616,12 +616,14 @@ INSTANTIATE_TEST_SUITE_P(Models, BuiltInValuesStandingIn, ::testing::Values("MK3
 // within its range but too large for the plate: the built-in sizes standing in for the missing
 // ones move up to it to keep the tower nested, and the tower then leaves the plate. The run
 // refuses it naming the file's own size and value, never a size the program moved. With every
-// size in the file (nothing stands in) a base too large for the plate is named as the base.
+// size in the file (nothing stands in) a base too large for the plate is named as the base, the
+// outer size equal to it too.
 struct OwnTowerSize {
     const char* name;
     std::vector<QByteArray> dropped;  // the keys whose lines the file lacks
     const char* key;                  // the file's own size, and its value
     const char* value;
+    std::vector<QByteArray> same = {};  // other sizes the file sets to that value too
 };
 
 void PrintTo(const OwnTowerSize& row, std::ostream* out) { *out << row.name; }
@@ -637,6 +639,10 @@ TEST_P(OwnTowerSizeRefused, NamesTheFilesOwnSize) {
     QByteArray text = testsupport::readAll(path);
     ASSERT_TRUE(testsupport::replaceInProfileLine(text, row.key, row.value,
                                                   testsupport::ProfileLinePart::Value));
+    for (const QByteArray& key : row.same) {
+        ASSERT_TRUE(testsupport::replaceInProfileLine(text, key, row.value,
+                                                      testsupport::ProfileLinePart::Value));
+    }
     QList<QByteArray> lines = text.split('\n');
     for (const QByteArray& key : row.dropped) {
         const auto before = lines.size();
@@ -676,7 +682,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"wipe_tower_base_size", "wipe_tower_outer_size"},
                      "wipe_tower_inner_size",
                      "100"},
-        OwnTowerSize{"Base90WithEverySize", {}, "wipe_tower_base_size", "90"}),
+        OwnTowerSize{"Base90WithEverySize", {}, "wipe_tower_base_size", "90"},
+        OwnTowerSize{"Base90AndOuter90WithEverySize",
+                     {},
+                     "wipe_tower_base_size",
+                     "90",
+                     {"wipe_tower_outer_size"}}),
     [](const ::testing::TestParamInfo<OwnTowerSize>& info) {
         return std::string(info.param.name);
     });
