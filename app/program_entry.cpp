@@ -14,6 +14,7 @@
 #include "app/quit_signals.h"
 #include "app/velta_application.h"
 #include "base/daily_log.h"
+#include "base/shortage_end.h"
 #include "platform/numeric_locale.h"
 #include "platform/version.h"
 #include "printers/print_control.h"
@@ -112,6 +113,7 @@ void quitOnSignal(tavinP* window, int signalNumber) {
 }
 
 int programEntry(int argc, char** argv) {
+    shortageend::endProgramOnUncaughtShortage();
     // Making the application object (the display, plug-ins, fonts) takes a good part of a
     // second: a quit signal sent meanwhile waits for the handler below.
     QuitSignals::holdSignals();

@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <mutex>
 
 namespace shortageend {
@@ -75,6 +77,31 @@ void endProgram() noexcept {
     writeAll(STDERR_FILENO, kStandardErrorLine, sizeof kStandardErrorLine - 1);
     writeLogLine();
     ::_exit(kShortageExitStatus);
+}
+
+namespace {
+
+std::terminate_handler terminateBefore = nullptr;
+
+[[noreturn]] void endOnShortage() {
+    // Looking at the exception in flight allocates nothing.
+    if (const std::exception_ptr exception = std::current_exception()) {
+        try {
+            std::rethrow_exception(exception);
+        } catch (const std::bad_alloc&) {
+            endProgram();
+        } catch (...) {
+        }
+    }
+    if (terminateBefore) terminateBefore();
+    std::abort();
+}
+
+}  // namespace
+
+void endProgramOnUncaughtShortage() {
+    const std::terminate_handler before = std::set_terminate(endOnShortage);
+    if (before != endOnShortage) terminateBefore = before;
 }
 
 }  // namespace shortageend

@@ -40,6 +40,13 @@ void rememberLogFolder(const QString& folder);
 // Ends the program as described above. Safe on any thread, allocates nothing.
 [[noreturn]] void endProgram() noexcept;
 
+// Makes a shortage that no handler takes end the program as above instead of aborting it:
+// one thrown inside a library's code whose frames the unwinder cannot pass (the software
+// renderer's compiler throws out of a draw call through C frames) or out of a noexcept
+// function ends in std::terminate. Any other reason for terminate goes on to the handler that
+// was in place. Called once, at the start of the program.
+void endProgramOnUncaughtShortage();
+
 // Runs a toolkit call (a dialog, a file dialog, a widget's own work): a shortage out of it has
 // passed through the toolkit's frames and ends the program; everything else passes through.
 template <class Call>
