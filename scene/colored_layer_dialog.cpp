@@ -152,12 +152,6 @@ int ColoredLayerDialog::layerOfRow(int row) const {
 
 void ColoredLayerDialog::repaintView() { host_->panelView()->update(); }
 
-bool ColoredLayerDialog::initLayerInfo() {
-    if (!prepareLayers()) return false;
-    showLayers();
-    return true;
-}
-
 bool ColoredLayerDialog::prepareLayers() {
     Viewer* view = host_->panelView();
     VolumeContainer* models = view->scene();

@@ -37,8 +37,6 @@ public:
     // Puts the closed-panel icon back on the window's button.
     ~ColoredLayerDialog() override;
 
-    // prepareLayers, then showLayers when it succeeded.
-    bool initLayerInfo();
     // Runs the engine up to the support grid, takes the models' top layer, builds the support
     // layer and the view's layer plane at the middle layer and brings the plan within the
     // layers: entries that clamping to the top layer puts onto another entry's layer leave it,

@@ -6,7 +6,6 @@
 #include <memory>
 #include <numeric>
 
-#include "base/shortage_point.h"
 #include "engine/volume_container.h"
 #include "slicer/slicing_run.h"
 
@@ -170,7 +169,6 @@ void mergeVolumesAfterSlicing(VolumeContainer& scene, SplitGroups& groups) {
     // while the scene and the list are whole (a reserve that fails changes neither); from the
     // swap on nothing asks for memory.
     const std::size_t groupCount = std::min(groups.starts.size(), groups.sizes.size());
-    shortagepoint::reached("slice join");
     groups.wholeModels.reserve(std::max(groups.wholeModels.size(), groupCount) +
                                static_cast<std::size_t>(scene.count()));
     if (groups.wholeModels.size() < groupCount) groups.wholeModels.resize(groupCount);

@@ -157,4 +157,14 @@ QString AppFolders::logText() const {
     return QString::fromUtf8(file.readAll());
 }
 
+void openWindow(AppFolders& folders, const QString& model, std::unique_ptr<tavinP>& window) {
+    ASSERT_TRUE(folders.isValid());
+    ASSERT_TRUE(folders.addModel(model));
+    tavinP::writeSetting(QStringLiteral("model"), model);
+    window = std::make_unique<tavinP>();
+    ASSERT_FALSE(window->startEnded());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
 }  // namespace apptest

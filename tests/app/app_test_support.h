@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 class QTimer;
 class QWidget;
+class tavinP;
 
 // Readable texts in test failure messages (found by argument lookup in QString's namespace).
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -91,6 +93,10 @@ private:
     QByteArray oldData;
     QByteArray oldTemp;
 };
+
+// Opens the main window on a copy of the shipped printer model, shown and exposed; a step that
+// fails is a fatal failure of the calling test (ASSERT_NO_FATAL_FAILURE).
+void openWindow(AppFolders& folders, const QString& model, std::unique_ptr<tavinP>& window);
 
 // While it lives, the parallel loops ask for a team of another size than before, and the
 // system refuses every thread that team would need: as on a computer out of memory or out of

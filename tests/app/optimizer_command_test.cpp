@@ -35,13 +35,7 @@ namespace {
 class OptimizerCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folders.isValid());
-        ASSERT_TRUE(folders.addModel("MK310"));
-        tavinP::writeSetting("model", "MK310");
-        window = std::make_unique<tavinP>();
-        ASSERT_FALSE(window->startEnded());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_NO_FATAL_FAILURE(apptest::openWindow(folders, "MK310", window));
         ASSERT_TRUE(testsupport::settleAndPaint(window.get()));
     }
 

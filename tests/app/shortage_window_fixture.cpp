@@ -12,13 +12,7 @@
 namespace apptest {
 
 void ShortageWindow::SetUp() {
-    ASSERT_TRUE(folders.isValid());
-    ASSERT_TRUE(folders.addModel("MK320"));
-    tavinP::writeSetting("model", "MK320");
-    window = std::make_unique<tavinP>();
-    ASSERT_FALSE(window->startEnded());
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_NO_FATAL_FAILURE(apptest::openWindow(folders, "MK320", window));
     ASSERT_TRUE(testsupport::settleAndPaint(window.get()));
     view = window->ui.viewer;
     window->m_SliceProfiles[0].filament_material = "PLA";

@@ -60,13 +60,7 @@ QString windowText(const char* key) { return QCoreApplication::translate("tavinP
 class TransformPanelsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folders.isValid());
-        ASSERT_TRUE(folders.addModel("MK320"));
-        tavinP::writeSetting("model", "MK320");
-        window = std::make_unique<tavinP>();
-        ASSERT_FALSE(window->startEnded());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_NO_FATAL_FAILURE(apptest::openWindow(folders, "MK320", window));
         W = currentMachineProfile.machine_width.value;
     }
 

@@ -41,9 +41,10 @@ protected:
         window.addModel(1, 90, 90, 20.0);
         dialog = new ColoredLayerDialog(&window, &window);
         testing::internal::CaptureStdout();
-        const bool ready = dialog->initLayerInfo();
+        const bool ready = dialog->prepareLayers();
         testing::internal::GetCapturedStdout();
         ASSERT_TRUE(ready);
+        dialog->showLayers();
         ASSERT_EQ(dialog->topLayer(), 100);
         dialog->show();
     }
@@ -93,13 +94,13 @@ TEST_F(ColoredLayerDialogTest, PreparesSlidersAndDefaultRows) {
 
 TEST_F(ColoredLayerDialogTest, NothingToPrepareWithoutModelOrSupport) {
     dialog = new ColoredLayerDialog(&window, &window);
-    EXPECT_FALSE(dialog->initLayerInfo());
+    EXPECT_FALSE(dialog->prepareLayers());
     EXPECT_EQ(window.supportRuns, 0);
     delete dialog.data();
     window.addModel(1, 90, 90);
     window.failSupport = true;
     dialog = new ColoredLayerDialog(&window, &window);
-    EXPECT_FALSE(dialog->initLayerInfo());
+    EXPECT_FALSE(dialog->prepareLayers());
     EXPECT_EQ(window.supportRuns, 1);
 }
 

@@ -11,9 +11,9 @@
 #include <memory>
 #include <new>
 
-#include "base/shortage_point.h"
 #include "engine/volume_container.h"
 #include "model/model_io.h"
+#include "tests/common/allocation_shortage.h"
 #include "tests/common/test_support.h"
 #include "tests/model/mesh_fixtures.h"
 
@@ -367,8 +367,8 @@ TEST(ModelEdit, JoinKeepsEveryWholeModelWhenTheRecordsDoNotMatch) {
 }
 
 // The join asks for the room of its list while the scene is still whole: memory running short
-// there leaves the split scene and the records as they were, and a join afterwards gives the
-// whole models back.
+// at its first allocation leaves the split scene and the records as they were, and a join
+// afterwards gives the whole models back.
 TEST(ModelEdit, AShortageBeforeTheJoinLeavesTheSceneWhole) {
     VolumeContainer scene;
     scene.appendVolume(twoPartModel());
@@ -386,11 +386,12 @@ TEST(ModelEdit, AShortageBeforeTheJoinLeavesTheSceneWhole) {
     const std::vector<const zelkVolume*> split = std::as_const(scene).models();
     ASSERT_EQ(split.size(), 3u);
     const SplitGroups records{groups.starts, groups.sizes, {}};
-    // Room that the join must ask for again.
+    // Room that the join must ask for again, and its first allocation fails.
     groups.wholeModels.shrink_to_fit();
-    shortagepoint::armForTesting("slice join");
+    allocationshortage::set({});
     EXPECT_THROW(mergeVolumesAfterSlicing(scene, groups), std::bad_alloc);
-    shortagepoint::disarmForTesting();
+    EXPECT_TRUE(allocationshortage::struck());
+    allocationshortage::clear();
     EXPECT_EQ(std::as_const(scene).models(), split);
     EXPECT_EQ(groups.starts, records.starts);
     EXPECT_EQ(groups.sizes, records.sizes);

@@ -223,6 +223,37 @@ TEST_F(ProfileDialogTest, WhatTheUserStepsOrWheelsBackIsTheirOwn) {
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
+// A value typed over its stand-in and then Reset is what Reset put there, not the user's. The
+// shipped ABS file cut of its fan speed and brim lines, "ABS Standard" picked by name: the
+// built-in values stand in for both. Typed as they stand and reset to the same values, both
+// keep their marks at OK.
+TEST_F(ProfileDialogTest, ResetTakesBackWhatTheUserTyped) {
+    const QString abs = modelFile(QStringLiteral("MK320"), "profile_setting_value_ABS.ini");
+    QList<QByteArray> lines = testsupport::readAll(abs).split('\n');
+    const auto cut = std::remove_if(lines.begin(), lines.end(), [](const QByteArray& line) {
+        return line.startsWith("fan_speed_regular") || line.startsWith("brim_line_count");
+    });
+    ASSERT_EQ(lines.end() - cut, 2);
+    lines.erase(cut, lines.end());
+    ASSERT_TRUE(testsupport::writeAll(abs, lines.join('\n')));
+    loadModel(QStringLiteral("MK320"));
+    openLoaded();
+    w<QComboBox>("comboBox_profileNameList")->setCurrentText(QStringLiteral("ABS Standard"));
+    auto* fan = w<QDoubleSpinBox>("doubleSpinBox_fan_speed_regular");
+    auto* brim = w<QSpinBox>("spinBox_brim_line_count");
+    typeAndLeave("doubleSpinBox_fan_speed_regular", fan->text());
+    typeAndLeave("spinBox_brim_line_count", brim->text());
+    auto* reset = w<QPushButton>("pushButton_reset");
+    focusOnItsTab(reset);
+    ASSERT_TRUE(reset->isVisible());
+    QTest::mouseClick(reset, Qt::LeftButton);
+    click("pushButton_ok");
+
+    EXPECT_DOUBLE_EQ(profiles[0].fan_speed_regular.value, 50);
+    EXPECT_EQ(profiles[0].brim_line_count.value, 20);
+    EXPECT_EQ(held(profiles[0]), "brim_line_count fan_speed_regular");
+}
+
 // MK320 on PLA, the shipped ABS file cut of its print temperature and fan speed lines, "ABS
 // Standard" picked by name for the first cartridge: the built-in values stand in for both
 // (210 and 50; PLA's fan speed is 100, its temperature 210 too). OK with nothing else keeps both
