@@ -84,7 +84,8 @@ namespace {
 std::terminate_handler terminateBefore = nullptr;
 
 [[noreturn]] void endOnShortage() {
-    // Looking at the exception in flight allocates nothing.
+    // Rethrowing the exception in flight takes a small block, from the runtime's own reserve
+    // when memory is short.
     if (const std::exception_ptr exception = std::current_exception()) {
         try {
             std::rethrow_exception(exception);

@@ -477,6 +477,7 @@ TEST(TakeOverSettings, ValuesThePickPutThereKeepTheirMarks) {
     EXPECT_EQ(held(window[0]), "brim_line_count fan_speed_regular infill_speed print_temperature");
     EXPECT_EQ(held(window[1]), "infill_speed");
     EXPECT_EQ(held(edited[0]), held(window[0]));
+    EXPECT_EQ(held(edited[1]), held(window[1]));
 
     std::vector<SliceProfile> one{window[0]};
     one[0].fan_speed_regular.value = 70;

@@ -16,7 +16,6 @@
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
 #include <QWheelEvent>
-#include <algorithm>
 #include <map>
 
 #include "profiles/profile_manager.h"
@@ -42,6 +41,16 @@ std::string held(const SliceProfile& profile) {
     QStringList keys = profile.standInsHeld();
     keys.sort();
     return keys.join(QLatin1Char(' ')).toStdString();
+}
+
+// Every cartridge holds the values it held before, setting by setting.
+void expectValuesAsBefore(const std::vector<SliceProfile>& profiles,
+                          const std::vector<SliceProfile>& before) {
+    ASSERT_EQ(profiles.size(), before.size());
+    for (size_t i = 0; i < profiles.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(profiles[i].keysDifferingFrom(before[i]), QStringList());
+    }
 }
 
 TEST_F(ProfileDialogTest, RowsLabelAndFrameColourOfTheChosenCartridge) {
@@ -162,10 +171,7 @@ TEST_F(ProfileDialogTest, WhatTheUserSetsByHandIsTheirOwnWhateverItsValue) {
     EXPECT_EQ(held(profiles[0]), "infill_speed print_temperature");
     EXPECT_EQ(held(profiles[1]),
               "fan_speed_regular infill_pattern infill_speed print_temperature solid_top");
-    for (size_t i = 0; i < profiles.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(profiles[i].keysDifferingFrom(before[i]), QStringList());
-    }
+    expectValuesAsBefore(profiles, before);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
@@ -216,10 +222,7 @@ TEST_F(ProfileDialogTest, WhatTheUserStepsOrWheelsBackIsTheirOwn) {
     // The layer height and the brim are shared: the user's own in both cartridges.
     EXPECT_EQ(held(profiles[1]),
               "fan_speed_regular infill_pattern print_temperature skirt_line_count");
-    for (size_t i = 0; i < profiles.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(profiles[i].keysDifferingFrom(before[i]), QStringList());
-    }
+    expectValuesAsBefore(profiles, before);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
@@ -228,14 +231,9 @@ TEST_F(ProfileDialogTest, WhatTheUserStepsOrWheelsBackIsTheirOwn) {
 // built-in values stand in for both. Typed as they stand and reset to the same values, both
 // keep their marks at OK.
 TEST_F(ProfileDialogTest, ResetTakesBackWhatTheUserTyped) {
-    const QString abs = modelFile(QStringLiteral("MK320"), "profile_setting_value_ABS.ini");
-    QList<QByteArray> lines = testsupport::readAll(abs).split('\n');
-    const auto cut = std::remove_if(lines.begin(), lines.end(), [](const QByteArray& line) {
-        return line.startsWith("fan_speed_regular") || line.startsWith("brim_line_count");
-    });
-    ASSERT_EQ(lines.end() - cut, 2);
-    lines.erase(cut, lines.end());
-    ASSERT_TRUE(testsupport::writeAll(abs, lines.join('\n')));
+    cutLines(QStringLiteral("MK320"), QStringLiteral("profile_setting_value_ABS.ini"),
+             {"fan_speed_regular", "brim_line_count"});
+    if (HasFatalFailure()) return;
     loadModel(QStringLiteral("MK320"));
     openLoaded();
     w<QComboBox>("comboBox_profileNameList")->setCurrentText(QStringLiteral("ABS Standard"));
@@ -260,14 +258,9 @@ TEST_F(ProfileDialogTest, ResetTakesBackWhatTheUserTyped) {
 // marks, whatever the window held before; the fan speed typed equal to its stand-in after the
 // pick is the user's own.
 TEST_F(ProfileDialogTest, AProfilePickedByNameKeepsItsStandInMarks) {
-    const QString abs = modelFile(QStringLiteral("MK320"), "profile_setting_value_ABS.ini");
-    QList<QByteArray> lines = testsupport::readAll(abs).split('\n');
-    const auto cut = std::remove_if(lines.begin(), lines.end(), [](const QByteArray& line) {
-        return line.startsWith("print_temperature") || line.startsWith("fan_speed_regular");
-    });
-    ASSERT_EQ(lines.end() - cut, 2);
-    lines.erase(cut, lines.end());
-    ASSERT_TRUE(testsupport::writeAll(abs, lines.join('\n')));
+    cutLines(QStringLiteral("MK320"), QStringLiteral("profile_setting_value_ABS.ini"),
+             {"print_temperature", "fan_speed_regular"});
+    if (HasFatalFailure()) return;
     for (const bool typed : {false, true}) {
         SCOPED_TRACE(typed ? "typed after the pick" : "nothing else");
         loadModel(QStringLiteral("MK320"));

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <vector>
 
 #include "engine/config_settings.h"
@@ -62,6 +63,20 @@ protected:
             found = true;
         }
         ASSERT_TRUE(found) << key.toStdString() << " in " << path.toStdString();
+        ASSERT_TRUE(testsupport::writeAll(path, lines.join('\n')));
+    }
+
+    // Removes the lines of the copied file that start with any of the keys: each key has one.
+    void cutLines(const QString& model, const QString& name, const QList<QByteArray>& keys) {
+        const QString path = modelFile(model, name);
+        QList<QByteArray> lines = testsupport::readAll(path).split('\n');
+        const auto cut =
+            std::remove_if(lines.begin(), lines.end(), [&keys](const QByteArray& line) {
+                return std::any_of(keys.begin(), keys.end(),
+                                   [&line](const QByteArray& key) { return line.startsWith(key); });
+            });
+        ASSERT_EQ(lines.end() - cut, keys.size()) << path.toStdString();
+        lines.erase(cut, lines.end());
         ASSERT_TRUE(testsupport::writeAll(path, lines.join('\n')));
     }
 
